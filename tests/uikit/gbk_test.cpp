@@ -1,0 +1,33 @@
+#include "uikit/gbk.h"
+
+#include <gtest/gtest.h>
+
+namespace uikit {
+namespace {
+
+TEST(Gbk, RoundTripsChineseAndAscii) {
+  const std::string text = "中对已经运行！ abc 123";
+  std::string gbk = ToGbk(text);
+  EXPECT_EQ(gbk.substr(0, 2), "\xD6\xD0");  // 中
+  EXPECT_EQ(gbk.size(), 7u * 2 + 8);
+  EXPECT_EQ(FromGbk(gbk), text);
+}
+
+TEST(Gbk, UnmappableAndMalformedBecomeQuestionMarks) {
+  EXPECT_EQ(ToGbk("a\xF0\x9F\x98\x80" "b"), "a?b");  // emoji
+  EXPECT_EQ(ToGbk("a\xFF" "b"), "a?b");
+  EXPECT_EQ(FromGbk("a\x81"), "a?");  // lead byte without its trail
+  EXPECT_EQ(ToGbk(""), "");
+}
+
+TEST(Gbk, PrefixNeverSplitsACharacter) {
+  std::string gbk = ToGbk("ab中文");
+  EXPECT_EQ(GbkPrefixLength(gbk, 6), 6u);
+  EXPECT_EQ(GbkPrefixLength(gbk, 5), 4u);
+  EXPECT_EQ(GbkPrefixLength(gbk, 3), 2u);
+  EXPECT_EQ(GbkPrefixLength(gbk, 0), 0u);
+  EXPECT_EQ(GbkPrefixLength("a\xC2", 10), 1u);  // dangling lead byte
+}
+
+}  // namespace
+}  // namespace uikit

@@ -1,0 +1,70 @@
+#include "uikit/gbk.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace uikit {
+namespace {
+
+// Bytes of the (possibly malformed) UTF-8 character at p: the lead byte and the continuation
+// bytes that follow it, at most as many as the lead byte announces.
+size_t Utf8Length(const unsigned char* p, size_t left) {
+  size_t want = p[0] >= 0xF8 ? 1 : p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 1;
+  size_t n = 1;
+  while (n < want && n < left && (p[n] & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// Converts with iconv; on an unconvertible or malformed input sequence writes "?" and skips
+// `skip(bytes, left)` input bytes.
+template <typename Skip>
+std::string Convert(const char* to, const char* from, std::string_view in, Skip skip) {
+  std::string out;
+  if (in.empty()) return out;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  out.reserve(in.size() * 2);
+  char* src = const_cast<char*>(in.data());
+  size_t srcLeft = in.size();
+  char buf[256];
+  while (srcLeft > 0) {
+    char* dst = buf;
+    size_t dstLeft = sizeof buf;
+    size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf, static_cast<size_t>(dst - buf));
+    if (r == static_cast<size_t>(-1) && errno != E2BIG) {
+      // EILSEQ or EINVAL (truncated tail): replace one character and go on.
+      out.push_back('?');
+      size_t n = skip(reinterpret_cast<const unsigned char*>(src), srcLeft);
+      src += n;
+      srcLeft -= n;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string ToGbk(std::string_view utf8) {
+  return Convert("CP936", "UTF-8", utf8,
+                 [](const unsigned char* p, size_t left) { return Utf8Length(p, left); });
+}
+
+std::string FromGbk(std::string_view gbk) {
+  return Convert("UTF-8", "CP936", gbk, [](const unsigned char* p, size_t left) {
+    return (p[0] >= 0x81 && p[0] != 0xFF && left >= 2) ? size_t{2} : size_t{1};
+  });
+}
+
+size_t GbkPrefixLength(std::string_view gbk, size_t maxBytes) {
+  size_t i = 0;
+  while (i < gbk.size()) {
+    size_t n = (static_cast<unsigned char>(gbk[i]) & 0x80) ? 2 : 1;
+    if (i + n > maxBytes || i + n > gbk.size()) break;
+    i += n;
+  }
+  return i;
+}
+
+}  // namespace uikit

@@ -1,0 +1,68 @@
+#pragma once
+// State of the table window that the rest of the client reads and writes. Integers are 16 bits
+// wide as the records and callers expect.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace table {
+
+struct State {
+  // Automatic play and the boss key.
+  bool autoTurn = false;          // own turns play themselves (turn countdown starts at 1 s)
+  bool autoPlayOn = false;        // chosen with the button row: overlay up, own cards disabled
+  bool hiddenPlay = false;        // tribute and ready countdowns start at 1 s
+  bool restoreAtHandEnd = false;  // bring the window back at the end of the hand
+  int16_t turnSeconds = 20;       // start value of the own turn countdown
+
+  // Title bar: both buttons show their normal pictures.
+  bool chromeNormal = true;
+
+  // Button row and action buttons.
+  std::array<bool, 9> AnNiuUsed{};   // only element 2 is used: the start button ignores clicks
+  std::array<bool, 9> AnNiuHover{};
+  std::array<bool, 8> opButtonLit{};
+  bool showStartButton = true;
+  bool prevTrickReady = false;
+  bool prevTrickShown = false;
+
+  // The own card row.
+  int16_t cardTop = 0;       // Top of a lowered own card; raised means Top < cardTop - 5
+  int16_t cardTopDrag = 0;
+  float ownHandLeft = 0;
+  float cardOverlap = 0;
+  int16_t raisedCount = 0;
+  int16_t lastClickedCard = -1, pendingCardIdx = -1, cardToRestore = -1;
+  int16_t pressedButton = -1;
+  int16_t moveNum = 0;
+  bool dragging = false;
+  float dragStartLeft = 0;
+  bool swipeActive = false, dragLock = false, dragDisabled = false, rightClickPlay = false;
+
+  // Hints.
+  int16_t hintIndex = 0, flushHintIndex = 0;
+  bool hintBuilt = false;
+
+  // Tribute card just given.
+  int32_t tributeCardId = 0;
+  int16_t tributeCardIdx = 0;
+
+  // Between hands and leaving.
+  bool freeLeave = false, passedA = false;
+  bool readyPressed = false, readyDone = false, restartPending = false;
+  bool propExitPending = false;
+  int16_t resultMode = 0;
+
+  // The 3-2-1 countdown and the seat-shuffle screen.
+  bool aniPlaying = false;
+  bool adNavError = false, shufflePageError = false;
+  bool shufflePending = false, shufflePageOk = false, shuffleShown = false;
+  std::string shufflePageUrl;
+  std::array<std::string, 4> shuffleCaptions;
+  int16_t shuffleStep = 0;
+
+  // Alt then C, shared with the chat log window.
+  std::array<int16_t, 2> altKeyState{};
+};
+
+}  // namespace table

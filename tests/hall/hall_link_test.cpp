@@ -1,0 +1,205 @@
+// The hall link at the socket level and through the real stand-in hall.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <cstring>
+
+#include "platform/hall_qt.h"
+#include "platform/hall_socket.h"
+#include "tests/hall/hall_process.h"
+
+namespace platform {
+namespace {
+
+using hall_test::HallProcess;
+using hall_test::TestHallDir;
+
+TEST(HallFrame, LittleEndianNumbersOnTheWire) {
+  struct Case {
+    HallFrame frame;
+    std::array<uint8_t, 12> bytes;
+  } cases[] = {
+      {{771, 0, 0}, {0x03, 0x03, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+      {{kHallSysCommand, kScRestore, 0}, {0x12, 0x01, 0, 0, 0x20, 0xF1, 0, 0, 0, 0, 0, 0}},
+      {{kHallPing, 0, -2}, {0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF}},
+  };
+  for (const auto& c : cases) {
+    uint8_t out[kHallFrameSize];
+    EncodeHallFrame(c.frame, out);
+    EXPECT_EQ(0, std::memcmp(out, c.bytes.data(), kHallFrameSize)) << c.frame.msg;
+    EXPECT_EQ(DecodeHallFrame(c.bytes.data()), c.frame);
+  }
+}
+
+TEST(HallEndpoint, CaptionNeverLeavesTheFolderAndLongOnesStayDistinct) {
+  EXPECT_EQ(HallEndpointPath("/d", "岚棠山庄"), "/d/he5b29ae6a3a0e5b1b1e5ba84");
+  EXPECT_EQ(HallEndpointPath("/d", "../../etc/x"), "/d/h2e2e2f2e2e2f6574632f78");
+  const std::string a(60, 'a');
+  const std::string b = a + "b";
+  EXPECT_NE(HallEndpointPath("/d", a), HallEndpointPath("/d", b));
+  EXPECT_LT(HallEndpointPath("/d", std::string(1000, 'x')).size(), 80u);
+}
+
+TEST(HallDirectory, OnlyAPrivateFolderOfOurOwnIsUsed) {
+  const std::string base = TestHallDir("dirs").toStdString();
+  const std::string fresh = base + "/fresh";
+  const std::string open = base + "/open";
+  const std::string file = base + "/file";
+  const std::string link = base + "/link";
+  ASSERT_EQ(0, mkdir(open.c_str(), 0755));
+  ASSERT_EQ(0, chmod(open.c_str(), 0755));
+  close(creat(file.c_str(), 0600));
+  ASSERT_EQ(0, symlink(fresh.c_str(), link.c_str()));
+
+  struct Case {
+    std::string dir;
+    bool ok;
+  } cases[] = {{fresh, true}, {fresh, true}, {open, false}, {file, false}, {link, false}};
+  for (const auto& c : cases) {
+    std::string why;
+    EXPECT_EQ(PrepareHallDirectory(c.dir, &why), c.ok) << c.dir << ": " << why;
+  }
+  struct stat st {};
+  ASSERT_EQ(0, stat(fresh.c_str(), &st));
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  EXPECT_EQ(ConnectHallEndpoint(open, "x"), -1);
+}
+
+TEST(HallEndpoint, StaleSocketIsReplacedLiveOneRefused) {
+  const std::string dir = TestHallDir("stale").toStdString();
+  std::string why;
+  EXPECT_EQ(ConnectHallEndpoint(dir, "hall"), -1);
+
+  int first = ListenHallEndpoint(dir, "hall", &why);
+  ASSERT_GE(first, 0) << why;
+  EXPECT_EQ(ListenHallEndpoint(dir, "hall", &why), -1);
+  EXPECT_EQ(why, "a hall with this caption is running");
+
+  CloseHallSocket(first);  // the socket file stays behind, as after a crash
+  EXPECT_EQ(ConnectHallEndpoint(dir, "hall"), -1);
+  int second = ListenHallEndpoint(dir, "hall", &why);
+  ASSERT_GE(second, 0) << why;
+  int c = ConnectHallEndpoint(dir, "hall");
+  EXPECT_GE(c, 0);
+  CloseHallSocket(c);
+  CloseHallSocket(second);
+}
+
+TEST(HallEndpoint, PeerOfAnotherUserIsRefused) {
+  if (getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  // A socket in an open folder, so that another user can reach it at all.
+  const std::string dir = TestHallDir("peer").toStdString();
+  ASSERT_EQ(0, chmod(dir.c_str(), 0777));
+  const std::string path = dir + "/s";
+  int l = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::strcpy(addr.sun_path, path.c_str());
+  ASSERT_EQ(0, bind(l, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)));
+  ASSERT_EQ(0, chmod(path.c_str(), 0777));
+  ASSERT_EQ(0, listen(l, 4));
+
+  pid_t child = fork();
+  if (child == 0) {
+    if (setuid(65534) != 0) _exit(2);
+    int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    _exit(connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(AcceptHallPeer(l), -1);
+
+  int pair[2];
+  ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, pair));
+  EXPECT_TRUE(PeerIsSameUser(pair[0]));
+  close(pair[0]);
+  close(pair[1]);
+  close(l);
+}
+
+// Lets events run until pred holds or a few seconds have passed.
+template <typename Pred>
+bool PumpUntil(Pred pred) {
+  QDeadlineTimer deadline(5000);
+  while (!pred() && !deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  }
+  return pred();
+}
+
+TEST(QtHallLink, TalksToTheStandInHall) {
+  const QString dir = TestHallDir("link");
+  HallProcess hall(dir, "测试大厅");
+  ASSERT_TRUE(hall.started());
+  QtHallLink link(dir.toStdString());
+
+  EXPECT_TRUE(link.Find("测试大厅"));
+  EXPECT_FALSE(link.Find("别的大厅"));
+  EXPECT_FALSE(link.Restore("别的大厅"));
+  EXPECT_FALSE(link.Post("别的大厅", 22));
+
+  EXPECT_TRUE(link.Restore("测试大厅"));
+  EXPECT_TRUE(hall.WaitFor("restore"));
+  EXPECT_TRUE(link.Minimize("测试大厅"));
+  EXPECT_TRUE(hall.WaitFor("minimise"));
+
+  // Posts arrive in the order they were made.
+  for (int msg : {22, 771, 1125, 1126, 1024}) EXPECT_TRUE(link.Post("测试大厅", msg));
+  hall.Settle();
+  EXPECT_EQ(hall.TakeLines(),
+            (QStringList{"recv 22", "recv 771", "recv 1125", "recv 1126", "recv 1024"}));
+
+  std::vector<int32_t> got;
+  ASSERT_TRUE(link.Listen("测试大厅", [&](const HallFrame& f) { got.push_back(f.msg); }));
+  EXPECT_TRUE(hall.WaitFor("client registered"));
+  hall.Command("send 1125");
+  hall.Command("send 22");
+  EXPECT_TRUE(PumpUntil([&] { return got.size() == 2; }));
+  EXPECT_EQ(got, (std::vector<int32_t>{1125, 22}));
+
+  // A hall that stops answering lookups is gone for every lookup; its open connection still
+  // carries its messages.
+  hall.Command("hide");
+  ASSERT_TRUE(hall.WaitFor("hidden"));
+  EXPECT_FALSE(link.Find("测试大厅"));
+  EXPECT_FALSE(link.Restore("测试大厅"));
+  EXPECT_FALSE(link.Minimize("测试大厅"));
+  EXPECT_FALSE(link.Post("测试大厅", 771));
+  hall.Command("send 771");
+  EXPECT_TRUE(PumpUntil([&] { return got.size() == 3; }));
+  EXPECT_EQ(got.back(), 771);
+}
+
+TEST(QtHallLink, HandlerThatWaitsSeesTheNextMessageOnlyAfterwards) {
+  const QString dir = TestHallDir("nested");
+  HallProcess hall(dir, "大厅");
+  ASSERT_TRUE(hall.started());
+  QtHallLink link(dir.toStdString());
+  int depth = 0;
+  int maxDepth = 0;
+  int handled = 0;
+  ASSERT_TRUE(link.Listen("大厅", [&](const HallFrame&) {
+    maxDepth = std::max(maxDepth, ++depth);
+    // A handler that waits with events running, as leaving the table does.
+    for (int i = 0; i < 20; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    --depth;
+    ++handled;
+  }));
+  ASSERT_TRUE(hall.WaitFor("client registered"));
+  hall.Command("send 1024");
+  hall.Command("send 1024");
+  EXPECT_TRUE(PumpUntil([&] { return handled == 2; }));
+  EXPECT_EQ(maxDepth, 1);
+}
+
+}  // namespace
+}  // namespace platform

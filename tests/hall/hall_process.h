@@ -1,0 +1,39 @@
+#pragma once
+// Runs the stand-in hall as a child process for a test: sends it commands on its standard input
+// and waits for its log lines while the test's own events keep running.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace hall_test {
+
+class HallProcess {
+ public:
+  // Starts the hall under `caption` in the endpoint folder `dir`; extra options are passed on.
+  HallProcess(const QString& dir, const QString& caption, const QStringList& extra = {});
+  ~HallProcess();
+
+  bool started() const { return started_; }
+  void Command(const QString& line);
+  // Waits (events running) until a log line equal to `line` has come, at most timeoutMs; the
+  // lines up to and including it are consumed.
+  bool WaitFor(const QString& line, int timeoutMs = 5000);
+  // Every log line received so far and not yet consumed.
+  QStringList TakeLines();
+  // Lets events run until the hall has answered a marker command, so everything it logged
+  // before is in.
+  void Settle();
+
+ private:
+  void Read();
+  QProcess process_;
+  QStringList lines_;
+  QByteArray partial_;
+  bool started_ = false;
+  int marker_ = 0;
+};
+
+// The endpoint folder of a test binary: private, under the test's scratch folder.
+QString TestHallDir(const char* name);
+
+}  // namespace hall_test

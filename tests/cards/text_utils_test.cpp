@@ -1,0 +1,71 @@
+#include "cards/text_utils.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace cards {
+namespace {
+
+using Items = std::vector<std::string>;
+
+std::string Repeat(const std::string& s, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += s;
+  return out;
+}
+
+TEST(WrapText, Lines) {
+  const std::string zh = "中";
+  struct Case {
+    const char* what;
+    std::string text;
+    int columns;
+    Items items;
+  } cases[] = {
+      {"25 letters at 10 columns", "abcdefghijklmnopqrstuvwxy", 10,
+       {"abcdefghijk", " lmnopqrst", " uvwxy"}},
+      {"shorter than the width", "hello", 44, {"hello"}},
+      {"one character", "x", 44, {"x"}},
+      {"exactly the width plus one", "abcdefghijk", 10, {"abcdefghijk"}},
+      {"empty", "", 10, {}},
+      {"starts with NUL", std::string("\0abc", 4), 10, {}},
+      {"cut at NUL", std::string("ab\0cd", 5), 10, {"ab"}},
+      {"Chinese counts two columns", Repeat(zh, 50), 44,
+       {Repeat(zh, 23), " " + Repeat(zh, 21), " " + Repeat(zh, 6)}},
+      {"mixed", "ab中文cd中文ef", 6, {"ab中文c", " d中文", " ef"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WrapText(c.text, c.columns), c.items) << c.what;
+}
+
+TEST(AddWrappedText, AddsEachItemToTheList) {
+  struct List {
+    void AddItem(const std::string& s) { items.push_back(s); }
+    Items items;
+  } list;
+  AddWrappedText(list, "abcdefghijklmnopqrstuvwxy", 10);
+  EXPECT_EQ(list.items, (Items{"abcdefghijk", " lmnopqrst", " uvwxy"}));
+}
+
+TEST(IsSingleByteChar, ByGbkLength) {
+  EXPECT_TRUE(IsSingleByteChar("A"));
+  EXPECT_TRUE(IsSingleByteChar("7x"));
+  EXPECT_TRUE(IsSingleByteChar(" "));
+  EXPECT_FALSE(IsSingleByteChar("中"));
+  EXPECT_FALSE(IsSingleByteChar("，"));  // full-width comma
+  EXPECT_TRUE(IsSingleByteChar("\xF0\x9F\x98\x80"));  // GBK lacks it: stored as "?"
+  EXPECT_FALSE(IsSingleByteChar(""));
+}
+
+TEST(PadLeft, CountsCharacters) {
+  EXPECT_EQ(PadLeft("12", 9), "       12");
+  EXPECT_EQ(PadLeft("1234567890", 9), "1234567890");
+  EXPECT_EQ(PadLeft("123456789", 9), "123456789");
+  EXPECT_EQ(PadLeft("中文", 4), "  中文");
+  EXPECT_EQ(PadLeft("", 3), "   ");
+  EXPECT_EQ(PadLeft("ab", -1), "ab");
+}
+
+}  // namespace
+}  // namespace cards

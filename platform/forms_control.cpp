@@ -1,0 +1,541 @@
+#include "platform/forms_control.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+#include "platform/forms_form.h"
+#include "platform/forms_host.h"
+
+namespace platform {
+
+namespace {
+
+// Marks the widgets of windowed controls, which stack above the graphical ones.
+constexpr char kWindowedProperty[] = "formsWindowed";
+
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return kLeftButton;
+    case Qt::RightButton:
+      return kRightButton;
+    case Qt::MiddleButton:
+      return kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+int ButtonMask(Qt::MouseButtons buttons) {
+  int mask = 0;
+  if (buttons & Qt::LeftButton) mask |= kLeftButton;
+  if (buttons & Qt::RightButton) mask |= kRightButton;
+  if (buttons & Qt::MiddleButton) mask |= kMiddleButton;
+  return mask;
+}
+
+// The lowest widget among the windowed siblings of `self` (nullptr when there is none).
+QWidget* LowestWindowedSibling(QWidget* self) {
+  QWidget* parent = self->parentWidget();
+  if (!parent) return nullptr;
+  for (QObject* child : parent->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && widget != self && !widget->isWindow() &&
+        widget->property(kWindowedProperty).toBool()) {
+      return widget;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QColor ToQColor(Color color) {
+  if (color & 0x80000000u) {
+    switch (color & 0xFFu) {
+      case 0x05:  // window background
+      case 0x0E:  // highlight text
+        return QColor(255, 255, 255);
+      case 0x0F:  // button face
+        return QColor(240, 240, 240);
+      case 0x10:  // button shadow
+        return QColor(160, 160, 160);
+      case 0x0D:  // highlight
+        return QColor(0, 120, 215);
+      default:  // window text, button text and the rest
+        return QColor(0, 0, 0);
+    }
+  }
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+Color FromQColor(const QColor& color) {
+  return static_cast<Color>(color.red()) | static_cast<Color>(color.green()) << 8 |
+         static_cast<Color>(color.blue()) << 16;
+}
+
+QFont ToQFont(const FontSpec& font) {
+  QFont result;
+  result.setFamilies({QString::fromStdString(font.name), QStringLiteral("WenQuanYi Micro Hei")});
+  // Points at 96 dots per inch, whatever the screen reports, so text measures the same
+  // everywhere.
+  result.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
+  result.setBold(font.bold);
+  result.setItalic(font.italic);
+  result.setUnderline(font.underline);
+  return result;
+}
+
+int ShiftState(Qt::KeyboardModifiers modifiers) {
+  int shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= kShiftMask;
+  if (modifiers & Qt::ControlModifier) shift |= kCtrlMask;
+  if (modifiers & Qt::AltModifier) shift |= kAltMask;
+  return shift;
+}
+
+int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+    return (modifiers & Qt::KeypadModifier) ? 96 + (key - Qt::Key_0) : '0' + (key - Qt::Key_0);
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace:
+      return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return 13;
+    case Qt::Key_Shift:
+      return 16;
+    case Qt::Key_Control:
+      return 17;
+    case Qt::Key_Alt:
+      return 18;
+    case Qt::Key_Pause:
+      return 19;
+    case Qt::Key_CapsLock:
+      return 20;
+    case Qt::Key_Escape:
+      return 27;
+    case Qt::Key_Space:
+      return 32;
+    case Qt::Key_PageUp:
+      return 33;
+    case Qt::Key_PageDown:
+      return 34;
+    case Qt::Key_End:
+      return 35;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Insert:
+      return 45;
+    case Qt::Key_Delete:
+      return 46;
+    case Qt::Key_Asterisk:
+      return 106;
+    case Qt::Key_Plus:
+      return (modifiers & Qt::KeypadModifier) ? 107 : 187;
+    case Qt::Key_Minus:
+      return (modifiers & Qt::KeypadModifier) ? 109 : 189;
+    case Qt::Key_Period:
+      return (modifiers & Qt::KeypadModifier) ? 110 : 190;
+    case Qt::Key_Slash:
+      return (modifiers & Qt::KeypadModifier) ? 111 : 191;
+    case Qt::Key_Equal:
+      return 187;
+    case Qt::Key_Comma:
+      return 188;
+    case Qt::Key_Semicolon:
+      return 186;
+    default:
+      return 0;
+  }
+}
+
+// ---- HostWidget
+
+HostWidget::HostWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+void HostWidget::paintEvent(QPaintEvent*) {
+  if (!owner) return;
+  QPainter painter(this);
+  owner->PaintFromHost(painter);
+}
+
+void HostWidget::resizeEvent(QResizeEvent*) {
+  if (owner) owner->ResizedFromHost();
+}
+
+// ---- Control
+
+Control::Control(Container* parent, QWidget* widget, bool windowed)
+    : parent_(parent), widget_(widget), windowed_(windowed) {
+  if (auto* host = dynamic_cast<HostWidget*>(widget)) host->owner = this;
+  widget->setProperty(kWindowedProperty, windowed);
+  filter_ = std::make_unique<ControlEventFilter>(this);
+  WatchWidget(widget);
+  if (parent_) {
+    parent_->children_.push_back(this);
+    ApplyGeometry();
+    widget->setVisible(true);
+    ZOrder(0);
+  } else {
+    visible_ = false;
+  }
+}
+
+Control::~Control() {
+  if (Form* form = TopForm(); form && form != this) {
+    if (form->capture_ == this) form->capture_ = nullptr;
+    if (form->lastClickControl_ == this) form->lastClickControl_ = nullptr;
+  }
+  if (parent_) std::erase(parent_->children_, this);
+  filter_.reset();
+  delete widget_.data();
+}
+
+void Control::WatchWidget(QObject* object) {
+  object->installEventFilter(filter_.get());
+  if (auto* widget = qobject_cast<QWidget*>(object)) widget->setMouseTracking(true);
+}
+
+double Control::GeometryUnitsPerPixel() const {
+  return parent_ ? parent_->ScaleUnitsPerPixel() : kTwipsPerPixel;
+}
+
+QRect Control::PixelRect() const {
+  const double upp = GeometryUnitsPerPixel();
+  auto px = [upp](double v) { return static_cast<int>(std::lround(v / upp)); };
+  return QRect(px(left_), px(top_), std::max(0, px(width_)), std::max(0, px(height_)));
+}
+
+void Control::ApplyGeometry() {
+  if (widget_) widget_->setGeometry(PixelRect());
+}
+
+void Control::StoreSize(double width, double height) {
+  width_ = width;
+  height_ = height;
+}
+
+void Control::SetLeft(double left) {
+  left_ = left;
+  ApplyGeometry();
+}
+
+void Control::SetTop(double top) {
+  top_ = top;
+  ApplyGeometry();
+}
+
+void Control::SetWidth(double width) {
+  width_ = width;
+  ApplyGeometry();
+}
+
+void Control::SetHeight(double height) {
+  height_ = height;
+  ApplyGeometry();
+}
+
+void Control::Move(double left, double top) {
+  left_ = left;
+  top_ = top;
+  ApplyGeometry();
+}
+
+void Control::Move(double left, double top, double width, double height) {
+  left_ = left;
+  top_ = top;
+  width_ = width;
+  height_ = height;
+  ApplyGeometry();
+}
+
+void Control::ResizedFromHost() { Resized(); }
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  if (widget_) widget_->setVisible(visible);
+}
+
+void Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (widget_) widget_->setEnabled(enabled);
+}
+
+void Control::SetToolTipText(std::string text) {
+  toolTip_ = std::move(text);
+  if (widget_) widget_->setToolTip(QString::fromStdString(toolTip_));
+}
+
+void Control::SetMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  ApplyCursor();
+}
+
+void Control::SetMouseIcon(const Picture& icon) {
+  mouseIcon_ = icon;
+  ApplyCursor();
+}
+
+void Control::ApplyCursor() {
+  if (!widget_) return;
+  switch (mousePointer_) {
+    case kPointerDefault:
+      widget_->unsetCursor();
+      break;
+    case kPointerArrow:
+      widget_->setCursor(Qt::ArrowCursor);
+      break;
+    case kPointerSizeAll:
+      widget_->setCursor(Qt::SizeAllCursor);
+      break;
+    case kPointerCustom:
+      if (mouseIcon_.isNull()) {
+        widget_->setCursor(Qt::PointingHandCursor);
+      } else {
+        widget_->setCursor(QCursor(QPixmap::fromImage(mouseIcon_), 0, 0));
+      }
+      break;
+    default:
+      widget_->setCursor(Qt::ArrowCursor);
+      break;
+  }
+}
+
+void Control::ZOrder(int position) {
+  if (!widget_) return;
+  if (!parent_) {
+    if (position == 0) {
+      widget_->raise();
+    } else {
+      widget_->lower();
+    }
+    return;
+  }
+  QWidget* lowestWindowed = LowestWindowedSibling(widget_);
+  if (position == 0) {
+    widget_->raise();
+    if (!windowed_ && lowestWindowed) widget_->stackUnder(lowestWindowed);
+  } else if (!windowed_) {
+    widget_->lower();
+  } else if (lowestWindowed) {
+    widget_->stackUnder(lowestWindowed);
+  } else {
+    widget_->raise();
+  }
+}
+
+void Control::SetRegion(const QRegion& pixels) {
+  if (!widget_) return;
+  if (pixels.isEmpty()) {
+    widget_->clearMask();
+  } else {
+    widget_->setMask(pixels);
+  }
+}
+
+void Control::SetFocus() {
+  if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void Control::Refresh() {
+  if (widget_) widget_->update();
+}
+
+Form* Control::TopForm() {
+  Control* control = this;
+  while (control->parent_) control = &control->parent_->AsControl();
+  return dynamic_cast<Form*>(control);
+}
+
+void Control::CopyControl(const Control& other) {
+  left_ = other.left_;
+  top_ = other.top_;
+  width_ = other.width_;
+  height_ = other.height_;
+  ApplyGeometry();
+  SetEnabled(other.enabled_);
+  tag_ = other.tag_;
+  SetToolTipText(other.toolTip_);
+  mouseIcon_ = other.mouseIcon_;
+  SetMousePointer(other.mousePointer_);
+}
+
+bool Control::HandleEvent(QObject* watched, QEvent* event) {
+  const bool host = dynamic_cast<HostWidget*>(watched) != nullptr;
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      // A disabled control lets the press through to what lies beneath, as the window system
+      // does; a captured mouse still reaches the capturing control.
+      Form* form = TopForm();
+      const bool captured = form && form->capture_ && form->capture_ != this;
+      if (!captured && widget && !widget->isEnabled()) return false;
+      HandleMouse(static_cast<QMouseEvent*>(event));
+      event->accept();
+      return host;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+      return HandleKey(watched, static_cast<QKeyEvent*>(event));
+    default:
+      return false;
+  }
+}
+
+void Control::HandleMouse(QMouseEvent* event) {
+  Form* form = TopForm();
+  Control* target = this;
+  if (form && form->capture_) target = form->capture_;
+  target->DispatchMouse(event, form);
+}
+
+void Control::DispatchMouse(QMouseEvent* event, Form* form) {
+  QPointer<QWidget> guard = widget_;
+  const QPointF pixel = widget_->mapFromGlobal(event->globalPosition());
+  const double upp = MouseUnitsPerPixel();
+  const double x = pixel.x() * upp;
+  const double y = pixel.y() * upp;
+  const int shift = ShiftState(event->modifiers());
+  const int button = ButtonCode(event->button());
+
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      if (MouseMove) MouseMove(ButtonMask(event->buttons()), shift, x, y);
+      return;
+    case QEvent::MouseButtonDblClick:
+      // The second press of a double click is DblClick only when the first click was on this
+      // control; otherwise it is an ordinary press.
+      if (button == kLeftButton && form && form->lastClickControl_ == this &&
+          form->heldButtons_ == 0) {
+        form->capture_ = this;
+        form->heldButtons_ |= button;
+        form->inDoubleClick_ = true;
+        form->clickPending_ = false;
+        if (DblClick) DblClick();
+        return;
+      }
+      [[fallthrough]];
+    case QEvent::MouseButtonPress:
+      if (form) {
+        if (form->heldButtons_ == 0) {
+          form->capture_ = this;
+          form->clickPending_ = button == kLeftButton;
+        } else {
+          form->clickPending_ = false;
+        }
+        form->heldButtons_ |= button;
+        form->lastClickControl_ = nullptr;
+      }
+      if (MouseDown) MouseDown(button, shift, x, y);
+      return;
+    case QEvent::MouseButtonRelease: {
+      bool click = false;
+      if (form) {
+        form->heldButtons_ &= ~button;
+        if (form->heldButtons_ == 0) form->capture_ = nullptr;
+        if (button == kLeftButton) {
+          const bool inside = guard && QRectF(guard->rect()).contains(pixel);
+          click = form->clickPending_ && !form->inDoubleClick_ && inside;
+          form->lastClickControl_ = click ? this : nullptr;
+          form->inDoubleClick_ = false;
+          form->clickPending_ = false;
+        }
+      } else {
+        click = button == kLeftButton;
+      }
+      if (MouseUp) MouseUp(button, shift, x, y);
+      if (click && guard && Click) Click();
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+bool Control::HandleKey(QObject* watched, QKeyEvent* event) {
+  const bool host = dynamic_cast<HostWidget*>(watched) != nullptr;
+  const int code = VirtualKeyCode(event->key(), event->modifiers());
+  const int shift = ShiftState(event->modifiers());
+  QPointer<QWidget> guard = widget_;
+  if (event->type() == QEvent::KeyRelease) {
+    if (KeyUp && code) KeyUp(code, shift);
+  } else {
+    Form* form = TopForm();
+    if (form && form != this && form->KeyPreview() && form->KeyDown && code) {
+      form->KeyDown(code, shift);
+    }
+    if (guard && KeyDown && code) KeyDown(code, shift);
+    const QString text = event->text();
+    if (guard && KeyPress && text.size() == 1) {
+      const int typed = text.at(0).unicode();
+      int keyAscii = typed;
+      KeyPress(keyAscii);
+      if (keyAscii == 0) return true;
+      if (keyAscii != typed) {
+        if (guard) ReplaceTypedKey(keyAscii);
+        return true;
+      }
+    }
+  }
+  if (host || !guard) return true;
+  // Let the editing widget have the key here, so that a key it does not use never travels on
+  // to the container's handlers.
+  watched->event(event);
+  return true;
+}
+
+// ---- Container
+
+Container::~Container() {
+  for (Control* child : children_) child->parent_ = nullptr;
+}
+
+void Container::SetScaleMode(ScaleMode mode) {
+  if (mode == scaleMode_) return;
+  const double factor = UnitsPerPixel(mode) / UnitsPerPixel(scaleMode_);
+  scaleMode_ = mode;
+  // The children stay where they are; only their numbers change.
+  for (Control* child : children_) {
+    child->left_ *= factor;
+    child->top_ *= factor;
+    child->width_ *= factor;
+    child->height_ *= factor;
+    child->ApplyGeometry();
+  }
+}
+
+double Container::ScaleWidth() const {
+  QWidget* widget = ClientWidget();
+  return widget ? widget->width() * ScaleUnitsPerPixel() : 0;
+}
+
+double Container::ScaleHeight() const {
+  QWidget* widget = ClientWidget();
+  return widget ? widget->height() * ScaleUnitsPerPixel() : 0;
+}
+
+}  // namespace platform

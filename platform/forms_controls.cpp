@@ -1,0 +1,333 @@
+#include "platform/forms_controls.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "platform/forms_host.h"
+
+namespace platform {
+
+namespace {
+
+Picture Prepared(const Picture& picture) {
+  // Premultiplied pixels draw fastest; a null picture stays null.
+  if (picture.isNull() || picture.format() == QImage::Format_ARGB32_Premultiplied) return picture;
+  return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
+// ---- PictureBox
+
+PictureBox::PictureBox(Container& parent, ScaleMode mode)
+    : Control(&parent, new HostWidget(parent.ClientWidget()), true), Container(mode) {
+  Widget()->setFocusPolicy(Qt::ClickFocus);
+}
+
+void PictureBox::CopyFrom(const PictureBox& other) {
+  CopyControl(other);
+  SetScaleMode(other.GetScaleMode());
+  surface_.backColor = other.surface_.backColor;
+  surface_.picture = other.surface_.picture;
+  autoSize_ = other.autoSize_;
+  borderStyle_ = other.borderStyle_;
+  Refresh();
+}
+
+void PictureBox::SetBackColor(Color color) {
+  surface_.backColor = color;
+  Refresh();
+}
+
+void PictureBox::SetPicture(const Picture& picture) {
+  surface_.picture = Prepared(picture);
+  FitPicture();
+  Refresh();
+}
+
+void PictureBox::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  FitPicture();
+}
+
+void PictureBox::SetBorderStyle(int style) {
+  borderStyle_ = style;
+  Refresh();
+}
+
+void PictureBox::FitPicture() {
+  if (!autoSize_ || surface_.picture.isNull()) return;
+  const double upp = GeometryUnitsPerPixel();
+  const int border = borderStyle_ ? 2 : 0;
+  StoreSize((surface_.picture.width() + border) * upp, (surface_.picture.height() + border) * upp);
+  ApplyGeometry();
+}
+
+void PictureBox::Paint(QPainter& painter) {
+  surface_.Paint(painter, Widget()->size());
+  if (borderStyle_) {
+    painter.setPen(Qt::black);
+    painter.drawRect(Widget()->rect().adjusted(0, 0, -1, -1));
+  }
+}
+
+void PictureBox::Cls() {
+  surface_.Cls();
+  Refresh();
+}
+
+void PictureBox::PaintPicture(const Picture& source, double x, double y, double width,
+                              double height, double srcX, double srcY, double srcWidth,
+                              double srcHeight) {
+  surface_.PaintPicture(source, x, y, width, height, srcX, srcY, srcWidth, srcHeight,
+                        ScaleUnitsPerPixel(), Widget()->size());
+  Refresh();
+}
+
+Color PictureBox::Point(double x, double y) const {
+  return surface_.Point(x, y, ScaleUnitsPerPixel());
+}
+
+QImage& PictureBox::Drawing() { return surface_.Drawing(Widget()->size()); }
+
+// ---- Image
+
+Image::Image(Container& parent) : Control(&parent, new HostWidget(parent.ClientWidget()), false) {}
+
+void Image::CopyFrom(const Image& other) {
+  CopyControl(other);
+  picture_ = other.picture_;
+  stretch_ = other.stretch_;
+  Refresh();
+}
+
+void Image::SetPicture(const Picture& picture) {
+  picture_ = Prepared(picture);
+  if (!stretch_ && !picture_.isNull()) {
+    const double upp = GeometryUnitsPerPixel();
+    StoreSize(picture_.width() * upp, picture_.height() * upp);
+    ApplyGeometry();
+  }
+  Refresh();
+}
+
+void Image::SetStretch(bool stretch) {
+  stretch_ = stretch;
+  SetPicture(picture_);
+}
+
+void Image::Paint(QPainter& painter) {
+  if (picture_.isNull()) return;
+  if (stretch_) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(Widget()->rect(), picture_);
+  } else {
+    painter.drawImage(0, 0, picture_);
+  }
+}
+
+// ---- Label
+
+Label::Label(Container& parent) : Control(&parent, new HostWidget(parent.ClientWidget()), false) {}
+
+void Label::CopyFrom(const Label& other) {
+  CopyControl(other);
+  caption_ = other.caption_;
+  font_ = other.font_;
+  foreColor_ = other.foreColor_;
+  backColor_ = other.backColor_;
+  backStyle_ = other.backStyle_;
+  alignment_ = other.alignment_;
+  autoSize_ = other.autoSize_;
+  wordWrap_ = other.wordWrap_;
+  Refresh();
+}
+
+void Label::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  FitText();
+  Refresh();
+}
+
+void Label::SetFont(const FontSpec& font) {
+  font_ = font;
+  FitText();
+  Refresh();
+}
+
+void Label::SetFontSize(double size) {
+  FontSpec font = font_;
+  font.size = size;
+  SetFont(font);
+}
+
+void Label::SetFontBold(bool bold) {
+  FontSpec font = font_;
+  font.bold = bold;
+  SetFont(font);
+}
+
+void Label::SetForeColor(Color color) {
+  foreColor_ = color;
+  Refresh();
+}
+
+void Label::SetBackColor(Color color) {
+  backColor_ = color;
+  Refresh();
+}
+
+void Label::SetBackStyle(int style) {
+  backStyle_ = style;
+  Refresh();
+}
+
+void Label::SetAlignment(int alignment) {
+  alignment_ = alignment;
+  Refresh();
+}
+
+void Label::SetAutoSize(bool autoSize) {
+  autoSize_ = autoSize;
+  FitText();
+}
+
+void Label::SetWordWrap(bool wrap) {
+  wordWrap_ = wrap;
+  FitText();
+}
+
+double Label::TextWidth(const std::string& text) const {
+  const QFontMetrics metrics(ToQFont(font_));
+  int width = 0;
+  for (const QString& line : QString::fromStdString(text).split('\n')) {
+    width = std::max(width, metrics.horizontalAdvance(QString(line).remove('\r')));
+  }
+  return width * GeometryUnitsPerPixel();
+}
+
+double Label::TextHeight(const std::string& text) const {
+  const QFontMetrics metrics(ToQFont(font_));
+  const int lines = static_cast<int>(QString::fromStdString(text).count('\n')) + 1;
+  return lines * metrics.height() * GeometryUnitsPerPixel();
+}
+
+void Label::FitText() {
+  if (!autoSize_) return;
+  if (wordWrap_) {
+    // Grows downwards within its width.
+    const QFontMetrics metrics(ToQFont(font_));
+    const QRect box = metrics.boundingRect(QRect(0, 0, std::max(1, PixelRect().width()), 100000),
+                                           Qt::TextWordWrap, QString::fromStdString(caption_));
+    StoreSize(Width(), std::max(box.height(), metrics.height()) * GeometryUnitsPerPixel());
+  } else {
+    StoreSize(TextWidth(caption_), TextHeight(caption_));
+  }
+  ApplyGeometry();
+}
+
+void Label::Paint(QPainter& painter) {
+  const QRect rect = Widget()->rect();
+  if (backStyle_ == 1) painter.fillRect(rect, ToQColor(backColor_));
+  if (caption_.empty()) return;
+  painter.setFont(ToQFont(font_));
+  painter.setPen(ToQColor(foreColor_));
+  int flags = Qt::AlignTop | Qt::TextWordWrap;
+  flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+  QString text = QString::fromStdString(caption_);
+  text.remove('\r');
+  painter.drawText(rect, flags, text);
+}
+
+// ---- Shape
+
+Shape::Shape(Container& parent) : Control(&parent, new HostWidget(parent.ClientWidget()), false) {
+  Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::CopyFrom(const Shape& other) {
+  CopyControl(other);
+  shape_ = other.shape_;
+  backStyle_ = other.backStyle_;
+  backColor_ = other.backColor_;
+  fillStyle_ = other.fillStyle_;
+  fillColor_ = other.fillColor_;
+  borderStyle_ = other.borderStyle_;
+  borderColor_ = other.borderColor_;
+  borderWidth_ = other.borderWidth_;
+  drawMode_ = other.drawMode_;
+  Refresh();
+}
+
+void Shape::SetShape(int shape) {
+  shape_ = shape;
+  Refresh();
+}
+void Shape::SetBackStyle(int style) {
+  backStyle_ = style;
+  Refresh();
+}
+void Shape::SetBackColor(Color color) {
+  backColor_ = color;
+  Refresh();
+}
+void Shape::SetFillStyle(int style) {
+  fillStyle_ = style;
+  Refresh();
+}
+void Shape::SetFillColor(Color color) {
+  fillColor_ = color;
+  Refresh();
+}
+void Shape::SetBorderStyle(int style) {
+  borderStyle_ = style;
+  Refresh();
+}
+void Shape::SetBorderColor(Color color) {
+  borderColor_ = color;
+  Refresh();
+}
+void Shape::SetBorderWidth(int width) {
+  borderWidth_ = width;
+  Refresh();
+}
+void Shape::SetDrawMode(int mode) {
+  drawMode_ = mode;
+  Refresh();
+}
+
+void Shape::Paint(QPainter& painter) {
+  QRectF box = Widget()->rect();
+  if (shape_ == 1 || shape_ == 3 || shape_ == 5) {
+    // Square forms take the shorter side, centred.
+    const double side = std::min(box.width(), box.height());
+    box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+  }
+  const double inset = borderStyle_ ? borderWidth_ / 2.0 : 0;
+  box.adjust(inset, inset, -inset, -inset);
+  QPainterPath path;
+  if (shape_ == 2 || shape_ == 3) {
+    path.addEllipse(box);
+  } else if (shape_ == 4 || shape_ == 5) {
+    const double radius = std::min(box.width(), box.height()) / 6;
+    path.addRoundedRect(box, radius, radius);
+  } else {
+    path.addRect(box);
+  }
+  // Draw mode 9 ANDs the shape's colours with what lies beneath.
+  if (drawMode_ == 9) painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+  if (backStyle_ == 1) painter.fillPath(path, ToQColor(backColor_));
+  static const Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,       Qt::HorPattern,
+                                          Qt::VerPattern,   Qt::BDiagPattern,  Qt::FDiagPattern,
+                                          Qt::CrossPattern, Qt::DiagCrossPattern};
+  if (fillStyle_ >= 0 && fillStyle_ < 8 && fillStyle_ != 1) {
+    painter.fillPath(path, QBrush(ToQColor(fillColor_), kFills[fillStyle_]));
+  }
+  if (borderStyle_) {
+    painter.setRenderHint(QPainter::Antialiasing, shape_ >= 2);
+    painter.strokePath(path, QPen(ToQColor(borderColor_), std::max(1, borderWidth_)));
+  }
+}
+
+}  // namespace platform

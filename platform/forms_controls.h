@@ -1,0 +1,208 @@
+#pragma once
+// The controls placed on forms and picture boxes. Each is created on its container and lives as
+// long as its owner keeps it; every one has a CopyFrom that copies what a new element of a
+// control array takes over from element 0 (see forms_control_array.h).
+//
+// PictureBox: a windowed container; its children are placed in its ScaleMode (pixels unless
+//   set to twips), its mouse events report its own units. Background: BackColor, Picture at its
+//   own size, the persistent drawing (Cls, PaintPicture, Point). AutoSize takes the picture's
+//   size. BorderStyle 0 none, 1 a single black line.
+// Image: shows Picture; with Stretch the picture fills the control, without it the control
+//   takes the picture's size whenever one is assigned. Transparent where the picture is.
+// Label: Caption drawn in Font and ForeColor; BackStyle 0 transparent, 1 opaque in BackColor;
+//   Alignment 0 left, 1 right, 2 centre; WordWrap; AutoSize takes the text's size (Left kept).
+// Shape: Shape 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
+//   BackStyle/BackColor, FillStyle (0 solid, 1 transparent)/FillColor, BorderStyle (0 none,
+//   1 solid)/BorderColor/BorderWidth, DrawMode (13 copy, 9 AND with what lies beneath). Takes
+//   no mouse events.
+// TextBox: Text (UTF-8), MaxLength (0 no limit, in characters), Locked, MultiLine (fixed at
+//   creation), Font, ForeColor, BackColor, BorderStyle; Change after every edit; KeyPress can
+//   drop (0) or replace a typed character.
+#include <QRegion>
+
+#include "platform/forms_control.h"
+#include "platform/forms_surface.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace platform {
+
+class PictureBox : public Control, public Container {
+ public:
+  explicit PictureBox(Container& parent, ScaleMode mode = ScaleMode::Pixels);
+  void CopyFrom(const PictureBox& other);
+
+  Color BackColor() const { return surface_.backColor; }
+  void SetBackColor(Color color);
+  const Picture& GetPicture() const { return surface_.picture; }
+  void SetPicture(const Picture& picture);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+
+  void Cls();
+  void PaintPicture(const Picture& source, double x, double y, double width, double height,
+                    double srcX, double srcY, double srcWidth, double srcHeight);
+  Color Point(double x, double y) const;
+  QImage& Drawing();
+
+  QWidget* ClientWidget() const override { return Widget(); }
+  Control& AsControl() override { return *this; }
+  double MouseUnitsPerPixel() const override { return ScaleUnitsPerPixel(); }
+
+ protected:
+  void Paint(QPainter& painter) override;
+
+ private:
+  void FitPicture();
+  Surface surface_;
+  bool autoSize_ = false;
+  int borderStyle_ = 0;
+};
+
+class Image : public Control {
+ public:
+  explicit Image(Container& parent);
+  void CopyFrom(const Image& other);
+
+  const Picture& GetPicture() const { return picture_; }
+  void SetPicture(const Picture& picture);
+  bool Stretch() const { return stretch_; }
+  void SetStretch(bool stretch);
+
+ protected:
+  void Paint(QPainter& painter) override;
+
+ private:
+  Picture picture_;
+  bool stretch_ = false;
+};
+
+class Label : public Control {
+ public:
+  explicit Label(Container& parent);
+  void CopyFrom(const Label& other);
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);
+  void SetFontSize(double size);
+  void SetFontBold(bool bold);
+  Color ForeColor() const { return foreColor_; }
+  void SetForeColor(Color color);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color color);
+  int BackStyle() const { return backStyle_; }
+  void SetBackStyle(int style);
+  int Alignment() const { return alignment_; }
+  void SetAlignment(int alignment);
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool autoSize);
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool wrap);
+
+  // The caption's size in the container's units in the label's font.
+  double TextWidth(const std::string& text) const;
+  double TextHeight(const std::string& text) const;
+
+ protected:
+  void Paint(QPainter& painter) override;
+
+ private:
+  void FitText();
+  std::string caption_;
+  FontSpec font_;
+  Color foreColor_ = 0x80000012;
+  Color backColor_ = 0x8000000F;
+  int backStyle_ = 1;
+  int alignment_ = 0;
+  bool autoSize_ = false;
+  bool wordWrap_ = false;
+};
+
+class Shape : public Control {
+ public:
+  explicit Shape(Container& parent);
+  void CopyFrom(const Shape& other);
+
+  int GetShape() const { return shape_; }
+  void SetShape(int shape);
+  int BackStyle() const { return backStyle_; }
+  void SetBackStyle(int style);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color color);
+  int FillStyle() const { return fillStyle_; }
+  void SetFillStyle(int style);
+  Color FillColor() const { return fillColor_; }
+  void SetFillColor(Color color);
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+  Color BorderColor() const { return borderColor_; }
+  void SetBorderColor(Color color);
+  int BorderWidth() const { return borderWidth_; }
+  void SetBorderWidth(int width);
+  int DrawMode() const { return drawMode_; }
+  void SetDrawMode(int mode);
+
+ protected:
+  void Paint(QPainter& painter) override;
+
+ private:
+  int shape_ = 0;
+  int backStyle_ = 0;
+  Color backColor_ = 0x80000005;
+  int fillStyle_ = 1;
+  Color fillColor_ = 0;
+  int borderStyle_ = 1;
+  Color borderColor_ = 0;
+  int borderWidth_ = 1;
+  int drawMode_ = 13;
+};
+
+class TextBox : public Control {
+ public:
+  explicit TextBox(Container& parent, bool multiLine = false);
+  void CopyFrom(const TextBox& other);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int length);
+  bool Locked() const { return locked_; }
+  void SetLocked(bool locked);
+  bool MultiLine() const { return multiLine_; }
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);
+  void SetFontSize(double size);
+  Color ForeColor() const { return foreColor_; }
+  void SetForeColor(Color color);
+  Color BackColor() const { return backColor_; }
+  void SetBackColor(Color color);
+  int BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(int style);
+  // Selection, in characters.
+  int SelStart() const;
+  void SetSelStart(int start);
+
+  std::function<void()> Change;
+
+ protected:
+  void ReplaceTypedKey(int keyAscii) override;
+
+ private:
+  void ApplyLook();
+  bool multiLine_;
+  QLineEdit* line_ = nullptr;
+  QPlainTextEdit* multi_ = nullptr;
+  int maxLength_ = 0;
+  bool locked_ = false;
+  FontSpec font_;
+  Color foreColor_ = 0x80000008;
+  Color backColor_ = 0x80000005;
+  int borderStyle_ = 1;
+};
+
+}  // namespace platform

@@ -1,0 +1,209 @@
+#include "platform/forms_form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "platform/forms_host.h"
+
+namespace platform {
+
+namespace {
+
+// Forms notice their closing and window-state changes through this filter, beside the
+// control's own one.
+class FormWindowFilter : public QObject {
+ public:
+  explicit FormWindowFilter(Form& form, std::function<void()> closed,
+                            std::function<void()> stateChanged)
+      : closed_(std::move(closed)), stateChanged_(std::move(stateChanged)) {
+    (void)form;
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) {
+      event->ignore();
+      closed_();
+      return true;
+    }
+    if (event->type() == QEvent::WindowStateChange) stateChanged_();
+    return false;
+  }
+
+ private:
+  std::function<void()> closed_;
+  std::function<void()> stateChanged_;
+};
+
+}  // namespace
+
+Form::Form(ScaleMode mode) : Control(nullptr, new HostWidget(nullptr), true), Container(mode) {
+  windowFilter_ = std::make_unique<FormWindowFilter>(
+      *this, [this] { Closed(); },
+      [this] {
+        if (Resize) Resize();
+      });
+  Widget()->installEventFilter(windowFilter_.get());
+  Widget()->setFocusPolicy(Qt::ClickFocus);
+  ApplyWindowFlags();
+}
+
+Form::~Form() {
+  // Owned windows outlive their owner's widget: hand them back to the desktop first.
+  if (QWidget* widget = Widget()) {
+    for (QObject* child : widget->children()) {
+      auto* owned = qobject_cast<QWidget*>(child);
+      if (owned && owned->isWindow()) owned->setParent(nullptr, owned->windowFlags());
+    }
+    widget->removeEventFilter(windowFilter_.get());
+  }
+  if (modalLoop_) modalLoop_->quit();
+}
+
+void Form::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  Widget()->setWindowTitle(QString::fromStdString(caption_));
+}
+
+void Form::SetBorderless(bool borderless) {
+  borderless_ = borderless;
+  ApplyWindowFlags();
+}
+
+void Form::SetShowInTaskbar(bool show) {
+  showInTaskbar_ = show;
+  ApplyWindowFlags();
+}
+
+void Form::SetTopMost(bool topMost) {
+  topMost_ = topMost;
+  ApplyWindowFlags();
+}
+
+bool Form::SetOpacity(int opacity) {
+  if (opacity < 0 || opacity > 255) return false;
+  opacity_ = opacity;
+  Widget()->setWindowOpacity(opacity / 255.0);
+  return true;
+}
+
+int Form::WindowState() const {
+  const Qt::WindowStates state = Widget()->windowState();
+  if (state & Qt::WindowMinimized) return 1;
+  if (state & Qt::WindowMaximized) return 2;
+  return 0;
+}
+
+void Form::SetWindowState(int state) {
+  Qt::WindowStates flags = Widget()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+  if (state == 1) flags |= Qt::WindowMinimized;
+  if (state == 2) flags |= Qt::WindowMaximized;
+  Widget()->setWindowState(flags);
+}
+
+void Form::SetBackColor(Color color) {
+  surface_.backColor = color;
+  Refresh();
+}
+
+void Form::SetPicture(const Picture& picture) {
+  surface_.picture = picture;
+  Refresh();
+}
+
+void Form::SetFont(const FontSpec& font) {
+  font_ = font;
+  Widget()->setFont(ToQFont(font));
+}
+
+void Form::ApplyWindowFlags() {
+  QWidget* widget = Widget();
+  Qt::WindowFlags flags = showInTaskbar_ ? Qt::Window : Qt::Tool;
+  if (borderless_) flags |= Qt::FramelessWindowHint;
+  if (topMost_) flags |= Qt::WindowStaysOnTopHint;
+  QWidget* ownerWidget = owner_ ? owner_->Widget() : nullptr;
+  if (widget->windowFlags() == flags && widget->parentWidget() == ownerWidget) return;
+  const bool shown = widget->isVisible();
+  widget->setParent(ownerWidget, flags);
+  ApplyGeometry();
+  if (shown) widget->show();
+}
+
+void Form::ApplyGeometry() {
+  QWidget* widget = Widget();
+  if (!widget) return;
+  const QRect rect = PixelRect();
+  widget->move(rect.topLeft());
+  widget->resize(rect.size());
+}
+
+void Form::Resized() {
+  // The window system may size the window itself (maximising, the user): take its size then.
+  const QRect rect = PixelRect();
+  const QSize size = Widget()->size();
+  if (size != rect.size()) {
+    StoreSize(size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel);
+  }
+  if (Resize) Resize();
+}
+
+void Form::Show(int modal, Form* owner) {
+  if (owner && owner != owner_) {
+    owner_ = owner;
+    ApplyWindowFlags();
+  }
+  SetVisible(true);
+  Widget()->raise();
+  Widget()->activateWindow();
+  if (modal == 0 || modalLoop_) return;
+  // A modal form holds its caller until it is hidden; window events keep running meanwhile.
+  Widget()->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec();
+  modalLoop_ = nullptr;
+  if (Widget()) Widget()->setWindowModality(Qt::NonModal);
+}
+
+void Form::SetVisible(bool visible) {
+  Control::SetVisible(visible);
+  if (!visible && modalLoop_) modalLoop_->quit();
+}
+
+void Form::Closed() {
+  if (Unload) Unload();
+  SetVisible(false);
+}
+
+void Form::Paint(QPainter& painter) { surface_.Paint(painter, Widget()->size()); }
+
+void Form::Cls() {
+  surface_.Cls();
+  Refresh();
+}
+
+void Form::PaintPicture(const Picture& source, double x, double y, double width, double height,
+                        double srcX, double srcY, double srcWidth, double srcHeight) {
+  surface_.PaintPicture(source, x, y, width, height, srcX, srcY, srcWidth, srcHeight,
+                        ScaleUnitsPerPixel(), Widget()->size());
+  Refresh();
+}
+
+Color Form::Point(double x, double y) const {
+  return surface_.Point(x, y, ScaleUnitsPerPixel());
+}
+
+QImage& Form::Drawing() { return surface_.Drawing(Widget()->size()); }
+
+double ScreenWidthTwips() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().width() * kTwipsPerPixel : 0;
+}
+
+double ScreenHeightTwips() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// Form: a top-level window. Its Left, Top, Width, Height are twips of the screen; its children
+// are placed in its ScaleMode (twips unless set to pixels). A form starts hidden.
+//   Show(0) shows it modeless, Show(1) modal (returns when it is hidden); with an owner it stays
+//   above the owner and goes with it. Hide() hides it.
+//   Borderless, ShowInTaskbar (false = a tool window), TopMost, Opacity 0..255 and SetRegion
+//   (from Control) shape the window. BackColor, Picture and the persistent drawing (Cls,
+//   PaintPicture, Point) form its background. WindowState: 0 normal, 1 minimised, 2 maximised.
+//   KeyPreview: keys reach the form's KeyDown before the focused control's.
+//   Events besides the Control ones: Resize (after any size or state change), Unload (the user
+//   closed the window; the form is hidden afterwards).
+#include <QEventLoop>
+
+#include "platform/forms_control.h"
+#include "platform/forms_surface.h"
+
+namespace platform {
+
+class Form : public Control, public Container {
+ public:
+  explicit Form(ScaleMode mode = ScaleMode::Twips);
+  ~Form() override;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  bool Borderless() const { return borderless_; }
+  void SetBorderless(bool borderless);
+  bool ShowInTaskbar() const { return showInTaskbar_; }
+  void SetShowInTaskbar(bool show);
+  bool TopMost() const { return topMost_; }
+  void SetTopMost(bool topMost);
+  int Opacity() const { return opacity_; }
+  // Values outside 0..255 are refused (false).
+  bool SetOpacity(int opacity);
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+  int WindowState() const;
+  void SetWindowState(int state);
+
+  Color BackColor() const { return surface_.backColor; }
+  void SetBackColor(Color color);
+  const Picture& GetPicture() const { return surface_.picture; }
+  void SetPicture(const Picture& picture);
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font);
+
+  void Show(int modal = 0, Form* owner = nullptr);
+  void Hide() { SetVisible(false); }
+  void SetVisible(bool visible) override;
+  Form* Owner() const { return owner_; }
+
+  void Cls();
+  void PaintPicture(const Picture& source, double x, double y, double width, double height,
+                    double srcX, double srcY, double srcWidth, double srcHeight);
+  Color Point(double x, double y) const;
+  QImage& Drawing();
+
+  std::function<void()> Resize;
+  std::function<void()> Unload;
+
+  QWidget* ClientWidget() const override { return Widget(); }
+  Control& AsControl() override { return *this; }
+  double MouseUnitsPerPixel() const override { return ScaleUnitsPerPixel(); }
+
+  // The control that holds the mouse while a button is held (nullptr when none).
+  Control* MouseCapture() const { return capture_; }
+
+ protected:
+  void ApplyGeometry() override;
+  void Paint(QPainter& painter) override;
+  void Resized() override;
+
+ private:
+  friend class Control;
+  void ApplyWindowFlags();
+  void Closed();
+
+  std::string caption_;
+  bool borderless_ = false;
+  bool showInTaskbar_ = true;
+  bool topMost_ = false;
+  int opacity_ = 255;
+  bool keyPreview_ = false;
+  Form* owner_ = nullptr;
+  Surface surface_;
+  FontSpec font_;
+  // Mouse capture: the pressed control, the held buttons, and the double-click bookkeeping.
+  Control* capture_ = nullptr;
+  int heldButtons_ = 0;
+  Control* lastClickControl_ = nullptr;
+  bool inDoubleClick_ = false;
+  bool clickPending_ = false;
+  std::unique_ptr<QObject> windowFilter_;
+  QEventLoop* modalLoop_ = nullptr;
+};
+
+// The primary screen's size in twips.
+double ScreenWidthTwips();
+double ScreenHeightTwips();
+
+}  // namespace platform

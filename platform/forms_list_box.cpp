@@ -1,0 +1,111 @@
+#include "platform/forms_list_box.h"
+
+#include <QListWidget>
+
+namespace platform {
+
+ListBox::ListBox(Container& parent)
+    : Control(&parent, new QListWidget(parent.ClientWidget()), true),
+      list_(static_cast<QListWidget*>(Widget())) {
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  WatchWidget(list_->viewport());
+  ApplyLook();
+}
+
+void ListBox::CopyFrom(const ListBox& other) {
+  CopyControl(other);
+  font_ = other.font_;
+  foreColor_ = other.foreColor_;
+  backColor_ = other.backColor_;
+  ApplyLook();
+  Clear();
+  for (int i = 0; i < other.ListCount(); ++i) AddItem(other.List(i));
+}
+
+void ListBox::AddItem(const std::string& text, int index) {
+  const QString row = QString::fromStdString(text);
+  if (index < 0 || index >= list_->count()) {
+    list_->addItem(row);
+  } else {
+    list_->insertItem(index, row);
+  }
+}
+
+void ListBox::RemoveItem(int index) {
+  if (index < 0 || index >= list_->count()) return;
+  delete list_->takeItem(index);
+}
+
+void ListBox::Clear() { list_->clear(); }
+
+int ListBox::ListCount() const { return list_->count(); }
+
+std::string ListBox::List(int index) const {
+  const QListWidgetItem* item = list_->item(index);
+  return item ? item->text().toStdString() : std::string();
+}
+
+void ListBox::SetList(int index, const std::string& text) {
+  if (QListWidgetItem* item = list_->item(index)) item->setText(QString::fromStdString(text));
+}
+
+int ListBox::ListIndex() const {
+  const QListWidgetItem* item = list_->currentItem();
+  return item && item->isSelected() ? list_->row(item) : -1;
+}
+
+void ListBox::SetListIndex(int index) {
+  if (index < -1 || index >= list_->count()) return;
+  if (index == -1) {
+    list_->setCurrentRow(-1);
+    list_->clearSelection();
+  } else {
+    list_->setCurrentRow(index);
+  }
+  if (Click) Click();
+}
+
+int ListBox::TopIndex() const {
+  if (list_->count() == 0) return 0;
+  const QModelIndex top = list_->indexAt(QPoint(1, 1));
+  return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::SetTopIndex(int index) {
+  if (QListWidgetItem* item = list_->item(index)) {
+    list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+  }
+}
+
+std::string ListBox::Text() const { return List(ListIndex()); }
+
+void ListBox::SetFont(const FontSpec& font) {
+  font_ = font;
+  ApplyLook();
+}
+
+void ListBox::SetFontSize(double size) {
+  font_.size = size;
+  ApplyLook();
+}
+
+void ListBox::SetForeColor(Color color) {
+  foreColor_ = color;
+  ApplyLook();
+}
+
+void ListBox::SetBackColor(Color color) {
+  backColor_ = color;
+  ApplyLook();
+}
+
+void ListBox::ApplyLook() {
+  QPalette palette = list_->palette();
+  palette.setColor(QPalette::Base, ToQColor(backColor_));
+  palette.setColor(QPalette::Text, ToQColor(foreColor_));
+  list_->setPalette(palette);
+  list_->setFont(ToQFont(font_));
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// The background and persistent drawing of a form or picture box: BackColor, then Picture at its
+// own size in the top-left corner, then what was drawn (PaintPicture), which stays until Cls.
+// Coordinates are in the owner's ScaleMode units.
+#include "platform/forms_control.h"
+
+namespace platform {
+
+class Surface {
+ public:
+  Color backColor = 0x8000000F;
+  Picture picture;
+
+  // Draws background, picture and drawing into a widget of the given pixel size.
+  void Paint(QPainter& painter, QSize size) const;
+  // Clears what was drawn.
+  void Cls();
+  // Copies a part of a picture, stretched, onto the drawing; all values in units (the source
+  // in the same units as the destination, as the window system measures it).
+  void PaintPicture(const Picture& source, double x, double y, double width, double height,
+                    double srcX, double srcY, double srcWidth, double srcHeight,
+                    double unitsPerPixel, QSize size);
+  // The colour shown at a point (background, picture and drawing together).
+  Color Point(double x, double y, double unitsPerPixel) const;
+  // The drawing in pixels, grown to the given size; for controls that draw on it themselves.
+  QImage& Drawing(QSize size);
+
+ private:
+  QImage drawing_;
+};
+
+}  // namespace platform

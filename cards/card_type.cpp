@@ -299,8 +299,8 @@ PlayType ReadBigBomb(Selection& s, int16_t& value, CardCode* subs) {
 
 }  // namespace
 
-PlayType GetCardType(int16_t& value, int n, CardCode* cards, int16_t& wilds,
-                     CardCode* substitutes, int level, PlayType lastPlayType) {
+PlayType GetCardType(int16_t& value, int n, CardCode* cards, int16_t& wilds, CardCode* substitutes,
+                     int level, PlayType lastPlayType) {
   wilds = 0;
   if (n < 1 || n > kMaxCards || cards == nullptr || substitutes == nullptr) return kNotASet;
   for (int i = 0; i < n; ++i) {
@@ -317,13 +317,27 @@ PlayType GetCardType(int16_t& value, int n, CardCode* cards, int16_t& wilds,
   CardCode subs[2] = {substitutes[0], substitutes[1]};
   PlayType type = kNotASet;
   switch (n) {
-    case 1: type = ReadSingle(s, v, subs); break;
-    case 2: type = ReadPair(s, v, subs); break;
-    case 3: type = ReadThree(s, v, subs); break;
-    case 4: type = ReadFour(s, v, subs); break;
-    case 5: type = ReadFive(s, v, subs); break;
-    case 6: type = ReadSix(s, lastPlayType, v, subs); break;
-    default: type = ReadBigBomb(s, v, subs); break;
+    case 1:
+      type = ReadSingle(s, v, subs);
+      break;
+    case 2:
+      type = ReadPair(s, v, subs);
+      break;
+    case 3:
+      type = ReadThree(s, v, subs);
+      break;
+    case 4:
+      type = ReadFour(s, v, subs);
+      break;
+    case 5:
+      type = ReadFive(s, v, subs);
+      break;
+    case 6:
+      type = ReadSix(s, lastPlayType, v, subs);
+      break;
+    default:
+      type = ReadBigBomb(s, v, subs);
+      break;
   }
   if (type != kNotASet) {
     value = v;

@@ -15,7 +15,7 @@ namespace cards {
 // (two consecutive pairs and two wild cards). Returns 0 when the selection is no legal set.
 // Bad input (n outside 1..10, a null array, a card outside the deck) returns 0, sets `wilds` to 0
 // and leaves `value`, `cards` and `substitutes` untouched.
-PlayType GetCardType(int16_t& value, int n, CardCode* cards, int16_t& wilds,
-                     CardCode* substitutes, int level, PlayType lastPlayType);
+PlayType GetCardType(int16_t& value, int n, CardCode* cards, int16_t& wilds, CardCode* substitutes,
+                     int level, PlayType lastPlayType);
 
 }  // namespace cards

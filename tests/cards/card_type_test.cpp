@@ -32,8 +32,7 @@ std::string Notation(const char* text, int level) {
 }
 
 void Check(const Case& c) {
-  SCOPED_TRACE(testing::Message() << "level " << c.level << ": " << c.cards << " last "
-                                  << c.last);
+  SCOPED_TRACE(testing::Message() << "level " << c.level << ": " << c.cards << " last " << c.last);
   std::vector<CardCode> cards = Cards(c.cards, c.level);
   int n = static_cast<int>(cards.size());
   int16_t value = -1, wilds = -1;
@@ -229,8 +228,7 @@ TEST(GetCardType, BombsOfSixToTen) {
       {7, "9s 9d 9c 9h 9s 9d 9c", 0, kBomb7, 9, "9s 9d 9c 9h 9s 9d 9c", 0, ""},
       {7, "9s 9d 9c 9h 9s 9d W W", 0, kBomb8, 9, "9s 9d 9c 9h 9s 9d W W", 2, "9h 9h"},
       {7, "As Ad Ac Ah As Ad Ac Ah W", 0, kBomb9, 14, "As Ad Ac Ah As Ad Ac Ah W", 1, "Ah"},
-      {7, "7s 7d 7c 7s 7d 7c 7d 7c W W", 0, kBomb10, 7, "7s 7d 7c 7s 7d 7c 7d 7c W W", 2,
-       "7h 7h"},
+      {7, "7s 7d 7c 7s 7d 7c 7d 7c W W", 0, kBomb10, 7, "7s 7d 7c 7s 7d 7c 7d 7c W W", 2, "7h 7h"},
       {7, "9s 9d 9c 9h 9s 9d W Ts", 0, kNotASet, 0, "", 1, ""},
       {7, "9s 9d 9c 9h 9s 9d 9c 9h Ts", 0, kNotASet, 0, "", 0, ""},
   };
@@ -313,8 +311,8 @@ bool ReadsBackItsValue(PlayType type, int16_t value, const std::vector<CardCode>
   for (CardCode c : order) table.push_back(MakeCard(CardRank(c), CardSuit(c)));
   int n = static_cast<int>(table.size());
   if (CanBeat(type, value, table.data(), n, type, level)) return false;  // never beats itself
-  bool isRun = type == kTwoTriples || type == kThreePairs || type == kStraight ||
-               type == kStraightFlush;
+  bool isRun =
+      type == kTwoTriples || type == kThreePairs || type == kStraight || type == kStraightFlush;
   return !isRun || CanBeat(type, static_cast<int16_t>(value + 1), table.data(), n, type, level);
 }
 
@@ -367,8 +365,8 @@ TEST(GetCardType, RandomSelectionsKeepTheInvariants) {
       int r = CardRank(subs[j]);
       ASSERT_TRUE(r >= 2 && r <= 14) << "a wild card plays as a card from 2 to A";
     }
-    ASSERT_TRUE(ReadsBackItsValue(type, value, order, level)) << "type " << type << " value "
-                                                              << value;
+    ASSERT_TRUE(ReadsBackItsValue(type, value, order, level))
+        << "type " << type << " value " << value;
 
     // Neither type nor value depends on the order the cards came in.
     std::vector<CardCode> again(input);

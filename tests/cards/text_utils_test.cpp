@@ -24,7 +24,9 @@ TEST(WrapText, Lines) {
     int columns;
     Items items;
   } cases[] = {
-      {"25 letters at 10 columns", "abcdefghijklmnopqrstuvwxy", 10,
+      {"25 letters at 10 columns",
+       "abcdefghijklmnopqrstuvwxy",
+       10,
        {"abcdefghijk", " lmnopqrst", " uvwxy"}},
       {"shorter than the width", "hello", 44, {"hello"}},
       {"one character", "x", 44, {"x"}},
@@ -32,7 +34,9 @@ TEST(WrapText, Lines) {
       {"empty", "", 10, {}},
       {"starts with NUL", std::string("\0abc", 4), 10, {}},
       {"cut at NUL", std::string("ab\0cd", 5), 10, {"ab"}},
-      {"Chinese counts two columns", Repeat(zh, 50), 44,
+      {"Chinese counts two columns",
+       Repeat(zh, 50),
+       44,
        {Repeat(zh, 23), " " + Repeat(zh, 21), " " + Repeat(zh, 6)}},
       {"mixed", "ab中文cd中文ef", 6, {"ab中文c", " d中文", " ef"}},
   };
@@ -53,7 +57,7 @@ TEST(IsSingleByteChar, ByGbkLength) {
   EXPECT_TRUE(IsSingleByteChar("7x"));
   EXPECT_TRUE(IsSingleByteChar(" "));
   EXPECT_FALSE(IsSingleByteChar("中"));
-  EXPECT_FALSE(IsSingleByteChar("，"));  // full-width comma
+  EXPECT_FALSE(IsSingleByteChar("，"));               // full-width comma
   EXPECT_TRUE(IsSingleByteChar("\xF0\x9F\x98\x80"));  // GBK lacks it: stored as "?"
   EXPECT_FALSE(IsSingleByteChar(""));
 }

@@ -1,0 +1,128 @@
+#include "uikit/ini.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "uikit/gbk.h"
+
+namespace uikit {
+namespace {
+
+constexpr size_t kMaxValueBytes = 1023;
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+std::string_view Trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) {
+    s.remove_suffix(1);
+  }
+  return s;
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Compares GBK names without regard to ASCII case; the second byte of a two-byte character can
+// look like a letter, so it is compared exactly.
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (static_cast<unsigned char>(a[i]) & 0x80) {
+      if (a[i] != b[i]) return false;
+      if (++i < a.size() && a[i] != b[i]) return false;
+    } else if (Lower(a[i]) != Lower(b[i])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Text up to the first line break, converted to GBK.
+std::string OneLineGbk(std::string_view text) {
+  return ToGbk(text.substr(0, text.find_first_of("\r\n")));
+}
+
+// Where a section and a key stand in the file's bytes.
+struct Place {
+  bool sectionFound = false;
+  size_t insertAt = 0;  // just behind the last non-blank line of the section
+  bool keyFound = false;
+  size_t keyBegin = 0, keyEnd = 0;  // the key's line without its line break
+  std::string_view value;
+};
+
+// Looks in the first section of that name for the first line with that key.
+Place Find(std::string_view file, std::string_view section, std::string_view key) {
+  Place p;
+  bool inSection = false;
+  size_t pos = 0;
+  while (pos < file.size()) {
+    size_t eol = file.find('\n', pos);
+    size_t next = eol == std::string_view::npos ? file.size() : eol + 1;
+    std::string_view raw = file.substr(pos, next - pos - (eol == std::string_view::npos ? 0 : 1));
+    std::string_view line = Trim(raw);
+    if (!line.empty() && line.front() == '[') {
+      if (inSection) break;  // the section ended
+      std::string_view name = line.substr(1, line.find(']') - 1);
+      inSection = SameName(Trim(name), section);
+      if (inSection) {
+        p.sectionFound = true;
+        p.insertAt = next;
+      }
+    } else if (inSection && !line.empty()) {
+      p.insertAt = next;
+      size_t eq = line.find('=');
+      if (eq != std::string_view::npos && SameName(Trim(line.substr(0, eq)), key)) {
+        p.keyFound = true;
+        p.keyBegin = pos;
+        p.keyEnd = pos + raw.size() - (raw.ends_with('\r') ? 1 : 0);
+        p.value = Trim(line.substr(eq + 1));
+        break;
+      }
+    }
+    pos = next;
+  }
+  return p;
+}
+
+}  // namespace
+
+std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
+  std::optional<std::string> file = ReadFile(INIFileName);
+  if (!file) return "";
+  Place p = Find(*file, ToGbk(strSection), ToGbk(strKey));
+  if (!p.keyFound) return "";
+  std::string_view value = p.value.substr(0, GbkPrefixLength(p.value, kMaxValueBytes));
+  std::string text = FromGbk(Trim(value));
+  std::erase(text, '\0');
+  return text;
+}
+
+void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
+                               std::string_view strValue) const {
+  std::string file = ReadFile(INIFileName).value_or("");
+  const std::string section = OneLineGbk(strSection), key = OneLineGbk(strKey);
+  const std::string line = key + "=" + OneLineGbk(strValue);
+  Place p = Find(file, section, key);
+  if (p.keyFound) {
+    file.replace(p.keyBegin, p.keyEnd - p.keyBegin, line);
+  } else if (p.sectionFound) {
+    std::string add = line + "\r\n";
+    if (p.insertAt > 0 && file[p.insertAt - 1] != '\n') add = "\r\n" + add;
+    file.insert(p.insertAt, add);
+  } else {
+    if (!file.empty() && file.back() != '\n') file += "\r\n";
+    file += "[" + section + "]\r\n" + line + "\r\n";
+  }
+  std::ofstream out(INIFileName, std::ios::binary | std::ios::trunc);
+  out << file;
+}
+
+}  // namespace uikit

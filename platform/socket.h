@@ -1,0 +1,61 @@
+#pragma once
+// The game connection: a TCP client socket with the states and events the session layer uses.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Socket {
+ public:
+  // Values of State(); the session layer tests only for closed and connected.
+  static constexpr int kClosed = 0;
+  static constexpr int kConnecting = 6;
+  static constexpr int kConnected = 7;
+
+  virtual ~Socket() = default;
+  virtual int State() = 0;
+  // Starts connecting; a failed attempt brings the state back to closed.
+  virtual void Connect(const std::string& host, uint16_t port) = 0;
+  virtual void SendData(std::span<const uint8_t> bytes) = 0;
+  // Takes every byte that has arrived so far.
+  virtual std::vector<uint8_t> GetData() = 0;
+  // Closes this side; raises no close event.
+  virtual void Close() = 0;
+
+  // Raised after bytes arrive, with the number waiting.
+  std::function<void(size_t bytesTotal)> onDataArrival;
+  // Raised when the peer closes the connection.
+  std::function<void()> onClose;
+};
+
+// A socket for tests: connects when told, records what is sent, delivers bytes on demand.
+class FakeSocket : public Socket {
+ public:
+  int State() override { return state; }
+  void Connect(const std::string& host, uint16_t port) override;
+  void SendData(std::span<const uint8_t> bytes) override;
+  std::vector<uint8_t> GetData() override;
+  void Close() override;
+
+  // Puts bytes into the socket and raises the data event.
+  void Deliver(std::span<const uint8_t> bytes);
+  // The peer closes: state closed, close event raised.
+  void PeerClose();
+
+  int state = kClosed;
+  // When set, Connect succeeds at once; otherwise the test moves the state itself.
+  bool connectAtOnce = true;
+  std::string host;
+  uint16_t port = 0;
+  int connectCount = 0;
+  int closeCount = 0;
+  std::vector<uint8_t> sent;          // every byte sent, in order
+  std::vector<size_t> sendSizes;      // the size of each SendData call
+  std::vector<uint8_t> pending;       // arrived, not yet taken
+};
+
+}  // namespace platform

@@ -1,0 +1,161 @@
+// The main loop's tick and its transport steps.
+#include <algorithm>
+
+#include "session/send_queue.h"
+#include "session/transport.h"
+
+namespace session {
+namespace {
+
+constexpr int16_t kSendThreshold = 1;
+constexpr int16_t kRecvThreshold = 2;
+constexpr int16_t kLoginThreshold = 4;
+constexpr int16_t kBlinkThreshold = 8;
+constexpr int16_t kLinkCheckThreshold = 1;
+
+// Plug-in records whose item number divided by 8 is one of these may be held back.
+constexpr int kHeldKind1 = 129;
+constexpr int kHeldKind2 = 386;
+
+void ResetAtThreshold(int16_t& counter, int16_t threshold) {
+  if (counter >= threshold) counter = 0;
+}
+
+}  // namespace
+
+void ResetNetQueues(State& st) {
+  st.RecvRing.readPos = st.RecvRing.writePos = 0;
+  st.SendRing.readPos = st.SendRing.writePos = 0;
+}
+
+Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, Peers& peers,
+                     HallPort& hall, Hooks& hooks)
+    : st_(st), socket_(socket), clock_(clock), peers_(peers), hall_(hall), hooks_(hooks) {
+  socket_.onDataArrival = [this](size_t) { DataArrival(); };
+  socket_.onClose = [this] { SocketClosed(); };
+}
+
+Transport::~Transport() {
+  socket_.onDataArrival = nullptr;
+  socket_.onClose = nullptr;
+}
+
+void Transport::Poll() {
+  const uint32_t now = clock_.TickMs();
+  if (st_.TimerBong.Due(now)) Tick();
+  if (st_.TimerKeepAlive.Due(clock_.TickMs())) KeepAliveTick();
+}
+
+void Transport::Tick() {
+  st_.TimerBong.Stop();
+  ++st_.sendTicks;
+  ++st_.recvTicks;
+  ++st_.loginTicks;
+  ++st_.blinkTicks;
+  ++st_.linkCheckTicks;
+
+  hooks_.PerTickWork();
+  if (!SendStep()) return;  // the program has ended
+  ReceiveStep();
+  LoginStep();
+  if (st_.blinkTicks >= kBlinkThreshold) {
+    hooks_.ChatBlink();
+    st_.blinkTicks = 0;
+  }
+  hooks_.Countdowns();
+  if (!ConnectionCheck()) return;
+  hooks_.PropPollSteps();
+  hooks_.DisplaySteps();
+  st_.TimerBong.Start(clock_.TickMs());
+}
+
+bool Transport::SendStep() {
+  if (st_.sendTicks >= kSendThreshold && st_.sendPending) {
+    if (st_.SendRing.Waiting() < kRecordSize) {
+      st_.sendPending = false;
+    } else if (socket_.State() == platform::Socket::kConnected) {
+      Record r;
+      st_.SendRing.TakeRecord(r);
+      const int item = PluginItemNumber(r);
+      if (st_.holdPropMsg1 && item >= 0 && item / 8 == kHeldKind1) {
+        st_.holdPropMsg1 = false;
+        st_.HeldPropMsg1 = r;
+      } else if (st_.holdPropMsg2 && item >= 0 && item / 8 == kHeldKind2) {
+        st_.holdPropMsg2 = false;
+        st_.HeldPropMsg2 = r;
+      } else {
+        socket_.SendData(r);
+        if (IsLeaveRecord(r)) {
+          if (!hall_.HallWindowPresent()) {
+            hooks_.EndProgram();
+            return false;
+          }
+          hooks_.MinimizeMainWindow();
+          hall_.RestoreHallWindow();
+        }
+      }
+    }
+  }
+  ResetAtThreshold(st_.sendTicks, kSendThreshold);
+  return true;
+}
+
+void Transport::ReceiveStep() {
+  if (st_.recvTicks < kRecvThreshold) return;
+  if (!st_.dataArrived) {
+    st_.recvTicks = 0;
+    return;
+  }
+  if (st_.RecvRing.Waiting() >= kRecordSize) {
+    const uint32_t before = st_.RecvRing.readPos;
+    st_.RecvRing.TakeRecord(st_.message);
+    if (st_.message[kCmdOffset] == kCmdPlayerLeft && st_.HoldLeaveMsg) {
+      // Kept at the head of the ring; everything behind it waits too.
+      st_.RecvRing.readPos = before;
+    } else {
+      hooks_.JieMa_Ctrl(st_.message);
+    }
+  }
+  // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
+  st_.recvTicks = st_.RecvRing.Waiting() >= kRecordSize ? 1 : 0;
+}
+
+void Transport::LoginStep() {
+  if (st_.RecvRing.Waiting() == 0 && st_.loginTicks >= kLoginThreshold && st_.loginPending) {
+    hall_.PostHallMessage(kHallConnect);
+    if (socket_.State() == platform::Socket::kConnected) {
+      st_.Disconnect_Flag = true;
+      WriteTag(st_.LoginMsg, peers_.SessionTag());
+      hall_.PostHallMessage(kHallStatus);
+      std::fill(st_.LoginMsg.begin() + 8, st_.LoginMsg.begin() + 12, 0);
+      socket_.SendData(st_.LoginMsg);
+      st_.DisconnectMonitor = true;
+      st_.linkCheckTicks = 0;
+      st_.loginPending = false;
+      hooks_.PropRecState(true);
+    }
+    st_.loginTicks = 0;
+  }
+  ResetAtThreshold(st_.loginTicks, kLoginThreshold);
+}
+
+bool Transport::ConnectionCheck() {
+  if (st_.linkCheckTicks >= kLinkCheckThreshold && st_.DisconnectMonitor &&
+      socket_.State() != platform::Socket::kConnected) {
+    hooks_.PropRecState(false);
+    if (!hall_.HallWindowPresent()) {
+      hooks_.EndProgram();
+      return false;
+    }
+    if (st_.LoggedIn) {
+      st_.isOnline = false;
+      st_.DisconnectMonitor = false;
+      st_.linkCheckTicks = 0;
+      hooks_.LoadReconnect();
+    }
+  }
+  ResetAtThreshold(st_.linkCheckTicks, kLinkCheckThreshold);
+  return true;
+}
+
+}  // namespace session

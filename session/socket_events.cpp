@@ -1,0 +1,36 @@
+// The game socket's events and the keep-alive.
+#include "session/send_queue.h"
+#include "session/transport.h"
+
+namespace session {
+
+void Transport::DataArrival() {
+  const std::vector<uint8_t> bytes = socket_.GetData();
+  if (st_.ProxyDone) {
+    StoreReceived(bytes);
+  } else {
+    OnSocks5Reply(bytes);
+  }
+}
+
+void Transport::StoreReceived(std::span<const uint8_t> bytes) {
+  for (uint8_t b : bytes) {
+    if (!st_.RecvRing.PutByte(b)) {
+      // The ring would read as empty: nothing received can be trusted any more.
+      hall_.RestoreHallWindow();
+      hooks_.EndProgram();
+      return;
+    }
+  }
+  st_.dataArrived = true;
+  st_.recvTicks = 0;
+}
+
+void Transport::SocketClosed() { socket_.Close(); }
+
+void Transport::KeepAliveTick() {
+  Record r = KeepAliveRecord(peers_.ownSeat());
+  SendMsg(st_, peers_, r);
+}
+
+}  // namespace session

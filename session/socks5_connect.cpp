@@ -1,0 +1,65 @@
+// Opening the game connection, directly or through the SOCKS5 proxy.
+#include "session/transport.h"
+
+namespace session {
+
+void Transport::ConnectDirect() {
+  socket_.Connect(st_.cmdLine.ServerIP, st_.cmdLine.ServerPort);
+  st_.loginPending = true;
+  st_.loginTicks = 0;
+}
+
+void Transport::ConnectToSock5Server() {
+  ResetNetQueues(st_);
+  st_.UseProxy = true;
+  st_.ProxyDone = false;
+  const CommandLine& c = st_.cmdLine;
+  socket_.Connect(c.ProxyHost, c.ProxyPort);
+
+  const uint32_t start = clock_.TickMs();
+  while (socket_.State() != platform::Socket::kConnected) {
+    const bool refused = socket_.State() == platform::Socket::kClosed;
+    if (refused || clock_.TickMs() - start >= st_.proxyConnectTimeoutMs) {
+      socket_.Close();
+      hooks_.ShowMessage(kProxyRequestFailed);
+      return;
+    }
+    clock_.PumpEvents();
+  }
+
+  st_.Disconnect_Flag = true;
+  st_.proxy = std::make_unique<Socks5Handshake>(
+      SingleByteCodesOrZero(c.ProxyUser), SingleByteCodesOrZero(c.ProxyPassword),
+      ParseIPv4(c.ServerIP).value_or(std::array<uint8_t, 4>{}), c.ServerPort);
+  socket_.SendData(st_.proxy->Start());
+  st_.DisconnectMonitor = true;
+  st_.linkCheckTicks = 0;
+}
+
+void Transport::OnSocks5Reply(std::span<const uint8_t> bytes) {
+  if (!st_.proxy) return;
+  Socks5Handshake::Result res = st_.proxy->Feed(bytes);
+  switch (res.outcome) {
+    case Socks5Handshake::Outcome::kWaiting:
+      return;
+    case Socks5Handshake::Outcome::kSend:
+      socket_.SendData(res.request);
+      return;
+    case Socks5Handshake::Outcome::kFailed:
+      hooks_.ShowMessage(res.failure);
+      socket_.Close();
+      return;
+    case Socks5Handshake::Outcome::kDone:
+      st_.ProxyDone = true;
+      hall_.PostHallMessage(kHallStatus);
+      hooks_.SetSysmsg0(kProxyConnected);
+      // The login goes out as the record holds it: tag and serial from a relogin attempt.
+      socket_.SendData(st_.LoginMsg);
+      st_.TimerBong.Start(clock_.TickMs());
+      // Whatever the server sent behind the proxy's reply starts the record stream.
+      if (!res.rest.empty()) StoreReceived(res.rest);
+      return;
+  }
+}
+
+}  // namespace session

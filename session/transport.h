@@ -1,0 +1,69 @@
+#pragma once
+// The main loop and the game socket: the 50 ms tick with its transport steps, the socket's data
+// and close events, the keep-alive and the proxy connection.
+#include <cstdint>
+#include <span>
+
+#include "platform/clock.h"
+#include "platform/socket.h"
+#include "session/links.h"
+#include "session/state.h"
+
+namespace session {
+
+// Hall messages the transport posts.
+constexpr int kHallConnect = 22;
+constexpr int kHallStatus = 771;
+
+class Transport {
+ public:
+  // Binds the socket's events to this transport.
+  Transport(State& st, platform::Socket& socket, platform::Clock& clock, Peers& peers,
+            HallPort& hall, Hooks& hooks);
+  ~Transport();
+  Transport(const Transport&) = delete;
+  Transport& operator=(const Transport&) = delete;
+
+  // Runs the timers that are due: TimerBong's tick, then the keep-alive.
+  void Poll();
+
+  // One tick of the main loop (TimerBong's body).
+  void Tick();
+
+  // Socket events.
+  void DataArrival();
+  void SocketClosed();
+
+  // The keep-alive timer's tick: queues command 24.
+  void KeepAliveTick();
+
+  // Opens the proxy connection and starts the handshake. Waits, with events running, for the
+  // proxy to accept the TCP connection, at most proxyConnectTimeoutMs.
+  void ConnectToSock5Server();
+
+  // Connects straight to the game server and arms the login step, which sends the login record
+  // once the socket stands.
+  void ConnectDirect();
+
+  platform::Socket& socket() { return socket_; }
+  platform::Clock& clock() { return clock_; }
+
+ private:
+  // Each returns false when the program has been ended.
+  bool SendStep();
+  void ReceiveStep();
+  void LoginStep();
+  bool ConnectionCheck();
+
+  void StoreReceived(std::span<const uint8_t> bytes);
+  void OnSocks5Reply(std::span<const uint8_t> bytes);
+
+  State& st_;
+  platform::Socket& socket_;
+  platform::Clock& clock_;
+  Peers& peers_;
+  HallPort& hall_;
+  Hooks& hooks_;
+};
+
+}  // namespace session

@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "session/send_queue.h"
+#include "tests/session/transport_fixture.h"
+
+namespace session::testing {
+namespace {
+
+using MainLoopTest = TransportTest;
+
+TEST_F(MainLoopTest, StepsRunInTickOrder) {
+  socket.Connect("10.0.0.1", 5000);
+  Record ka = KeepAliveRecord(1);
+  SendMsg(st, peers, ka);
+  Deliver(Rec(23));
+  st.recvTicks = 1;  // the record arrived long enough ago
+  st.LoginMsg = *BuildLoginMsg("abc", "k");
+  st.loginPending = true;
+  st.loginTicks = 3;
+  st.blinkTicks = 7;
+  bool stoppedDuringTick = false;
+  hooks.onDispatch = [&](Record&) { stoppedDuringTick = !st.TimerBong.Enabled(); };
+  st.TimerBong.Start(0);
+
+  transport.Tick();
+
+  EXPECT_EQ(log, (Log{"per-tick", "send 24", "dispatch 23", "post 22", "post 771", "send 18",
+                      "rec_state on", "blink", "countdowns", "prop", "display"}));
+  EXPECT_TRUE(stoppedDuringTick);
+  EXPECT_TRUE(st.TimerBong.Enabled());
+}
+
+TEST_F(MainLoopTest, OneRecordOutPerTickOldestFirst) {
+  socket.Connect("h", 1);
+  for (uint8_t cmd : {30, 31, 32}) {
+    Record r = Rec(cmd);
+    SendMsg(st, peers, r);
+  }
+  transport.Tick();
+  EXPECT_EQ(Only("send"), (Log{"send 30"}));
+  transport.Tick();
+  transport.Tick();
+  EXPECT_EQ(Only("send"), (Log{"send 30", "send 31", "send 32"}));
+  EXPECT_TRUE(st.sendPending);
+  transport.Tick();  // finds the ring empty
+  EXPECT_FALSE(st.sendPending);
+  EXPECT_EQ(socket.sendSizes, (std::vector<size_t>{272, 272, 272}));
+}
+
+TEST_F(MainLoopTest, RecordsWaitWhileTheSocketIsClosed) {
+  Record r = Rec(40);
+  SendMsg(st, peers, r);
+  Ticks(3);
+  EXPECT_TRUE(socket.sent.empty());
+  EXPECT_TRUE(st.sendPending);
+  socket.Connect("h", 1);
+  transport.Tick();
+  EXPECT_EQ(Only("send"), (Log{"send 40"}));
+}
+
+TEST_F(MainLoopTest, DispatchWaitsForAPauseAfterArrival) {
+  // Three records in one data event: the first on the second tick after it, then one a tick.
+  std::vector<uint8_t> three;
+  for (uint8_t cmd : {1, 2, 3}) {
+    const Record r = Rec(cmd);
+    three.insert(three.end(), r.begin(), r.end());
+  }
+  Deliver(three);
+  transport.Tick();
+  EXPECT_TRUE(hooks.dispatched.empty());
+  transport.Tick();
+  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 1"}));
+  Ticks(2);
+  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 1", "dispatch 2", "dispatch 3"}));
+  Ticks(3);
+  EXPECT_EQ(hooks.dispatched.size(), 3u);
+}
+
+TEST_F(MainLoopTest, RecordSplitAcrossReadsIsTakenWhenComplete) {
+  Record r = Rec(6);
+  for (size_t i = 0; i < r.size(); ++i) r[i] = static_cast<uint8_t>(i == 3 ? 6 : i * 7);
+  const std::span<const uint8_t> all(r);
+  Deliver(all.subspan(0, 100));
+  Ticks(3);
+  Deliver(all.subspan(100, 100));
+  Ticks(3);
+  EXPECT_TRUE(hooks.dispatched.empty());
+  Deliver(all.subspan(200, 72));
+  Ticks(2);
+  ASSERT_EQ(hooks.dispatched.size(), 1u);
+  EXPECT_EQ(hooks.dispatched[0], r);
+}
+
+TEST_F(MainLoopTest, PartialRecordWaitsBehindAWholeOne) {
+  std::vector<uint8_t> bytes(300, 0);
+  bytes[3] = 9;
+  Deliver(bytes);
+  EXPECT_EQ(st.RecvRing.writePos, 300u);
+  Ticks(4);
+  EXPECT_EQ(hooks.dispatched.size(), 1u);
+  EXPECT_EQ(st.RecvRing.Waiting(), 28u);
+}
+
+TEST_F(MainLoopTest, HeldPlayerLeftRecordHoldsEverythingBehindIt) {
+  st.HoldLeaveMsg = true;
+  Deliver(Rec(kCmdPlayerLeft));
+  Deliver(Rec(kCmdChat));
+  Ticks(6);
+  EXPECT_TRUE(hooks.dispatched.empty());
+  EXPECT_EQ(st.RecvRing.readPos, 0u);
+  st.HoldLeaveMsg = false;
+  Ticks(2);
+  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 21", "dispatch 19"}));
+}
+
+TEST_F(MainLoopTest, PluginRecordsOfTheHeldKindsAreKeptBack) {
+  socket.Connect("h", 1);
+  auto plugin = [](uint16_t item) {
+    Record r = Rec(kCmdPlugin);
+    WriteBe16(r, kArgsOffset, item);
+    return r;
+  };
+  st.holdPropMsg1 = true;
+  st.holdPropMsg2 = true;
+  for (uint16_t item : {1035, 40000, 1035, 3090, 3088}) {
+    Record r = plugin(item);
+    SendMsg(st, peers, r);
+  }
+  Ticks(5);
+  EXPECT_EQ(PluginItemNumber(st.HeldPropMsg1), 1035);
+  EXPECT_EQ(PluginItemNumber(st.HeldPropMsg2), 3090);
+  EXPECT_FALSE(st.holdPropMsg1);
+  EXPECT_FALSE(st.holdPropMsg2);
+  // Sent: 40000, the second 1035, 3088.
+  ASSERT_EQ(socket.sent.size(), 3 * kRecordSize);
+  EXPECT_EQ(socket.sent[8] << 8 | socket.sent[9], 40000);
+  EXPECT_EQ(socket.sent[272 + 8] << 8 | socket.sent[272 + 9], 1035);
+  EXPECT_EQ(socket.sent[544 + 8] << 8 | socket.sent[544 + 9], 3088);
+}
+
+TEST_F(MainLoopTest, LeaveRecordFromTheRingHandsBackToTheHall) {
+  for (bool present : {true, false}) {
+    log.clear();
+    hall.present = present;
+    socket.Connect("h", 1);
+    Record r = LeaveRecord(1);
+    SendMsg(st, peers, r);
+    st.TimerBong.Start(0);
+    transport.Tick();
+    if (present) {
+      EXPECT_EQ(log, (Log{"per-tick", "send 16", "minimize", "restore hall", "countdowns", "prop",
+                          "display"}));
+      EXPECT_TRUE(st.TimerBong.Enabled());
+    } else {
+      EXPECT_EQ(log, (Log{"per-tick", "send 16", "end"}));
+      EXPECT_FALSE(st.TimerBong.Enabled());
+    }
+  }
+}
+
+TEST_F(MainLoopTest, LoginStepPostsUntilConnectedThenSendsTheLogin) {
+  st.LoginMsg = *BuildLoginMsg("abc", "k");
+  st.LoginMsg[9] = 0x77;  // bytes 8 to 11 go out as 0
+  st.cmdLine.ServerIP = "10.0.0.1";
+  st.cmdLine.ServerPort = 5000;
+  socket.connectAtOnce = false;
+  transport.ConnectDirect();
+  EXPECT_EQ(socket.host, "10.0.0.1");
+  EXPECT_EQ(socket.port, 5000);
+  Ticks(12);
+  EXPECT_EQ(hall.posts, (std::vector<int>{22, 22, 22}));
+  socket.state = platform::Socket::kConnected;
+  peers.tag = {0xAA, 0xBB};
+  Ticks(4);
+  EXPECT_EQ(hall.posts, (std::vector<int>{22, 22, 22, 22, 771}));
+  Record sent;
+  ASSERT_EQ(socket.sent.size(), kRecordSize);
+  std::copy(socket.sent.begin(), socket.sent.end(), sent.begin());
+  EXPECT_EQ(Dump(sent),
+            Dump(Golden({{2, "0012"}, {14, "01"}, {16, "616263"}, {32, "6b"}, {260, "aabb"}})));
+  EXPECT_TRUE(st.Disconnect_Flag);
+  EXPECT_TRUE(st.DisconnectMonitor);
+  EXPECT_FALSE(st.loginPending);
+  Ticks(8);
+  EXPECT_EQ(hall.posts.size(), 5u);
+}
+
+TEST_F(MainLoopTest, LoginStepWaitsForAnEmptyReceiveRing) {
+  socket.Connect("h", 1);
+  st.loginPending = true;
+  std::vector<uint8_t> partial(100, 0);
+  Deliver(partial);
+  Ticks(8);
+  EXPECT_TRUE(hall.posts.empty());
+  EXPECT_TRUE(st.loginPending);
+  ResetNetQueues(st);
+  Ticks(4);
+  EXPECT_FALSE(st.loginPending);
+}
+
+TEST_F(MainLoopTest, ConnectionLostAfterLoginStartsReconnectionOnce) {
+  socket.Connect("h", 1);
+  st.DisconnectMonitor = true;
+  st.LoggedIn = true;
+  st.isOnline = true;
+  Ticks(2);
+  EXPECT_TRUE(Only("reconnect").empty());
+  socket.PeerClose();
+  EXPECT_EQ(socket.closeCount, 1);  // the close event closes this side too
+  Ticks(3);
+  EXPECT_EQ(Only("reconnect"), (Log{"reconnect"}));
+  EXPECT_EQ(Only("rec_state"), (Log{"rec_state off"}));
+  EXPECT_FALSE(st.isOnline);
+  EXPECT_FALSE(st.DisconnectMonitor);
+}
+
+TEST_F(MainLoopTest, ConnectionLostBeforeLoginAcceptedStartsNothing) {
+  st.DisconnectMonitor = true;
+  Ticks(3);
+  EXPECT_TRUE(Only("reconnect").empty());
+  EXPECT_EQ(Only("rec_state").size(), 3u);  // checked again every tick
+  EXPECT_TRUE(st.DisconnectMonitor);
+}
+
+TEST_F(MainLoopTest, ConnectionLostWhileTheHallIsGoneEndsTheProgram) {
+  st.DisconnectMonitor = true;
+  st.LoggedIn = true;
+  hall.present = false;
+  st.TimerBong.Start(0);
+  transport.Tick();
+  EXPECT_EQ(Only("end"), (Log{"end"}));
+  EXPECT_TRUE(Only("reconnect").empty());
+  EXPECT_TRUE(Only("display").empty());
+  EXPECT_FALSE(st.TimerBong.Enabled());
+}
+
+TEST_F(MainLoopTest, ReceiveRingWrapsAndEndsTheProgramWhenFull) {
+  st.RecvRing.readPos = 272;
+  st.RecvRing.writePos = 139263;
+  const std::vector<uint8_t> one{0xAB};
+  Deliver(one);
+  EXPECT_EQ(st.RecvRing.writePos, 0u);
+  EXPECT_EQ(st.RecvRing.bytes[139263], 0xAB);
+  Deliver(one);
+  EXPECT_EQ(st.RecvRing.writePos, 1u);
+  const std::vector<uint8_t> fill(270, 0);
+  Deliver(fill);
+  EXPECT_EQ(st.RecvRing.writePos, 271u);
+  EXPECT_TRUE(Only("end").empty());
+  Deliver(one);  // would make the write position meet the read position
+  EXPECT_EQ(Only("end"), (Log{"end"}));
+  EXPECT_EQ(Only("restore"), (Log{"restore hall"}));
+  EXPECT_EQ(st.RecvRing.writePos, 271u);
+}
+
+TEST_F(MainLoopTest, TimersRunThroughTheClock) {
+  int ticks = 0;
+  st.TimerBong.Start(clock.TickMs());
+  st.TimerKeepAlive.Start(clock.TickMs());
+  socket.Connect("h", 1);
+  for (int i = 0; i < 500; ++i) {  // 5 seconds in 10 ms steps
+    clock.Advance(10);
+    const int16_t before = st.blinkTicks;
+    transport.Poll();
+    if (st.blinkTicks != before) ++ticks;
+  }
+  EXPECT_EQ(ticks, 100);
+  EXPECT_EQ(st.SendRing.Waiting(), kRecordSize);  // the keep-alive, queued at 5 s
+  clock.Advance(50);
+  transport.Poll();
+  EXPECT_EQ(Only("send"), (Log{"send 24"}));
+  st.TimerBong.Stop();
+  clock.Advance(500);
+  transport.Poll();
+  EXPECT_EQ(Only("per-tick").size(), 101u);
+}
+
+TEST_F(MainLoopTest, BytesDuringTheProxyHandshakeNeverReachTheRing) {
+  st.ProxyDone = false;
+  st.recvTicks = 5;
+  Deliver(Rec(18));
+  EXPECT_EQ(st.RecvRing.Waiting(), 0u);
+  EXPECT_FALSE(st.dataArrived);
+  EXPECT_EQ(st.recvTicks, 5);
+}
+
+}  // namespace
+}  // namespace session::testing

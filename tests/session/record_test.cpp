@@ -1,0 +1,106 @@
+#include "session/record.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/session/record_bytes.h"
+
+namespace session {
+namespace {
+
+using testing::Dump;
+using testing::Golden;
+
+TEST(LoginMsg, NameFromByte16KeyFromByte32) {
+  const auto r = BuildLoginMsg("abc", "k3y");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Dump(*r), Dump(Golden({{2, "0012"}, {14, "01"}, {16, "616263"}, {32, "6b3379"}})));
+}
+
+TEST(LoginMsg, LongNameIsOverwrittenByTheKey) {
+  const auto r = BuildLoginMsg("abcdefghijklmnopqrst", "KEYKEY12");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(Dump(*r), Dump(Golden({{2, "0012"},
+                                   {14, "01"},
+                                   {16, "6162636465666768696a6b6c6d6e6f70"},
+                                   {32, "4b45594b45593132"}})));
+}
+
+TEST(LoginMsg, RefusedNamesAndKeys) {
+  const struct {
+    std::string name, key;
+    bool ok;
+  } cases[] = {
+      {"玩家", "key", false},                   // double-byte character in the name
+      {"abc", "钥匙", false},                   // ... and in the key
+      {std::string(256, 'a'), "", true},         // name reaches byte 271
+      {std::string(257, 'a'), "", false},        // one past the end
+      {"a", std::string(240, 'k'), true},        // key reaches byte 271
+      {"a", std::string(241, 'k'), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(BuildLoginMsg(c.name, c.key).has_value(), c.ok) << c.name.size() << "/" << c.key.size();
+  }
+}
+
+TEST(ReloginMsg, CarriesTagAndLittleEndianSerial) {
+  const struct {
+    int32_t serial;
+    const char* hex;
+  } cases[] = {{384, "80010000"}, {70000, "70110100"}};
+  for (const auto& c : cases) {
+    Record r = *BuildLoginMsg("ab", "k");
+    MakeReloginMsg(r, {0xAB, 0xCD}, c.serial);
+    EXPECT_EQ(Dump(r), Dump(Golden({{2, "001c"},
+                                    {14, "01"},
+                                    {16, "6162"},
+                                    {32, "6b"},
+                                    {260, "abcd"},
+                                    {268, c.hex}})));
+  }
+}
+
+TEST(FixedRecords, CommandAndOwnSeatOnly) {
+  EXPECT_EQ(Dump(KeepAliveRecord(4)), Dump(Golden({{2, "0018"}, {6, "04"}})));
+  EXPECT_EQ(Dump(LeaveRecord(2)), Dump(Golden({{2, "0010"}, {6, "02"}})));
+  EXPECT_EQ(Dump(ReadyRecord(8)), Dump(Golden({{2, "0010"}, {6, "08"}, {15, "01"}})));
+  EXPECT_TRUE(IsLeaveRecord(LeaveRecord(2)));
+  EXPECT_FALSE(IsLeaveRecord(ReadyRecord(2)));
+}
+
+TEST(StrToGbk, WritesGbkAndNeverPastTheFieldEnd) {
+  const struct {
+    std::string text;
+    size_t end;
+    size_t next;      // offset returned
+    const char* hex;  // bytes written from offset 217
+  } cases[] = {
+      {"abc", 233, 220, "616263"},
+      {"你好", 233, 221, "c4e3bac3"},
+      // 17 single-byte characters: the 16-byte field takes the first 16.
+      {"abcdefghijklmnopq", 233, 233, "6162636465666768696a6b6c6d6e6f70"},
+      // "a" and 8 double-byte characters: the eighth would cross the end and is left out whole.
+      {"a一二三四五六七八", 233, 232, "61d2bbb6fec8fdcbc4cee5c1f9c6df"},
+      {"abc", 217, 217, ""},
+  };
+  for (const auto& c : cases) {
+    Record r{};
+    EXPECT_EQ(StrToGbk(r, 217, c.text, c.end), c.next) << c.text;
+    EXPECT_EQ(Dump(r), Dump(Golden({{217, c.hex}}))) << c.text;
+  }
+}
+
+TEST(SingleByteCodes, DoubleByteCharactersFailOrBecomeZero) {
+  EXPECT_EQ(SingleByteCodes("user1"), "user1");
+  EXPECT_FALSE(SingleByteCodes("用户"));
+  EXPECT_EQ(SingleByteCodesOrZero("a用b"), std::string("a\0b", 3));
+}
+
+TEST(PluginItemNumber, BigEndianWordOfCommand45Only) {
+  Record r = Golden({{2, "002d"}, {8, "040b"}});
+  EXPECT_EQ(PluginItemNumber(r), 1035);
+  r[kCmdOffset] = 44;
+  EXPECT_EQ(PluginItemNumber(r), -1);
+}
+
+}  // namespace
+}  // namespace session

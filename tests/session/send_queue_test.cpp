@@ -1,0 +1,186 @@
+#include "session/send_queue.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/session/record_bytes.h"
+
+namespace session {
+namespace {
+
+using testing::Dump;
+using testing::Golden;
+
+class SendQueueTest : public ::testing::Test {
+ protected:
+  SendQueueTest() {
+    peers.name = "abc";
+    peers.seat = 4;
+    peers.tag = {0x12, 0x34};
+  }
+  // The records waiting in the send ring, oldest first; the ring is left as it was.
+  std::vector<Record> Queued() {
+    ByteRing copy = st.SendRing;
+    std::vector<Record> out;
+    while (copy.Waiting() >= kRecordSize) copy.TakeRecord(out.emplace_back());
+    return out;
+  }
+  State st;
+  LocalPeers peers;
+};
+
+TEST_F(SendQueueTest, KeepAliveGetsTagAndArmsTheSendStep) {
+  st.sendTicks = 5;
+  Record r = KeepAliveRecord(peers.seat);
+  SendMsg(st, peers, r);
+  ASSERT_EQ(Queued().size(), 1u);
+  EXPECT_EQ(Dump(Queued()[0]), Dump(Golden({{2, "0018"}, {6, "04"}, {260, "1234"}})));
+  EXPECT_TRUE(st.sendPending);
+  EXPECT_EQ(st.sendTicks, 0);
+}
+
+TEST_F(SendQueueTest, PlayAndTributeOnlyInAHand) {
+  for (uint8_t cmd : {kCmdPlay, kCmdTribute}) {
+    Record r{};
+    r[kCmdOffset] = cmd;
+    SendMsg(st, peers, r);
+  }
+  EXPECT_EQ(st.SendRing.writePos, 0u);
+  EXPECT_FALSE(st.sendPending);
+
+  peers.inGame = true;
+  peers.optcheckValue = 0x5A;
+  Record play = Golden({{2, "0007"}, {6, "04"}, {15, "01"}});
+  SendMsg(st, peers, play);
+  EXPECT_EQ(Dump(Queued().at(0)), Dump(Golden({{2, "0007"}, {6, "04"}, {7, "5a"}, {15, "01"},
+                                                {260, "1234"}})));
+}
+
+TEST_F(SendQueueTest, ChatWithNameAndZeroedTail) {
+  peers.chatText = "你好";
+  Record r = Golden({{2, "0013"}, {6, "04"}, {9, "01"}, {240, "ffff"}});
+  SendMsg(st, peers, r);
+  EXPECT_EQ(Dump(Queued().at(0)), Dump(Golden({{2, "0013"},
+                                               {6, "04"},
+                                               {9, "01"},
+                                               {16, "c4e3bac3"},
+                                               {217, "616263"},
+                                               {260, "1234"}})));
+  EXPECT_EQ(peers.chatText, "");
+}
+
+TEST_F(SendQueueTest, ChatTextIsCutToOneHundredCharacters) {
+  peers.chatText = std::string(150, 'x');
+  Record r = Golden({{2, "0013"}});
+  SendMsg(st, peers, r);
+  const Record q = Queued().at(0);
+  EXPECT_EQ(q[16 + 99], 'x');
+  EXPECT_EQ(q[16 + 100], 0);
+
+  // 100 double-byte characters fill 16 to 215; the name follows at 217, zeros after it.
+  std::string text;
+  for (int i = 0; i < 110; ++i) text += "中";
+  peers.chatText = text;
+  Record r2 = Golden({{2, "0013"}, {9, "02"}, {250, "77"}});
+  SendMsg(st, peers, r2);
+  const Record q2 = Queued().at(1);
+  EXPECT_EQ(q2[214], 0xD6);
+  EXPECT_EQ(q2[215], 0xD0);
+  EXPECT_EQ(q2[216], 0);
+  EXPECT_EQ(std::string(q2.begin() + 217, q2.begin() + 220), "abc");
+  EXPECT_EQ(q2[250], 0);
+}
+
+TEST_F(SendQueueTest, ChatWithoutTextIsDroppedUnlessThePayloadIsKept) {
+  Record r = Golden({{2, "0013"}, {9, "01"}});
+  SendMsg(st, peers, r);
+  EXPECT_TRUE(Queued().empty());
+
+  // The dialect choice fills its own payload.
+  st.KeepPayload = true;
+  Record dialect = Golden({{2, "0013"}, {6, "04"}, {16, "02000003e9"}, {236, "00000901"}});
+  SendMsg(st, peers, dialect);
+  EXPECT_EQ(Dump(Queued().at(0)), Dump(Golden({{2, "0013"},
+                                               {6, "04"},
+                                               {16, "02000003e9"},
+                                               {236, "00000901"},
+                                               {260, "1234"}})));
+  EXPECT_FALSE(st.KeepPayload);
+}
+
+TEST_F(SendQueueTest, PluginChatRecordsPassUntouched) {
+  peers.chatText = "waiting";
+  Record r = Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {236, "00000110"}});
+  SendMsg(st, peers, r);
+  EXPECT_EQ(Dump(Queued().at(0)),
+            Dump(Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {236, "00000110"},
+                         {260, "1234"}})));
+  EXPECT_EQ(peers.chatText, "waiting");
+}
+
+TEST_F(SendQueueTest, CmdRecordArgumentsAreBigEndianWords) {
+  CmdRecord c;
+  c.cmd = 300;
+  c.hdr5 = 5;
+  c.seat = 4;
+  c.hdr7 = 7;
+  c.arg = {-1, 300, 0, 1};
+  SendCmdRecord(st, peers, c);
+  EXPECT_EQ(Dump(Queued().at(0)),
+            Dump(Golden({{2, "012c"}, {5, "050407"}, {8, "ffff012c00000001"}, {260, "1234"}})));
+}
+
+TEST_F(SendQueueTest, CmdRecordChat) {
+  CmdRecord c;
+  c.cmd = kCmdChat;
+  c.arg = {3, 0, 0, 0};
+  SendCmdRecord(st, peers, c);  // no text: nothing queued
+  EXPECT_TRUE(Queued().empty());
+
+  peers.chatText = std::string(1, '\0');
+  SendCmdRecord(st, peers, c);
+  EXPECT_EQ(Dump(Queued().at(0)),
+            Dump(Golden({{2, "0013"}, {8, "0003"}, {217, "616263"}, {260, "1234"}})));
+  EXPECT_EQ(peers.chatText, "");
+}
+
+TEST_F(SendQueueTest, RecordAtTheRingEndWrapsToZero) {
+  st.SendRing.readPos = st.SendRing.writePos = 138992;
+  Record r = KeepAliveRecord(1);
+  SendMsg(st, peers, r);
+  EXPECT_EQ(st.SendRing.writePos, 0u);
+  EXPECT_EQ(st.SendRing.bytes[138992 + 3], kCmdKeepAlive);
+  EXPECT_EQ(st.SendRing.bytes[138992 + 260], 0x12);
+  ASSERT_EQ(Queued().size(), 1u);
+}
+
+TEST_F(SendQueueTest, FullRingRefusesInsteadOfOverwriting) {
+  for (int i = 0; i < 511; ++i) {
+    CmdRecord c;
+    c.cmd = 24;
+    c.arg[0] = static_cast<int16_t>(i);
+    SendCmdRecord(st, peers, c);
+  }
+  EXPECT_EQ(st.SendRing.Waiting(), 511u * kRecordSize);
+  EXPECT_EQ(st.sendRefused, 0u);
+  st.sendPending = false;
+  Record extra = KeepAliveRecord(1);
+  SendMsg(st, peers, extra);
+  EXPECT_EQ(st.sendRefused, 1u);
+  EXPECT_FALSE(st.sendPending);
+  const auto q = Queued();
+  ASSERT_EQ(q.size(), 511u);
+  EXPECT_EQ(ReadBe16(q.front(), 8), 0);
+  EXPECT_EQ(ReadBe16(q.back(), 8), 510);
+}
+
+TEST_F(SendQueueTest, ResetNetQueuesEmptiesBothRings) {
+  st.SendRing.writePos = 544;
+  st.RecvRing.readPos = 272;
+  st.RecvRing.writePos = 300;
+  ResetNetQueues(st);
+  EXPECT_EQ(st.SendRing.Waiting() + st.RecvRing.Waiting(), 0u);
+  EXPECT_EQ(st.SendRing.readPos + st.SendRing.writePos + st.RecvRing.readPos, 0u);
+}
+
+}  // namespace
+}  // namespace session

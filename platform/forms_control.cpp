@@ -494,17 +494,17 @@ bool Control::HandleKey(QObject* watched, QKeyEvent* event) {
       const int typed = text.at(0).unicode();
       int keyAscii = typed;
       KeyPress(keyAscii);
-      if (keyAscii == 0) return true;
       if (keyAscii != typed) {
-        if (guard) ReplaceTypedKey(keyAscii);
+        if (guard && keyAscii != 0) ReplaceTypedKey(keyAscii);
+        event->accept();
         return true;
       }
     }
   }
-  if (host || !guard) return true;
   // Let the editing widget have the key here, so that a key it does not use never travels on
   // to the container's handlers.
-  watched->event(event);
+  if (!host && guard) watched->event(event);
+  event->accept();
   return true;
 }
 

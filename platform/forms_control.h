@@ -169,6 +169,7 @@ class Control {
   QRect PixelRect() const;
   friend class Container;
   friend class Form;
+  friend class FormWindowFilter;
 
  private:
   void HandleMouse(QMouseEvent* event);

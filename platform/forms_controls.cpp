@@ -318,8 +318,8 @@ void Shape::Paint(QPainter& painter) {
   // Draw mode 9 ANDs the shape's colours with what lies beneath.
   if (drawMode_ == 9) painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   if (backStyle_ == 1) painter.fillPath(path, ToQColor(backColor_));
-  static const Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,       Qt::HorPattern,
-                                          Qt::VerPattern,   Qt::BDiagPattern,  Qt::FDiagPattern,
+  static const Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                          Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
                                           Qt::CrossPattern, Qt::DiagCrossPattern};
   if (fillStyle_ >= 0 && fillStyle_ < 8 && fillStyle_ != 1) {
     painter.fillPath(path, QBrush(ToQColor(fillColor_), kFills[fillStyle_]));

@@ -31,6 +31,9 @@ namespace platform {
 class PictureBox : public Control, public Container {
  public:
   explicit PictureBox(Container& parent, ScaleMode mode = ScaleMode::Pixels);
+  // A picture box inside another (this overload keeps the copy constructor out of the way).
+  explicit PictureBox(PictureBox& parent, ScaleMode mode = ScaleMode::Pixels)
+      : PictureBox(static_cast<Container&>(parent), mode) {}
   void CopyFrom(const PictureBox& other);
 
   Color BackColor() const { return surface_.backColor; }

@@ -5,45 +5,47 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "platform/forms_host.h"
 
 namespace platform {
 
-namespace {
-
-// Forms notice their closing and window-state changes through this filter, beside the
-// control's own one.
+// Forms notice their closing and window-state changes on their widget, and route the mouse of
+// a held button on their window, ahead of the widgets: the window system would drop the events
+// of a pressed control that was hidden meanwhile (a dragged card), yet the control must keep
+// them until the release.
 class FormWindowFilter : public QObject {
  public:
-  explicit FormWindowFilter(Form& form, std::function<void()> closed,
-                            std::function<void()> stateChanged)
-      : closed_(std::move(closed)), stateChanged_(std::move(stateChanged)) {
-    (void)form;
-  }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) {
-      event->ignore();
-      closed_();
-      return true;
+  explicit FormWindowFilter(Form& form) : form_(form) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Close:
+        if (watched != form_.Widget()) return false;
+        event->ignore();
+        form_.Closed();
+        return true;
+      case QEvent::WindowStateChange:
+        if (watched == form_.Widget() && form_.Resize) form_.Resize();
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+        if (watched == form_.Widget() || !form_.MouseCapture()) return false;
+        form_.MouseCapture()->DispatchMouse(static_cast<QMouseEvent*>(event), &form_);
+        return true;
+      default:
+        return false;
     }
-    if (event->type() == QEvent::WindowStateChange) stateChanged_();
-    return false;
   }
 
  private:
-  std::function<void()> closed_;
-  std::function<void()> stateChanged_;
+  Form& form_;
 };
 
-}  // namespace
-
 Form::Form(ScaleMode mode) : Control(nullptr, new HostWidget(nullptr), true), Container(mode) {
-  windowFilter_ = std::make_unique<FormWindowFilter>(
-      *this, [this] { Closed(); },
-      [this] {
-        if (Resize) Resize();
-      });
+  windowFilter_ = std::make_unique<FormWindowFilter>(*this);
   Widget()->installEventFilter(windowFilter_.get());
   Widget()->setFocusPolicy(Qt::ClickFocus);
   ApplyWindowFlags();
@@ -57,6 +59,9 @@ Form::~Form() {
       if (owned && owned->isWindow()) owned->setParent(nullptr, owned->windowFlags());
     }
     widget->removeEventFilter(windowFilter_.get());
+  }
+  if (watchedWindow_) {
+    watchedWindow_->removeEventFilter(windowFilter_.get());
   }
   if (modalLoop_) modalLoop_->quit();
 }
@@ -127,7 +132,7 @@ void Form::ApplyWindowFlags() {
   const bool shown = widget->isVisible();
   widget->setParent(ownerWidget, flags);
   ApplyGeometry();
-  if (shown) widget->show();
+  if (shown) SetVisible(true);
 }
 
 void Form::ApplyGeometry() {
@@ -168,6 +173,11 @@ void Form::Show(int modal, Form* owner) {
 
 void Form::SetVisible(bool visible) {
   Control::SetVisible(visible);
+  QWindow* window = Widget()->windowHandle();
+  if (visible && window && window != watchedWindow_) {
+    window->installEventFilter(windowFilter_.get());
+    watchedWindow_ = window;
+  }
   if (!visible && modalLoop_) modalLoop_->quit();
 }
 
@@ -190,9 +200,7 @@ void Form::PaintPicture(const Picture& source, double x, double y, double width,
   Refresh();
 }
 
-Color Form::Point(double x, double y) const {
-  return surface_.Point(x, y, ScaleUnitsPerPixel());
-}
+Color Form::Point(double x, double y) const { return surface_.Point(x, y, ScaleUnitsPerPixel()); }
 
 QImage& Form::Drawing() { return surface_.Drawing(Widget()->size()); }
 

@@ -10,6 +10,7 @@
 //   Events besides the Control ones: Resize (after any size or state change), Unload (the user
 //   closed the window; the form is hidden afterwards).
 #include <QEventLoop>
+#include <QWindow>
 
 #include "platform/forms_control.h"
 #include "platform/forms_surface.h"
@@ -72,6 +73,7 @@ class Form : public Control, public Container {
 
  private:
   friend class Control;
+  friend class FormWindowFilter;
   void ApplyWindowFlags();
   void Closed();
 
@@ -91,6 +93,7 @@ class Form : public Control, public Container {
   bool inDoubleClick_ = false;
   bool clickPending_ = false;
   std::unique_ptr<QObject> windowFilter_;
+  QPointer<QWindow> watchedWindow_;
   QEventLoop* modalLoop_ = nullptr;
 };
 

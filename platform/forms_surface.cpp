@@ -28,9 +28,9 @@ QImage& Surface::Drawing(QSize size) {
   return drawing_;
 }
 
-void Surface::PaintPicture(const Picture& source, double x, double y, double width,
-                           double height, double srcX, double srcY, double srcWidth,
-                           double srcHeight, double unitsPerPixel, QSize size) {
+void Surface::PaintPicture(const Picture& source, double x, double y, double width, double height,
+                           double srcX, double srcY, double srcWidth, double srcHeight,
+                           double unitsPerPixel, QSize size) {
   if (source.isNull()) return;
   QImage& drawing = Drawing(size);
   QPainter painter(&drawing);

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/forms_test_util.h"
+
+namespace {
+
+using forms_test::At;
+using forms_test::EventLog;
+using platform::Form;
+using platform::Image;
+using platform::PictureBox;
+
+// A table surface in pixels with two images on it, like cards on the table.
+struct Table {
+  Form form;
+  PictureBox surface{form};
+  Image left{surface};
+  Image right{surface};
+  EventLog log;
+
+  Table() {
+    surface.Move(0, 0, 400 * 15, 300 * 15);
+    left.Move(10, 10, 50, 60);
+    right.Move(100, 10, 50, 60);
+    forms_test::ShowForm(form);
+    log.Watch(surface, "surface");
+    log.Watch(left, "left");
+    log.Watch(right, "right");
+  }
+};
+
+TEST(FormsEvents, ClickAndDoubleClickComeInWindowsOrder) {
+  Table t;
+  QPoint at = At(t.left, 5, 5);
+  forms_test::Press(t.form, at);
+  forms_test::Release(t.form, at);
+  EXPECT_EQ(t.log.lines, (std::vector<std::string>{"left:Down1", "left:Up1", "left:Click"}));
+
+  t.log.lines.clear();
+  forms_test::DoubleClick(t.form, At(t.right, 5, 5));
+  EXPECT_EQ(t.log.lines, (std::vector<std::string>{"right:Down1", "right:Up1", "right:Click",
+                                                   "right:DblClick", "right:Up1"}));
+}
+
+TEST(FormsEvents, RightButtonAndReleaseOutsideRaiseNoClick) {
+  Table t;
+  forms_test::Press(t.form, At(t.left), Qt::RightButton);
+  forms_test::Release(t.form, At(t.left), Qt::RightButton);
+  EXPECT_EQ(t.log.lines, (std::vector<std::string>{"left:Down2", "left:Up2"}));
+
+  t.log.lines.clear();
+  forms_test::Press(t.form, At(t.left));
+  forms_test::Release(t.form, At(t.right));
+  EXPECT_EQ(t.log.lines, (std::vector<std::string>{"left:Down1", "left:Up1"}));
+}
+
+TEST(FormsEvents, PressedControlKeepsTheMouseUntilRelease) {
+  Table t;
+  struct Move {
+    int button;
+    double x, y;
+  };
+  std::vector<Move> moves;
+  t.left.MouseMove = [&](int button, int, double x, double y) { moves.push_back({button, x, y}); };
+  bool rightMoved = false;
+  t.right.MouseMove = [&](int, int, double, double) { rightMoved = true; };
+
+  forms_test::Press(t.form, At(t.left, 5, 5));
+  moves.clear();
+  // Hiding the pressed control (a dragged card) does not take the mouse from it.
+  t.left.SetVisible(false);
+  forms_test::MoveTo(t.form, At(t.right, 5, 5));
+  forms_test::Release(t.form, At(t.right, 5, 5));
+
+  ASSERT_FALSE(moves.empty());
+  // Relative to the pressed image, in twips: the other image is 90 pixels to the right.
+  EXPECT_EQ(moves.back().button, platform::kLeftButton);
+  EXPECT_DOUBLE_EQ(moves.back().x, 95 * 15.0);
+  EXPECT_DOUBLE_EQ(moves.back().y, 5 * 15.0);
+  EXPECT_FALSE(rightMoved);
+  EXPECT_EQ(t.log.lines, (std::vector<std::string>{"left:Down1", "left:Up1"}));
+
+  // Once released, moves go where the pointer is.
+  moves.clear();
+  forms_test::MoveTo(t.form, At(t.right, 6, 6));
+  EXPECT_TRUE(moves.empty());
+  EXPECT_TRUE(rightMoved);
+}
+
+TEST(FormsEvents, SecondButtonWhileOneIsHeldGoesToThePressedControl) {
+  Table t;
+  forms_test::Press(t.form, At(t.left));
+  forms_test::Press(t.form, At(t.right), Qt::RightButton);
+  forms_test::Release(t.form, At(t.right), Qt::RightButton);
+  forms_test::Release(t.form, At(t.left));
+  EXPECT_EQ(t.log.lines,
+            (std::vector<std::string>{"left:Down1", "left:Down2", "left:Up2", "left:Up1"}));
+}
+
+TEST(FormsEvents, DisabledControlIgnoresTheMouse) {
+  Table t;
+  t.left.SetEnabled(false);
+  forms_test::Press(t.form, At(t.left, 5, 5));
+  forms_test::Release(t.form, At(t.left, 5, 5));
+  // The press falls through to the surface beneath.
+  EXPECT_EQ(t.log.lines,
+            (std::vector<std::string>{"surface:Down1", "surface:Up1", "surface:Click"}));
+
+  t.log.lines.clear();
+  t.left.SetEnabled(true);
+  forms_test::DoubleClick(t.form, At(t.left, 5, 5));
+  EXPECT_EQ(t.log.lines.front(), "left:Down1");
+}
+
+TEST(FormsEvents, CoordinatesAreInEachControlsUnits) {
+  Form form;  // twips
+  PictureBox pixels{form};
+  PictureBox twips{form, platform::ScaleMode::Twips};
+  pixels.Move(150, 150, 1500, 1500);  // 10, 10 pixels on the form
+  twips.Move(3000, 150, 1500, 1500);  // 200, 10
+  Image card{pixels};
+  card.Move(20, 20, 40, 40);
+  forms_test::ShowForm(form);
+
+  struct Case {
+    platform::Control* control;
+    QPoint pixel;
+    double x, y;
+  };
+  const Case cases[] = {
+      {&form, QPoint(3, 4), 45, 60},   // a form in twips
+      {&pixels, QPoint(3, 4), 3, 4},   // a pixel picture box in its pixels
+      {&twips, QPoint(3, 4), 45, 60},  // a twips picture box in its twips
+      {&card, QPoint(3, 4), 45, 60},   // an image: twips relative to itself
+  };
+  for (const Case& c : cases) {
+    double gotX = -1, gotY = -1;
+    c.control->MouseDown = [&](int, int, double x, double y) {
+      gotX = x;
+      gotY = y;
+    };
+    forms_test::Press(form, At(*c.control, c.pixel.x(), c.pixel.y()));
+    forms_test::Release(form, At(*c.control, c.pixel.x(), c.pixel.y()));
+    EXPECT_DOUBLE_EQ(gotX, c.x);
+    EXPECT_DOUBLE_EQ(gotY, c.y);
+    c.control->MouseDown = nullptr;
+  }
+}
+
+}  // namespace

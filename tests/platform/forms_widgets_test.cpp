@@ -1,0 +1,146 @@
+// Timers, list boxes, text boxes and keys.
+#include <gtest/gtest.h>
+
+#include "tests/platform/forms_test_util.h"
+
+namespace {
+
+using platform::Form;
+using platform::ListBox;
+using platform::TextBox;
+using platform::Timer;
+
+TEST(FormsTimer, TicksOnlyWhileEnabledWithAnInterval) {
+  Timer timer;
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
+  timer.Tick();  // interval 0: never due
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(timer.Running());
+
+  timer.SetInterval(50);
+  EXPECT_TRUE(timer.Running());
+  timer.Tick();
+  EXPECT_EQ(ticks, 1);
+
+  timer.SetEnabled(false);
+  EXPECT_FALSE(timer.Running());
+  timer.Tick();
+  EXPECT_EQ(ticks, 1);
+
+  // A handler that stops its own timer and starts it again, as the main loop does.
+  timer.SetEnabled(true);
+  timer.OnTimer = [&] {
+    timer.SetEnabled(false);
+    ++ticks;
+    timer.SetEnabled(true);
+  };
+  timer.Tick();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_TRUE(timer.Running());
+}
+
+TEST(FormsListBox, RowsAndSelection) {
+  Form form;
+  ListBox list{form};
+  int clicks = 0;
+  list.Click = [&] { ++clicks; };
+  list.AddItem("一");
+  list.AddItem("三");
+  list.AddItem("二", 1);
+  EXPECT_EQ(list.ListCount(), 3);
+  EXPECT_EQ(list.List(1), "二");
+  EXPECT_EQ(list.List(3), "");
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(list.Text(), "");
+
+  list.SetListIndex(2);
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(list.Text(), "三");
+  EXPECT_EQ(clicks, 1);
+  list.SetListIndex(7);  // out of range: nothing
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(clicks, 1);
+
+  list.SetList(0, "零");
+  list.RemoveItem(1);
+  list.RemoveItem(9);
+  EXPECT_EQ(list.ListCount(), 2);
+  EXPECT_EQ(list.List(0), "零");
+  list.Clear();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(FormsKeys, VirtualKeyCodes) {
+  struct Case {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int code;
+  };
+  const Case cases[] = {
+      {Qt::Key_F1, {}, 112},
+      {Qt::Key_F6, {}, 117},
+      {Qt::Key_Escape, {}, 27},
+      {Qt::Key_Alt, Qt::AltModifier, 18},
+      {Qt::Key_C, {}, 67},
+      {Qt::Key_Return, {}, 13},
+      {Qt::Key_Enter, Qt::KeypadModifier, 13},
+      {Qt::Key_5, {}, 53},
+      {Qt::Key_5, Qt::KeypadModifier, 101},
+      {Qt::Key_Backspace, {}, 8},
+      {Qt::Key_Left, {}, 37},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(platform::VirtualKeyCode(c.key, c.modifiers), c.code) << c.key;
+  }
+  EXPECT_EQ(platform::ShiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+TEST(FormsKeys, KeyDownGoesToTheFocusedControlAndThroughKeyPreview) {
+  Form form;
+  platform::PictureBox table{form};
+  TextBox chat{table};
+  forms_test::ShowForm(form);
+  std::vector<std::string> seen;
+  form.KeyDown = [&](int code, int) { seen.push_back("form" + std::to_string(code)); };
+  table.KeyDown = [&](int code, int) { seen.push_back("table" + std::to_string(code)); };
+  chat.KeyDown = [&](int code, int) { seen.push_back("chat" + std::to_string(code)); };
+
+  QTest::keyClick(chat.Widget(), Qt::Key_F1);
+  QTest::keyClick(table.Widget(), Qt::Key_Escape);
+  // A key the text box does not use does not travel on to its container.
+  EXPECT_EQ(seen, (std::vector<std::string>{"chat112", "table27"}));
+
+  seen.clear();
+  form.SetKeyPreview(true);
+  QTest::keyClick(chat.Widget(), Qt::Key_F2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"form113", "chat113"}));
+}
+
+TEST(FormsKeys, KeyPressCanDropOrReplaceTypedCharacters) {
+  Form form;
+  TextBox amount{form};
+  forms_test::ShowForm(form);
+  // Only digits and backspace reach the box.
+  amount.KeyPress = [](int& key) {
+    if ((key < '0' || key > '9') && key != 8) key = 0;
+  };
+  int changes = 0;
+  amount.Change = [&] { ++changes; };
+  QTest::keyClicks(amount.Widget(), "1a2");
+  EXPECT_EQ(amount.Text(), "12");
+  QTest::keyClick(amount.Widget(), Qt::Key_Backspace);
+  EXPECT_EQ(amount.Text(), "1");
+  EXPECT_EQ(changes, 3);
+
+  amount.KeyPress = [](int& key) { key = key == 'x' ? '*' : key; };
+  QTest::keyClicks(amount.Widget(), "x");
+  EXPECT_EQ(amount.Text(), "1*");
+
+  amount.SetMaxLength(3);
+  QTest::keyClicks(amount.Widget(), "99");
+  EXPECT_EQ(amount.Text(), "1*9");
+}
+
+}  // namespace

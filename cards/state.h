@@ -1,0 +1,52 @@
+#pragma once
+// State of the cards subsystem: the four seat hands, the level, the sort order, the seats'
+// wealth multipliers and the hint table. One instance lives in the client object.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cards/card_code.h"
+
+namespace cards {
+
+constexpr int kSeatCount = 4;
+constexpr int kSlotCount = 33;     // card slots per seat; a dealt hand fills 27
+constexpr int kElementCount = 34;  // card picture elements 0..33 per seat
+
+// One card of a hand: the card and the index of the picture element that shows it.
+struct CardSlot {
+  CardCode Value = 0;
+  int16_t ind = -1;  // -1: no picture
+};
+
+// One seat, by relative seat (0 the player, 2 the partner).
+struct SeatRecord {
+  std::string name;   // account name; empty: nobody sits here
+  double score = 0;   // score in the last hand result
+  uint8_t seat = 0;   // the server's seat bit 1, 2, 4, 8; 0: none yet
+  int16_t handX = 0;  // card row anchor, pixels of the table picture
+  int16_t handY = 0;
+  std::array<CardSlot, kSlotCount> cards{};  // slots 0..sum-1 in use, slot 0 leftmost
+  int16_t sum = 0;
+};
+
+// Hint table: row 0 unused, rows 1..hintCount filled; column 0 the play type, columns
+// 3.. the cards as whole codes, column 33 their number.
+constexpr int kHintRows = 31;
+constexpr int kHintColumns = 34;
+constexpr int kHintCapacity = 29;
+constexpr int kHintFirstCard = 3;
+constexpr int kHintCountColumn = 33;
+using HintTable = std::array<std::array<int32_t, kHintColumns>, kHintRows>;
+
+struct State {
+  std::array<SeatRecord, kSeatCount> custom{};
+  // Element 0 is the level in play (its hearts are wild); 1 and 2 only shown by the table.
+  std::array<int16_t, 3> LevelCards{};
+  int16_t sortMode = 1;  // own hand order: 1 by value, 2 by suit, 3 by group size
+  std::array<int32_t, kSeatCount> seatWealth{};  // 0: none
+  HintTable hintList{};
+  int16_t hintCount = 0;
+};
+
+}  // namespace cards

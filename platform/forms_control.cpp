@@ -186,6 +186,9 @@ void HostWidget::resizeEvent(QResizeEvent*) {
 
 // ---- Control
 
+Control::Control(Container& parent, bool windowed)
+    : Control(&parent, new HostWidget(parent.ClientWidget()), windowed) {}
+
 Control::Control(Container* parent, QWidget* widget, bool windowed)
     : parent_(parent), widget_(widget), windowed_(windowed) {
   if (auto* host = dynamic_cast<HostWidget*>(widget)) host->owner = this;

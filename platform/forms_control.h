@@ -16,6 +16,10 @@
 // hidden or covered. Click and DblClick are left-button only; Click needs the release inside.
 // A disabled or hidden control raises nothing (the press goes to what lies beneath).
 //
+// Own controls (animations, buttons): derive from Control with the protected constructor
+// Control(parent, windowed), draw in Paint (pixels of the control), call Refresh to repaint,
+// and override MouseUnitsPerPixel when the events should report other units.
+//
 // Stacking: ZOrder(0) brings to the front, ZOrder(1) sends to the back. Windowed controls
 // (picture boxes, text boxes, list boxes, forms) always stay above the graphical ones (images,
 // labels, shapes) of the same container, as on the original window system.
@@ -147,6 +151,8 @@ class Control {
   bool HandleEvent(QObject* watched, QEvent* event);
 
  protected:
+  // A painted control on a container (see Paint).
+  explicit Control(Container& parent, bool windowed = false);
   // Creates the control on a container (nullptr for a top-level form) around a widget that
   // the control takes over. Windowed controls stack above the graphical ones.
   Control(Container* parent, QWidget* widget, bool windowed);
@@ -193,6 +199,15 @@ class Control {
   // Paint and resize come from the host widget.
   void PaintFromHost(QPainter& painter) { Paint(painter); }
   void ResizedFromHost();
+};
+
+// What holds a Picture (images, picture boxes, forms), so that pictures can be loaded into any
+// of them alike.
+class PictureHolder {
+ public:
+  virtual ~PictureHolder() = default;
+  virtual const Picture& GetPicture() const = 0;
+  virtual void SetPicture(const Picture& picture) = 0;
 };
 
 // A form or picture box: holds child controls placed in its ScaleMode.

@@ -20,8 +20,7 @@ Picture Prepared(const Picture& picture) {
 
 // ---- PictureBox
 
-PictureBox::PictureBox(Container& parent, ScaleMode mode)
-    : Control(&parent, new HostWidget(parent.ClientWidget()), true), Container(mode) {
+PictureBox::PictureBox(Container& parent, ScaleMode mode) : Control(parent, true), Container(mode) {
   Widget()->setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -93,7 +92,7 @@ QImage& PictureBox::Drawing() { return surface_.Drawing(Widget()->size()); }
 
 // ---- Image
 
-Image::Image(Container& parent) : Control(&parent, new HostWidget(parent.ClientWidget()), false) {}
+Image::Image(Container& parent) : Control(parent) {}
 
 void Image::CopyFrom(const Image& other) {
   CopyControl(other);
@@ -129,7 +128,7 @@ void Image::Paint(QPainter& painter) {
 
 // ---- Label
 
-Label::Label(Container& parent) : Control(&parent, new HostWidget(parent.ClientWidget()), false) {}
+Label::Label(Container& parent) : Control(parent) {}
 
 void Label::CopyFrom(const Label& other) {
   CopyControl(other);
@@ -242,7 +241,7 @@ void Label::Paint(QPainter& painter) {
 
 // ---- Shape
 
-Shape::Shape(Container& parent) : Control(&parent, new HostWidget(parent.ClientWidget()), false) {
+Shape::Shape(Container& parent) : Control(parent) {
   Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

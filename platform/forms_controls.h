@@ -28,7 +28,7 @@ class QPlainTextEdit;
 
 namespace platform {
 
-class PictureBox : public Control, public Container {
+class PictureBox : public Control, public Container, public PictureHolder {
  public:
   explicit PictureBox(Container& parent, ScaleMode mode = ScaleMode::Pixels);
   // A picture box inside another (this overload keeps the copy constructor out of the way).
@@ -38,8 +38,8 @@ class PictureBox : public Control, public Container {
 
   Color BackColor() const { return surface_.backColor; }
   void SetBackColor(Color color);
-  const Picture& GetPicture() const { return surface_.picture; }
-  void SetPicture(const Picture& picture);
+  const Picture& GetPicture() const override { return surface_.picture; }
+  void SetPicture(const Picture& picture) override;
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
   int BorderStyle() const { return borderStyle_; }
@@ -65,13 +65,13 @@ class PictureBox : public Control, public Container {
   int borderStyle_ = 0;
 };
 
-class Image : public Control {
+class Image : public Control, public PictureHolder {
  public:
   explicit Image(Container& parent);
   void CopyFrom(const Image& other);
 
-  const Picture& GetPicture() const { return picture_; }
-  void SetPicture(const Picture& picture);
+  const Picture& GetPicture() const override { return picture_; }
+  void SetPicture(const Picture& picture) override;
   bool Stretch() const { return stretch_; }
   void SetStretch(bool stretch);
 

@@ -17,7 +17,7 @@
 
 namespace platform {
 
-class Form : public Control, public Container {
+class Form : public Control, public Container, public PictureHolder {
  public:
   explicit Form(ScaleMode mode = ScaleMode::Twips);
   ~Form() override;
@@ -40,8 +40,8 @@ class Form : public Control, public Container {
 
   Color BackColor() const { return surface_.backColor; }
   void SetBackColor(Color color);
-  const Picture& GetPicture() const { return surface_.picture; }
-  void SetPicture(const Picture& picture);
+  const Picture& GetPicture() const override { return surface_.picture; }
+  void SetPicture(const Picture& picture) override;
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font);
 

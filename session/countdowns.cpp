@@ -7,7 +7,7 @@
 namespace session {
 namespace {
 
-constexpr int kTickSoundFrom = 5;  // the last seconds tick audibly
+constexpr int kTickSoundFrom = 5;      // the last seconds tick audibly
 constexpr int16_t kHighestDigit = 25;  // digit pictures exist for 0 to 25
 constexpr int kReturnSlot = 26;        // the card given back, in the value order
 constexpr int kPassByte = 15;

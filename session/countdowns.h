@@ -17,9 +17,9 @@ struct CountdownState {
   bool turnCountdownOn = false;
   bool readyCountdownOn = false;
   bool watchCardsOn = false;
-  bool ownCountdown = false;   // the running turn countdown is the player's own
-  bool stopCountdown = false;  // the tribute or turn countdown ends at its next step
-  bool countdownShown = false; // bring the clock to the front at the next tick
+  bool ownCountdown = false;    // the running turn countdown is the player's own
+  bool stopCountdown = false;   // the tribute or turn countdown ends at its next step
+  bool countdownShown = false;  // bring the clock to the front at the next tick
   // Time of day in seconds when each countdown last stepped; tribute and ready share one.
   double turnClockStamp = 0;
   double readyClockStamp = 0;
@@ -36,8 +36,8 @@ bool CountdownDue(double stamp, double now);
 
 class Countdowns {
  public:
-  Countdowns(CountdownState& cd, State& st, Transport& transport, Peers& peers,
-             cards::State& cards, Neighbours n);
+  Countdowns(CountdownState& cd, State& st, Transport& transport, Peers& peers, cards::State& cards,
+             Neighbours n);
 
   // Steps 8 to 12 of the tick, in order.
   void Run();

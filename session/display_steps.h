@@ -17,7 +17,7 @@ namespace session {
 struct DisplayState {
   std::array<int16_t, 4> vipTicks{};
   std::array<int16_t, 4> vipFrame{};
-  PropScoreInfo score;  // the plug-in's score information
+  PropScoreInfo score;                       // the plug-in's score information
   std::mt19937 rng{std::random_device{}()};  // the chest picked when time runs out
 };
 
@@ -25,9 +25,9 @@ class DisplaySteps {
  public:
   DisplaySteps(DisplayState& ds, State& st, Peers& peers, Neighbours n);
 
-  void PerTickWork();    // before the transport steps
-  void ChatBlink();      // every 8th tick
-  void PropPollSteps();  // queue, hand result, chest countdown; while the plug-in is polled
+  void PerTickWork();     // before the transport steps
+  void ChatBlink();       // every 8th tick
+  void PropPollSteps();   // queue, hand result, chest countdown; while the plug-in is polled
   void EmoticonAndVip();  // last steps of the tick
 
  private:

@@ -37,7 +37,7 @@ class TablePort {
   // Turn clock: Shape2, imgNum (digit picture 0..25), imgDirection.
   virtual void ShowDigit(int16_t n) { (void)n; }
   virtual void HideTurnClock() {}
-  virtual void RevealTurnClock() {}  // Shape2 and imgNum to the front, shown
+  virtual void RevealTurnClock() {}    // Shape2 and imgNum to the front, shown
   virtual void HideActionButtons() {}  // Operation 0 to 2
   // Start button AnNiu(2): the start picture (true) or the continue picture.
   virtual void SetStartButtonPicture(bool start) { (void)start; }
@@ -64,7 +64,10 @@ class TablePort {
   virtual void HideSeatBadges(int seat) { (void)seat; }  // OK, Speak, img_vip
   virtual void ShowVipFrame(int seat, int picture) { (void)seat, (void)picture; }
   virtual void HideVipBadge(int seat) { (void)seat; }
-  virtual bool VipBadgeVisible(int seat) { (void)seat; return false; }
+  virtual bool VipBadgeVisible(int seat) {
+    (void)seat;
+    return false;
+  }
   virtual void ClearSysmsg(int line) { (void)line; }
   virtual void AddSysmsg(int line, const std::string& text) { (void)line, (void)text; }
   virtual void SetPropCaption(const std::string& text) { (void)text; }  // LbProp
@@ -129,7 +132,10 @@ class DispatchPort {
   virtual bool& handEndShowOn() { return handEndShowOn_; }
   virtual bool& chestShowPending() { return chestShowPending_; }
   virtual Record& savedResultMsg() { return savedResultMsg_; }
-  virtual int16_t vipLevel(int seat) { (void)seat; return 0; }  // Detail(seat).vip
+  virtual int16_t vipLevel(int seat) {
+    (void)seat;
+    return 0;
+  }  // Detail(seat).vip
   // Empties Detail(seat) but uid, nameTag, dialectCode and the own watch value; vip 0.
   virtual void ClearDetail(int seat) { (void)seat; }
   virtual void SetWatchValue(double value) { (void)value; }
@@ -160,13 +166,13 @@ class SocialPort {
   virtual void ClearEmoticonClickTime() {}  // DBQ_click_time
   virtual void InitSoundFiles() {}
   virtual void InitSound() {}
-  virtual void StartMusic() {}  // StopSound, SoundFiles(1) looping, full volume
+  virtual void StartMusic() {}         // StopSound, SoundFiles(1) looping, full volume
   virtual void PlayCountdownTick() {}  // SoundFiles(6) once, full volume
   virtual void StopSound() {}
   virtual void StopMusic() {}
   virtual void StartPrivateChat(int seat) { (void)seat; }  // Tou Click(seat)
-  virtual void ClearEmoticons() {}                        // ucAni_BBQS(0 to 3) emptied
-  virtual void ClearChatLog() {}                          // Talk.Text1
+  virtual void ClearEmoticons() {}                         // ucAni_BBQS(0 to 3) emptied
+  virtual void ClearChatLog() {}                           // Talk.Text1
   virtual void UnloadSpeechBubbles() {}
   virtual void HideSpeechBubbles() {}  // fade stopped, transparent, hidden, topmost
 
@@ -221,7 +227,10 @@ class EconomyPort {
   virtual void UpdataMyProp() {}
   virtual int16_t CheckSendBuff() { return 0; }
   virtual PropItem GetSendBuff() { return {}; }
-  virtual int16_t GetScoreInfo(PropScoreInfo& info) { (void)info; return 0; }
+  virtual int16_t GetScoreInfo(PropScoreInfo& info) {
+    (void)info;
+    return 0;
+  }
   virtual void InitShowNext() {}
   virtual void ShowPropSysMsg(const std::string& text) { (void)text; }
   virtual void ShowPropNotice(const std::string& text, const std::vector<int32_t>& geometry,
@@ -244,7 +253,10 @@ class TournamentPort {
  public:
   virtual ~TournamentPort() = default;
   virtual void initMatchData() {}
-  virtual int16_t GetMatchTypeById(int32_t id) { (void)id; return 1; }
+  virtual int16_t GetMatchTypeById(int32_t id) {
+    (void)id;
+    return 1;
+  }
   virtual void ShowMainFormByMatchType() {}
   virtual void refreshLeftTime() {}
   virtual void SetMatchType(int16_t type) { (void)type; }  // G_MatchType

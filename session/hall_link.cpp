@@ -1,0 +1,108 @@
+#include "session/hall_link.h"
+
+namespace session {
+
+HallWindow::HallWindow(HallLinkState& hs, platform::HallLink& link, Hooks& hooks)
+    : hs_(hs), link_(link), hooks_(hooks) {}
+
+void HallWindow::PostHallMessage(int msg) {
+  if (!hs_.hallCaption.empty()) link_.Post(hs_.hallCaption, msg);
+}
+
+bool HallWindow::HallWindowPresent() {
+  return hs_.hallCaption.empty() || link_.Find(hs_.hallCaption);
+}
+
+void HallWindow::RestoreHallWindow() {
+  if (!hs_.hallCaption.empty() && !link_.Restore(hs_.hallCaption)) hooks_.EndProgram();
+}
+
+void HallWindow::MinimizeHallWindow() {
+  if (!hs_.hallCaption.empty() && !link_.Minimize(hs_.hallCaption)) hooks_.EndProgram();
+}
+
+HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool hallPresent) {
+  HallDecision d;
+  switch (msg) {
+    case kHallInHand:
+      d.handled = true;
+      if (hallPresent) d.reply = inGame ? kHallInHand : kHallLeave;
+      break;
+    case kHallStatus:
+      d.handled = true;
+      if (!hallPresent) break;  // neither leaves nor resets
+      if (disconnectFlag) {
+        d.reply = kHallOnline;
+      } else if (inGame) {
+        d.reply = kHallInHand;
+      } else {
+        d.leaveAndReset = true;
+        d.reply = kHallLeave;
+      }
+      break;
+    case kHallLeave:
+      d.handled = true;
+      d.leaveAndReset = true;  // not answered
+      break;
+    case kHallConnect:
+      d.handled = true;
+      d.reconnect = true;
+      break;
+    default:
+      break;
+  }
+  return d;
+}
+
+HallMessages::HallMessages(HallLinkState& hs, platform::HallLink& link, State& st,
+                           Transport& transport, Leaving& leaving, Neighbours n)
+    : hs_(hs), link_(link), st_(st), transport_(transport), leaving_(leaving), n_(n) {}
+
+bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
+  const int msg = frame.msg;
+  bool present = true;
+  if ((msg == kHallInHand || msg == kHallStatus) && !hs_.hallCaption.empty()) {
+    present = link_.Find(hs_.hallCaption);
+  }
+  const HallDecision d = DecideHallMessage(msg, n_.hand.InGame(), st_.Disconnect_Flag, present);
+  if (d.leaveAndReset) LeaveAndReset();
+  if (d.reconnect) Reconnect();
+  if (d.reply != 0 && !hs_.hallCaption.empty()) link_.Post(hs_.hallCaption, d.reply);
+  return d.handled;
+}
+
+void HallMessages::LeaveAndReset() {
+  if (transport_.socket().State() == platform::Socket::kConnected) {
+    st_.DisconnectMonitor = false;
+    st_.linkCheckTicks = 0;
+    leaving_.LeaveTable();
+  }
+  leaving_.ResetGameClient();
+}
+
+void HallMessages::Reconnect() {
+  st_.ProxyDone = true;
+  // A fresh login, whichever way it goes, even after relogin attempts made it a relogin.
+  st_.LoginMsg[kCmdOffset] = kCmdLogin;
+  switch (st_.cmdLine.ProxyType) {
+    case 0: {
+      ResetNetQueues(st_);
+      platform::Socket& socket = transport_.socket();
+      if (socket.State() != platform::Socket::kClosed) socket.Close();
+      transport_.ConnectDirect();
+      st_.TimerBong.Start(transport_.clock().TickMs());
+      break;
+    }
+    case 5:
+      st_.loginPending = false;
+      transport_.ConnectToSock5Server();
+      break;
+    default:
+      break;  // no connection
+  }
+  n_.table.startButtonUsed() = false;
+  n_.table.SetStartButtonPicture(true);
+  n_.table.HideTurnClock();
+}
+
+}  // namespace session

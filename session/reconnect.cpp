@@ -1,0 +1,92 @@
+#include "session/reconnect.h"
+
+namespace session {
+
+Reconnection::Reconnection(ReconnectState& rs, State& st, Transport& transport, Peers& peers,
+                           Neighbours n)
+    : rs_(rs), st_(st), transport_(transport), peers_(peers), n_(n) {}
+
+void Reconnection::Load() {
+  if (rs_.loaded) return;
+  rs_.loaded = true;
+  rs_.ReconnectCount = 0;
+  rs_.ReconnectSeconds = 0;
+  rs_.TimerReconnect.Start(transport_.clock().TickMs());
+  rs_.TimerCount.Stop();
+}
+
+void Reconnection::Unload() {
+  rs_.TimerReconnect.Stop();
+  rs_.TimerCount.Stop();
+  rs_.loaded = false;
+}
+
+void Reconnection::Poll() {
+  if (!rs_.loaded) return;
+  if (rs_.TimerReconnect.Due(transport_.clock().TickMs())) TimerReconnectTick();
+  if (rs_.loaded && rs_.TimerCount.Due(transport_.clock().TickMs())) TimerCountTick();
+}
+
+void Reconnection::TimerReconnectTick() {
+  if (--rs_.ReconnectSeconds > 0) return;
+  rs_.TimerReconnect.Stop();
+  rs_.ReconnectSeconds = 0;
+  rs_.TimerCount.Start(transport_.clock().TickMs());
+}
+
+void Reconnection::TimerCountTick() {
+  if (transport_.socket().State() == platform::Socket::kConnected) {
+    Unload();
+    return;
+  }
+  if (rs_.ReconnectCount <= kLastAttempt) {
+    ++rs_.ReconnectCount;
+    ReconnectServer(st_.LoginMsg);
+    return;
+  }
+  // Gone for good: a later loss in this run starts a new series of attempts.
+  Unload();
+  n_.hand.InGame() = false;
+  if (n_.economy.PropState() > 0) n_.economy.ExitGameDll(0);
+  if (showOtherExit) showOtherExit(kReconnectFailedText);
+}
+
+void Reconnection::ReconnectServer(Record& record) {
+  n_.table.ClearSysmsg(0);
+  n_.table.ClearSysmsg(1);
+  n_.table.AddSysmsg(0, kReconnectingText);
+  MakeReloginMsg(record, peers_.SessionTag(), n_.dispatch.GameSerial());
+  st_.ProxyDone = true;
+  transport_.socket().Close();
+  switch (st_.cmdLine.ProxyType) {
+    case 0:
+      // A record cut off by the lost connection must not sit in front of the new stream.
+      ResetNetQueues(st_);
+      transport_.ConnectDirect();
+      break;
+    case 5:
+      st_.loginPending = false;
+      transport_.ConnectToSock5Server();
+      break;
+    default:
+      break;
+  }
+}
+
+bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs) {
+  const bool waiting = !st.LoggedIn && (st.loginPending || st.DisconnectMonitor);
+  if (!waiting) {
+    ws.watching = false;
+    return false;
+  }
+  if (!ws.watching) {
+    ws.watching = true;
+    ws.sinceMs = nowMs;
+    return false;
+  }
+  if (nowMs - ws.sinceMs < ws.loginTimeoutMs) return false;
+  ws.watching = false;
+  return true;
+}
+
+}  // namespace session

@@ -1,0 +1,65 @@
+#pragma once
+// Reconnection after the connection was lost with the login accepted: up to 2,001 relogin
+// attempts, one every 3 seconds; and the watch on a login that never gets accepted.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "session/clock_timer.h"
+#include "session/links.h"
+#include "session/neighbours.h"
+#include "session/transport.h"
+
+namespace session {
+
+constexpr const char* kReconnectingText = "正在重新连接服务器...";
+constexpr const char* kReconnectFailedText = "重连失败，请检查您的网络！";
+
+struct ReconnectState {
+  bool loaded = false;  // the controller exists
+  int16_t ReconnectCount = 0;
+  int16_t ReconnectSeconds = 0;
+  ClockTimer TimerReconnect{1};
+  ClockTimer TimerCount{3000};
+};
+
+class Reconnection {
+ public:
+  Reconnection(ReconnectState& rs, State& st, Transport& transport, Peers& peers, Neighbours n);
+
+  // Creates the controller; no effect while one exists.
+  void Load();
+  // Runs the controller's timers that are due.
+  void Poll();
+
+  void TimerReconnectTick();
+  void TimerCountTick();
+  // One relogin attempt on the login record.
+  void ReconnectServer(Record& record);
+
+  static constexpr int16_t kLastAttempt = 2000;
+  // Shows the connection-lost dialog with a text; set by the client.
+  std::function<void(const std::string&)> showOtherExit;
+
+ private:
+  void Unload();
+
+  ReconnectState& rs_;
+  State& st_;
+  Transport& transport_;
+  Peers& peers_;
+  Neighbours n_;
+};
+
+// Watches a connection whose login has not been accepted yet.
+struct LoginWatchState {
+  bool watching = false;
+  uint32_t sinceMs = 0;
+  uint32_t loginTimeoutMs = 30000;  // setting: how long a login may wait
+};
+
+// One tick's look: true once the login has waited longer than the time-out, while connecting,
+// sending or waiting for the answer. The watch then starts over.
+bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs);
+
+}  // namespace session

@@ -1,0 +1,307 @@
+// The countdowns on a fake time of day, run by the real main loop over a fake socket: what they
+// show each second, and the records they send when they run out.
+#include "session/countdowns.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cards/notation.h"
+#include "tests/startup/flow_fixture.h"
+
+namespace session {
+namespace {
+
+using session_test::SentRecords;
+
+constexpr const char* kHand =
+    "BJ SJ Ah Ad Kc Ks Qh Qd Jc Js Th Td 9c 9s 8h 8d 7c 7s 6h 6d 5c 5s 4h 4d 3c 3s 2d";
+constexpr uint8_t kOwnSeat = 4;
+constexpr SessionTagBytes kTag = {0xAB, 0xCD};
+constexpr uint8_t kOptcheck = 0x5A;
+
+class CountdownTest : public ::testing::Test {
+ protected:
+  struct Hooks : session::Hooks {
+    session::Countdowns* countdowns = nullptr;
+    void Countdowns() override { countdowns->Run(); }
+  };
+
+  CountdownTest()
+      : n(cards),
+        peers(n.hand),
+        transport(st, socket, clock, peers, hall, hooks),
+        countdowns(cd, st, transport, peers, cards, n.ports()) {
+    hooks.countdowns = &countdowns;
+    socket.state = platform::Socket::kConnected;
+    st.isOnline = true;
+    peers.tag = kTag;
+    peers.optcheckValue = kOptcheck;
+    cards.custom[0].seat = kOwnSeat;
+    Deal(kHand, 2);
+    n.hand.InGame() = true;
+  }
+
+  void Deal(const char* hand, int level) {
+    std::vector<cards::CardCode> dealt = cards::Cards(hand, level);
+    cards.LevelCards[0] = static_cast<int16_t>(level);
+    cards::SeatRecord& own = cards.custom[0];
+    for (size_t k = 0; k < own.cards.size(); ++k) {
+      own.cards[k].Value = k < dealt.size() ? dealt[k] : 0;
+      own.cards[k].ind = static_cast<int16_t>(k);
+    }
+    own.sum = static_cast<int16_t>(dealt.size());
+  }
+
+  // One 50 ms tick of the main loop.
+  void Tick() {
+    clock.Advance(50);
+    transport.Tick();
+  }
+  void Ticks(int n) {
+    for (int i = 0; i < n; ++i) Tick();
+  }
+
+  void StartOwnTurn(int16_t seconds, int16_t lastPlayType) {
+    cd.countdownSecs = seconds;
+    cd.turnCountdownOn = cd.ownCountdown = true;
+    n.hand.myTurn() = true;
+    n.hand.lastPlayType() = lastPlayType;
+  }
+
+  // Ticks until the turn countdown has run out.
+  void RunOutTurn() {
+    for (int i = 0; i < 20 * 40 && cd.turnCountdownOn; ++i) Tick();
+    ASSERT_FALSE(cd.turnCountdownOn);
+  }
+
+  std::vector<std::string> TableCalls(const std::string& prefix) {
+    std::vector<std::string> out;
+    for (const auto& c : n.table.calls) {
+      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    }
+    return out;
+  }
+
+  State st;
+  platform::FakeSocket socket;
+  platform::FakeClock clock;
+  cards::State cards;
+  session_test::Neighbours n;
+  session_test::Peers peers;
+  HallPort hall;
+  Hooks hooks;
+  Transport transport;
+  CountdownState cd;
+  Countdowns countdowns;
+};
+
+Record Expected(uint8_t cmd, uint8_t byte7, uint8_t byte15) {
+  Record r{};
+  r[kCmdOffset] = cmd;
+  r[kSeatOffset] = kOwnSeat;
+  r[kOptcheckOffset] = byte7;
+  r[15] = byte15;
+  r[kTagOffset] = kTag[0];
+  r[kTagOffset + 1] = kTag[1];
+  return r;
+}
+
+TEST_F(CountdownTest, TurnCountsDownOnceASecondTicksTheLastSixAndPasses) {
+  StartOwnTurn(20, /*lastPlayType=*/3);
+  std::vector<int> stepTicks;
+  for (int tick = 0; tick < 20 * 22 && cd.turnCountdownOn; ++tick) {
+    Tick();
+    if (!n.table.Take().empty()) stepTicks.push_back(tick);
+  }
+  // 20 steps showing 19..0, one a second, then the expiry a second later.
+  ASSERT_EQ(stepTicks.size(), 21u);
+  for (size_t i = 1; i < stepTicks.size(); ++i) EXPECT_EQ(stepTicks[i] - stepTicks[i - 1], 20);
+  EXPECT_EQ(n.social.ticks, 6);  // at 5, 4, 3, 2, 1 and 0
+
+  Ticks(2);  // the send step takes the queued pass
+  ASSERT_EQ(SentRecords(socket).size(), 1u);
+  EXPECT_EQ(SentRecords(socket)[0], Expected(kCmdPlay, kOptcheck, 1));
+  EXPECT_EQ(cd.countdownSecs, 20);  // turnSeconds, ready for the next turn
+  EXPECT_FALSE(n.hand.myTurn());
+  EXPECT_EQ(cd.timeOutAuto_Num, 1);
+  EXPECT_FALSE(n.table.dragLock());
+}
+
+TEST_F(CountdownTest, LeadThatRunsOutPlaysTheRightMostCard) {
+  StartOwnTurn(1, /*lastPlayType=*/0);
+  RunOutTurn();
+  EXPECT_EQ(TableCalls("raise"), std::vector<std::string>{"raise 26"});
+  EXPECT_EQ(n.hand.calls, std::vector<std::string>{"play"});
+}
+
+TEST_F(CountdownTest, TwoUnansweredTurnsInARowSwitchAutomaticPlayOn) {
+  struct Case {
+    const char* name;
+    bool autoPlayOn;
+    bool answeredBetween;
+    int bossKeys;
+  } cases[] = {
+      {"two in a row", false, false, 1},
+      {"answered between", false, true, 0},
+      {"automatic play already on", true, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cd = CountdownState{};
+    cd.timeOut2F1_Num = 2;
+    n.table.autoPlayOn() = c.autoPlayOn;
+    n.table.restoreAtHandEnd() = false;
+    n.table.calls.clear();
+    for (int turn = 0; turn < 2; ++turn) {
+      if (c.answeredBetween) cd.timeOutAuto_Num = 0;  // the player's own play resets it
+      StartOwnTurn(1, 3);
+      RunOutTurn();
+    }
+    EXPECT_EQ(std::count(n.table.calls.begin(), n.table.calls.end(), "boss key"), c.bossKeys);
+  }
+}
+
+TEST_F(CountdownTest, TributeGivesTheHighestNonWildCardOrReturnsSlot26) {
+  struct Case {
+    const char* name;
+    const char* hand;
+    int level;
+    bool pay;
+    const char* given;
+  } cases[] = {
+      {"pay: big joker first", kHand, 2, true, "BJ"},
+      {"pay: two wild cards on top",
+       "W W Ah Ad Kc Ks Qh Qd Jc Js Th Td 9c 9s 8h 8d 7c 7s 6h 6d 4h 4d 3c 3s 2d 2c 5c", 5, true,
+       "5c"},
+      {"return: slot 26, not the last",
+       "BJ SJ Ah Ad Kc Ks Qh Qd Jc Js Th Td 9c 9s 8h 8d 7c 7s 6h 6d 5c 5s 4h 4d 3c 2s Ac Kd", 9,
+       false, "3c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Deal(c.hand, c.level);
+    n.table.calls.clear();
+    cd.tributePhase = true;
+    cd.payTributeTurn = c.pay;
+    cd.returnTributeTurn = !c.pay;
+    cd.tributeCountdownOn = true;
+    cd.countdownSecs = 0;
+    cd.readyClockStamp = 0;
+    Tick();
+    std::vector<std::string> raised = TableCalls("raise");
+    ASSERT_EQ(raised.size(), 1u);
+    int slot = std::stoi(raised[0].substr(6));
+    EXPECT_EQ(cards::CardName(cards.custom[0].cards[slot].Value), c.given);
+    EXPECT_EQ(n.table.calls.back(), "hide clock");
+    EXPECT_EQ(std::count(n.table.calls.begin(), n.table.calls.end(), "tribute"), 1);
+    EXPECT_FALSE(cd.tributeCountdownOn || cd.tributePhase || cd.payTributeTurn ||
+                 cd.returnTributeTurn || n.table.dragLock());
+  }
+}
+
+TEST_F(CountdownTest, TributeAfterACancelledHandOnlyClearsItsState) {
+  n.hand.InGame() = false;
+  cd.tributePhase = cd.payTributeTurn = cd.tributeCountdownOn = true;
+  cd.countdownSecs = 5;  // cut to 0 because no hand runs
+  Ticks(3);
+  EXPECT_TRUE(TableCalls("raise").empty());
+  EXPECT_TRUE(TableCalls("tribute").empty());
+  EXPECT_FALSE(cd.tributeCountdownOn || cd.tributePhase || cd.payTributeTurn);
+  EXPECT_FALSE(n.table.dragLock());  // no lock left behind
+  EXPECT_TRUE(socket.sent.empty());
+  EXPECT_TRUE(st.TimerBong.Enabled());
+}
+
+TEST_F(CountdownTest, StepsOnceASecondAcrossMidnight) {
+  clock.dayMs = platform::kMsPerDay - 200;  // 86,399.8
+  cd.turnClockStamp = 86399.8;
+  StartOwnTurn(10, 3);
+  cd.turnClockStamp = 86399.8;
+  Ticks(3);  // the clock reads 86,399.95, not yet due
+  EXPECT_TRUE(TableCalls("digit").empty());
+  std::vector<int> stepTicks;
+  for (int tick = 0; tick < 20 * 3; ++tick) {
+    Tick();
+    if (!TableCalls("digit").empty()) stepTicks.push_back(tick);
+    n.table.calls.clear();
+  }
+  // Due as soon as the clock has wrapped (0.0 < stamp), then every second.
+  ASSERT_EQ(stepTicks.size(), 3u);
+  EXPECT_EQ(stepTicks[0], 0);
+  EXPECT_EQ(stepTicks[1] - stepTicks[0], 20);
+  EXPECT_EQ(stepTicks[2] - stepTicks[1], 20);
+}
+
+TEST_F(CountdownTest, DueRule) {
+  struct Case {
+    double stamp, now;
+    bool due;
+  } cases[] = {{100, 100.99, false}, {100, 101, true}, {86399.8, 0.3, true}, {0, 0.5, false}};
+  for (const auto& c : cases) EXPECT_EQ(CountdownDue(c.stamp, c.now), c.due) << c.stamp;
+}
+
+TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
+  struct Case {
+    const char* name;
+    bool readyDone;
+    bool skipBet;
+    bool shuffle;
+    std::vector<std::string> hand;
+    std::vector<std::string> economy;
+  } cases[] = {
+      {"first ready", false, false, false, {"reset table", "clear hands"}, {"apply chip forced"}},
+      {"table already reset", true, false, false, {}, {"apply chip forced"}},
+      {"bet skipped once", true, true, true, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    socket.sent.clear();
+    n.hand.calls.clear();
+    n.economy.calls.clear();
+    n.table.calls.clear();
+    n.table.readyDone() = c.readyDone;
+    n.economy.skipBetOnce() = c.skipBet;
+    n.table.shufflePending() = n.table.shufflePageOk() = c.shuffle;
+    cd.readyCountdownOn = true;
+    cd.countdownSecs = 1;
+    for (int i = 0; i < 20 * 4 && cd.readyCountdownOn; ++i) Tick();
+    Ticks(2);
+    ASSERT_EQ(SentRecords(socket).size(), 1u);
+    EXPECT_EQ(SentRecords(socket)[0], Expected(kCmdReadyOrLeave, 0, 1));
+    EXPECT_EQ(n.hand.calls, c.hand);
+    EXPECT_EQ(n.economy.calls, c.economy);
+    EXPECT_TRUE(n.table.readyDone());
+    EXPECT_FALSE(n.economy.skipBetOnce());
+    EXPECT_EQ(TableCalls("shuffle").size(), c.shuffle ? 1u : 0u);
+    EXPECT_FALSE(n.table.shufflePending());
+  }
+}
+
+TEST_F(CountdownTest, WatchCardsCountFromSixThenHide) {
+  cd.watchCardsOn = true;
+  cd.countdownSecs = 6;
+  for (int i = 0; i < 20 * 10 && cd.watchCardsOn; ++i) Tick();
+  EXPECT_EQ(n.table.calls, (std::vector<std::string>{"watch 5", "watch 4", "watch 3", "watch 2",
+                                                     "watch 1", "watch 0", "hide watch"}));
+}
+
+TEST_F(CountdownTest, NothingStepsOfflineAndAnExpiryWaitsForTheSocket) {
+  st.isOnline = false;
+  StartOwnTurn(1, 3);
+  Ticks(20 * 3);
+  EXPECT_TRUE(n.table.calls.empty());
+
+  st.isOnline = true;
+  socket.state = platform::Socket::kClosed;
+  Ticks(20 * 3);
+  EXPECT_TRUE(cd.turnCountdownOn);  // ran out, tried again each second
+  EXPECT_TRUE(socket.sent.empty());
+  socket.state = platform::Socket::kConnected;
+  RunOutTurn();
+  Ticks(2);
+  EXPECT_EQ(SentRecords(socket).size(), 1u);
+}
+
+}  // namespace
+}  // namespace session

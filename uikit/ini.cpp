@@ -1,5 +1,6 @@
 #include "uikit/ini.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -11,12 +12,19 @@ namespace {
 
 constexpr size_t kMaxValueBytes = 1023;
 
+// The file's bytes; nothing when it is missing, not a plain file, or fails while being read.
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  } catch (const std::exception&) {  // the stream buffer throws on a read error
+    return std::nullopt;
+  }
 }
 
 std::string_view Trim(std::string_view s) {
@@ -107,7 +115,11 @@ std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_vie
 
 void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
                                std::string_view strValue) const {
-  std::string file = ReadFile(INIFileName).value_or("");
+  // A file that exists but cannot be read is left alone rather than replaced by one key.
+  std::optional<std::string> read = ReadFile(INIFileName);
+  std::error_code ec;
+  if (!read && std::filesystem::exists(INIFileName, ec)) return;
+  std::string file = read.value_or("");
   const std::string section = OneLineGbk(strSection), key = OneLineGbk(strKey);
   const std::string line = key + "=" + OneLineGbk(strValue);
   Place p = Find(file, section, key);

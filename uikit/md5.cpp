@@ -125,12 +125,16 @@ std::string Md5OfFile(const std::string& path) {
   std::filesystem::file_status status = std::filesystem::status(path, ec);
   if (status.type() == std::filesystem::file_type::not_found) return Md5OfBytes(0, nullptr);
   if (status.type() != std::filesystem::file_type::regular) return "";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  if (in.bad()) return "";
-  return Md5OfBytes(bytes.size(), bytes.data());
+  try {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "";
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    if (in.bad()) return "";
+    return Md5OfBytes(bytes.size(), bytes.data());
+  } catch (const std::exception&) {  // the stream buffer throws on a read error
+    return "";
+  }
 }
 
 }  // namespace uikit

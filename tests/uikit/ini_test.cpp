@@ -124,6 +124,13 @@ TEST_F(Ini, TrailBytesThatLookLikeLettersKeepTheirCase) {
   EXPECT_EQ(ini_.GetIniKey("a", lower), "2");
 }
 
+TEST_F(Ini, AFolderInPlaceOfTheFileIsLeftAlone) {
+  ini_.INIFileName = dir_.string();
+  ini_.WriteIniKey("a", "x", "1");
+  EXPECT_EQ(ini_.GetIniKey("a", "x"), "");
+  EXPECT_TRUE(fs::is_directory(dir_));
+}
+
 TEST_F(Ini, WriteIntoAMissingFolderIsSilent) {
   ini_.INIFileName = (dir_ / "no" / "such" / "dir.ini").string();
   ini_.WriteIniKey("a", "x", "1");

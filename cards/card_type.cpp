@@ -32,7 +32,7 @@ int PlayedRank(CardCode c, bool aceLow) {
 // The card a wild card plays as: a rank and a suit, bytes 2 and 3 empty.
 CardCode Substitute(int rank, int suit) { return MakeCard(rank, suit); }
 
-// Step 1: wild cards to the last positions, at most two of them.
+// Moves the wild cards, at most two, to the last positions, scanning from the end.
 int MoveWildCardsToEnd(CardCode* cards, int n, int level) {
   int w = 0;
   for (int i = n - 1; i >= 0 && w < 2; --i) {
@@ -44,7 +44,8 @@ int MoveWildCardsToEnd(CardCode* cards, int n, int level) {
   return w;
 }
 
-// Step 2: neighbours swap only when the right one is strictly lower, so equal ranks keep order.
+// Sorts by rank; neighbours swap only when the right one is strictly lower, so equal ranks keep
+// their order (the canonical order depends on it).
 void SortByRank(CardCode* cards, int k) {
   for (int pass = 0; pass < k - 1; ++pass) {
     for (int i = 0; i < k - 1 - pass; ++i) {

@@ -6,21 +6,16 @@ namespace cards {
 namespace hints {
 
 bool ScanWindow(State& s, const Hand& h, int suitBit, int low) {
+  const int suit = BitIndex(static_cast<int16_t>(suitBit));
   std::array<CardCode, 5> found{};
   std::array<int, 2> missing{};
   int missingCount = 0;
   for (int k = 0; k < 5; ++k) {
-    int rank = low + k;
-    found[k] = 0;
-    bool have = false;
-    for (int i = 0; i < h.count[rank] && !have; ++i) {
-      CardCode c = h.At(rank, i);
-      if (CardSuit(c) == suitBit) {
-        found[k] = c;
-        have = true;
-      }
+    int at = h.firstOfSuit[low + k][suit];
+    if (at >= 0) {
+      found[k] = h.cards[at];
+      continue;
     }
-    if (have) continue;
     if (missingCount == 2) return true;  // a third gap: no wild cards can close it
     missing[missingCount++] = k;
   }

@@ -19,6 +19,8 @@ struct Hand {
   int level = 0;
   std::array<int8_t, kRankBigJoker + 2> count{};  // ranks 0..17
   std::array<int8_t, kRankBigJoker + 2> first{};
+  // Position of the first card of each rank and suit index (-1: none), for the flush scan.
+  std::array<std::array<int8_t, 4>, kRankBigJoker + 2> firstOfSuit;
   int wilds = 0;
   std::array<int8_t, 2> wild{};
   bool fourJokers = false;

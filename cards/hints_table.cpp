@@ -1,6 +1,5 @@
 // The hint table, the hint sort key, the work copy of the hand and the lead search.
 #include <algorithm>
-#include <utility>
 
 #include "cards/hints.h"
 #include "cards/hints_internal.h"
@@ -28,17 +27,25 @@ void ClearHints(State& s) {
 }
 
 void SortPromptCards(CardCode* cards, int n, int level) {
-  std::array<int32_t, kSlotCount> keys{};
+  // For each position, every later card with a larger key swaps in, which also decides where
+  // the two copies of one card end up. Key and card travel packed so the swap needs no branch.
+  std::array<int64_t, kSlotCount> packed{};
   n = std::clamp(n, 0, kSlotCount);
-  for (int i = 0; i < n; ++i) keys[i] = PromptKey(cards[i], level);
-  for (int i = 0; i + 1 < n; ++i) {
-    for (int j = i; j < n; ++j) {
-      if (keys[i] < keys[j]) {
-        std::swap(keys[i], keys[j]);
-        std::swap(cards[i], cards[j]);
-      }
-    }
+  for (int i = 0; i < n; ++i) {
+    packed[i] =
+        static_cast<int64_t>(PromptKey(cards[i], level)) << 32 | static_cast<uint32_t>(cards[i]);
   }
+  for (int i = 0; i + 1 < n; ++i) {
+    int64_t held = packed[i];
+    for (int j = i + 1; j < n; ++j) {
+      int64_t other = packed[j];
+      bool swap = (held >> 32) < (other >> 32);
+      packed[j] = swap ? held : other;
+      held = swap ? other : held;
+    }
+    packed[i] = held;
+  }
+  for (int i = 0; i < n; ++i) cards[i] = static_cast<CardCode>(static_cast<uint32_t>(packed[i]));
 }
 
 std::span<const int32_t> HintCards(const State& s, int row) {
@@ -53,6 +60,7 @@ namespace hints {
 bool LoadHand(const State& s, Hand& h) {
   const SeatRecord& own = s.custom[0];
   h = Hand{};
+  for (auto& suits : h.firstOfSuit) suits.fill(-1);
   h.n = own.sum;
   h.level = s.LevelCards[0];
   if (h.n < 1 || h.n > kHandSize || h.level < 2 || h.level > 14) return false;
@@ -72,9 +80,14 @@ bool LoadHand(const State& s, Hand& h) {
     }
     int rank = CardRank(c);
     if (h.count[rank]++ == 0) h.first[rank] = static_cast<int8_t>(i);
+    if (CardSuit(c) != 0) {
+      int8_t& ofSuit = h.firstOfSuit[rank][BitIndex(static_cast<int16_t>(CardSuit(c)))];
+      if (ofSuit < 0) ofSuit = static_cast<int8_t>(i);
+    }
   }
   h.count[1] = h.count[14];
   h.first[1] = h.first[14];
+  h.firstOfSuit[1] = h.firstOfSuit[14];
   h.fourJokers = HasFourJokers(s);
   if (h.fourJokers) h.topRank = 14;
   return true;

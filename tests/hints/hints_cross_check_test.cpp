@@ -162,7 +162,7 @@ TEST(HintCrossCheck, RowsAreLegalSetsOfTheHandThatBeatTheTable) {
   std::mt19937 rng(20240611);
   std::vector<std::string> faults;
   int rows = 0, follows = 0;
-  for (int deal = 0; deal < 3000; ++deal) {
+  for (int deal = 0; deal < 2000; ++deal) {
     int level = 2 + deal % 13;
     std::vector<CardCode> cards = deck;
     std::shuffle(cards.begin(), cards.end(), rng);

@@ -24,10 +24,6 @@ int ValueToBeat(PlayType type, int count, std::span<const CardCode> cards, int l
   return v;
 }
 
-bool SharedSteps(State& s, const Hand& h) {
-  return BombList(s, h) && AllStraightFlushes(s, h) && FourJokerStep(s, h);
-}
-
 void FollowSingle(State& s, const Hand& h, int v) {
   const int L = h.level;
   if (v == L) {
@@ -173,6 +169,10 @@ bool BombList(State& s, const Hand& h) {
     if (!Append(s, BombType(row.n), row)) return false;
   }
   return true;
+}
+
+bool SharedSteps(State& s, const Hand& h) {
+  return BombList(s, h) && AllStraightFlushes(s, h) && FourJokerStep(s, h);
 }
 
 bool FourJokerStep(State& s, const Hand& h) {

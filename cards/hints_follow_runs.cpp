@@ -7,10 +7,6 @@
 namespace cards::hints {
 namespace {
 
-bool SharedSteps(State& s, const Hand& h) {
-  return BombList(s, h) && AllStraightFlushes(s, h) && FourJokerStep(s, h);
-}
-
 void FollowTwoTriples(State& s, const Hand& h, int v) {
   for (int i = std::max(v + 1, 2); i <= 13; ++i) {
     int a = h.count[i], b = h.count[i + 1];

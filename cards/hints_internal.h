@@ -66,6 +66,8 @@ bool AllStraightFlushes(State& s, const Hand& h);
 // Follow steps shared by several table types; each returns false once the table is full.
 bool BombList(State& s, const Hand& h);
 bool FourJokerStep(State& s, const Hand& h);
+// Bomb list, every straight flush, four jokers: what follows the candidates of types 1 to 7.
+bool SharedSteps(State& s, const Hand& h);
 
 // Candidates against runs, bombs and straight flushes (types 5 to 15).
 void FollowRunsAndBombs(State& s, const Hand& h, PlayType type, int v);

@@ -444,6 +444,7 @@ void Control::DispatchMouse(QMouseEvent* event, Form* form) {
       [[fallthrough]];
     case QEvent::MouseButtonPress:
       if (form) {
+        form->pressGlobal_ = event->globalPosition();
         if (form->heldButtons_ == 0) {
           form->capture_ = this;
           form->clickPending_ = button == kLeftButton;

@@ -31,10 +31,14 @@ class FormWindowFilter : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonRelease:
       case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-        if (watched == form_.Widget() || !form_.MouseCapture()) return false;
-        form_.MouseCapture()->DispatchMouse(static_cast<QMouseEvent*>(event), &form_);
+      case QEvent::MouseMove: {
+        if (watched == form_.Widget()) return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (form_.dragging_) form_.FollowDrag(mouse);
+        if (!form_.MouseCapture()) return false;
+        form_.MouseCapture()->DispatchMouse(mouse, &form_);
         return true;
+      }
       default:
         return false;
     }
@@ -179,6 +183,28 @@ void Form::SetVisible(bool visible) {
     watchedWindow_ = window;
   }
   if (!visible && modalLoop_) modalLoop_->quit();
+}
+
+void Form::StartWindowDrag() {
+  QWindow* window = Widget()->windowHandle();
+  if (window && window->startSystemMove()) {
+    // The window system has the mouse now and may never report the release.
+    capture_ = nullptr;
+    heldButtons_ = 0;
+    clickPending_ = false;
+    return;
+  }
+  dragging_ = true;
+  dragOrigin_ = pressGlobal_;
+  dragStart_ = QPointF(Left(), Top());
+}
+
+void Form::FollowDrag(QMouseEvent* event) {
+  const QPointF moved = event->globalPosition() - dragOrigin_;
+  Move(dragStart_.x() + moved.x() * kTwipsPerPixel, dragStart_.y() + moved.y() * kTwipsPerPixel);
+  if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
+    dragging_ = false;
+  }
 }
 
 void Form::Closed() {

@@ -6,6 +6,7 @@
 //   Borderless, ShowInTaskbar (false = a tool window), TopMost, Opacity 0..255 and SetRegion
 //   (from Control) shape the window. BackColor, Picture and the persistent drawing (Cls,
 //   PaintPicture, Point) form its background. WindowState: 0 normal, 1 minimised, 2 maximised.
+//   StartWindowDrag (from a MouseDown) lets the user drag a borderless window.
 //   KeyPreview: keys reach the form's KeyDown before the focused control's.
 //   Events besides the Control ones: Resize (after any size or state change), Unload (the user
 //   closed the window; the form is hidden afterwards).
@@ -66,6 +67,10 @@ class Form : public Control, public Container, public PictureHolder {
   // The control that holds the mouse while a button is held (nullptr when none).
   Control* MouseCapture() const { return capture_; }
 
+  // Called from a MouseDown: the window follows the mouse until the button is released (the
+  // window system's own move where it has one).
+  void StartWindowDrag();
+
  protected:
   void ApplyGeometry() override;
   void Paint(QPainter& painter) override;
@@ -76,6 +81,7 @@ class Form : public Control, public Container, public PictureHolder {
   friend class FormWindowFilter;
   void ApplyWindowFlags();
   void Closed();
+  void FollowDrag(QMouseEvent* event);
 
   std::string caption_;
   bool borderless_ = false;
@@ -92,6 +98,11 @@ class Form : public Control, public Container, public PictureHolder {
   Control* lastClickControl_ = nullptr;
   bool inDoubleClick_ = false;
   bool clickPending_ = false;
+  QPointF pressGlobal_;
+  // A window drag without the window system's help: where it started.
+  bool dragging_ = false;
+  QPointF dragOrigin_;
+  QPointF dragStart_;
   std::unique_ptr<QObject> windowFilter_;
   QPointer<QWindow> watchedWindow_;
   QEventLoop* modalLoop_ = nullptr;

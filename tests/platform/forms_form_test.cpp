@@ -70,6 +70,33 @@ TEST(FormsForm, ClosingByTheUserUnloadsAndHides) {
   EXPECT_FALSE(dialog.Widget()->isVisible());
 }
 
+TEST(FormsForm, WindowFollowsTheMouseAfterStartWindowDrag) {
+  Form main;
+  platform::Label titleBar{main};
+  titleBar.Move(0, 0, 3000, 300);
+  forms_test::ShowForm(main);
+  main.Move(1500, 1500);
+  titleBar.MouseDown = [&](int button, int, double, double) {
+    if (button == platform::kLeftButton) main.StartWindowDrag();
+  };
+  int moves = 0;
+  titleBar.MouseMove = [&](int, int, double, double) { ++moves; };
+
+  // Positions are in the window, which moves along: the grip stays under the mouse.
+  const QPoint grip = forms_test::At(titleBar, 10, 10);
+  forms_test::Press(main, grip);
+  forms_test::MoveTo(main, grip + QPoint(30, 20));
+  forms_test::Release(main, grip);
+  EXPECT_DOUBLE_EQ(main.Left(), 1500 + 30 * 15);
+  EXPECT_DOUBLE_EQ(main.Top(), 1500 + 20 * 15);
+
+  // After the release the window stays put.
+  moves = 0;
+  forms_test::MoveTo(main, grip + QPoint(5, 5));
+  EXPECT_DOUBLE_EQ(main.Left(), 1500 + 30 * 15);
+  EXPECT_EQ(moves, 1);
+}
+
 TEST(FormsForm, ChineseFontsFallOnTheInstalledFaceAtNinetySixDpi) {
   struct Case {
     double points;

@@ -162,8 +162,9 @@ void Form::Show(int modal, Form* owner) {
     owner_ = owner;
     ApplyWindowFlags();
   }
+  // A window being shown comes up in front anyway; one already shown is brought there.
+  if (Visible()) Widget()->raise();
   SetVisible(true);
-  Widget()->raise();
   Widget()->activateWindow();
   if (modal == 0 || modalLoop_) return;
   // A modal form holds its caller until it is hidden; window events keep running meanwhile.

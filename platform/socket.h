@@ -53,9 +53,9 @@ class FakeSocket : public Socket {
   uint16_t port = 0;
   int connectCount = 0;
   int closeCount = 0;
-  std::vector<uint8_t> sent;          // every byte sent, in order
-  std::vector<size_t> sendSizes;      // the size of each SendData call
-  std::vector<uint8_t> pending;       // arrived, not yet taken
+  std::vector<uint8_t> sent;      // every byte sent, in order
+  std::vector<size_t> sendSizes;  // the size of each SendData call
+  std::vector<uint8_t> pending;   // arrived, not yet taken
 };
 
 }  // namespace platform

@@ -12,35 +12,35 @@ constexpr const char* kDefaultHallCaption = "岚棠山庄";
 
 // Texts are UTF-8. Fields the line does not reach keep these start values.
 struct CommandLine {
-  std::string hallUserName;     // field 1, also the own seat's name
-  std::string hallSessionKey;   // field 2; never logged or shown
-  std::string ServerIP;         // field 3, dotted IPv4
-  uint16_t ServerPort = 0;      // field 4
-  std::string location;         // field 5, the location caption
-  int16_t ProxyType = 0;        // field 6: 0 direct, 5 SOCKS5, other values no connection
-  std::string ProxyHost;        // field 7
-  uint16_t ProxyPort = 0;       // field 8
-  std::string ProxyUser;        // field 9
-  std::string ProxyPassword;    // field 10; never logged or shown
-  bool captionSwitch = false;   // field 11 reads as the number 1
+  std::string hallUserName;    // field 1, also the own seat's name
+  std::string hallSessionKey;  // field 2; never logged or shown
+  std::string ServerIP;        // field 3, dotted IPv4
+  uint16_t ServerPort = 0;     // field 4
+  std::string location;        // field 5, the location caption
+  int16_t ProxyType = 0;       // field 6: 0 direct, 5 SOCKS5, other values no connection
+  std::string ProxyHost;       // field 7
+  uint16_t ProxyPort = 0;      // field 8
+  std::string ProxyUser;       // field 9
+  std::string ProxyPassword;   // field 10; never logged or shown
+  bool captionSwitch = false;  // field 11 reads as the number 1
   std::string hallCaption = kDefaultHallCaption;  // field 12 when the switch is on
-  std::string gameCaption;      // field 13 when the switch is on
-  int16_t propSwitch = 0;       // field 14
-  int16_t propArg15 = 0;        // field 15
-  int16_t siteNo = 0;           // third-to-last piece
-  std::string hallFolder;       // second-to-last piece
-  bool watchMode = false;       // the line does not end with "$"
-  double watchValue = 0;        // in watch mode, the number after field 5
+  std::string gameCaption;                        // field 13 when the switch is on
+  int16_t propSwitch = 0;                         // field 14
+  int16_t propArg15 = 0;                          // field 15
+  int16_t siteNo = 0;                             // third-to-last piece
+  std::string hallFolder;                         // second-to-last piece
+  bool watchMode = false;                         // the line does not end with "$"
+  double watchValue = 0;                          // in watch mode, the number after field 5
 };
 
 enum class CommandLineError {
   kNone,
-  kEmpty,            // nothing but spaces
-  kBadNumber,        // a numeric field empty, not a whole number or out of range
-  kBadPort,          // a port of a connection that will be made is not 1 to 65535
-  kBadServerAddress, // the server address is not a dotted IPv4 address
-  kProxyTooLong,     // proxy user name or password longer than 255 characters
-  kTooFewPieces,     // fewer than three "$"-pieces
+  kEmpty,             // nothing but spaces
+  kBadNumber,         // a numeric field empty, not a whole number or out of range
+  kBadPort,           // a port of a connection that will be made is not 1 to 65535
+  kBadServerAddress,  // the server address is not a dotted IPv4 address
+  kProxyTooLong,      // proxy user name or password longer than 255 characters
+  kTooFewPieces,      // fewer than three "$"-pieces
   kBadSiteNo,
   kBadWatchValue,
 };

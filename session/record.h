@@ -13,7 +13,7 @@ constexpr size_t kRecordSize = 272;
 using Record = std::array<uint8_t, kRecordSize>;
 
 // Offsets shared by every record.
-constexpr size_t kCmdOffset = 3;       // low byte of the big-endian command word at 2-3
+constexpr size_t kCmdOffset = 3;  // low byte of the big-endian command word at 2-3
 constexpr size_t kHdr5Offset = 5;
 constexpr size_t kSeatOffset = 6;      // the own seat bit in records we send
 constexpr size_t kOptcheckOffset = 7;  // turn check byte of a play

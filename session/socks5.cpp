@@ -39,8 +39,16 @@ std::vector<uint8_t> Socks5Handshake::AuthRequest() const {
 }
 
 std::vector<uint8_t> Socks5Handshake::ConnectRequest() const {
-  return {kVersion, 1, 0, 1, serverIp_[0], serverIp_[1], serverIp_[2], serverIp_[3],
-          static_cast<uint8_t>(serverPort_ >> 8), static_cast<uint8_t>(serverPort_)};
+  return {kVersion,
+          1,
+          0,
+          1,
+          serverIp_[0],
+          serverIp_[1],
+          serverIp_[2],
+          serverIp_[3],
+          static_cast<uint8_t>(serverPort_ >> 8),
+          static_cast<uint8_t>(serverPort_)};
 }
 
 size_t Socks5Handshake::ReplyLength() const {

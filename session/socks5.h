@@ -33,9 +33,9 @@ class Socks5Handshake {
 
   struct Result {
     Outcome outcome = Outcome::kWaiting;
-    std::vector<uint8_t> request;  // kSend: the next request
-    std::vector<uint8_t> rest;     // kDone: bytes after the CONNECT reply, for the record stream
-    const char* failure = nullptr; // kFailed: the text to show
+    std::vector<uint8_t> request;   // kSend: the next request
+    std::vector<uint8_t> rest;      // kDone: bytes after the CONNECT reply, for the record stream
+    const char* failure = nullptr;  // kFailed: the text to show
   };
 
   // user and password are one byte per character (at most 255 each are sent).

@@ -72,11 +72,11 @@ TEST(CommandLine, Failures) {
       {"a$k$10.0.0.1$50a$x$0$$0$$$0$$$0$0$3$h$", CommandLineError::kBadNumber},    // not a number
       {"a$k$10.0.0.1$65536$x$0$$0$$$0$$$0$0$3$h$", CommandLineError::kBadNumber},  // past 16 bits
       {"a$k$10.0.0.1$-1$x$0$$0$$$0$$$0$0$3$h$", CommandLineError::kBadNumber},
-      {"a$k$10.0.0.1$5000$x$0$$$$$0$$$0$0$3$h$", CommandLineError::kBadNumber},    // field 8 empty
+      {"a$k$10.0.0.1$5000$x$0$$$$$0$$$0$0$3$h$", CommandLineError::kBadNumber},  // field 8 empty
       {"a$k$10.0.0.1$5000$x$32768$$0$$$0$$$0$0$3$h$", CommandLineError::kBadNumber},
       {"a$k$10.0.0.1$5000$x$0$$0$$$0$$$0$z$3$h$", CommandLineError::kBadNumber},
       {"a$k$10.0.0.1$0$x$0$$0$$$0$$$0$0$3$h$", CommandLineError::kBadPort},
-      {"a$k$10.0.0.1$5000$x$5$p$0$$$0$$$0$0$3$h$", CommandLineError::kBadPort},   // proxy port 0
+      {"a$k$10.0.0.1$5000$x$5$p$0$$$0$$$0$0$3$h$", CommandLineError::kBadPort},  // proxy port 0
       {"a$k$10.0.0.256$5000$x$0$$0$$$0$$$0$0$3$h$", CommandLineError::kBadServerAddress},
       {"a$k$server.lan$5000$x$5$p$1080$$$0$$$0$0$3$h$", CommandLineError::kBadServerAddress},
       {"a$k$$5000$x$0$$0$$$0$$$0$0$3$h$", CommandLineError::kBadServerAddress},

@@ -30,15 +30,16 @@ TEST(LoginMsg, RefusedNamesAndKeys) {
     std::string name, key;
     bool ok;
   } cases[] = {
-      {"玩家", "key", false},                   // double-byte character in the name
-      {"abc", "钥匙", false},                   // ... and in the key
-      {std::string(256, 'a'), "", true},         // name reaches byte 271
-      {std::string(257, 'a'), "", false},        // one past the end
-      {"a", std::string(240, 'k'), true},        // key reaches byte 271
+      {"玩家", "key", false},              // double-byte character in the name
+      {"abc", "钥匙", false},              // ... and in the key
+      {std::string(256, 'a'), "", true},   // name reaches byte 271
+      {std::string(257, 'a'), "", false},  // one past the end
+      {"a", std::string(240, 'k'), true},  // key reaches byte 271
       {"a", std::string(241, 'k'), false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(BuildLoginMsg(c.name, c.key).has_value(), c.ok) << c.name.size() << "/" << c.key.size();
+    EXPECT_EQ(BuildLoginMsg(c.name, c.key).has_value(), c.ok)
+        << c.name.size() << "/" << c.key.size();
   }
 }
 
@@ -50,12 +51,10 @@ TEST(ReloginMsg, CarriesTagAndLittleEndianSerial) {
   for (const auto& c : cases) {
     Record r = *BuildLoginMsg("ab", "k");
     MakeReloginMsg(r, {0xAB, 0xCD}, c.serial);
-    EXPECT_EQ(Dump(r), Dump(Golden({{2, "001c"},
-                                    {14, "01"},
-                                    {16, "6162"},
-                                    {32, "6b"},
-                                    {260, "abcd"},
-                                    {268, c.hex}})));
+    EXPECT_EQ(
+        Dump(r),
+        Dump(Golden(
+            {{2, "001c"}, {14, "01"}, {16, "6162"}, {32, "6b"}, {260, "abcd"}, {268, c.hex}})));
   }
 }
 

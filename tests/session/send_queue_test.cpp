@@ -51,20 +51,18 @@ TEST_F(SendQueueTest, PlayAndTributeOnlyInAHand) {
   peers.optcheckValue = 0x5A;
   Record play = Golden({{2, "0007"}, {6, "04"}, {15, "01"}});
   SendMsg(st, peers, play);
-  EXPECT_EQ(Dump(Queued().at(0)), Dump(Golden({{2, "0007"}, {6, "04"}, {7, "5a"}, {15, "01"},
-                                                {260, "1234"}})));
+  EXPECT_EQ(Dump(Queued().at(0)),
+            Dump(Golden({{2, "0007"}, {6, "04"}, {7, "5a"}, {15, "01"}, {260, "1234"}})));
 }
 
 TEST_F(SendQueueTest, ChatWithNameAndZeroedTail) {
   peers.chatText = "你好";
   Record r = Golden({{2, "0013"}, {6, "04"}, {9, "01"}, {240, "ffff"}});
   SendMsg(st, peers, r);
-  EXPECT_EQ(Dump(Queued().at(0)), Dump(Golden({{2, "0013"},
-                                               {6, "04"},
-                                               {9, "01"},
-                                               {16, "c4e3bac3"},
-                                               {217, "616263"},
-                                               {260, "1234"}})));
+  EXPECT_EQ(
+      Dump(Queued().at(0)),
+      Dump(Golden(
+          {{2, "0013"}, {6, "04"}, {9, "01"}, {16, "c4e3bac3"}, {217, "616263"}, {260, "1234"}})));
   EXPECT_EQ(peers.chatText, "");
 }
 
@@ -99,11 +97,9 @@ TEST_F(SendQueueTest, ChatWithoutTextIsDroppedUnlessThePayloadIsKept) {
   st.KeepPayload = true;
   Record dialect = Golden({{2, "0013"}, {6, "04"}, {16, "02000003e9"}, {236, "00000901"}});
   SendMsg(st, peers, dialect);
-  EXPECT_EQ(Dump(Queued().at(0)), Dump(Golden({{2, "0013"},
-                                               {6, "04"},
-                                               {16, "02000003e9"},
-                                               {236, "00000901"},
-                                               {260, "1234"}})));
+  EXPECT_EQ(
+      Dump(Queued().at(0)),
+      Dump(Golden({{2, "0013"}, {6, "04"}, {16, "02000003e9"}, {236, "00000901"}, {260, "1234"}})));
   EXPECT_FALSE(st.KeepPayload);
 }
 
@@ -111,9 +107,9 @@ TEST_F(SendQueueTest, PluginChatRecordsPassUntouched) {
   peers.chatText = "waiting";
   Record r = Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {236, "00000110"}});
   SendMsg(st, peers, r);
-  EXPECT_EQ(Dump(Queued().at(0)),
-            Dump(Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {236, "00000110"},
-                         {260, "1234"}})));
+  EXPECT_EQ(
+      Dump(Queued().at(0)),
+      Dump(Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {236, "00000110"}, {260, "1234"}})));
   EXPECT_EQ(peers.chatText, "waiting");
 }
 

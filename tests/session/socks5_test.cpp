@@ -41,7 +41,8 @@ TEST(Socks5, UserPasswordThenConnect) {
 }
 
 // Feeds a whole exchange in the given pieces, answering each request, and returns the last result.
-Socks5Handshake::Result FeedAll(Socks5Handshake& h, const std::vector<std::vector<uint8_t>>& pieces) {
+Socks5Handshake::Result FeedAll(Socks5Handshake& h,
+                                const std::vector<std::vector<uint8_t>>& pieces) {
   Socks5Handshake::Result last;
   for (const auto& p : pieces) last = h.Feed(p);
   return last;
@@ -54,8 +55,10 @@ TEST(Socks5, ConnectReplyIsCollectedWholeAndOnlyWhatFollowsIsPassedOn) {
     std::vector<uint8_t> rest;
   } cases[] = {
       {"whole", {Hex("05 00 00 01 7f000001 1f90")}, {}},
-      {"byte by byte", {Hex("05"), Hex("00"), Hex("00"), Hex("01"), Hex("7f"), Hex("00"),
-                         Hex("00"), Hex("01"), Hex("1f"), Hex("90")}, {}},
+      {"byte by byte",
+       {Hex("05"), Hex("00"), Hex("00"), Hex("01"), Hex("7f"), Hex("00"), Hex("00"), Hex("01"),
+        Hex("1f"), Hex("90")},
+       {}},
       {"split inside the address", {Hex("05 00 00 01 7f00"), Hex("0001 1f90 aabb")}, Hex("aabb")},
       {"record bytes behind it", {Hex("05 00 00 01 7f000001 1f90 0000 0012")}, Hex("0000 0012")},
       {"domain name", {Hex("05 00 00 03 04"), Hex("686f7374 0050 cc")}, Hex("cc")},

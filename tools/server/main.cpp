@@ -1,0 +1,78 @@
+// The scripted test server: luodui_server [--port N] [--seat BIT] [--script FILE]
+// Without a script it accepts the login, seats four players and then accepts keep-alives.
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/qt_clock.h"
+#include "tools/server/script_server.h"
+
+namespace {
+
+constexpr const char* kDefaultScript = "login accept\nseat\n";
+
+int Usage() {
+  std::fprintf(stderr, "usage: luodui_server [--port N] [--seat 1|2|4|8] [--script FILE]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  long port = 0;
+  long seat = 1;
+  std::string scriptText = kDefaultScript;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (i + 1 >= argc) return Usage();
+    const std::string value = argv[++i];
+    if (arg == "--port") {
+      port = std::strtol(value.c_str(), nullptr, 10);
+      if (port < 0 || port > 65535) return Usage();
+    } else if (arg == "--seat") {
+      seat = std::strtol(value.c_str(), nullptr, 10);
+      if (seat != 1 && seat != 2 && seat != 4 && seat != 8) return Usage();
+    } else if (arg == "--script") {
+      std::ifstream in(value);
+      if (!in) {
+        std::fprintf(stderr, "cannot read %s\n", value.c_str());
+        return 1;
+      }
+      std::ostringstream text;
+      text << in.rdbuf();
+      scriptText = text.str();
+    } else {
+      return Usage();
+    }
+  }
+  const server::ParsedScript script = server::ParseScript(scriptText);
+  if (!script.error.empty()) {
+    std::fprintf(stderr, "script error at %s\n", script.error.c_str());
+    return 1;
+  }
+
+  platform::QtClock clock;
+  server::ScriptServer srv(clock, script.steps);
+  srv.clientSeat = static_cast<uint8_t>(seat);
+  if (!srv.Listen(static_cast<uint16_t>(port))) {
+    std::fprintf(stderr, "cannot listen on port %ld\n", port);
+    return 1;
+  }
+  std::printf("listening on 127.0.0.1:%u\n", srv.Port());
+  std::fflush(stdout);
+
+  // Waits in the script run on the clock; look at them often.
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    srv.Poll();
+    if (srv.Failed()) {
+      std::fprintf(stderr, "scenario failed: %s\n", srv.Failure().c_str());
+      app.exit(1);
+    }
+  });
+  poll.start(10);
+  return app.exec();
+}

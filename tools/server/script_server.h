@@ -1,0 +1,71 @@
+#pragma once
+// A game server on loopback that runs one scenario against the client connected to it.
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "session/record.h"
+#include "tools/server/script.h"
+
+namespace server {
+
+class ScriptServer {
+ public:
+  ScriptServer(platform::Clock& clock, std::vector<Step> steps);
+  ~ScriptServer();
+  ScriptServer(const ScriptServer&) = delete;
+  ScriptServer& operator=(const ScriptServer&) = delete;
+
+  // Listens on 127.0.0.1; port 0 picks a free one.
+  bool Listen(uint16_t port = 0);
+  uint16_t Port() const;
+
+  // Runs the steps that can run now; waits end on the clock. Called as events arrive and by
+  // whoever drives the clock.
+  void Poll();
+
+  bool Finished() const { return next_ >= steps_.size(); }
+  bool Failed() const { return !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
+  // Every record received outside echo mode, in order (keep-alives included).
+  const std::vector<session::Record>& Received() const { return received_; }
+  // Records received in all, echo mode included.
+  uint64_t ReceivedCount() const { return receivedCount_; }
+  int Connections() const { return connections_; }
+
+  // Written into bytes 260-261 of every record sent.
+  session::SessionTagBytes tag{0x5A, 0xA5};
+  // The client's seat bit.
+  uint8_t clientSeat = 1;
+
+ private:
+  void OnNewConnection();
+  void OnReadyRead();
+  void Send(session::Record r);
+  void SendSeats();
+  // The next record the script may look at, or nullptr; keep-alives are skipped unless wanted.
+  const session::Record* NextRecord(int wantedCmd);
+  bool Expect(int cmd, const std::vector<std::pair<size_t, uint8_t>>& bytes);
+  void Fail(std::string why);
+
+  platform::Clock& clock_;
+  std::vector<Step> steps_;
+  size_t next_ = 0;
+  QTcpServer listener_;
+  QTcpSocket* client_ = nullptr;
+  std::vector<uint8_t> partial_;
+  std::deque<session::Record> inbox_;
+  std::vector<session::Record> received_;
+  uint64_t receivedCount_ = 0;
+  std::string account_;
+  std::string failure_;
+  bool echo_ = false;
+  bool waiting_ = false;
+  uint32_t waitStartMs_ = 0;
+  int connections_ = 0;
+};
+
+}  // namespace server

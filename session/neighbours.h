@@ -79,7 +79,22 @@ class TablePort {
   virtual void HideBrowserPanels() {}
   virtual void HideSpeechBubblesAndBomb(bool bomb) { (void)bomb; }
 
+  // Start-up and the end.
+  virtual void RegisterForSnapping() {}
+  virtual void ResetTitleButtons() {}  // both show their normal pictures
+  // Window size, scale, table background and message-line font for the screen.
+  virtual void SizeForScreen() {}
+  virtual void InitPicIds() {}
+  virtual void ArrangeSeatPanels() {}
+  virtual void ArrangeCardArea() {}
+  virtual void SetShuffleCaptions(const std::array<std::string, 4>& captions) { (void)captions; }
+  virtual void SetLocationCaption(const std::string& text) { (void)text; }
+  virtual void SetMainCaption(const std::string& text) { (void)text; }
+  virtual void UnloadWindows() {}  // the side windows, then the main window
+
   // The main window.
+  virtual void ShowMainWindow() {}
+  virtual void BringMainWindowToFront() {}  // topmost and at once not topmost again
   virtual void MinimizeMainWindow() {}
   virtual void ShowMainWindowNormal() {}
   virtual bool MainWindowEnabled() { return true; }
@@ -121,6 +136,8 @@ class HandPort {
 class DispatchPort {
  public:
   virtual ~DispatchPort() = default;
+  // Handles one received record (JieMa_Ctrl).
+  virtual void JieMa_Ctrl(Record& message) { (void)message; }
   virtual int32_t& GameSerial() { return GameSerial_; }
   virtual bool& slowLeave() { return slowLeave_; }
   virtual bool& leavingTable() { return leavingTable_; }

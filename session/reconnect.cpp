@@ -74,7 +74,8 @@ void Reconnection::ReconnectServer(Record& record) {
 }
 
 bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs) {
-  const bool waiting = !st.LoggedIn && (st.loginPending || st.DisconnectMonitor);
+  if (st.loginPending) ws.answered = false;  // a new login waits to go out
+  const bool waiting = !st.LoggedIn && (st.loginPending || (st.DisconnectMonitor && !ws.answered));
   if (!waiting) {
     ws.watching = false;
     return false;

@@ -53,6 +53,7 @@ class Reconnection {
 
 // Watches a connection whose login has not been accepted yet.
 struct LoginWatchState {
+  bool answered = false;  // a login or relogin reply has arrived since the login went out
   bool watching = false;
   uint32_t sinceMs = 0;
   uint32_t loginTimeoutMs = 30000;  // setting: how long a login may wait

@@ -45,6 +45,12 @@ class RecordingTable : public session::TablePort {
     Log("sysmsg " + std::to_string(line) + " " + text);
   }
   void TakeDownShuffleScreen() override { Log("shuffle down"); }
+  void RegisterForSnapping() override { Log("snap"); }
+  void SizeForScreen() override { Log("size"); }
+  void InitPicIds() override { Log("pic ids"); }
+  void ArrangeSeatPanels() override { Log("seat panels"); }
+  void ArrangeCardArea() override { Log("card area"); }
+  void ShowMainWindow() override { Log("show main"); }
 
   void Log(const std::string& s) { calls.push_back(s); }
   // Calls made since the last Take().

@@ -1,0 +1,133 @@
+#pragma once
+// The client's session layer as one object: start-up from the hall's command line, the main
+// window's resize and unload, the main loop's steps, the hall's messages, leaving, reconnection
+// and the exit dialogs' actions. Start-up runs in a fixed order; a failure on the way restores
+// the hall window and ends the program.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cards/state.h"
+#include "platform/clock.h"
+#include "platform/hall.h"
+#include "platform/socket.h"
+#include "session/countdowns.h"
+#include "session/display_steps.h"
+#include "session/exit_dialog.h"
+#include "session/hall_link.h"
+#include "session/leave.h"
+#include "session/neighbours.h"
+#include "session/reconnect.h"
+#include "session/transport.h"
+
+namespace session {
+
+constexpr const char* kWarningTitle = "警告";
+constexpr const char* kAlreadyRunningText = "摞对已经运行！";
+constexpr const char* kStartFromHallText = "本游戏需从游戏大厅中启动！";
+constexpr const char* kCheckHallConfigText = "请检查岚棠大厅配置文件！";
+constexpr const char* kConnectingText = "正在连接服务器...";
+constexpr const char* kConnectFailedText = "连接服务器失败，请检查您的网络！";
+
+// The process around the client: message boxes, the end of the program, the one-instance lock.
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // A message box with an OK button; returns when it is closed.
+  virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+  // Ends the program; callers return at once and do nothing more.
+  virtual void EndProgram() = 0;
+  // Takes the lock that only one running client may hold; false when another holds it.
+  virtual bool TakeInstanceLock() = 0;
+};
+
+// Records message boxes and the end; for tests.
+class RecordingShell : public Shell {
+ public:
+  void MessageBox(const std::string& text, const std::string& title) override {
+    boxes.push_back(title + ": " + text);
+  }
+  void EndProgram() override { ++ends; }
+  bool TakeInstanceLock() override { return !otherInstance; }
+
+  std::vector<std::string> boxes;  // "title: text"
+  int ends = 0;
+  bool otherInstance = false;
+};
+
+struct FlowServices {
+  platform::Clock& clock;
+  platform::Socket& socket;
+  platform::HallLink& hallLink;
+  Shell& shell;
+  Peers& peers;
+  cards::State& cards;
+  Neighbours n;
+};
+
+class Flow : public Hooks {
+ public:
+  explicit Flow(FlowServices s);
+  Flow(const Flow&) = delete;
+  Flow& operator=(const Flow&) = delete;
+
+  // Start-up: the main window's load. False when the program has been ended.
+  bool Load(std::string_view commandLine);
+  // The main window's resize event: minimised, or shown or restored.
+  void OnResize(bool minimized);
+  // The orderly end.
+  void Unload();
+  // Runs the timers that are due (main loop, keep-alive, reconnection) and watches the login.
+  void Poll();
+
+  // The hall's messages reach the client here once start-up is done.
+  bool MainWndProc(const platform::HallFrame& frame) { return hallMessages.MainWndProc(frame); }
+
+  // Main-loop steps and services of the transport.
+  void PerTickWork() override;
+  void JieMa_Ctrl(Record& message) override;
+  void ChatBlink() override;
+  void Countdowns() override;
+  void PropPollSteps() override;
+  void DisplaySteps() override;
+  void PropRecState(bool connected) override;
+  void LoadReconnect() override;
+  void MinimizeMainWindow() override;
+  void EndProgram() override;
+  void ShowMessage(const std::string& text) override;
+  void SetSysmsg0(const std::string& text) override;
+
+  // A login that never got accepted: tell the player and the hall, and wait behind the hall.
+  void FailConnection();
+
+  // Shows the connection-lost dialog with a text (the exit dialogs set it).
+  std::function<void(const std::string&)> showOtherExit;
+  bool ended = false;
+
+  State st;
+  HallLinkState hall;
+  CountdownState cd;
+  ReconnectState rc;
+  DisplayState ds;
+  LoginWatchState loginWatch;
+
+  HallWindow hallWindow;
+  Transport transport;
+  session::Countdowns countdowns;
+  Leaving leaving;
+  Reconnection reconnection;
+  session::DisplaySteps display;
+  HallMessages hallMessages;
+  ExitActions exits;
+
+ private:
+  // Restores the hall window and ends; the start-up failure path.
+  bool Fail();
+  // Message box titled "警告", then the end.
+  bool Refuse(const char* text, bool restoreHall);
+
+  FlowServices s_;
+};
+
+}  // namespace session

@@ -1,8 +1,7 @@
 // The stand-in hall: a window under the hall's caption that starts the client with the hall's
 // command line, logs the messages it receives and sends its own (22, 771, 1024, 1125) from its
-// buttons or from standard input ("send 771", "hide", "mark <text>", "quit"). Log lines go to
-// standard output.
-// The session key and the proxy password are never printed.
+// buttons or from standard input ("send 771", "hide", "show", "mark <text>", "quit"). Log lines go
+// to standard output. The session key and the proxy password are never printed.
 #include <unistd.h>
 
 #include <QApplication>
@@ -52,6 +51,9 @@ struct Hall {
     } else if (words[0] == "hide") {
       server->Hide();
       Log("hidden");
+    } else if (words[0] == "show") {
+      std::string why;
+      Log(server->Start(&why) ? QString("shown") : QString("cannot listen: %1").arg(why.c_str()));
     } else if (words[0] == "mark") {
       Log(line.simplified());  // lets a driver know everything before it has been handled
     } else if (words[0] == "quit") {

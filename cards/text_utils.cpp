@@ -5,19 +5,11 @@
 namespace cards {
 namespace {
 
-// Bytes of the UTF-8 character at the start of text: its lead byte and the continuation bytes
-// behind it (at most three), so malformed text still advances.
-size_t CharLength(std::string_view text) {
-  size_t n = 1;
-  while (n < text.size() && n < 4 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
-  return n;
-}
-
 // The characters of the text, each as its UTF-8 bytes.
 std::vector<std::string_view> SplitChars(std::string_view text) {
   std::vector<std::string_view> chars;
   while (!text.empty()) {
-    size_t n = CharLength(text);
+    size_t n = uikit::Utf8CharLength(text);
     chars.push_back(text.substr(0, n));
     text.remove_prefix(n);
   }
@@ -35,7 +27,7 @@ std::string Join(const std::vector<std::string_view>& chars, size_t from, size_t
 bool IsSingleByteChar(std::string_view text) {
   if (text.empty()) return false;
   if (static_cast<unsigned char>(text[0]) < 0x80) return true;
-  return uikit::ToGbk(text.substr(0, CharLength(text))).size() == 1;
+  return uikit::ToGbk(text.substr(0, uikit::Utf8CharLength(text))).size() == 1;
 }
 
 std::vector<std::string> WrapText(std::string_view text, int columns) {

@@ -6,15 +6,6 @@
 namespace uikit {
 namespace {
 
-// Bytes of the (possibly malformed) UTF-8 character at p: the lead byte and the continuation
-// bytes that follow it, at most as many as the lead byte announces.
-size_t Utf8Length(const unsigned char* p, size_t left) {
-  size_t want = p[0] >= 0xF8 ? 1 : p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 1;
-  size_t n = 1;
-  while (n < want && n < left && (p[n] & 0xC0) == 0x80) ++n;
-  return n;
-}
-
 // Converts with iconv; on an unconvertible or malformed input sequence writes "?" and skips
 // `skip(bytes, left)` input bytes.
 template <typename Skip>
@@ -48,13 +39,24 @@ std::string Convert(const char* to, const char* from, std::string_view in, Skip 
 
 std::string ToGbk(std::string_view utf8) {
   return Convert("CP936", "UTF-8", utf8,
-                 [](const unsigned char* p, size_t left) { return Utf8Length(p, left); });
+                 [](const unsigned char* p, size_t left) {
+                   return Utf8CharLength({reinterpret_cast<const char*>(p), left});
+                 });
 }
 
 std::string FromGbk(std::string_view gbk) {
   return Convert("UTF-8", "CP936", gbk, [](const unsigned char* p, size_t left) {
     return (p[0] >= 0x81 && p[0] != 0xFF && left >= 2) ? size_t{2} : size_t{1};
   });
+}
+
+size_t Utf8CharLength(std::string_view text) {
+  if (text.empty()) return 0;
+  auto b = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  size_t want = b(0) >= 0xF8 ? 1 : b(0) >= 0xF0 ? 4 : b(0) >= 0xE0 ? 3 : b(0) >= 0xC0 ? 2 : 1;
+  size_t n = 1;
+  while (n < want && n < text.size() && (b(n) & 0xC0) == 0x80) ++n;
+  return n;
 }
 
 size_t GbkPrefixLength(std::string_view gbk, size_t maxBytes) {

@@ -89,6 +89,11 @@ TEST_F(PicturesTest, EveryNumberLoadsAtItsSizeAndFormat) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     EXPECT_EQ(reader.imageCount(), e.frames);
+    int frames = 0;
+    for (QImage frame; reader.read(&frame); ++frames) {
+      EXPECT_EQ(frame.size(), QSize(e.width, e.height));
+    }
+    EXPECT_EQ(frames, e.frames);
   }
 }
 

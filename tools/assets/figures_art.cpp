@@ -93,7 +93,7 @@ QImage GapBadge(const QString& left, double gapLeft, double gapWidth, const QStr
   QColor text(255, 230, 150);
   DrawFitted(p, QRectF(3, 1, gapLeft - 4, h - 2), left, text, h * 0.66);
   double after = gapLeft + gapWidth;
-  DrawFitted(p, QRectF(after, 1, w - after - 3, h - 2), right, text, h * 0.66);
+  DrawFitted(p, QRectF(after - 1, 1, w - after, h - 2), right, text, h * 0.66);
   // The gap is a darker well for the number.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 90));

@@ -1,0 +1,295 @@
+// Reconnection, the login watch, leaving and the exit dialogs' actions on a fake socket, clock
+// and hall.
+#include <gtest/gtest.h>
+
+#include "platform/hall.h"
+#include "session/send_queue.h"
+#include "session/startup.h"
+#include "tests/startup/flow_fixture.h"
+
+namespace session_test {
+namespace {
+
+using session::Record;
+
+constexpr const char* kLine = "a$k$127.0.0.1$5000$北京$0$$0$$$0$$$0$0$3$/tmp/hall$";
+
+class RecordingDispatch : public session::DispatchPort {
+ public:
+  void JieMa_Ctrl(Record& m) override { received.push_back(m[session::kCmdOffset]); }
+  std::vector<int> received;
+};
+
+class FlowTest : public ::testing::Test {
+ protected:
+  FlowTest() {
+    cards.custom[0].seat = 8;
+    n.hand.InGame() = false;
+  }
+
+  session::Neighbours Ports() {
+    return {n.table, n.hand, dispatch, n.social, n.economy, n.tournament};
+  }
+
+  // Starts as the hall would, with the socket connecting at once or not.
+  void Start(bool connects) {
+    socket.connectAtOnce = connects;
+    ASSERT_TRUE(flow.Load(kLine));
+  }
+  // Runs the timers for ms milliseconds of the fake clock, in steps of 10 ms.
+  void Run(uint32_t ms) {
+    for (uint32_t t = 0; t < ms && !flow.ended; t += 10) {
+      clock.Advance(10);
+      flow.Poll();
+    }
+  }
+  void LogIn() { flow.st.LoggedIn = flow.st.isOnline = true; }
+  Record Received(uint8_t cmd) {
+    Record r{};
+    r[session::kCmdOffset] = cmd;
+    return r;
+  }
+
+  platform::FakeClock clock;
+  platform::FakeSocket socket;
+  platform::FakeHallLink hall;
+  session::RecordingShell shell;
+  cards::State cards;
+  Neighbours n{cards};
+  RecordingDispatch dispatch;
+  Peers peers{n.hand};
+  session::Flow flow{{clock, socket, hall, shell, peers, cards, Ports()}};
+};
+
+TEST_F(FlowTest, ReloginCarriesTagAndSerial) {
+  struct Case {
+    int32_t serial;
+    std::array<uint8_t, 4> bytes;
+  } cases[] = {{384, {0x80, 0x01, 0, 0}}, {70000, {0x70, 0x11, 0x01, 0}}};
+  for (const auto& c : cases) {
+    peers.tag = {0x12, 0x34};
+    dispatch.GameSerial() = c.serial;
+    Record r{};
+    flow.reconnection.ReconnectServer(r);
+    EXPECT_EQ(r[session::kCmdOffset], session::kCmdRelogin);
+    EXPECT_EQ(r[260], 0x12);
+    EXPECT_EQ(r[261], 0x34);
+    EXPECT_EQ((std::array<uint8_t, 4>{r[268], r[269], r[270], r[271]}), c.bytes) << c.serial;
+  }
+  EXPECT_EQ(n.table.calls.back(), "sysmsg 0 正在重新连接服务器...");
+}
+
+TEST_F(FlowTest, RelogOnAConnectionStartsWithEmptyRings) {
+  Start(true);
+  Run(300);
+  LogIn();
+  // The connection breaks in the middle of a record; a keep-alive waits to go out.
+  std::vector<uint8_t> cut(100, 0xEE);
+  socket.Deliver(cut);
+  session::QueueRecord(flow.st, session::KeepAliveRecord(8));
+  socket.state = platform::Socket::kClosed;
+  socket.sent.clear();
+  Run(100);
+  ASSERT_TRUE(flow.rc.loaded);
+  Run(3100);  // the first attempt, about 3 seconds after the loss
+  EXPECT_EQ(flow.st.RecvRing.Waiting(), 0u);
+  EXPECT_EQ(flow.st.SendRing.Waiting(), 0u);
+  Run(300);  // the login step finds the ring empty and sends the relogin
+  auto sent = SentRecords(socket);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][session::kCmdOffset], session::kCmdRelogin);
+  Run(3000);
+  EXPECT_FALSE(flow.rc.loaded);  // connected again: the controller has gone
+}
+
+TEST_F(FlowTest, AfterTheLastAttemptTheDialogShowsAndALaterLossReconnectsAgain) {
+  Start(true);
+  Run(300);
+  LogIn();
+  n.hand.InGame() = true;
+  n.economy.PropState() = 1;
+  std::vector<std::string> dialogs;
+  flow.showOtherExit = [&](const std::string& text) { dialogs.push_back(text); };
+  socket.connectAtOnce = false;
+  socket.state = platform::Socket::kClosed;
+  Run(100);
+  ASSERT_TRUE(flow.rc.loaded);
+  for (int i = 0; i < 2003 * 30 && dialogs.empty(); ++i) {
+    clock.Advance(100);
+    flow.reconnection.Poll();
+  }
+  EXPECT_EQ(socket.connectCount, 1 + 2001);  // the first connection and 2,001 attempts
+  EXPECT_EQ(dialogs, std::vector<std::string>{"重连失败，请检查您的网络！"});
+  EXPECT_FALSE(n.hand.InGame());
+  EXPECT_EQ(n.economy.calls.back(), "exit dll 0");
+  EXPECT_FALSE(flow.rc.loaded);
+
+  // Back later, lost again: a new series of attempts, counted from 0.
+  flow.reconnection.Load();
+  EXPECT_EQ(flow.rc.ReconnectCount, 0);
+  clock.Advance(3100);
+  flow.reconnection.Poll();
+  clock.Advance(3100);
+  flow.reconnection.Poll();
+  EXPECT_EQ(flow.rc.ReconnectCount, 1);
+}
+
+TEST_F(FlowTest, ALoginThatIsNeverAcceptedIsReportedAsAFailedConnection) {
+  struct Case {
+    const char* name;
+    bool connects;
+    bool answered;
+    bool fails;
+  } cases[] = {
+      {"never connects", false, false, true},
+      {"connected, no answer", true, false, true},
+      {"answered", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::FakeSocket sock;
+    sock.connectAtOnce = c.connects;
+    platform::FakeHallLink h;
+    session::RecordingShell sh;
+    session::Flow f({clock, sock, h, sh, peers, cards, Ports()});
+    ASSERT_TRUE(f.Load(kLine));
+    for (int i = 0; i < 100; ++i) {
+      clock.Advance(10);
+      f.Poll();
+    }
+    if (c.answered) {
+      std::vector<uint8_t> reply(session::kRecordSize, 0);
+      reply[session::kCmdOffset] = session::kCmdLogin;
+      sock.Deliver(reply);
+    }
+    h.posted.clear();
+    for (int i = 0; i < 3100; ++i) {
+      clock.Advance(10);
+      f.Poll();
+    }
+    if (c.fails) {
+      EXPECT_EQ(sh.boxes, std::vector<std::string>{"警告: 连接服务器失败，请检查您的网络！"});
+      ASSERT_FALSE(h.posted.empty());
+      EXPECT_EQ(h.posted.back(), 22);
+      EXPECT_EQ(h.calls.back(), "restore");
+      EXPECT_FALSE(f.st.TimerBong.Enabled());
+      EXPECT_EQ(sock.State(), platform::Socket::kClosed);
+    } else {
+      EXPECT_TRUE(sh.boxes.empty());
+      EXPECT_TRUE(f.st.TimerBong.Enabled());
+    }
+    EXPECT_EQ(sh.ends, 0);
+  }
+}
+
+TEST_F(FlowTest, LeaveTableWritesTheLeaveRecordDirectlyAndWaits) {
+  struct Case {
+    bool slowLeave;
+    bool connected;
+    uint32_t minWaitMs;
+  } cases[] = {{false, true, 400}, {true, true, 800}, {false, false, 400}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slowLeave);
+    socket.sent.clear();
+    socket.state = c.connected ? platform::Socket::kConnected : platform::Socket::kClosed;
+    dispatch.slowLeave() = c.slowLeave;
+    session::QueueRecord(flow.st, session::KeepAliveRecord(8));  // waits in the send ring
+    cards.custom[3].name = "east";
+    const uint32_t start = clock.TickMs();
+    flow.leaving.LeaveTable();
+    EXPECT_GE(clock.TickMs() - start, c.minWaitMs);
+    EXPECT_LT(clock.TickMs() - start, c.minWaitMs + 100);
+    const auto sent = SentRecords(socket);
+    if (c.connected) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0], session::LeaveRecord(8));
+    } else {
+      EXPECT_TRUE(sent.empty());
+    }
+    EXPECT_EQ(cards.custom[3].name, "east");  // only the reset clears seat 3
+    EXPECT_FALSE(flow.st.TimerBong.Enabled() || flow.st.LoggedIn);
+  }
+}
+
+TEST_F(FlowTest, ResetReturnsToAFreshStartBehindTheHall) {
+  for (int16_t prop : {0, 1}) {
+    SCOPED_TRACE(prop);
+    for (int i = 0; i < 4; ++i) {
+      cards.custom[i].name = "p" + std::to_string(i);
+      cards.custom[i].seat = static_cast<uint8_t>(1 << i);
+    }
+    n.economy.calls.clear();
+    n.economy.PropState() = prop;
+    socket.state = platform::Socket::kConnected;
+    flow.st.Disconnect_Flag = flow.st.HoldLeaveMsg = true;
+    flow.leaving.ResetGameClient();
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_TRUE(cards.custom[i].name.empty());
+      EXPECT_EQ(cards.custom[i].seat, 0);
+    }
+    EXPECT_EQ(socket.State(), platform::Socket::kClosed);
+    EXPECT_FALSE(flow.st.Disconnect_Flag || flow.st.HoldLeaveMsg);
+    EXPECT_EQ(n.table.calls.back(), "minimise main");
+    const bool exited = std::count(n.economy.calls.begin(), n.economy.calls.end(), "exit dll 0");
+    EXPECT_EQ(exited, prop > 0);
+  }
+}
+
+TEST_F(FlowTest, ConfirmLeaveUpdatesThePluginFirstAndReturnsToTheHall) {
+  flow.hall.hallCaption = "大厅";
+  n.economy.PropState() = 1;
+  socket.state = platform::Socket::kConnected;
+  const uint32_t start = clock.TickMs();
+  flow.exits.ConfirmLeave();
+  EXPECT_GE(clock.TickMs() - start, 250u + 400u);  // the plug-in's 0.25 s, then the leave's 0.4 s
+  EXPECT_EQ(SentRecords(socket).size(), 1u);
+  EXPECT_TRUE(dispatch.leavingTable());
+  ASSERT_FALSE(hall.calls.empty());
+  EXPECT_EQ(hall.calls.back(), "restore");
+  EXPECT_EQ(shell.ends, 0);
+
+  hall.present = false;
+  flow.exits.ConfirmLeave();
+  EXPECT_EQ(shell.ends, 1);  // the hall is gone: the program ends after the reset
+}
+
+TEST_F(FlowTest, ConnectionLostDialogButtons) {
+  flow.hall.hallCaption = "大厅";
+  n.hand.InGame() = true;
+  EXPECT_FALSE(flow.exits.OtherExitCancel());  // during a hand: nothing
+  EXPECT_FALSE(n.table.restartPending());
+  n.hand.InGame() = false;
+  EXPECT_TRUE(flow.exits.OtherExitCancel());
+  EXPECT_TRUE(n.table.restartPending());
+  EXPECT_EQ(n.table.calls.back(), "normal main");
+
+  socket.state = platform::Socket::kConnected;
+  flow.exits.OtherExitOk();
+  EXPECT_TRUE(SentRecords(socket).empty());  // no leave record from here
+  EXPECT_EQ(socket.State(), platform::Socket::kClosed);
+  ASSERT_FALSE(hall.calls.empty());
+  EXPECT_EQ(hall.calls.back(), "restore");
+}
+
+TEST_F(FlowTest, ExitDialogPicture) {
+  EXPECT_TRUE(session::ExitActions::ShowsInHandPicture(true, false));
+  EXPECT_FALSE(session::ExitActions::ShowsInHandPicture(false, false));
+  EXPECT_FALSE(session::ExitActions::ShowsInHandPicture(true, true));
+}
+
+TEST_F(FlowTest, HallGoneAtRestoreOrMinimiseEndsButAnEmptyCaptionDoesNothing) {
+  hall.present = false;
+  flow.hallWindow.RestoreHallWindow();
+  flow.hallWindow.MinimizeHallWindow();
+  flow.hallWindow.PostHallMessage(22);
+  EXPECT_EQ(shell.ends, 0);
+  EXPECT_TRUE(hall.calls.empty());
+  EXPECT_TRUE(flow.hallWindow.HallWindowPresent());
+
+  flow.hall.hallCaption = "大厅";
+  flow.hallWindow.RestoreHallWindow();
+  EXPECT_EQ(shell.ends, 1);
+}
+
+}  // namespace
+}  // namespace session_test

@@ -39,7 +39,6 @@ void QtSocket::Connect(const std::string& host, uint16_t port) {
 
 void QtSocket::SendData(std::span<const uint8_t> bytes) {
   socket_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-  socket_.flush();
 }
 
 std::vector<uint8_t> QtSocket::GetData() {

@@ -15,7 +15,7 @@ class QtSocket : public Socket {
 
   int State() override;
   void Connect(const std::string& host, uint16_t port) override;
-  // Writes at once rather than on the next event-loop pass.
+  // Queues the bytes; they leave on the next event-loop pass, or at Close.
   void SendData(std::span<const uint8_t> bytes) override;
   std::vector<uint8_t> GetData() override;
   void Close() override;

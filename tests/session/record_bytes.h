@@ -43,13 +43,10 @@ inline std::string Dump(const Record& r) {
   std::string s;
   for (size_t i = 0; i < r.size(); ++i) {
     if (r[i] == 0) continue;
-    char buf[16];
-    if (i == 0 || r[i - 1] == 0) {
-      std::snprintf(buf, sizeof buf, "%s%zu:", s.empty() ? "" : " ", i);
-      s += buf;
-    }
-    std::snprintf(buf, sizeof buf, " %02X", r[i]);
-    s += buf;
+    if (i == 0 || r[i - 1] == 0) s += (s.empty() ? "" : " ") + std::to_string(i) + ":";
+    char hex[4];
+    std::snprintf(hex, sizeof hex, "%02X", r[i]);
+    s += std::string(" ") + hex;
   }
   return s;
 }

@@ -13,6 +13,7 @@ void Transport::ConnectToSock5Server() {
   ResetNetQueues(st_);
   st_.UseProxy = true;
   st_.ProxyDone = false;
+  st_.proxy.reset();  // replies of an earlier attempt must not be judged as this one's
   const CommandLine& c = st_.cmdLine;
   socket_.Connect(c.ProxyHost, c.ProxyPort);
 

@@ -113,13 +113,13 @@ void DrawCorner(QPainter& p, const QString& rank, int suit, double f) {
   p.setFont(UiFont(26 * f));
   p.setPen(c);
   // "10" is squeezed to the width of one digit so that the corner stays narrow.
-  const double squeeze = rank.size() > 1 ? 0.62 : 1.0;
+  const double squeeze = rank.size() > 1 ? 0.54 : 1.0;
   p.save();
-  p.translate(12.5 * f, 0);
+  p.translate(11 * f, 0);
   p.scale(squeeze, 1);
   p.drawText(QRectF(-14 * f / squeeze, 0, 28 * f / squeeze, 26 * f), Qt::AlignCenter, rank);
   p.restore();
-  DrawSuit(p, suit, QRectF(4.5 * f, 25 * f, 16 * f, 16 * f), c);
+  DrawSuit(p, suit, QRectF(3 * f, 25 * f, 16 * f, 16 * f), c);
 }
 
 }  // namespace

@@ -32,13 +32,11 @@ void DecideComposite(GifAnimation& gif) {
   // A single frame, or frames that each clear themselves away, draw straight to the target.
   if (frames.size() == 1 || allBackground) return;
   gif.hasComposite = true;
-  gif.hasBackgroundMask =
-      anyRestore || first.transparent ||
-      (anyTransparent &&
-       (first.width != gif.file.screenWidth || first.height != gif.file.screenHeight));
-  gif.composite.assign(
-      static_cast<size_t>(gif.file.screenWidth) * gif.file.screenHeight,
-      gif.hasBackgroundMask ? 0 : kOpaque);
+  gif.hasBackgroundMask = anyRestore || first.transparent ||
+                          (anyTransparent && (first.width != gif.file.screenWidth ||
+                                              first.height != gif.file.screenHeight));
+  gif.composite.assign(static_cast<size_t>(gif.file.screenWidth) * gif.file.screenHeight,
+                       gif.hasBackgroundMask ? 0 : kOpaque);
 }
 
 uint32_t Background(const GifAnimation& gif) { return gif.hasBackgroundMask ? 0 : kOpaque; }
@@ -121,7 +119,8 @@ void ComposeFrame(GifAnimation& gif, int k) {
 void DisposeFrame(GifAnimation& gif, int k) {
   const GifFrameInfo& f = gif.Frame(k);
   if (f.disposal == 2) {
-    ForFrameRows(gif, f, [&](uint32_t* row, int32_t) { std::fill_n(row, f.width, Background(gif)); });
+    ForFrameRows(gif, f,
+                 [&](uint32_t* row, int32_t) { std::fill_n(row, f.width, Background(gif)); });
   } else if (f.disposal == 3) {
     ForFrameRows(gif, f, [&](uint32_t* row, int32_t y) {
       std::copy_n(gif.saved.data() + static_cast<size_t>(y) * f.width, f.width, row);

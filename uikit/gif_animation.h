@@ -17,7 +17,7 @@ struct GifAnimation {
   std::vector<uint8_t> bytes;  // the file, kept only until every frame is decoded
   int decodedFrames = 0;       // frames 1 to decodedFrames are in the strip
   bool hasComposite = false;
-  bool hasBackgroundMask = false;  // undrawn parts of the composite are see-through
+  bool hasBackgroundMask = false;   // undrawn parts of the composite are see-through
   std::vector<uint32_t> composite;  // screenWidth x screenHeight
   std::vector<uint32_t> saved;      // the area under a "restore to previous" frame
 

@@ -50,33 +50,22 @@ class SubBlockBits {
 
 // Decodes the code stream into out (width x height indices in stream order). Stops at the
 // end code, at the end of the data, when out is full, or at a code it cannot follow.
+//
+// Every string code is an earlier string plus one byte, and that earlier string already stands
+// in out, so a code is kept as the place and length of its string there and emitted by copying.
 void DecodeLzw(SubBlockBits& bits, int minCodeSize, std::vector<uint8_t>& out) {
-  uint16_t prefix[kMaxCodes];
-  uint8_t suffix[kMaxCodes];
-  uint8_t first[kMaxCodes];
+  uint32_t offset[kMaxCodes];
   uint16_t length[kMaxCodes];
   const int clear = 1 << minCodeSize;
   const int end = clear + 1;
-  for (int i = 0; i < clear; ++i) {
-    prefix[i] = 0;
-    suffix[i] = first[i] = static_cast<uint8_t>(i);
-    length[i] = 1;
-  }
+  std::fill_n(length, clear, 1);
   int codeSize = minCodeSize + 1;
   int next = clear + 2;
   int prev = -1;
+  size_t prevPos = 0;  // where the string of prev starts in out
   size_t pos = 0;
   const size_t total = out.size();
-
-  // Writes the string of code at pos, dropping what passes the end of the frame.
-  auto emit = [&](int code) {
-    const size_t len = length[code];
-    for (size_t i = len; i-- > 0;) {
-      if (pos + i < total) out[pos + i] = suffix[code];
-      code = prefix[code];
-    }
-    pos += len;
-  };
+  uint8_t* const o = out.data();
 
   int code;
   while (pos < total && bits.Read(codeSize, code)) {
@@ -87,31 +76,44 @@ void DecodeLzw(SubBlockBits& bits, int minCodeSize, std::vector<uint8_t>& out) {
       continue;
     }
     if (code == end) break;
-    if (prev < 0) {
-      if (code >= clear) break;  // a string code before any string exists
-      emit(code);
-      prev = code;
-      continue;
+    if (prev < 0 && code >= clear) break;  // a string code before any string exists
+    if (code > next) break;                // past the table
+    size_t len;
+    if (code < clear) {
+      o[pos] = static_cast<uint8_t>(code);
+      len = 1;
+    } else if (code < next) {
+      len = length[code];
+      const size_t n = std::min(len, total - pos);
+      const uint8_t* from = o + offset[code];
+      if (n <= 16) {
+        for (size_t i = 0; i < n; ++i) o[pos + i] = from[i];  // most strings are short
+      } else {
+        std::memcpy(o + pos, from, n);
+      }
+    } else {
+      // The code being defined: the previous string and its own first byte. Copied forward
+      // byte by byte, as its last byte is the first one written here.
+      len = length[prev] + 1;
+      const size_t n = std::min(len, total - pos);
+      for (size_t i = 0; i < n; ++i) o[pos + i] = o[prevPos + i];
     }
-    if (code > next || (code == next && next == kMaxCodes)) break;  // past the table
-    const uint8_t head = code < next ? first[code] : first[prev];
-    if (next < kMaxCodes) {
-      prefix[next] = static_cast<uint16_t>(prev);
-      suffix[next] = head;
-      first[next] = first[prev];
+    if (prev >= 0 && next < kMaxCodes) {
+      offset[next] = static_cast<uint32_t>(prevPos);
       length[next] = static_cast<uint16_t>(length[prev] + 1);
       ++next;
       if (next == (1 << codeSize) && codeSize < 12) ++codeSize;
     }
-    emit(code);
+    prevPos = pos;
+    pos += len;
     prev = code;
   }
 }
 
 }  // namespace
 
-bool DecodeGifFrame(std::span<const uint8_t> data, const FrameSpan& span,
-                    const GifFrameInfo& frame, FrameStrip& strip) {
+bool DecodeGifFrame(std::span<const uint8_t> data, const FrameSpan& span, const GifFrameInfo& frame,
+                    FrameStrip& strip) {
   if (frame.width <= 0 || frame.height <= 0) return false;
   if (frame.stripX < 0 || frame.stripX + frame.width > strip.width) return false;
   if (frame.height > strip.height) return false;

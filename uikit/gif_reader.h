@@ -69,7 +69,7 @@ struct FrameStrip {
 // Decodes the LZW image data of one frame into the strip at (frame.stripX, 0). Pixels past
 // the end of the data, or after a code the decoder cannot follow, keep index 0. Returns
 // false when the frame could not be decoded at all (it then stays blank).
-bool DecodeGifFrame(std::span<const uint8_t> data, const FrameSpan& span,
-                    const GifFrameInfo& frame, FrameStrip& strip);
+bool DecodeGifFrame(std::span<const uint8_t> data, const FrameSpan& span, const GifFrameInfo& frame,
+                    FrameStrip& strip);
 
 }  // namespace uikit

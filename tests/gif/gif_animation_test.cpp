@@ -65,15 +65,15 @@ TEST(GifAnimation, CompositeOnlyWhereFramesBuildOnEachOther) {
     bool composite, mask;
   } cases[] = {
       {"single frame", Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}, 1)}), false, false},
-      {"all restore to background",
-       Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}, 2), At(0, 0, 1, 1, {2}, 2)}), false, false},
+      {"all restore to background", Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}, 2), At(0, 0, 1, 1, {2}, 2)}),
+       false, false},
       {"one kept among restores", Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}, 2), At(0, 0, 1, 1, {2}, 0)}),
        true, true},
       {"opaque frames", Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}), At(0, 0, 1, 1, {2})}), true, false},
       {"restore to previous", Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}), At(0, 0, 1, 1, {2}, 3)}), true,
        true},
-      {"first frame transparent",
-       Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}, 0, 0), At(0, 0, 1, 1, {2})}), true, true},
+      {"first frame transparent", Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}, 0, 0), At(0, 0, 1, 1, {2})}),
+       true, true},
       {"later frame transparent over a full first",
        Rgb(2, 1, {At(0, 0, 2, 1, {1, 1}), At(0, 0, 1, 1, {2}, 0, 0)}), true, false},
       {"later frame transparent over a small first",
@@ -103,15 +103,15 @@ std::vector<std::vector<uint32_t>> Play(const Gif& g) {
 }
 
 TEST(GifAnimation, DisposalAndTransparencyInTheComposite) {
-  const Gif g = Rgb(3, 1, {At(0, 0, 3, 1, {1, 1, 1}, 1), At(1, 0, 1, 1, {2}, 2),
-                           At(2, 0, 1, 1, {3}, 3), At(0, 0, 3, 1, {0, 2, 0}, 0, 0)});
+  const Gif g = Rgb(3, 1,
+                    {At(0, 0, 3, 1, {1, 1, 1}, 1), At(1, 0, 1, 1, {2}, 2), At(2, 0, 1, 1, {3}, 3),
+                     At(0, 0, 3, 1, {0, 2, 0}, 0, 0)});
   using V = std::vector<uint32_t>;
   const std::vector<V> expected = {
-      {kRed, kRed, kRed},
-      {kRed, kGreen, kRed},
-      {kRed, kClear, kBlue},    // frame 2's area was cleared to the background
-      {kRed, kGreen, kRed},     // frame 3's area restored; only index 2 of frame 4 drawn
-      {kRed, kRed, kRed},       // frame 1 starts the composite afresh
+      {kRed, kRed, kRed},    {kRed, kGreen, kRed},
+      {kRed, kClear, kBlue},  // frame 2's area was cleared to the background
+      {kRed, kGreen, kRed},   // frame 3's area restored; only index 2 of frame 4 drawn
+      {kRed, kRed, kRed},     // frame 1 starts the composite afresh
   };
   EXPECT_EQ(Play(g), expected);
 }

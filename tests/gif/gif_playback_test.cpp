@@ -14,7 +14,7 @@ TEST(GifPlayback, ComputeScaleForEveryStretchMode) {
     float sx, sy;
     int w, h;
   } cases[] = {
-      {kStretchNone, 100, 100, 200, 100, 1, 1, 100, 100},     // clipped
+      {kStretchNone, 100, 100, 200, 100, 1, 1, 100, 100},  // clipped
       {kStretchNone, 300, 300, 200, 100, 1, 1, 200, 100},
       {kStretchFit, 100, 100, 200, 100, 0.5f, 0.5f, 100, 50},
       {kStretchFit, 400, 400, 200, 100, 2, 2, 400, 200},
@@ -36,8 +36,8 @@ TEST(GifPlayback, ComputeScaleForEveryStretchMode) {
 }
 
 TEST(GifPlayback, FrameStaysItsDelayButAtLeastTheMinimum) {
-  const int cases[][3] = {{0, 50, 50}, {40, 50, 50}, {100, 50, 100}, {1000, 50, 1000},
-                          {100, 200, 200}};
+  const int cases[][3] = {
+      {0, 50, 50}, {40, 50, 50}, {100, 50, 100}, {1000, 50, 1000}, {100, 200, 200}};
   for (const auto& c : cases) EXPECT_EQ(FrameTimeMs(c[0], c[1]), c[2]) << c[0];
 }
 

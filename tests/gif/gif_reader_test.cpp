@@ -74,8 +74,8 @@ TEST(GifReader, DecodesEveryPixelOfEveryFrame) {
     int width, height, colours;
     bool interlaced, local;
   } cases[] = {
-      {1, 1, 2, false, false},    {7, 5, 4, false, true},      {7, 5, 4, true, false},
-      {3, 1, 2, true, true},      {5, 2, 16, true, false},     {17, 13, 16, true, true},
+      {1, 1, 2, false, false},    {7, 5, 4, false, true},       {7, 5, 4, true, false},
+      {3, 1, 2, true, true},      {5, 2, 16, true, false},      {17, 13, 16, true, true},
       {9, 9, 3, false, false},    {100, 80, 256, false, false}, {100, 80, 256, true, true},
       {333, 200, 7, false, true},
   };
@@ -172,17 +172,18 @@ TEST(GifReader, LoopCountFromTheApplicationExtension) {
       {"netscape", AppExtension("NETSCAPE2.0", {1, 5, 0}), 5},
       {"lower case", AppExtension("netscape2.0", {1, 0x34, 0x12}), 0x1234},
       {"sub-block of 4", AppExtension("NETSCAPE2.0", {1, 5, 0, 0}), 0},
-      {"other id after", [] {
+      {"other id after",
+       [] {
          Bytes b = AppExtension("NETSCAPE2.0", {1, 3, 0});
          Bytes x = AppExtension("XMP DataXMP", {1, 9, 0});
          b.insert(b.end(), x.begin(), x.end());
          return b;
-       }(), 3},
+       }(),
+       3},
   };
   for (const Case& c : cases) {
     GifFile file;
-    ASSERT_EQ(ParseGifStructure(WithBlocksBeforeFrames(TwoFrames(), c.blocks), file), 2)
-        << c.name;
+    ASSERT_EQ(ParseGifStructure(WithBlocksBeforeFrames(TwoFrames(), c.blocks), file), 2) << c.name;
     EXPECT_EQ(file.loops, c.loops) << c.name;
   }
 }
@@ -307,15 +308,18 @@ TEST(GifReaderBadInput, BadLzwStreamsKeepWhatDecodedCleanly) {
     Bytes data;
     Bytes pixels;
   } cases[] = {
-      {"clean", withSize(2, PackCodes({{4, 3}, {1, 3}, {2, 3}, {6, 3}, {5, 4}})),
+      {"clean",
+       withSize(2, PackCodes({{4, 3}, {1, 3}, {2, 3}, {6, 3}, {5, 4}})),
        {1, 2, 1, 2, 0, 0, 0, 0}},
       {"code size 12", withSize(12, PackCodes({{4096, 13}, {1, 13}})), Bytes(8, 0)},
       {"code size 0", withSize(0, PackCodes({{1, 1}})), Bytes(8, 0)},
-      {"code past the table", withSize(2, PackCodes({{4, 3}, {3, 3}, {7, 3}, {1, 3}})),
+      {"code past the table",
+       withSize(2, PackCodes({{4, 3}, {3, 3}, {7, 3}, {1, 3}})),
        {3, 0, 0, 0, 0, 0, 0, 0}},
       {"string code first", withSize(2, PackCodes({{4, 3}, {6, 3}, {1, 3}})), Bytes(8, 0)},
       {"no end code", withSize(2, PackCodes({{4, 3}, {3, 3}})), {3, 0, 0, 0, 0, 0, 0, 0}},
-      {"too many pixels", withSize(2, PackCodes({{4, 3}, {1, 3}, {6, 3}, {7, 3}, {8, 4}, {9, 4}})),
+      {"too many pixels",
+       withSize(2, PackCodes({{4, 3}, {1, 3}, {6, 3}, {7, 3}, {8, 4}, {9, 4}})),
        {1, 1, 1, 1, 1, 1, 1, 1}},
       {"no data", Bytes{2, 0}, Bytes(8, 0)},
   };

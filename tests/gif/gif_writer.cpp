@@ -120,8 +120,8 @@ Bytes Encode(const Gif& gif) {
   out.push_back(0);  // pixel aspect ratio
   if (!gif.globalTable.empty()) Table(out, gif.globalTable);
   if (gif.loops >= 0) {
-    const Bytes app = {0x21, 0xFF, 11, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0',
-                       3,    1,    0,  0,   0};
+    const Bytes app = {0x21, 0xFF, 11,  'N', 'E', 'T', 'S', 'C', 'A', 'P',
+                       'E',  '2',  '.', '0', 3,   1,   0,   0,   0};
     out.insert(out.end(), app.begin(), app.end());
     out[out.size() - 3] = gif.loops & 0xFF;
     out[out.size() - 2] = (gif.loops >> 8) & 0xFF;

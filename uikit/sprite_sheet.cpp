@@ -1,0 +1,71 @@
+#include "uikit/sprite_sheet.h"
+
+#include <QPainter>
+
+#include "platform/forms_host.h"
+#include "uikit/picture_catalogue.h"
+#include "uikit/pictures.h"
+
+namespace uikit {
+
+Apng::Apng(platform::Container& parent)
+    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true) {
+  // Enabled from creation with no interval, so it ticks only once Start gives one.
+  timer_.SetInterval(0);
+  timer_.SetEnabled(true);
+  timer_.OnTimer = [this] {
+    ++cell_;
+    Refresh();
+  };
+}
+
+void Apng::CopyFrom(const Apng& other) { CopyControl(other); }
+
+int32_t Apng::LoadAnimation(int32_t resId, int32_t left, int32_t top, int32_t countX,
+                            int32_t countY) {
+  if (countX <= 0 || countY <= 0) return 0;
+  return LoadAnimationBytes(GetGifResBytes(resId, kPictureResourceType), left, top, countX, countY);
+}
+
+int32_t Apng::LoadAnimationBytes(std::span<const uint8_t> bytes, int32_t left, int32_t top,
+                                 int32_t countX, int32_t countY) {
+  if (countX <= 0 || countY <= 0) return 0;
+  QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+  if (image.isNull()) return 0;
+  sheet_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  countX_ = countX;
+  countY_ = countY;
+  left_ = left;
+  top_ = top;
+  cellWidth_ = sheet_.width() / countX;
+  cellHeight_ = sheet_.height() / countY;
+  return 0;
+}
+
+void Apng::Pause(int32_t frameIndex) {
+  timer_.SetEnabled(false);
+  if (frameIndex >= 0) {
+    cell_ = frameIndex;
+    Refresh();
+  }
+}
+
+void Apng::Start(int32_t frameIndex, int32_t interval) {
+  if (frameIndex >= 0) {
+    cell_ = frameIndex;
+    Refresh();
+  }
+  if (interval > 0) timer_.SetInterval(interval);
+  timer_.SetEnabled(true);
+}
+
+void Apng::Paint(QPainter& painter) {
+  if (countX_ <= 0 || countY_ <= 0 || sheet_.isNull()) return;
+  cell_ = static_cast<int32_t>(cell_ % (int64_t{countX_} * countY_));
+  const int column = cell_ % countX_;
+  const int row = cell_ / countX_;
+  painter.drawImage(QRect(left_, top_, cellWidth_, cellHeight_), sheet_,
+                    QRect(column * cellWidth_, row * cellHeight_, cellWidth_, cellHeight_));
+}
+
+}  // namespace uikit

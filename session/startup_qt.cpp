@@ -1,0 +1,48 @@
+#include "session/startup_qt.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+
+namespace session {
+
+QtShell::QtShell(std::string lockPath) : lock_(QString::fromStdString(lockPath)) {
+  lock_.setStaleLockTime(0);  // only a live process holds the lock
+}
+
+std::string QtShell::DefaultLockPath() {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  return (dir + "/luodui.lock").toStdString();
+}
+
+void QtShell::MessageBox(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? "摞对" : title),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.exec();
+}
+
+void QtShell::EndProgram() {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+bool QtShell::TakeInstanceLock() { return lock_.isLocked() || lock_.tryLock(0); }
+
+FlowDriver::FlowDriver(Flow& flow, int pollMs) {
+  QObject::connect(&timer_, &QTimer::timeout, [&flow] { flow.Poll(); });
+  timer_.start(pollMs);
+}
+
+std::string CommandLineText(int argc, char** argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) text += ' ';
+    text += argv[i];
+  }
+  return text;
+}
+
+}  // namespace session

@@ -1,0 +1,95 @@
+// The exit dialogs' windows and the one-instance lock.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "session/exit_dialog_forms.h"
+#include "session/startup_qt.h"
+#include "tests/startup/flow_fixture.h"
+
+namespace session_test {
+namespace {
+
+class ExitDialogTest : public ::testing::Test {
+ protected:
+  ExitDialogTest() {
+    clock.onPump = [] { QCoreApplication::processEvents(); };
+    flow.hall.hallCaption = "大厅";
+    socket.state = platform::Socket::kConnected;
+  }
+  // Lets the deferred unload of a closed dialog happen.
+  void Settle() { QCoreApplication::processEvents(); }
+
+  platform::FakeClock clock;
+  platform::FakeSocket socket;
+  platform::FakeHallLink hall;
+  session::RecordingShell shell;
+  cards::State cards;
+  Neighbours n{cards};
+  Peers peers{n.hand};
+  session::Flow flow{{clock, socket, hall, shell, peers, cards, n.ports()}};
+  uikit::PicIds ids;
+  session::ExitDialogs dialogs{flow.exits, ids, nullptr};
+};
+
+TEST_F(ExitDialogTest, ExitShowsTheInHandMessageOnlyDuringAHand) {
+  struct Case {
+    bool inGame, watchMode, inHandPicture;
+  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+  for (const auto& c : cases) {
+    platform::Form& f = dialogs.OpenExit(c.inGame, c.watchMode);
+    EXPECT_EQ(f.Caption(), "退出");
+    EXPECT_EQ(dialogs.InHandPictureShown(), c.inHandPicture);
+  }
+}
+
+TEST_F(ExitDialogTest, CancelClosesConfirmLeavesAndReturnsToTheHall) {
+  dialogs.OpenExit(false, false).Show();
+  dialogs.cancelButton()->Click();
+  Settle();
+  EXPECT_EQ(dialogs.exitForm(), nullptr);
+  EXPECT_TRUE(socket.sent.empty());
+
+  dialogs.OpenExit(false, false).Show();
+  dialogs.confirmButton()->Click();
+  Settle();
+  EXPECT_EQ(dialogs.exitForm(), nullptr);
+  EXPECT_EQ(SentRecords(socket).size(), 1u);  // the leave record
+  EXPECT_EQ(hall.calls.back(), "restore");
+}
+
+TEST_F(ExitDialogTest, ConnectionLostDialogKeepsItsTextAndIgnoresCancelDuringAHand) {
+  flow.showOtherExit = [this](const std::string& t) { dialogs.ShowOtherExit(t); };
+  n.hand.InGame() = true;
+  flow.showOtherExit("重连失败，请检查您的网络！");
+  ASSERT_NE(dialogs.otherExitForm(), nullptr);
+  EXPECT_EQ(dialogs.otherLabel()->Caption(), "重连失败，请检查您的网络！");
+  EXPECT_TRUE(dialogs.otherExitForm()->TopMost());
+  dialogs.otherCancelButton()->Click();
+  Settle();
+  ASSERT_NE(dialogs.otherExitForm(), nullptr);  // still open
+
+  dialogs.okButton()->Click();
+  Settle();
+  EXPECT_EQ(dialogs.otherExitForm(), nullptr);
+  EXPECT_TRUE(socket.sent.empty());  // no leave record from here
+  EXPECT_EQ(socket.State(), platform::Socket::kClosed);
+}
+
+TEST(QtShell, OnlyOneClientHoldsTheLock) {
+  const std::string path = QDir::tempPath().toStdString() + "/luodui_test_instance.lock";
+  session::QtShell first(path);
+  session::QtShell second(path);
+  EXPECT_TRUE(first.TakeInstanceLock());
+  EXPECT_FALSE(second.TakeInstanceLock());
+}
+
+TEST(CommandLineText, JoinsTheArguments) {
+  char a0[] = "luodui", a1[] = "a$k$1.2.3.4$", a2[] = "b$";
+  char* argv[] = {a0, a1, a2};
+  EXPECT_EQ(session::CommandLineText(3, argv), "a$k$1.2.3.4$ b$");
+}
+
+}  // namespace
+}  // namespace session_test

@@ -1,0 +1,196 @@
+// The display and plug-in steps of the main loop.
+#include "session/display_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "tests/startup/flow_fixture.h"
+
+namespace session_test {
+namespace {
+
+using session::PropItem;
+
+class Table : public RecordingTable {
+ public:
+  using RecordingTable::RecordingTable;
+  void SetChatButtonLit(bool lit) override { Log(lit ? "lit" : "normal"); }
+  void KeyDown(int16_t key) override { Log("key " + std::to_string(key)); }
+  void ShowInfoCard(int seat) override { Log("card " + std::to_string(seat)); }
+  void SetPropCaption(const std::string& text) override { Log(text); }
+  bool VipBadgeVisible(int) override { return true; }
+  void ShowVipFrame(int seat, int picture) override {
+    Log("vip " + std::to_string(seat) + " " + std::to_string(picture));
+  }
+  void HideVipBadge(int seat) override { Log("hide vip " + std::to_string(seat)); }
+};
+
+class Plugin : public session::EconomyPort {
+ public:
+  int16_t CheckSendBuff() override { return static_cast<int16_t>(queue.size()); }
+  PropItem GetSendBuff() override {
+    PropItem item = queue.front();
+    queue.pop_front();
+    return item;
+  }
+  void ShowPropSysMsg(const std::string& text) override { calls.push_back("sys " + text); }
+  int16_t GetScoreInfo(session::PropScoreInfo&) override { return scoreReady; }
+  void InitShowNext() override { calls.push_back("show next"); }
+  void StartChestPick() override { calls.push_back("chest pick"); }
+  void OpenChest(int16_t i) override { calls.push_back("open " + std::to_string(i)); }
+  std::deque<PropItem> queue;
+  std::vector<std::string> calls;
+  int16_t scoreReady = 0;
+};
+
+class Social : public session::SocialPort {
+ public:
+  void StartPrivateChat(int seat) override { chats.push_back(seat); }
+  void ClearEmoticons() override { ++cleared; }
+  std::vector<int> chats;
+  int cleared = 0;
+};
+
+class Hand : public session::HandPort {
+ public:
+  void SuanFen(const session::Record&) override { ++results; }
+  int results = 0;
+};
+
+class Dispatch : public session::DispatchPort {
+ public:
+  int16_t vipLevel(int seat) override { return vip[seat]; }
+  std::array<int16_t, 4> vip{};
+};
+
+class DisplayStepsTest : public ::testing::Test {
+ protected:
+  DisplayStepsTest() { plugin.propPollOn() = true; }
+  cards::State cards;
+  Table table{cards};
+  Hand hand;
+  Dispatch dispatch;
+  Social social;
+  Plugin plugin;
+  session::TournamentPort tournament;
+  session::State st;
+  session::LocalPeers peers;
+  session::DisplayState ds;
+  session::DisplaySteps steps{ds, st, peers, {table, hand, dispatch, social, plugin, tournament}};
+};
+
+TEST_F(DisplayStepsTest, ChatButtonBlinksEightTimesThenStaysNormal) {
+  social.blinkOn() = true;
+  social.blinkCount() = 8;
+  for (int i = 0; i < 12; ++i) steps.ChatBlink();
+  EXPECT_EQ(table.calls, (std::vector<std::string>{"lit", "normal", "lit", "normal", "lit",
+                                                   "normal", "lit", "normal", "normal"}));
+  EXPECT_FALSE(social.blinkOn());
+}
+
+TEST_F(DisplayStepsTest, PluginQueueItemsActByKindInOneTick) {
+  plugin.PropState() = 1;
+  std::vector<uint8_t> record(session::kRecordSize, 0);
+  record[3] = 45;
+  plugin.queue = {{0, "公告", {}, {}, {}},      {2, "", record, {}, {}},    {3, "2", {}, {}, {}},
+                  {3, "0", {}, {}, {}},         {3, "4", {}, {}, {}},       {5, "0", {}, {}, {}},
+                  {4, "112", {}, {}, {}},       {2, "", {1, 2, 3}, {}, {}}, {3, "abc", {}, {}, {}},
+                  {1, "notice", {}, {1, 2}, {}}};
+  steps.PropPollSteps();
+  EXPECT_EQ(plugin.calls, std::vector<std::string>{"sys 公告"});
+  EXPECT_EQ(st.SendRing.Waiting(), session::kRecordSize);  // only the 272-byte record
+  EXPECT_EQ(social.chats, std::vector<int>{2});
+  EXPECT_EQ(table.calls, (std::vector<std::string>{"card 0", "key 112"}));
+  EXPECT_TRUE(plugin.queue.empty());
+}
+
+TEST_F(DisplayStepsTest, HandResultWaitsForTheChestsWhenThePluginHasThem) {
+  plugin.PropState() = 2;
+  dispatch.handEndShowOn() = true;
+  dispatch.chestShowPending() = true;
+  for (int i = 0; i < 3; ++i) steps.PropPollSteps();
+  EXPECT_TRUE(plugin.calls.empty());  // asked again each tick
+  plugin.scoreReady = 1;
+  steps.PropPollSteps();
+  EXPECT_EQ(plugin.calls, std::vector<std::string>{"chest pick"});
+  EXPECT_EQ(hand.results, 0);
+  EXPECT_FALSE(dispatch.handEndShowOn() || dispatch.chestShowPending());
+
+  plugin.calls.clear();
+  plugin.PropState() = 1;
+  dispatch.handEndShowOn() = true;  // no chest record came
+  steps.PropPollSteps();
+  EXPECT_EQ(hand.results, 1);
+  EXPECT_EQ(plugin.calls, std::vector<std::string>{"show next"});
+}
+
+TEST_F(DisplayStepsTest, ChestCountdownCaptionsAndTheOpening) {
+  struct Case {
+    bool mayPick;
+    std::vector<std::string> captions;
+    std::string opened;
+  } cases[] = {
+      {true,
+       {"请选择一个宝箱打开\r\n4", "请选择一个宝箱打开\r\n3", "请选择一个宝箱打开\r\n2",
+        "请选择一个宝箱打开\r\n1", "请选择一个宝箱打开\r\n0"},
+       "open"},
+      {false,
+       {"请等待玩家打开宝箱\r\n4", "请等待玩家打开宝箱\r\n3", "请等待玩家打开宝箱\r\n2"},
+       "open -1"},
+  };
+  for (const auto& c : cases) {
+    table.calls.clear();
+    plugin.calls.clear();
+    ds.score = {};
+    ds.score.values[0] = c.mayPick ? 10 : 0;
+    plugin.chestCountdownOn() = true;
+    plugin.chestSeconds() = 5;
+    plugin.chestTicks() = 0;
+    for (int i = 0; i < 20 * 8 && plugin.chestCountdownOn(); ++i) steps.PropPollSteps();
+    EXPECT_EQ(table.calls, c.captions);
+    ASSERT_EQ(plugin.calls.size(), 1u);
+    EXPECT_EQ(plugin.calls[0].rfind(c.opened, 0), 0u) << plugin.calls[0];
+  }
+}
+
+TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {
+  social.DBQS_flag() = true;
+  social.DBQS_Num() = 0;
+  dispatch.vipAnimOn() = true;
+  dispatch.vip = {2, 0, 7, 6};
+  int expiredAt = -1;
+  for (int tick = 1; tick <= 40; ++tick) {
+    steps.PerTickWork();
+    steps.EmoticonAndVip();
+    if (expiredAt < 0 && social.cleared) expiredAt = tick;
+  }
+  // The badges change every 10 ticks; seat 0 (level 2) alternates 1042 and 1044.
+  EXPECT_EQ(table.calls[0], "vip 0 1042");
+  EXPECT_EQ(table.calls[1], "hide vip 1");
+  EXPECT_EQ(table.calls[2], "hide vip 2");
+  EXPECT_EQ(table.calls[3], "vip 3 1058");
+  EXPECT_EQ(table.calls[4], "vip 0 1044");
+  EXPECT_EQ(table.calls[8], "vip 0 1042");
+  for (int tick = 41; tick <= 60 && !social.cleared; ++tick) {
+    steps.PerTickWork();
+    steps.EmoticonAndVip();
+    if (social.cleared) expiredAt = tick;
+  }
+  EXPECT_EQ(expiredAt, 60);
+  EXPECT_FALSE(social.DBQS_flag());
+}
+
+TEST(PropTextNumber, ReadsNumbersOnly) {
+  struct Case {
+    const char* text;
+    std::optional<int16_t> value;
+  } cases[] = {{"2", 2},           {" 3.4", 3},
+               {"2.5", 2},         {"abc", std::nullopt},
+               {"", std::nullopt}, {"70000", std::nullopt},
+               {"-1", -1}};
+  for (const auto& c : cases) EXPECT_EQ(session::PropTextNumber(c.text), c.value) << c.text;
+}
+
+}  // namespace
+}  // namespace session_test

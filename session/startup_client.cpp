@@ -1,0 +1,32 @@
+#include "session/startup_client.h"
+
+namespace session {
+
+void MainWindowPort::BringMainWindowToFront() {
+  w_.SetTopMost(true);
+  w_.SetTopMost(false);
+}
+
+ClientSession::ClientSession(platform::Clock& clock, cards::State& cards,
+                             platform::Form& mainWindow, const uikit::PicIds& picIds)
+    : table(mainWindow),
+      flow({clock,
+            socket,
+            hallLink,
+            shell,
+            peers,
+            cards,
+            {table, others.hand, others.dispatch, others.social, others.economy,
+             others.tournament}}),
+      dialogs(flow.exits, picIds, &mainWindow) {
+  flow.showOtherExit = [this](const std::string& text) { dialogs.ShowOtherExit(text); };
+}
+
+bool ClientSession::Start(int argc, char** argv) {
+  if (!flow.Load(CommandLineText(argc, argv))) return false;
+  peers.name = flow.st.cmdLine.hallUserName;
+  driver_ = std::make_unique<FlowDriver>(flow);
+  return true;
+}
+
+}  // namespace session

@@ -17,11 +17,11 @@ struct CardAreaLayout {
   // size of their picture and stack upwards from a bottom edge.
   Point operation0;
   Size playButton;
-  double playButtonStep = 0;        // 1.3 x the play button's width
+  double playButtonStep = 0;  // 1.3 x the play button's width
   double sortButtonLeft = 0, sortButtonBottom = 0, sortButtonGap = 0;
   Rect imgDedai;
-  Size card;                        // every element of cardImage0..3
-  Size wildFrame;                   // imgQxkuang(0..3)
+  Size card;       // every element of cardImage0..3
+  Size wildFrame;  // imgQxkuang(0..3)
   Point imgWealth;
   Rect lbWealth;
   double lbWealthPt = 14;
@@ -36,9 +36,9 @@ struct CardAreaLayout {
   Size imggpaiSize;
   std::array<Point, 8> imggpai;
   std::array<Rect, 3> imgNumpai, lblNumpai;
-  std::array<Rect, 5> imglxcs;      // element 4 is sized only
+  std::array<Rect, 5> imglxcs;  // element 4 is sized only
   std::array<Rect, 4> lbllxcs;
-  double countLabelPt = 14;         // lblNumpai and lbllxcs
+  double countLabelPt = 14;  // lblNumpai and lbllxcs
   Point speak0;
 };
 

@@ -6,8 +6,8 @@ SeatPanelLayout ComputeSeatPanels(Scale s) {
   const bool small = s.Small();
   SeatPanelLayout p;
   p.pictureAni = s.Box(458, 370, 111, 133);
-  p.tou = {s.Box(10, 666, 85, 90), s.Box(7, 15, 70, 62),
-           s.Box(small ? 352 : 354, 15, 70, 62), s.Box(702, 15, 70, 62)};
+  p.tou = {s.Box(10, 666, 85, 90), s.Box(7, 15, 70, 62), s.Box(small ? 352 : 354, 15, 70, 62),
+           s.Box(702, 15, 70, 62)};
   p.imgVip = {s.At(68, 730), s.At(50, 60), s.At(394, 60), s.At(740, 60)};
   p.imgVipShow = s.Box(360, 140, 308, 292);
   p.imgBuyVip = s.Box(400, 390, 223, 32);

@@ -8,21 +8,21 @@
 namespace table {
 
 struct SeatPanelLayout {
-  Rect pictureAni;               // Picture_ani(0..2), one place for all three
-  std::array<Rect, 4> tou;       // avatars: the own one larger
+  Rect pictureAni;          // Picture_ani(0..2), one place for all three
+  std::array<Rect, 4> tou;  // avatars: the own one larger
   std::array<Point, 4> imgVip;
   Rect imgVipShow, imgBuyVip, imgVipClose;
   Point imgJadeExch, imgJadeTask, location;
   std::array<Point, 4> nid, cash, level, ok;
   Size speakSize;
-  std::array<Point, 4> speak;    // element 0 is placed with the card area
+  std::array<Point, 4> speak;  // element 0 is placed with the card area
   Point imgWord1, imgWord2;
   Point imgLocation;
-  int imgLocationPicture = 0;    // 0: keeps its design picture
-  Point shape2;                  // fixed pixels at either scale
+  int imgLocationPicture = 0;  // 0: keeps its design picture
+  Point shape2;                // fixed pixels at either scale
   Point imgTongHuaShun;
   Point bank;
-  bool bankScaled = false;       // the small table first scales the button's current size
+  bool bankScaled = false;  // the small table first scales the button's current size
   // 8-point text for the gold, level, score and rank labels of the other seats and the own
   // level label; 0 keeps the design font.
   double smallLabelPt = 0;

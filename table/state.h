@@ -19,15 +19,16 @@ struct State {
   bool chromeNormal = true;
 
   // Button row and action buttons.
-  std::array<bool, 9> AnNiuUsed{};   // only element 2 is used: the start button ignores clicks
+  std::array<bool, 9> AnNiuUsed{};  // only element 2 is used: the start button ignores clicks
   std::array<bool, 9> AnNiuHover{};
   std::array<bool, 8> opButtonLit{};
   bool showStartButton = true;
   bool prevTrickReady = false;
   bool prevTrickShown = false;
 
-  // The own card row.
-  int16_t cardTop = 0;       // Top of a lowered own card; raised means Top < cardTop - 5
+  // The own card row. seat3RowLow: seat 3's shown row stands 54 pixels lower.
+  bool seat3RowLow = false;
+  int16_t cardTop = 0;  // Top of a lowered own card; raised means Top < cardTop - 5
   int16_t cardTopDrag = 0;
   float ownHandLeft = 0;
   float cardOverlap = 0;

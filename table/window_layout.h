@@ -36,11 +36,11 @@ struct SkinPiece {
 std::array<SkinPiece, 8> SkinPieces(double w, double h);
 
 struct TitleBarLayout {
-  Rect icon;      // ImgIcon
-  Point close;    // ImgClose(0)
-  Point minimize; // ImgMin(0)
-  Rect moveArea;  // LbMove
-  Point caption;  // lcaption
+  Rect icon;       // ImgIcon
+  Point close;     // ImgClose(0)
+  Point minimize;  // ImgMin(0)
+  Rect moveArea;   // LbMove
+  Point caption;   // lcaption
 };
 // Title-bar controls for a window whose inner width is innerWidth; button sizes in twips.
 TitleBarLayout ComputeTitleBar(double innerWidth, Size closeButton, Size minButton);

@@ -1,0 +1,105 @@
+// The window's size for the screen, its painted frame and the title bar's buttons and drag area.
+#include <QWindow>
+
+#include "table/design_art.h"
+#include "table/main_form.h"
+
+namespace table {
+
+void MainForm::ApplyWindowLayout(const WindowLayout& layout) {
+  state_.chromeNormal = true;
+  // Each framed direction paints the frame for the size the window has at that moment.
+  for (const Size& paint : layout.skinPaints) {
+    Move(0, 0, paint.width, paint.height);
+    DrawSkin();
+  }
+  Move(0, 0, layout.width, layout.height);
+  Pic1.Move(layout.pic1.left, layout.pic1.top, layout.pic1.width, layout.pic1.height);
+
+  scale_ = layout.scale;
+  if (scale_.Small()) {
+    Pic1.SetPicture(art::TableBackground(800, 600));
+    Pic1.ZOrder(1);
+    for (int k = 0; k < 2; ++k) Sysmsg[k].SetFontSize(8);
+  } else {
+    Pic1.SetPicture(art::TableBackground(1024, 768));
+  }
+}
+
+void MainForm::DrawSkin() {
+  const double w = Width(), h = Height();
+  for (const SkinPiece& piece : SkinPieces(w, h)) {
+    PaintPicture(Skin.GetPicture(), piece.dest.left, piece.dest.top, piece.dest.width,
+                 piece.dest.height, piece.src.left, piece.src.top, piece.src.width,
+                 piece.src.height);
+  }
+  const TitleBarLayout t =
+      ComputeTitleBar(ScaleWidth(), {ImgClose[0].Width(), ImgClose[0].Height()},
+                      {ImgMin[0].Width(), ImgMin[0].Height()});
+  const QIcon icon = Widget()->windowIcon();
+  if (!icon.isNull()) {
+    ImgIcon.SetPicture(icon.pixmap(32, 32).toImage());
+    ImgIcon.SetStretch(true);
+    ImgIcon.Move(t.icon.left, t.icon.top, t.icon.width, t.icon.height);
+  }
+  ImgClose[0].Move(t.close.left, t.close.top);
+  ImgClose[0].SetPicture(ImgClose[1].GetPicture());
+  ImgClose[0].ZOrder(0);
+  ImgMin[0].Move(t.minimize.left, t.minimize.top);
+  ImgMin[0].SetPicture(ImgMin[1].GetPicture());
+  ImgMin[0].ZOrder(0);
+  LbMove.Move(t.moveArea.left, t.moveArea.top, t.moveArea.width, t.moveArea.height);
+  lcaption.Move(t.caption.left, t.caption.top);
+  lcaption.SetForeColor(0x00FFFFFF);
+}
+
+void MainForm::ShowChromeNormal() {
+  state_.chromeNormal = true;
+  ImgClose[0].SetPicture(ImgClose[1].GetPicture());
+  ImgMin[0].SetPicture(ImgMin[1].GetPicture());
+}
+
+void MainForm::WireChrome() {
+  // Element 0 is the button; elements 1..3 hold its normal, hover and pressed pictures.
+  for (auto* buttons : {&ImgClose, &ImgMin}) {
+    platform::Image& button = (*buttons)[0];
+    button.MouseMove = [this, buttons](int, int, double, double) {
+      if (!state_.chromeNormal) return;
+      (*buttons)[0].SetPicture((*buttons)[2].GetPicture());
+      state_.chromeNormal = false;
+    };
+    button.MouseDown = [buttons](int, int, double, double) {
+      (*buttons)[0].SetPicture((*buttons)[3].GetPicture());
+    };
+    button.MouseUp = [buttons](int, int, double, double) {
+      (*buttons)[0].SetPicture((*buttons)[2].GetPicture());
+    };
+  }
+  ImgClose[0].Click = [this] { AnNiuClick(8); };
+  ImgMin[0].Click = [this] { SetWindowState(1); };
+
+  LbMove.MouseMove = [this](int button, int, double x, double y) {
+    if (dragging_ && (button & platform::kLeftButton))
+      Move(Left() + x - dragX_, Top() + y - dragY_);
+    LbMove.SetMousePointer(platform::kPointerArrow);
+    if (!state_.chromeNormal) ShowChromeNormal();
+  };
+  LbMove.MouseDown = [this](int button, int, double x, double y) {
+    if (state_.autoPlayOn || button != platform::kLeftButton) return;
+    LbMove.SetMousePointer(platform::kPointerSizeAll);
+    QWindow* window = Widget()->windowHandle();
+    // The window system moves the window while the button is held; where it cannot, the drag
+    // area moves it by the pointer's travel.
+    if (window && window->startSystemMove()) return;
+    dragging_ = true;
+    dragX_ = x;
+    dragY_ = y;
+  };
+  LbMove.MouseUp = [this](int, int, double, double) { dragging_ = false; };
+
+  MouseMove = [this](int, int, double, double) {
+    if (!state_.chromeNormal) ShowChromeNormal();
+  };
+}
+
+}  // namespace table

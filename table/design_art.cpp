@@ -1,0 +1,266 @@
+#include "table/design_art.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+namespace table::art {
+namespace {
+
+QImage Blank(int w, int h, QColor fill = Qt::transparent) {
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(fill);
+  return img;
+}
+
+QFont Song(double pixelSize, bool bold = true) {
+  QFont f(QStringLiteral("WenQuanYi Micro Hei"));
+  f.setPixelSize(int(pixelSize));
+  f.setBold(bold);
+  return f;
+}
+
+const QColor kGold(232, 190, 80);
+const QColor kWoodDark(74, 40, 16);
+const QColor kWoodLight(150, 92, 42);
+
+}  // namespace
+
+QImage TableBackground(int width, int height) {
+  QImage img = Blank(width, height);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QRadialGradient felt(width / 2.0, height * 0.45, width * 0.65);
+  felt.setColorAt(0, QColor(38, 128, 72));
+  felt.setColorAt(1, QColor(12, 64, 34));
+  p.fillRect(img.rect(), felt);
+  // A faint oval marks the playing area.
+  p.setPen(QPen(QColor(255, 255, 255, 28), width / 256.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(width * 0.14, height * 0.2, width * 0.72, height * 0.52));
+  // The bottom strip behind the own panel and the buttons.
+  QLinearGradient strip(0, height * 0.86, 0, height);
+  strip.setColorAt(0, QColor(30, 22, 14, 200));
+  strip.setColorAt(1, QColor(10, 8, 6, 230));
+  p.fillRect(QRectF(0, height * 0.86, width, height * 0.14), strip);
+  // The top strip behind the other seats' panels.
+  p.fillRect(QRectF(0, 0, width, height * 0.11), QColor(0, 0, 0, 70));
+  return img;
+}
+
+QImage Skin() {
+  QImage img = Blank(46, 220);
+  QPainter p(&img);
+  QLinearGradient title(0, 0, 0, 20);
+  title.setColorAt(0, QColor(120, 64, 26));
+  title.setColorAt(1, kWoodDark);
+  p.fillRect(QRect(0, 0, 46, 20), title);
+  p.fillRect(QRect(0, 20, 46, 200), kWoodDark);
+  // Inner bevel along the sides and bottom, matching the cuts at 8 and 38 across, 212 down.
+  p.fillRect(QRect(6, 20, 2, 192), kWoodLight);
+  p.fillRect(QRect(38, 20, 2, 192), kWoodLight);
+  p.fillRect(QRect(0, 212, 46, 2), kWoodLight);
+  p.setPen(QColor(200, 140, 70));
+  p.drawLine(0, 0, 45, 0);
+  return img;
+}
+
+QImage TitleButton(ChromeButton which, int state) {
+  QImage img = Blank(16, 16);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QColor plate = state == 3   ? QColor(60, 30, 10)
+                 : state == 2 ? QColor(190, 70, 40)
+                              : QColor(110, 60, 24);
+  p.setBrush(plate);
+  p.setPen(QColor(230, 180, 110));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+  p.setPen(QPen(Qt::white, 2));
+  if (which == ChromeButton::kClose) {
+    p.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+    p.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+  } else {
+    p.drawLine(QPointF(4, 11), QPointF(12, 11));
+  }
+  return img;
+}
+
+QImage OverlayCover() {
+  QImage img = Blank(866, 147, kWoodDark);
+  QPainter p(&img);
+  QLinearGradient wood(0, 0, 0, 147);
+  wood.setColorAt(0, kWoodLight);
+  wood.setColorAt(0.5, kWoodDark);
+  wood.setColorAt(1, kWoodLight);
+  p.fillRect(img.rect(), wood);
+  p.fillRect(QRect(10, 10, 846, 127), QColor(20, 24, 28));
+  return img;
+}
+
+QImage CancelAutoPlay(bool lit) {
+  QImage img = Blank(97, 22);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(lit ? QColor(40, 150, 60) : QColor(20, 96, 40));
+  p.setPen(QPen(lit ? QColor(255, 220, 120) : kGold, 1.5));
+  p.drawRoundedRect(QRectF(1, 1, 95, 20), 5, 5);
+  p.setPen(lit ? Qt::white : QColor(235, 235, 210));
+  p.setFont(Song(14));
+  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("取消托管"));
+  return img;
+}
+
+QImage CountdownDigit(int digit) {
+  QImage img = Blank(111, 133);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath path;
+  QFont f = Song(120);
+  path.addText(0, 0, f, QString::number(digit));
+  QRectF b = path.boundingRect();
+  path.translate(55.5 - b.center().x(), 66.5 - b.center().y());
+  QLinearGradient g(0, 0, 0, 133);
+  g.setColorAt(0, QColor(255, 236, 140));
+  g.setColorAt(1, QColor(200, 130, 20));
+  p.setPen(QPen(QColor(90, 50, 0), 4));
+  p.setBrush(g);
+  p.drawPath(path);
+  return img;
+}
+
+QImage TurnClock() {
+  QImage img = Blank(54, 54);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(250, 240, 210));
+  p.setPen(QPen(kGold, 4));
+  p.drawEllipse(QRectF(3, 3, 48, 48));
+  return img;
+}
+
+QImage TurnArrow() {
+  QImage img = Blank(44, 30);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(kGold);
+  p.setPen(Qt::NoPen);
+  const QPointF pts[] = {{0, 10}, {26, 10}, {26, 0}, {44, 15}, {26, 30}, {26, 20}, {0, 20}};
+  p.drawPolygon(pts, 7);
+  return img;
+}
+
+QImage SeatMarker() {
+  QImage img = Blank(45, 35);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(200, 40, 40));
+  p.setPen(QPen(kGold, 2));
+  p.drawRoundedRect(QRectF(1, 1, 43, 33), 6, 6);
+  p.setPen(Qt::white);
+  p.setFont(Song(18));
+  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("抗"));
+  return img;
+}
+
+QImage ReadyMark() {
+  QImage img = Blank(70, 29);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(30, 140, 60));
+  p.setPen(QPen(kGold, 2));
+  p.drawRoundedRect(QRectF(1, 1, 68, 27), 6, 6);
+  p.setPen(Qt::white);
+  p.setFont(Song(17));
+  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("准备"));
+  return img;
+}
+
+QImage BottomBar() {
+  QImage img = Blank(312, 115);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient g(0, 0, 0, 115);
+  g.setColorAt(0, kWoodLight);
+  g.setColorAt(1, kWoodDark);
+  p.setBrush(g);
+  p.setPen(QPen(QColor(200, 150, 80), 2));
+  p.drawRoundedRect(QRectF(1, 1, 310, 130), 10, 10);
+  return img;
+}
+
+QImage CornerBird() {
+  QImage img = Blank(75, 74);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(250, 210, 60));
+  p.setPen(QPen(QColor(120, 70, 10), 2));
+  p.drawEllipse(QRectF(14, 22, 46, 40));  // body
+  p.drawEllipse(QRectF(40, 10, 26, 24));  // head
+  p.setBrush(QColor(240, 120, 20));
+  const QPointF beak[] = {{64, 20}, {74, 24}, {64, 28}};
+  p.drawPolygon(beak, 3);
+  p.setBrush(Qt::black);
+  p.drawEllipse(QRectF(54, 17, 4, 4));
+  return img;
+}
+
+QImage LevelBoard() {
+  QImage img = Blank(80, 120);
+  QPainter p(&img);
+  p.setBrush(QColor(60, 30, 10, 220));
+  p.setPen(QPen(kGold, 2));
+  p.drawRoundedRect(QRectF(1, 1, 78, 118), 6, 6);
+  p.setPen(kGold);
+  p.setFont(Song(12));
+  const char* rows[] = {"我方", "对方", "本局"};
+  for (int i = 0; i < 3; ++i)
+    p.drawText(QRectF(4, 10 + 39 * i, 44, 20), Qt::AlignLeft, QString::fromUtf8(rows[i]));
+  return img;
+}
+
+QImage WatchCardsBoard() {
+  QImage img = Blank(227, 48);
+  QPainter p(&img);
+  p.setBrush(QColor(20, 20, 20, 200));
+  p.setPen(QPen(kGold, 2));
+  p.drawRoundedRect(QRectF(1, 1, 225, 46), 8, 8);
+  return img;
+}
+
+QImage CardMove() {
+  QImage img = Blank(78, 104);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(Qt::white);
+  p.setPen(QColor(80, 80, 80));
+  p.drawRoundedRect(QRectF(0.5, 0.5, 77, 103), 5, 5);
+  p.setBrush(QColor(40, 70, 160));
+  p.setPen(Qt::NoPen);
+  p.drawRoundedRect(QRectF(5, 5, 68, 94), 4, 4);
+  return img;
+}
+
+QImage WildFrame() {
+  QImage img = Blank(80, 108);
+  QPainter p(&img);
+  p.setPen(QPen(QColor(255, 60, 60), 3));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 77, 105), 5, 5);
+  return img;
+}
+
+QImage WindowIcon() {
+  QImage img = Blank(32, 32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(QColor(200, 30, 30));
+  p.setPen(QPen(kGold, 2));
+  p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
+  p.setPen(Qt::white);
+  p.setFont(Song(20));
+  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("摞"));
+  return img;
+}
+
+}  // namespace table::art

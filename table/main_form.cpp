@@ -1,0 +1,272 @@
+#include "table/main_form.h"
+
+#include "table/design_art.h"
+#include "uikit/card_pictures.h"
+#include "uikit/picture_catalogue.h"
+#include "uikit/pictures.h"
+
+namespace table {
+
+using platform::FontSpec;
+using platform::Image;
+using platform::Label;
+
+namespace {
+
+constexpr platform::Color kLightCyan = 0x00FFFF80;
+constexpr platform::Color kLightGreen = 0x0080FF80;
+constexpr platform::Color kYellow = 0x0000FFFF;
+constexpr platform::Color kGreen = 0x0000FF00;
+constexpr platform::Color kOrange = 0x000080FF;
+constexpr platform::Color kBlack = 0x00000000;
+constexpr platform::Color kTableGreen = 0x00224010;
+
+void Picture(Image& image, const QImage& picture, bool stretch) {
+  image.SetStretch(stretch);
+  image.SetPicture(picture);
+}
+
+void TransparentLabel(Label& label, platform::Color color, double width, double height) {
+  label.SetBackStyle(0);
+  label.SetForeColor(color);
+  label.Move(label.Left(), label.Top(), width, height);
+}
+
+void CountLabel(Label& label) {
+  label.SetBackStyle(0);
+  label.SetAlignment(2);
+  label.SetForeColor(kYellow);
+  label.SetFont(FontSpec{"新宋体", 14, true});
+}
+
+}  // namespace
+
+MainForm::MainForm(State& state, cards::State& cards, const uikit::PicIds& picIds)
+    : platform::Form(platform::ScaleMode::Twips),
+      Skin(*this),
+      ImgIcon(*this),
+      lcaption(*this),
+      LbMove(*this),
+      ImgClose(*this, 4),
+      ImgMin(*this, 4),
+      Pic1(*this, platform::ScaleMode::Pixels),
+      Tou(Pic1),
+      Nid(Pic1),
+      Cash(Pic1),
+      Level(Pic1),
+      lbl_score(Pic1),
+      lbl_sort(Pic1),
+      OK(Pic1),
+      Waring(Pic1),
+      img_vip(Pic1, 4),
+      Speak(Pic1, 4),
+      Picture_ani(Pic1, 3),
+      imgBeishu(Pic1),
+      img_vipshow(Pic1),
+      img_buyvip(Pic1),
+      img_vipclose(Pic1),
+      ImgJadeExch(Pic1),
+      ImgJadeTask(Pic1),
+      Location(Pic1),
+      lbl_matchinfo(Pic1, 3),
+      lbl_matchtime(Pic1),
+      imgword1(Pic1),
+      imgword2(Pic1),
+      imgLocation(Pic1),
+      Shape2(Pic1),
+      imgNum(Pic1),
+      imgDirection(Pic1),
+      imgTongHuaShun(Pic1),
+      imgWatchCards(Pic1),
+      lbWatchCards(Pic1),
+      shapeWatchCards(Pic1),
+      Bank(Pic1),
+      AnNiu(Pic1),
+      Operation(Pic1),
+      imgCardMove(Pic1),
+      imgdedai(Pic1),
+      cardImage0(Pic1),
+      cardImage1(Pic1),
+      cardImage2(Pic1),
+      cardImage3(Pic1),
+      imgQxkuang(Pic1),
+      Imgwealth(Pic1),
+      lbwealth(Pic1),
+      Sysmsg(Pic1, 2),
+      Lbchat(Pic1),
+      sc_chat(Pic1, 2),
+      Chat(Pic1),
+      Bird(Pic1),
+      WebBrowser1(Pic1),
+      imggong(Pic1),
+      imggpai(Pic1, 8),
+      ImgNumpai(Pic1, 3),
+      lblNumpai(Pic1, 3),
+      Imglxcs(Pic1, 5),
+      lbllxcs(Pic1, 4),
+      state_(state),
+      cards_(cards),
+      picIds_(picIds) {
+  BuildDesign();
+  WireChrome();
+}
+
+MainForm::~MainForm() = default;
+
+void MainForm::BuildDesign() {
+  SetCaption("摞对");
+  SetBorderless(true);
+  SetBackColor(kBlack);
+  Move(0, 0, kDesignWidthTw, kDesignHeightTw);
+  Widget()->setWindowIcon(QIcon(QPixmap::fromImage(art::WindowIcon())));
+  BuildChromeDesign();
+  Pic1.Move(0, 0, kDesignWidthTw, kDesignHeightTw);
+  Pic1.SetBackColor(kTableGreen);
+  BuildSeatDesign();
+  BuildCardAreaDesign();
+}
+
+void MainForm::BuildChromeDesign() {
+  Skin.SetVisible(false);
+  Skin.SetPicture(art::Skin());
+  ImgIcon.SetStretch(true);
+  lcaption.SetCaption("摞对");
+  lcaption.SetFont(FontSpec{"宋体", 10.5, true});
+  lcaption.SetForeColor(0x000000FF);
+  lcaption.SetBackStyle(0);
+  lcaption.SetAutoSize(true);
+  LbMove.SetBackStyle(0);
+  LbMove.SetCaption("");
+  const art::ChromeButton kinds[2] = {art::ChromeButton::kClose, art::ChromeButton::kMinimize};
+  platform::ControlArray<Image>* buttons[2] = {&ImgClose, &ImgMin};
+  const char* tips[2] = {"关闭", "最小化"};
+  for (int b = 0; b < 2; ++b) {
+    Image& button = (*buttons[b])[0];
+    button.Move(0, 0, 240, 240);
+    button.SetMousePointer(platform::kPointerCustom);
+    button.SetToolTipText(tips[b]);
+    for (int k = 1; k <= 3; ++k) {
+      (*buttons[b])[k].SetVisible(false);
+      (*buttons[b])[k].SetPicture(art::TitleButton(kinds[b], k));
+    }
+  }
+}
+
+void MainForm::BuildSeatDesign() {
+  Picture(Tou[0], QImage(), true);
+  TransparentLabel(Nid[0], kLightCyan, 161, 25);
+  TransparentLabel(Cash[0], kLightCyan, 161, 17);
+  TransparentLabel(Level[0], kLightCyan, 161, 17);
+  Level[0].SetFont(FontSpec{"宋体", 9.75, false});
+  TransparentLabel(lbl_score[0], kLightCyan, 161, 17);
+  lbl_score[0].Move(880, 416);
+  TransparentLabel(lbl_sort[0], kLightCyan, 161, 17);
+  lbl_sort[0].Move(872, 456);
+  for (auto* label : {&Nid[0], &Cash[0], &Level[0], &lbl_score[0], &lbl_sort[0]})
+    label->SetCaption("");
+  Picture(OK[0], art::ReadyMark(), false);
+  OK[0].SetVisible(false);
+  Waring[0].Move(0, 0, 78, 67);
+  Waring[0].SetVisible(false);
+  AnNiu[0].SetMousePointer(platform::kPointerCustom);
+  AnNiu[0].SetStretch(true);
+  for (int k = 0; k < 4; ++k) {
+    img_vip[k].Move(0, 0, 41, 35);
+    img_vip[k].SetStretch(true);
+    if (k > 0) img_vip[k].SetVisible(false);
+    Picture(Speak[k], art::SeatMarker(), true);
+    Speak[k].SetVisible(false);
+  }
+  for (int k = 0; k < 3; ++k) {
+    Picture(Picture_ani[k], art::CountdownDigit(3 - k), true);
+    Picture_ani[k].SetVisible(false);
+  }
+  Timer_ani.SetInterval(1500);
+  Timer_ani.SetEnabled(false);
+  Picture(imgBeishu, art::LevelBoard(), true);
+  Location.SetBackStyle(0);
+  Location.SetForeColor(kLightCyan);
+  Location.SetFont(FontSpec{"宋体", 12, false});
+  Location.Move(0, 0, 250, 22);
+  for (int k = 0; k < 3; ++k) {
+    TransparentLabel(lbl_matchinfo[k], kLightCyan, 200, 17);
+    lbl_matchinfo[k].SetVisible(false);
+  }
+  TransparentLabel(lbl_matchtime, kLightCyan, 200, 17);
+  Picture(imgLocation, art::BottomBar(), false);
+  Picture(Shape2, art::TurnClock(), false);
+  imgNum.SetStretch(true);
+  Picture(imgDirection, art::TurnArrow(), false);
+  imgDirection.SetVisible(false);
+  imgTongHuaShun.Move(0, 0, 53, 23);
+  imgTongHuaShun.SetVisible(false);
+  Picture(imgWatchCards, art::WatchCardsBoard(), false);
+  imgWatchCards.SetVisible(false);
+  lbWatchCards.Move(0, 0, 25, 25);
+  lbWatchCards.SetBackStyle(0);
+  lbWatchCards.SetAlignment(2);
+  lbWatchCards.SetFont(FontSpec{"宋体", 18, true});
+  lbWatchCards.SetForeColor(kOrange);
+  lbWatchCards.SetVisible(false);
+  shapeWatchCards.Move(0, 0, 57, 25);
+  shapeWatchCards.SetBackStyle(1);
+  shapeWatchCards.SetBackColor(0x00C0C0C0);
+  shapeWatchCards.SetFillStyle(0);
+  shapeWatchCards.SetFillColor(0x00C0FFC0);
+  shapeWatchCards.SetDrawMode(9);
+  shapeWatchCards.SetVisible(false);
+}
+
+void MainForm::BuildCardAreaDesign() {
+  Picture(imgCardMove, art::CardMove(), false);
+  imgCardMove.SetVisible(false);
+  imgdedai.SetStretch(true);
+  Operation[0].SetStretch(true);
+  Operation[0].SetMousePointer(platform::kPointerCustom);
+  for (auto* cards : {&cardImage0, &cardImage1, &cardImage2, &cardImage3}) {
+    (*cards)[0].SetStretch(true);
+    (*cards)[0].SetVisible(false);
+  }
+  cardImage0[0].SetMousePointer(platform::kPointerCustom);
+  Picture(imgQxkuang[0], art::WildFrame(), true);
+  imgQxkuang[0].SetVisible(false);
+  Imgwealth.SetStretch(true);
+  lbwealth.SetBackStyle(0);
+  lbwealth.SetAlignment(2);
+  lbwealth.SetAutoSize(true);
+  lbwealth.SetForeColor(kGreen);
+  lbwealth.SetFont(FontSpec{"宋体", 9, false});
+  for (int k = 0; k < 2; ++k) {
+    Sysmsg[k].SetBackColor(kBlack);
+    Sysmsg[k].SetForeColor(kLightGreen);
+    Sysmsg[k].SetVisible(false);
+  }
+  Lbchat.SetBackStyle(0);
+  Lbchat.SetCaption("");
+  Lbchat.SetMousePointer(platform::kPointerCustom);
+  Chat.SetVisible(false);
+  Chat.SetBackColor(kBlack);
+  Chat.SetForeColor(kLightCyan);
+  Chat.SetFont(FontSpec{"宋体", 15.75, false});
+  Chat.SetMaxLength(100);
+  Picture(Bird, art::CornerBird(), true);
+  WebBrowser1.SetVisible(false);
+  for (int k = 0; k < 8; ++k) {
+    imggpai[k].SetStretch(true);
+    imggpai[k].SetVisible(false);
+  }
+  for (int k = 0; k < 3; ++k) {
+    ImgNumpai[k].SetStretch(true);
+    CountLabel(lblNumpai[k]);
+  }
+  for (int k = 0; k < 5; ++k) Imglxcs[k].SetStretch(true);
+  for (int k = 0; k < 4; ++k) CountLabel(lbllxcs[k]);
+}
+
+bool MainForm::LoadGifRes(int number, Image& target) {
+  return uikit::LoadGifRes(number, uikit::kPictureResourceType, target) != 0;
+}
+
+void MainForm::AnNiuClick(int /*index*/) {}
+
+}  // namespace table

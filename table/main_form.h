@@ -1,0 +1,152 @@
+#pragma once
+// MainForm: the table window. A borderless form (twips) with its painted frame and title bar,
+// and the table surface Pic1 (pixels) that carries the seat panels, the button row, the action
+// buttons, the four seats' card elements and the rest of the table's controls.
+//
+// Start-up sizes it for the screen (ApplyWindowLayout, which paints the frame with DrawSkin),
+// then lays out the seat panels (ArrangeSeatPanels) and, once shown, the card area
+// (ArrangeCardArea). Each layout runs once; afterwards controls are only moved, re-pictured,
+// shown and hidden.
+#include <functional>
+
+#include "cards/hand_view.h"
+#include "cards/state.h"
+#include "platform/forms.h"
+#include "table/geometry.h"
+#include "table/state.h"
+#include "table/window_layout.h"
+#include "uikit/ani_gif.h"
+#include "uikit/card_pictures.h"
+#include "uikit/pic_ids.h"
+
+namespace table {
+
+class MainForm;
+
+// The four seats' card elements as the card layout sees them. A card index that names no card
+// loads nothing: the window minimises and onRestoreHall runs (the hall link's restore).
+class CardElements : public cards::HandView, public uikit::CardPictureHost {
+ public:
+  explicit CardElements(MainForm& form) : form_(form) {}
+  double ElementWidth(int seat, int element) override;
+  void SetCardPicture(int seat, int element, int pictureIndex) override;
+  void SetVisible(int seat, int element, bool visible) override;
+  void SetLeft(int seat, int element, float left) override;
+  void SetBounds(int seat, int element, float left, float top, float width, float height) override;
+  void BringToFront(int seat, int element) override;
+  void BringWatchMarkerToFront() override;
+  void MinimizeMainWindow() override;
+  void RestoreHallWindow() override;
+
+  std::function<void()> onRestoreHall;
+
+ private:
+  platform::Image* Element(int seat, int element);
+  MainForm& form_;
+};
+
+class MainForm : public platform::Form {
+ public:
+  MainForm(State& state, cards::State& cards, const uikit::PicIds& picIds);
+  ~MainForm() override;
+
+  // The size part of start-up: window and Pic1 for the screen, the frame painted once per
+  // framed direction, the table picture and the ticker font of the scale.
+  void ApplyWindowLayout(const WindowLayout& layout);
+  void DrawSkin();
+  void ArrangeSeatPanels();
+  void ArrangeCardArea();
+
+  Scale TableScale() const { return scale_; }
+  // Loads a numbered picture into a control; a failed load leaves the control's picture.
+  bool LoadGifRes(int number, platform::Image& target);
+
+  // What the card layout reads of the table.
+  cards::HandLayout CardLayout() const;
+  // The card elements of a relative seat 0..3 (0 the own hand); nullptr for another seat.
+  platform::ControlArray<platform::Image>* SeatCards(int seat);
+  const uikit::PicIds& PicIds() const { return picIds_; }
+
+  // Button-row entries that other windows run; their actions come with the button row.
+  void AnNiuClick(int index);
+
+  // Chrome: the window's own frame and title bar (twips, on the form).
+  platform::Image Skin;
+  platform::Image ImgIcon;
+  platform::Label lcaption;
+  platform::Label LbMove;
+  platform::ControlArray<platform::Image> ImgClose;  // 0 the button, 1..3 its pictures
+  platform::ControlArray<platform::Image> ImgMin;
+
+  // The table surface.
+  platform::PictureBox Pic1;
+
+  // Seat panels, by relative seat.
+  platform::ControlArray<platform::Image> Tou;
+  platform::ControlArray<platform::Label> Nid, Cash, Level, lbl_score, lbl_sort;
+  platform::ControlArray<platform::Image> OK;
+  platform::ControlArray<uikit::UcAniGif> Waring;  // by relative seat - 1
+  platform::ControlArray<platform::Image> img_vip;
+  platform::ControlArray<platform::Image> Speak;
+  platform::ControlArray<platform::Image> Picture_ani;
+  platform::Timer Timer_ani;
+  platform::Image imgBeishu;
+  platform::Image img_vipshow, img_buyvip, img_vipclose;
+  platform::Image ImgJadeExch, ImgJadeTask;
+  platform::Label Location;
+  platform::ControlArray<platform::Label> lbl_matchinfo;
+  platform::Label lbl_matchtime;
+  platform::Image imgword1, imgword2, imgLocation;
+  platform::Image Shape2, imgNum, imgDirection;
+  platform::Image imgTongHuaShun;
+  platform::Image imgWatchCards;
+  platform::Label lbWatchCards;
+  platform::Shape shapeWatchCards;
+  platform::Image Bank;
+
+  // Button row and action buttons.
+  platform::ControlArray<platform::Image> AnNiu;
+  platform::ControlArray<platform::Image> Operation;
+
+  // Card area.
+  platform::Image imgCardMove;
+  platform::Image imgdedai;
+  platform::ControlArray<platform::Image> cardImage0, cardImage1, cardImage2, cardImage3;
+  platform::ControlArray<platform::Image> imgQxkuang;
+  // The card layout's view of cardImage0..3.
+  CardElements cardView{*this};
+  platform::Image Imgwealth;
+  platform::Label lbwealth;
+  platform::ControlArray<platform::ListBox> Sysmsg;
+  platform::Label Lbchat;
+  platform::ControlArray<platform::Image> sc_chat;
+  platform::TextBox Chat;
+  platform::Image Bird;
+  // Stands in for the advertisement panel until the web panels come; only its place is kept.
+  platform::PictureBox WebBrowser1;
+  platform::Image imggong;
+  platform::ControlArray<platform::Image> imggpai;
+  platform::ControlArray<platform::Image> ImgNumpai;
+  platform::ControlArray<platform::Label> lblNumpai;
+  platform::ControlArray<platform::Image> Imglxcs;
+  platform::ControlArray<platform::Label> lbllxcs;
+
+ private:
+  void BuildDesign();
+  void BuildChromeDesign();
+  void BuildSeatDesign();
+  void BuildCardAreaDesign();
+  void WireChrome();
+  void ShowChromeNormal();
+  void PlaceSortButtons();
+
+  State& state_;
+  cards::State& cards_;
+  const uikit::PicIds& picIds_;
+  Scale scale_;
+  // Drag of the window by the title bar where the window system has no move of its own.
+  bool dragging_ = false;
+  double dragX_ = 0, dragY_ = 0;
+};
+
+}  // namespace table

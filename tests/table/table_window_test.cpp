@@ -1,0 +1,220 @@
+// The table window laid out at both scales with a dealt hand: the live controls against the
+// layout, a rendered picture of the table, and what start-up leaves shown and hidden.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+#include "app/client.h"
+#include "app/sample_hand.h"
+#include "table/card_area_layout.h"
+#include "table/seat_layout.h"
+
+namespace table {
+namespace {
+
+struct Screen {
+  int width, height;
+  double scale;
+};
+const Screen kScreens[] = {{1280, 1024, 1.0}, {800, 600, kSmallScale}};
+
+QString OutputDir() {
+  QByteArray dir = qgetenv("LUODUI_TEST_TMP");
+  QString path = dir.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(dir);
+  QDir().mkpath(path);
+  return path;
+}
+
+Rect Bounds(const platform::Control& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+class TableWindow : public testing::TestWithParam<Screen> {
+ protected:
+  void SetUp() override {
+    app::ShowTable(client, GetParam().width, GetParam().height);
+    app::DealSampleHand(client);
+    QApplication::processEvents();
+  }
+  MainForm& form() { return *client.mainForm; }
+  Scale scale() const { return {GetParam().scale, GetParam().scale}; }
+  app::Client client;
+};
+
+TEST_P(TableWindow, ScaleComesFromTheScreen) {
+  EXPECT_EQ(form().TableScale().x, GetParam().scale);
+  EXPECT_EQ(form().TableScale().y, GetParam().scale);
+}
+
+// Renders the table and checks the own hand: every card shown, on the table, clear of the
+// button row, and its face actually drawn where it is not covered by its right neighbour.
+TEST_P(TableWindow, OwnHandIsDrawnOnTheTableClearOfTheButtonRow) {
+  const QImage shot = form().Pic1.Widget()->grab().toImage();
+  const QString file =
+      QString("%1/table_%2x%3.png").arg(OutputDir()).arg(GetParam().width).arg(GetParam().height);
+  ASSERT_TRUE(shot.save(file)) << file.toStdString();
+
+  const cards::SeatRecord& own = client.cards.custom[0];
+  ASSERT_EQ(own.sum, 27);
+  const double pic1W = form().Pic1.Width() / 15, pic1H = form().Pic1.Height() / 15;
+  for (int i = 0; i < own.sum; ++i) {
+    SCOPED_TRACE(i);
+    const platform::Image& card = form().cardImage0[own.cards[i].ind];
+    const Rect r = Bounds(card);
+    EXPECT_TRUE(card.Visible());
+    EXPECT_FALSE(card.GetPicture().isNull());
+    EXPECT_GE(r.left, 0);
+    EXPECT_GE(r.top, 0);
+    EXPECT_LE(r.Right(), pic1W);
+    EXPECT_LE(r.Bottom(), pic1H);
+    for (int k = 0; k <= 8; ++k) EXPECT_FALSE(Overlaps(r, Bounds(form().AnNiu[k]))) << k;
+    // Card faces are light; the table under them is dark green.
+    const QColor c = shot.pixelColor(int(r.left + 3), int(r.top + r.height / 2));
+    EXPECT_GT(c.lightness(), 150) << c.name().toStdString();
+  }
+}
+
+TEST_P(TableWindow, OwnRowStartsAtItsWorkedPlaces) {
+  const cards::SeatRecord& own = client.cards.custom[0];
+  const double first = form().cardImage0[own.cards[0].ind].Left();
+  const double step = form().cardImage0[own.cards[1].ind].Left() - first;
+  const bool full = GetParam().scale == 1.0;
+  EXPECT_NEAR(first, full ? 247.6 : 232.8125, 1e-4);
+  EXPECT_NEAR(step, full ? 18.92 : 0.22 * 67.1875 * kSmallScale, 1e-4);
+  EXPECT_EQ(client.table.cardTop, full ? 535 : 418);
+  EXPECT_EQ(form().cardImage0[own.cards[0].ind].Top(), client.table.cardTop);
+}
+
+TEST_P(TableWindow, ControlsStandWhereTheLayoutSays) {
+  const Scale s = scale();
+  const SeatPanelLayout p = ComputeSeatPanels(s);
+  const CardAreaLayout c = ComputeCardArea(s);
+  const auto row = ComputeButtonRow(s);
+  for (int k = 0; k <= 8; ++k) {
+    EXPECT_DOUBLE_EQ(form().AnNiu[k].Left(), row[k].left) << k;
+    EXPECT_DOUBLE_EQ(form().AnNiu[k].Top(), row[k].top) << k;
+    EXPECT_FALSE(form().AnNiu[k].GetPicture().isNull()) << k;
+  }
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_DOUBLE_EQ(form().Tou[k].Left(), p.tou[k].left) << k;
+    EXPECT_DOUBLE_EQ(form().Tou[k].Width(), p.tou[k].width) << k;
+    EXPECT_DOUBLE_EQ(form().Nid[k].Top(), p.nid[k].top) << k;
+    EXPECT_DOUBLE_EQ(form().OK[k].Left(), p.ok[k].left) << k;
+  }
+  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(form().Speak[k].Left(), p.speak[k].left) << k;
+  EXPECT_DOUBLE_EQ(form().Speak[0].Left(), c.speak0.left);
+  EXPECT_DOUBLE_EQ(form().Shape2.Left(), 480);
+  EXPECT_DOUBLE_EQ(form().imgdedai.Width(), c.imgDedai.width);
+  EXPECT_DOUBLE_EQ(form().Sysmsg[0].Top(), c.sysmsg[0].top);
+  EXPECT_DOUBLE_EQ(form().Sysmsg[1].Top(), c.sysmsg[1].top);
+  EXPECT_DOUBLE_EQ(form().Chat.Height(), c.chat.height);
+  EXPECT_DOUBLE_EQ(form().imggpai[2].Top(), c.imggpai[2].top);
+  EXPECT_DOUBLE_EQ(form().ImgNumpai[0].Left(), -30 * s.x);
+  EXPECT_EQ(form().lblNumpai[1].Font().size, s.Small() ? 12 : 14);
+  EXPECT_EQ(form().Cash[2].Font().size, s.Small() ? 8 : form().Cash[0].Font().size);
+  EXPECT_EQ(form().Nid[2].Font().size, form().Nid[0].Font().size);
+  // 136 card elements, all sized alike.
+  for (auto* seat :
+       {&form().cardImage0, &form().cardImage1, &form().cardImage2, &form().cardImage3}) {
+    ASSERT_EQ(seat->Count(), 34);
+    EXPECT_DOUBLE_EQ((*seat)[33].Width(), c.card.width);
+    EXPECT_DOUBLE_EQ((*seat)[33].Height(), c.card.height);
+  }
+}
+
+// The sort buttons take their height from the picture set of the scale.
+TEST_P(TableWindow, ActionButtonsStackAndStartHidden) {
+  const bool full = GetParam().scale == 1.0;
+  const double fullTop[5] = {627, 600, 573, 546, 519};
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const platform::Image& b = form().Operation[i];
+    EXPECT_FALSE(b.Visible());
+    EXPECT_FALSE(b.Enabled());
+    EXPECT_FALSE(client.table.opButtonLit[i]);
+    if (i >= 3) {
+      EXPECT_EQ(b.Height(), full ? 23 : 19);
+      if (full) {
+        EXPECT_DOUBLE_EQ(b.Top(), fullTop[i - 3]);
+      }
+    }
+  }
+  if (full) {
+    EXPECT_DOUBLE_EQ(form().Operation[1].Left(), 478);
+    EXPECT_DOUBLE_EQ(form().Operation[2].Left(), 556);
+    EXPECT_DOUBLE_EQ(form().Operation[2].Top(), 470);
+  } else {
+    EXPECT_DOUBLE_EQ(form().Operation[3].Top() - form().Operation[4].Top(), 19 + 3.125);
+  }
+}
+
+TEST_P(TableWindow, WhatTheLayoutShowsAndHides) {
+  MainForm& f = form();
+  EXPECT_TRUE(client.table.AnNiuUsed[2]);
+  for (int k = 0; k <= 8; ++k) {
+    EXPECT_TRUE(f.AnNiu[k].Visible()) << k;
+    if (k != 2) {
+      EXPECT_FALSE(client.table.AnNiuUsed[k]) << k;
+    }
+    EXPECT_FALSE(client.table.AnNiuHover[k]) << k;
+  }
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_TRUE(f.Tou[k].Visible()) << k;
+    EXPECT_TRUE(f.Tou[k].GetPicture().isNull()) << k;
+    for (auto* labels : {&f.Nid, &f.Cash, &f.Level, &f.lbl_score, &f.lbl_sort}) {
+      EXPECT_TRUE((*labels)[k].Visible()) << k;
+      EXPECT_EQ((*labels)[k].Caption(), "") << k;
+    }
+  }
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FALSE(f.OK[k].Visible()) << k;
+    EXPECT_FALSE(f.img_vip[k].Visible()) << k;
+    EXPECT_FALSE(f.Speak[k].Visible()) << k;
+  }
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FALSE(f.Waring[k].Visible()) << k;
+    EXPECT_FALSE(f.Picture_ani[k].Visible()) << k;
+    EXPECT_EQ(f.lbl_matchinfo[k].Caption(), "");
+    EXPECT_FALSE(f.ImgNumpai[k].Visible()) << k;
+  }
+  EXPECT_FALSE(f.lbl_matchtime.Visible());
+  EXPECT_FALSE(f.imgBeishu.Visible());
+  EXPECT_FALSE(f.imgdedai.Visible());
+  EXPECT_FALSE(f.imgTongHuaShun.Visible());
+  EXPECT_FALSE(f.Imgwealth.Visible());
+  EXPECT_TRUE(f.Sysmsg[0].Visible());
+  EXPECT_TRUE(f.Sysmsg[1].Visible());
+  EXPECT_TRUE(f.Chat.Visible());
+  EXPECT_TRUE(f.Bird.Visible());
+  EXPECT_FALSE(f.WebBrowser1.Visible());
+  EXPECT_TRUE(client.table.freeLeave);
+  EXPECT_EQ(f.imgword1.Tag(), "0");
+  EXPECT_EQ(f.ImgJadeExch.Tag(), "0");
+}
+
+// Each bringing to the front decides the stacking; the last one wins.
+TEST_P(TableWindow, FrontToBackOrderAfterTheLayout) {
+  MainForm& f = form();
+  const QObjectList& children = f.Pic1.Widget()->children();
+  auto depth = [&](const platform::Control& c) { return children.indexOf(c.Widget()); };
+  std::vector<const platform::Control*> frontToBack = {&f.imgword2, &f.imgword1};
+  for (int k = 8; k >= 0; --k) frontToBack.push_back(&f.AnNiu[k]);
+  frontToBack.push_back(&f.Location);
+  frontToBack.push_back(&f.ImgJadeTask);
+  for (int k = 3; k >= 0; --k) frontToBack.push_back(&f.Tou[k]);
+  for (size_t i = 1; i < frontToBack.size(); ++i)
+    EXPECT_GT(depth(*frontToBack[i - 1]), depth(*frontToBack[i])) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScales, TableWindow, testing::ValuesIn(kScreens),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" +
+                                  std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace table

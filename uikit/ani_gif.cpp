@@ -9,7 +9,8 @@
 namespace uikit {
 
 UcAniGif::UcAniGif(platform::Container& parent)
-    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true) {
+    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true),
+      pixelSize_(0, 0) {
   timer_.SetEnabled(false);
 }
 

@@ -100,10 +100,6 @@ void MoveWord::Paint(QPainter& painter) {
   if (!surface_.isNull()) painter.drawImage(0, 0, surface_);
 }
 
-void MoveWord::Resized() {
-  if (surface_.size() != PixelSize()) surface_ = {};
-}
-
 QFont MoveWord::DrawFont() const {
   platform::FontSpec spec;
   spec.size = fontSize_;

@@ -46,7 +46,6 @@ class MoveWord : public platform::Control {
 
  protected:
   void Paint(QPainter& painter) override;
-  void Resized() override;
 
  private:
   struct Slot {

@@ -8,11 +8,8 @@ Client::Client()
     : mainForm(std::make_unique<table::MainForm>(table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)) {}
 
-Client::~Client() {
-  // Owned windows go before their owner.
-  frmTuoGuan.reset();
-  mainForm.reset();
-}
+// Members go in reverse order: the owned panel before the main window.
+Client::~Client() = default;
 
 void ShowTable(Client& client, int screenWidthPx, int screenHeightPx) {
   table::MainForm& form = *client.mainForm;

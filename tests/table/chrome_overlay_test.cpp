@@ -1,6 +1,7 @@
 // The painted frame and title bar of the table window, and the auto-play panel.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 #include "app/client.h"
 #include "app/sample_hand.h"

@@ -9,8 +9,7 @@
 namespace uikit {
 
 UcAniGif::UcAniGif(platform::Container& parent)
-    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true),
-      pixelSize_(0, 0) {
+    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true), pixelSize_(0, 0) {
   timer_.SetEnabled(false);
 }
 

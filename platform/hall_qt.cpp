@@ -14,9 +14,10 @@ QtHallLink::~QtHallLink() { StopListening(); }
 bool QtHallLink::Ask(const std::string& caption, const HallFrame& frame) {
   int fd = ConnectHallEndpoint(dir_, caption);
   if (fd < 0) return false;
+  const bool ok = WriteHallFrame(fd, frame);
+  // A hall that takes longer than the bound to answer is slow, not gone.
   HallFrame answer;
-  bool ok =
-      WriteHallFrame(fd, frame) && ReadHallFrame(fd, &answer, answerTimeoutMs_) && answer == frame;
+  if (ok) ReadHallFrame(fd, &answer, answerTimeoutMs_);
   CloseHallSocket(fd);
   return ok;
 }

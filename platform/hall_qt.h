@@ -22,7 +22,8 @@ class QtHallLink : public HallLink {
   void StopListening() override;
 
  private:
-  // Sends one frame on a fresh connection and waits for the hall to echo it.
+  // Sends one frame on a fresh connection and waits, at most answerTimeoutMs, for the hall to
+  // echo it. True when a hall with this caption took the frame.
   bool Ask(const std::string& caption, const HallFrame& frame);
   void OnReadable();
 

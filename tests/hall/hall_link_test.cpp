@@ -126,6 +126,18 @@ TEST(HallEndpoint, PeerOfAnotherUserIsRefused) {
   close(l);
 }
 
+TEST(QtHallLink, AHallThatIsSlowToAnswerIsStillThere) {
+  const std::string dir = TestHallDir("slow").toStdString();
+  std::string why;
+  int hall = ListenHallEndpoint(dir, "慢", &why);  // listens, never answers
+  ASSERT_GE(hall, 0) << why;
+  QtHallLink link(dir, /*answerTimeoutMs=*/0);
+  EXPECT_TRUE(link.Find("慢"));
+  EXPECT_TRUE(link.Restore("慢"));
+  CloseHallSocket(hall);
+  EXPECT_FALSE(link.Find("慢"));
+}
+
 // Lets events run until pred holds or a few seconds have passed.
 template <typename Pred>
 bool PumpUntil(Pred pred) {

@@ -92,6 +92,10 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
       hall.Command("show");
       ASSERT_TRUE(hall.WaitFor("shown"));
     }
+    // A reply is waited for; that none comes is seen once the hall has handled its input.
+    if (*row.reply) {
+      EXPECT_TRUE(hall.WaitUntil([&](const QStringList& l) { return l.contains(row.reply); }));
+    }
     hall.Settle();
     QStringList replies;
     for (const QString& line : hall.TakeLines()) {

@@ -166,9 +166,9 @@ TEST(QtHallLink, TalksToTheStandInHall) {
 
   // Posts arrive in the order they were made.
   for (int msg : {22, 771, 1125, 1126, 1024}) EXPECT_TRUE(link.Post("测试大厅", msg));
-  hall.Settle();
-  EXPECT_EQ(hall.TakeLines(),
-            (QStringList{"recv 22", "recv 771", "recv 1125", "recv 1126", "recv 1024"}));
+  const QStringList posted = {"recv 22", "recv 771", "recv 1125", "recv 1126", "recv 1024"};
+  EXPECT_TRUE(hall.WaitUntil([&](const QStringList& l) { return l.size() >= posted.size(); }));
+  EXPECT_EQ(hall.TakeLines(), posted);
 
   std::vector<int32_t> got;
   ASSERT_TRUE(link.Listen("测试大厅", [&](const HallFrame& f) { got.push_back(f.msg); }));

@@ -48,6 +48,17 @@ bool HallProcess::WaitFor(const QString& line, int timeoutMs) {
   }
 }
 
+bool HallProcess::WaitUntil(const std::function<bool(const QStringList&)>& done, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  for (;;) {
+    Read();
+    if (done(lines_)) return true;
+    if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    process_.waitForReadyRead(5);
+  }
+}
+
 QStringList HallProcess::TakeLines() {
   Read();
   QStringList out;

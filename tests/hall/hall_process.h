@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace hall_test {
 
@@ -18,6 +19,9 @@ class HallProcess {
   // Waits (events running) until a log line equal to `line` has come, at most timeoutMs; the
   // lines up to and including it are consumed.
   bool WaitFor(const QString& line, int timeoutMs = 5000);
+  // Waits (events running) until the lines not yet consumed satisfy done, at most timeoutMs;
+  // consumes nothing.
+  bool WaitUntil(const std::function<bool(const QStringList&)>& done, int timeoutMs = 5000);
   // Every log line received so far and not yet consumed.
   QStringList TakeLines();
   // Lets events run until the hall has answered a marker command, so everything it logged

@@ -40,7 +40,7 @@ TEST_F(StartupTest, StartsFromTheHallLogsInAndShowsTheTable) {
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&(*login)[32]), 10), "k3y-s3cret");
   EXPECT_EQ((*login)[14], 1);
 
-  hall->Settle();
+  EXPECT_TRUE(hall->WaitUntil([](const QStringList& l) { return l.count("recv 771") == 2; }));
   const QStringList lines = hall->TakeLines();
   // Restored at the end of start-up, minimised when the table shows, then listened to; it
   // hears 22 while the login waits, 771 as it goes out and 771 again once it is accepted.

@@ -78,7 +78,9 @@ TEST_F(ExitDialogTest, ConnectionLostDialogKeepsItsTextAndIgnoresCancelDuringAHa
 }
 
 TEST(QtShell, OnlyOneClientHoldsTheLock) {
-  const std::string path = QDir::tempPath().toStdString() + "/luodui_test_instance.lock";
+  const QString dir = qEnvironmentVariable("LUODUI_TEST_TMP", QDir::tempPath());
+  QDir().mkpath(dir);
+  const std::string path = (dir + "/instance.lock").toStdString();
   session::QtShell first(path);
   session::QtShell second(path);
   EXPECT_TRUE(first.TakeInstanceLock());

@@ -1,10 +1,37 @@
 #!/usr/bin/env bash
-# Starts the client from a build folder: tools/run_local.sh <builddir>
-# Without a display the client runs in a virtual X server (xvfb-run).
+# Starts the local test server, then the stand-in hall, which starts the client with the hall's
+# command line: tools/run_local.sh <builddir>
+# Without a display everything runs in a virtual X server (xvfb-run).
 set -euo pipefail
 build="$(cd "${1:?usage: tools/run_local.sh <builddir>}" && pwd)"
-client=("$build/app/luodui")
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
-  client=(xvfb-run -a -s "-screen 0 1280x1024x24" "${client[@]}")
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
-exec "${client[@]}"
+
+work="$(mktemp -d)"
+server_pid=""
+cleanup() {
+  if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The server picks a free port and names it on its first line.
+"$build/tools/server/luodui_server" --port 0 >"$work/server.out" 2>&1 &
+server_pid=$!
+port=""
+for _ in $(seq 50); do
+  port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.out")"
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+if [ -z "$port" ]; then
+  echo "the test server did not start:" >&2
+  cat "$work/server.out" >&2
+  exit 1
+fi
+
+# A fresh session key for every run; the test server takes any.
+key="$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
+"$build/tools/hall/luodui_hall" --port "$port" --account player1 --key "$key" \
+  --client "$build/app/luodui"

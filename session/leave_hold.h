@@ -2,11 +2,7 @@
 // While a hand's result is being shown, a player-left record (command 21) must wait until the
 // result is over. It is kept aside rather than left at the head of the receive ring, so the
 // records behind it still reach the dispatcher; once the hold ends, the kept ones go first.
-//
-// The receive step uses it like this:
-//   if (TakeKeptLeave(hold, HoldLeaveMsg, message)) dispatch(message);
-//   else if (a record waits) { take(message); if (PassOrKeepLeave(hold, HoldLeaveMsg, message))
-//   dispatch(message); }
+
 #include <deque>
 
 #include "session/record.h"

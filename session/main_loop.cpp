@@ -26,6 +26,7 @@ void ResetAtThreshold(int16_t& counter, int16_t threshold) {
 void ResetNetQueues(State& st) {
   st.RecvRing.readPos = st.RecvRing.writePos = 0;
   st.SendRing.readPos = st.SendRing.writePos = 0;
+  st.leaveHold.kept.clear();
 }
 
 Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, Peers& peers,
@@ -106,18 +107,17 @@ void Transport::ReceiveStep() {
     st_.recvTicks = 0;
     return;
   }
-  if (st_.RecvRing.Waiting() >= kRecordSize) {
-    const uint32_t before = st_.RecvRing.readPos;
+  // A player-left record that arrives while a result is shown is kept aside, so the records
+  // behind it still flow; once the hold ends it goes first.
+  if (TakeKeptLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) {
+    hooks_.JieMa_Ctrl(st_.message);
+  } else if (st_.RecvRing.Waiting() >= kRecordSize) {
     st_.RecvRing.TakeRecord(st_.message);
-    if (st_.message[kCmdOffset] == kCmdPlayerLeft && st_.HoldLeaveMsg) {
-      // Kept at the head of the ring; everything behind it waits too.
-      st_.RecvRing.readPos = before;
-    } else {
-      hooks_.JieMa_Ctrl(st_.message);
-    }
+    if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) hooks_.JieMa_Ctrl(st_.message);
   }
   // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
-  st_.recvTicks = st_.RecvRing.Waiting() >= kRecordSize ? 1 : 0;
+  const bool keptDue = !st_.HoldLeaveMsg && !st_.leaveHold.kept.empty();
+  st_.recvTicks = (st_.RecvRing.Waiting() >= kRecordSize || keptDue) ? 1 : 0;
 }
 
 void Transport::LoginStep() {

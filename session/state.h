@@ -6,6 +6,7 @@
 
 #include "session/clock_timer.h"
 #include "session/command_line.h"
+#include "session/leave_hold.h"
 #include "session/record.h"
 #include "session/ring.h"
 #include "session/socks5.h"
@@ -52,6 +53,7 @@ struct State {
   Record HeldPropMsg1{};
   Record HeldPropMsg2{};
   bool HoldLeaveMsg = false;
+  LeaveHold leaveHold;  // player-left records kept aside while HoldLeaveMsg is set
 
   // The hall's command line (server address, proxy settings, account and key, ...).
   CommandLine cmdLine;
@@ -64,7 +66,7 @@ struct State {
   uint32_t proxyConnectTimeoutMs = 10000;
 };
 
-// Empties both rings; touches nothing else.
+// Empties both rings and drops the records kept from the old stream; touches nothing else.
 void ResetNetQueues(State& st);
 
 }  // namespace session

@@ -101,16 +101,29 @@ TEST_F(MainLoopTest, PartialRecordWaitsBehindAWholeOne) {
   EXPECT_EQ(st.RecvRing.Waiting(), 28u);
 }
 
-TEST_F(MainLoopTest, HeldPlayerLeftRecordHoldsEverythingBehindIt) {
+TEST_F(MainLoopTest, HeldPlayerLeftRecordWaitsAsideWhileTheRestFlows) {
   st.HoldLeaveMsg = true;
   Deliver(Rec(kCmdPlayerLeft));
   Deliver(Rec(kCmdChat));
-  Ticks(6);
-  EXPECT_TRUE(hooks.dispatched.empty());
-  EXPECT_EQ(st.RecvRing.readPos, 0u);
+  Deliver(Rec(kCmdPlayerLeft));
+  Ticks(8);
+  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 19"}));
+  EXPECT_EQ(st.RecvRing.Waiting(), 0u);
   st.HoldLeaveMsg = false;
-  Ticks(2);
-  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 21", "dispatch 19"}));
+  Deliver(Rec(kCmdChat));
+  Ticks(8);
+  // The kept records go first, oldest first, then the ring again.
+  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 19", "dispatch 21", "dispatch 21", "dispatch 19"}));
+}
+
+TEST_F(MainLoopTest, ANewConnectionDropsKeptRecordsOfTheOldStream) {
+  st.HoldLeaveMsg = true;
+  Deliver(Rec(kCmdPlayerLeft));
+  Ticks(4);
+  ResetNetQueues(st);
+  st.HoldLeaveMsg = false;
+  Ticks(4);
+  EXPECT_TRUE(hooks.dispatched.empty());
 }
 
 TEST_F(MainLoopTest, PluginRecordsOfTheHeldKindsAreKeptBack) {

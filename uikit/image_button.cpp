@@ -66,10 +66,10 @@ void InodePic::refresh() {
     painter.drawImage(surface_.rect(), *picture);
   }
   if (!iFont_.empty() && !iCaption_.empty() && iFontSize_ >= 1) {
-    platform::FontSpec spec;
-    spec.name = iFont_;
-    spec.size = iFontSize_;
-    const QFont font = platform::ToQFont(spec);
+    platform::FontSpec fontSpec;
+    fontSpec.name = iFont_;
+    fontSpec.size = iFontSize_;
+    const QFont font = platform::ToQFont(fontSpec);
     const QFontMetricsF metrics(font);
     const QString caption = QString::fromStdString(iCaption_);
     const double x = istyle_ == 1 ? (surface_.width() - metrics.horizontalAdvance(caption)) / 2 : 0;

@@ -101,9 +101,9 @@ void MoveWord::Paint(QPainter& painter) {
 }
 
 QFont MoveWord::DrawFont() const {
-  platform::FontSpec spec;
-  spec.size = fontSize_;
-  return platform::ToQFont(spec);
+  platform::FontSpec fontSpec;
+  fontSpec.size = fontSize_;
+  return platform::ToQFont(fontSpec);
 }
 
 QSize MoveWord::PixelSize() const {

@@ -70,10 +70,10 @@ TEST(MoveWord, MessageScrollsUntilItHasWhollyLeftThenTheNextStarts) {
   const int total = t.line.TotalTicks();
   // At 6 pixels a tick the text and two spaces (measured in the line's font) must have passed
   // the control's width by the last drawn tick, and not a step earlier.
-  platform::FontSpec spec;
-  spec.size = 16;
+  platform::FontSpec fontSpec;
+  fontSpec.size = 16;
   const double travel =
-      QFontMetricsF(platform::ToQFont(spec)).horizontalAdvance("第一条公告  ") + 300;
+      QFontMetricsF(platform::ToQFont(fontSpec)).horizontalAdvance("第一条公告  ") + 300;
   EXPECT_GE(6.0 * total, travel - 6);
   EXPECT_LE(6.0 * (total - 1), travel + 0.5);
   // Drawn on ticks 1 to total + 1, dropped on the next, and the next message starts after.

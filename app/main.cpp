@@ -1,16 +1,11 @@
-// The client: shows the table window laid out for the screen.
+// The client: started by the hall with its command line, it logs in and shows the table.
 #include <QApplication>
-#include <QScreen>
 
 #include "app/client.h"
-#include "app/sample_hand.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   app::Client client;
-  const QSize screen = QGuiApplication::primaryScreen()->size();
-  app::ShowTable(client, screen.width(), screen.height());
-  // Until start-up connects to a server, the own seat gets a hand to look at.
-  app::DealSampleHand(client);
+  if (!client.Start(argc, argv)) return 0;
   return application.exec();
 }

@@ -7,16 +7,28 @@ void MainWindowPort::BringMainWindowToFront() {
   w_.SetTopMost(false);
 }
 
+namespace {
+
+std::string Or(const std::string& value, std::string fallback) {
+  return value.empty() ? fallback : value;
+}
+
+}  // namespace
+
 ClientSession::ClientSession(platform::Clock& clock, cards::State& cards,
-                             platform::Form& mainWindow, const uikit::PicIds& picIds)
+                             platform::Form& mainWindow, const uikit::PicIds& picIds,
+                             const ClientSessionOptions& options)
     : table(mainWindow),
+      hallLink(Or(options.hallDir, platform::DefaultHallDirectory())),
+      shell(Or(options.lockPath, QtShell::DefaultLockPath())),
       flow({clock,
             socket,
             hallLink,
             shell,
             peers,
             cards,
-            {table, others.hand, others.dispatch, others.social, others.economy,
+            {options.table ? *options.table : table, others.hand,
+             options.dispatch ? *options.dispatch : others.dispatch, others.social, others.economy,
              others.tournament}}),
       dialogs(flow.exits, picIds, &mainWindow) {
   flow.showOtherExit = [this](const std::string& text) { dialogs.ShowOtherExit(text); };

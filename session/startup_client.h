@@ -43,15 +43,24 @@ class MainWindowPort : public TablePort {
   platform::Form& w_;
 };
 
+// What the client plugs into the session in place of the defaults, and where the session's
+// local files live; empty or null keeps the default.
+struct ClientSessionOptions {
+  MainWindowPort* table = nullptr;  // the whole table window; else only its window-level part
+  DispatchPort* dispatch = nullptr;
+  std::string hallDir;   // the hall endpoints' folder
+  std::string lockPath;  // the one-instance lock
+};
+
 class ClientSession {
  public:
   ClientSession(platform::Clock& clock, cards::State& cards, platform::Form& mainWindow,
-                const uikit::PicIds& picIds);
+                const uikit::PicIds& picIds, const ClientSessionOptions& options = {});
 
   // Start-up from the program's arguments; false when the program has been ended.
   bool Start(int argc, char** argv);
 
-  MainWindowPort table;
+  MainWindowPort table;    // used when the options name no table port
   LocalNeighbours others;  // hand, dispatch, social, economy, tournament: defaults for now
   LocalPeers peers;
   platform::QtSocket socket;

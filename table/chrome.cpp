@@ -1,10 +1,28 @@
 // The window's size for the screen, its painted frame and the title bar's buttons and drag area.
+#include <QMouseEvent>
 #include <QWindow>
 
 #include "table/design_art.h"
 #include "table/main_form.h"
 
 namespace table {
+namespace {
+
+// Swallows the left press on the drag area while a condition holds, ahead of the snapping
+// object's own filter (filters installed later run first).
+class PressGuard : public QObject {
+ public:
+  explicit PressGuard(std::function<bool()> blocked) : blocked_(std::move(blocked)) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    return event->type() == QEvent::MouseButtonPress &&
+           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && blocked_();
+  }
+
+ private:
+  std::function<bool()> blocked_;
+};
+
+}  // namespace
 
 void MainForm::ApplyWindowLayout(const WindowLayout& layout) {
   state_.chromeNormal = true;
@@ -87,6 +105,7 @@ void MainForm::WireChrome() {
   LbMove.MouseDown = [this](int button, int, double x, double y) {
     if (state_.autoPlayOn || button != platform::kLeftButton) return;
     LbMove.SetMousePointer(platform::kPointerSizeAll);
+    if (snapping_) return;  // the snapping object moves the window
     QWindow* window = Widget()->windowHandle();
     // The window system moves the window while the button is held; where it cannot, the drag
     // area moves it by the pointer's travel.
@@ -100,6 +119,14 @@ void MainForm::WireChrome() {
   MouseMove = [this](int, int, double, double) {
     if (!state_.chromeNormal) ShowChromeNormal();
   };
+}
+
+void MainForm::UseSnapping(uikit::MagneticWnd& snapping) {
+  if (snapping_) return;
+  snapping_ = true;
+  snapping.AddDragHandle(LbMove, *this);
+  dragGuard_ = std::make_unique<PressGuard>([this] { return state_.autoPlayOn; });
+  LbMove.Widget()->installEventFilter(dragGuard_.get());
 }
 
 }  // namespace table

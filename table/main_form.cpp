@@ -109,6 +109,7 @@ MainForm::MainForm(State& state, cards::State& cards, const uikit::PicIds& picId
       picIds_(picIds) {
   BuildDesign();
   WireChrome();
+  Pic1.KeyDown = [this](int keyCode, int shift) { Pic1KeyDown(keyCode, shift); };
 }
 
 MainForm::~MainForm() = default;
@@ -267,6 +268,13 @@ bool MainForm::LoadGifRes(int number, Image& target) {
   return uikit::LoadGifRes(number, uikit::kPictureResourceType, target) != 0;
 }
 
-void MainForm::AnNiuClick(int /*index*/) {}
+void MainForm::AnNiuClick(int index) {
+  if (index == 8 && OpenExitDialog) OpenExitDialog();
+}
+
+void MainForm::Pic1KeyDown(int keyCode, int /*shift*/) {
+  constexpr int kEscape = 27;
+  if (keyCode == kEscape && OpenExitDialog) OpenExitDialog();
+}
 
 }  // namespace table

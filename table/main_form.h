@@ -18,6 +18,7 @@
 #include "uikit/ani_gif.h"
 #include "uikit/card_pictures.h"
 #include "uikit/pic_ids.h"
+#include "uikit/window_snap_qt.h"
 
 namespace table {
 
@@ -69,6 +70,15 @@ class MainForm : public platform::Form {
 
   // Button-row entries that other windows run; their actions come with the button row.
   void AnNiuClick(int index);
+  // The table's keys; Esc opens the exit dialog.
+  void Pic1KeyDown(int keyCode, int shift);
+  // Opens the exit dialog over the window (the exit button and Esc); set by the session.
+  std::function<void()> OpenExitDialog;
+
+  // The title bar's drag area moves the window through the snapping object from now on.
+  void UseSnapping(uikit::MagneticWnd& snapping);
+  // Both title-bar buttons show their normal pictures.
+  void ShowChromeNormal();
 
   // Chrome: the window's own frame and title bar (twips, on the form).
   platform::Image Skin;
@@ -137,7 +147,6 @@ class MainForm : public platform::Form {
   void BuildSeatDesign();
   void BuildCardAreaDesign();
   void WireChrome();
-  void ShowChromeNormal();
   void PlaceSortButtons();
 
   State& state_;
@@ -147,6 +156,9 @@ class MainForm : public platform::Form {
   // Drag of the window by the title bar where the window system has no move of its own.
   bool dragging_ = false;
   double dragX_ = 0, dragY_ = 0;
+  bool snapping_ = false;
+  // Keeps the snapping object's drag from starting while auto-play is on.
+  std::unique_ptr<QObject> dragGuard_;
 };
 
 }  // namespace table

@@ -1,0 +1,219 @@
+// What the session layer's calls do to the table window's controls, the exit button and Esc,
+// and dragging the window through window snapping.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+#include "app/client.h"
+#include "app/sample_hand.h"
+#include "tests/platform/forms_test_util.h"
+#include "uikit/pictures.h"
+
+namespace table {
+namespace {
+
+class Port : public testing::Test {
+ protected:
+  Port() : client(Options()) {}
+  static app::ClientOptions Options() {
+    app::ClientOptions o;
+    o.hallDir = (QDir::tempPath() + "/luodui_ports_no_hall").toStdString();
+    return o;
+  }
+  void Show(int w, int h) {
+    app::ShowTable(client, w, h);
+    app::DealSampleHand(client);
+    QApplication::processEvents();
+  }
+  // The picture a numbered resource gives a control.
+  QImage Numbered(int number) {
+    platform::Image scratch(form().Pic1);
+    form().LoadGifRes(number, scratch);
+    return scratch.GetPicture();
+  }
+  QImage MainButton(int entry) {
+    return Numbered(uikit::PicNumber(client.picIds.MainButtonPicId[entry]));
+  }
+  MainForm& form() { return *client.mainForm; }
+  session::TablePort& port() { return *client.tablePort; }
+  app::Client client;
+};
+
+TEST_F(Port, ValuesAreTheTableWindowsOwn) {
+  Show(1280, 1024);
+  port().autoTurn() = true;
+  port().turnSeconds() = 7;
+  port().startButtonUsed() = true;
+  port().raisedCount() = 3;
+  EXPECT_TRUE(client.table.autoTurn);
+  EXPECT_EQ(client.table.turnSeconds, 7);
+  EXPECT_TRUE(client.table.AnNiuUsed[2]);
+  EXPECT_EQ(client.table.raisedCount, 3);
+}
+
+TEST_F(Port, TurnClockDigitAndButtons) {
+  Show(1280, 1024);
+  port().ShowDigit(12);
+  EXPECT_EQ(form().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
+  port().ShowDigit(26);  // no such digit: the picture stays
+  EXPECT_EQ(form().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
+
+  port().RevealTurnClock();
+  EXPECT_TRUE(form().Shape2.Visible() && form().imgNum.Visible());
+  form().imgDirection.SetVisible(true);
+  port().HideTurnClock();
+  EXPECT_FALSE(form().Shape2.Visible() || form().imgNum.Visible() || form().imgDirection.Visible());
+
+  port().SetStartButtonPicture(false);
+  EXPECT_EQ(form().AnNiu[2].GetPicture(), MainButton(6));
+  port().SetStartButtonPicture(true);
+  EXPECT_EQ(form().AnNiu[2].GetPicture(), MainButton(4));
+  port().SetChatButtonLit(true);
+  EXPECT_EQ(form().AnNiu[1].GetPicture(), MainButton(3));
+  port().SetChatButtonLit(false);
+  EXPECT_EQ(form().AnNiu[1].GetPicture(), MainButton(2));
+
+  for (int k = 0; k < 3; ++k) form().Operation[k].SetVisible(true);
+  port().HideActionButtons();
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(form().Operation[k].Visible()) << k;
+}
+
+TEST_F(Port, OwnCardsRaiseLowerEnableAndCancelADrag) {
+  Show(1280, 1024);
+  const int e = client.cards.custom[0].cards[4].ind;
+  platform::Image& card = form().cardImage0[e];
+  port().RaiseOwnCard(e);
+  EXPECT_DOUBLE_EQ(card.Top(), client.table.cardTop - card.Height() / 5);
+  card.SetVisible(false);
+  port().LowerOwnCard(e, false);
+  EXPECT_DOUBLE_EQ(card.Top(), client.table.cardTop);
+  EXPECT_FALSE(card.Visible());
+  port().LowerOwnCard(e, true);
+  EXPECT_TRUE(card.Visible());
+  card.SetEnabled(false);
+  port().EnableOwnCard(e);
+  EXPECT_TRUE(card.Enabled());
+  // Elements that do not exist are left alone.
+  port().RaiseOwnCard(34);
+  port().EnableOwnCard(-1);
+
+  const double left = card.Left();
+  client.table.cardToRestore = static_cast<int16_t>(e);
+  client.table.dragStartLeft = static_cast<float>(left);
+  client.table.moveNum = 3;
+  client.table.dragging = true;
+  card.SetLeft(left + 40);
+  port().CancelCardDrag();
+  EXPECT_DOUBLE_EQ(card.Left(), left);
+  EXPECT_EQ(client.table.moveNum, 0);
+  EXPECT_FALSE(client.table.dragging);
+}
+
+TEST_F(Port, ResetClearsSeatsBadgesMarksAndWealth) {
+  Show(1280, 1024);
+  for (int seat = 0; seat < 4; ++seat) {
+    form().Nid[seat].SetCaption("name");
+    form().Cash[seat].SetCaption("100");
+    form().OK[seat].SetVisible(true);
+    form().img_vip[seat].SetVisible(true);
+  }
+  port().ClearSeatPanel(2);
+  port().HideSeatBadges(2);
+  port().ClearSeatPanel(4);  // no such seat
+  EXPECT_EQ(form().Nid[2].Caption(), "");
+  EXPECT_EQ(form().Cash[2].Caption(), "");
+  EXPECT_TRUE(form().Tou[2].GetPicture().isNull());
+  EXPECT_FALSE(form().OK[2].Visible());
+  EXPECT_FALSE(port().VipBadgeVisible(2));
+  EXPECT_EQ(form().Nid[1].Caption(), "name");
+  EXPECT_TRUE(port().VipBadgeVisible(1));
+  port().HideVipBadge(1);
+  EXPECT_FALSE(port().VipBadgeVisible(1));
+
+  form().imgBeishu.SetVisible(true);
+  form().lblNumpai[1].SetVisible(true);
+  port().HideHandMarks();
+  EXPECT_FALSE(form().imgBeishu.Visible());
+  EXPECT_FALSE(form().lblNumpai[1].Visible());
+
+  client.cards.seatWealth = {5, 5, 5, 5};
+  form().lbwealth.SetVisible(true);
+  port().ResetWealthDisplay();
+  EXPECT_EQ(form().lbwealth.Caption(), "0");
+  EXPECT_FALSE(form().lbwealth.Visible());
+  EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));
+}
+
+TEST_F(Port, SystemMessageLines) {
+  Show(1280, 1024);
+  port().AddSysmsg(1, "一");
+  port().AddSysmsg(1, "二");
+  port().AddSysmsg(2, "no such line");
+  EXPECT_EQ(form().Sysmsg[1].ListCount(), 2);
+  EXPECT_EQ(form().Sysmsg[1].List(1), "二");
+  port().ClearSysmsg(1);
+  EXPECT_EQ(form().Sysmsg[1].ListCount(), 0);
+}
+
+TEST(PortLocation, FontSizeFromScaleAndLength) {
+  struct Case {
+    int width, height;
+    const char* caption;
+    double size;
+  } cases[] = {{1280, 1024, "北京", 12},
+               {800, 600, "北京", 10},
+               {1024, 768, "一二三四五六七八九十甲", 10},
+               {800, 600, "一二三四五六七八九十甲", 8},
+               {1280, 1024, "一二三四五六七八九十", 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption);
+    app::Client client;
+    app::ShowTable(client, c.width, c.height);
+    client.tablePort->SetLocationCaption(c.caption);
+    EXPECT_EQ(client.mainForm->Location.Caption(), c.caption);
+    EXPECT_EQ(client.mainForm->Location.Font().size, c.size);
+  }
+}
+
+// The exit button and Esc open the confirmation dialog over the table; other keys do not.
+TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
+  Show(1280, 1024);
+  session::ExitDialogs& dialogs = client.session->dialogs;
+  form().Pic1KeyDown(13, 0);
+  EXPECT_EQ(dialogs.exitForm(), nullptr);
+  form().Pic1.KeyDown(27, 0);
+  ASSERT_NE(dialogs.exitForm(), nullptr);
+  platform::Form& exit = *dialogs.exitForm();
+  EXPECT_TRUE(exit.Visible());
+  EXPECT_EQ(exit.Owner(), &form());
+  EXPECT_NEAR(exit.Left() + exit.Width() / 2, form().Left() + form().Width() / 2, 15);
+  EXPECT_NEAR(exit.Top() + exit.Height() / 2, form().Top() + form().Height() / 2, 15);
+  exit.Hide();
+  form().ImgClose[0].Click();
+  EXPECT_TRUE(dialogs.exitForm()->Visible());
+}
+
+// With snapping, the title bar's drag area moves the window through the snapping object:
+// real mouse events, the window snapping to the work area's edge; never during auto-play.
+TEST_F(Port, TitleBarDragsThroughSnapping) {
+  Show(1280, 1024);
+  client.oMagneticWnd.workArea = [] { return QRect(0, 0, 1280, 1024); };
+  port().RegisterForSnapping();
+  for (bool autoPlay : {false, true}) {
+    SCOPED_TRACE(autoPlay);
+    form().Move(100 * 15, 50 * 15);
+    client.table.autoPlayOn = autoPlay;
+    const QPoint grip = forms_test::At(form().LbMove, 200, 5);
+    forms_test::Press(form(), grip);
+    // 93 pixels left would put the left edge 7 from the area's: it snaps to 0.
+    forms_test::MoveTo(form(), grip + QPoint(-93, 40));
+    // Window positions: where the moved window has the cursor now.
+    forms_test::Release(form(), autoPlay ? grip + QPoint(-93, 40) : grip + QPoint(7, 0));
+    EXPECT_DOUBLE_EQ(form().Left(), autoPlay ? 100 * 15 : 0);
+    EXPECT_DOUBLE_EQ(form().Top(), autoPlay ? 50 * 15 : 90 * 15);
+  }
+}
+
+}  // namespace
+}  // namespace table

@@ -9,8 +9,9 @@ void MainWindowPort::BringMainWindowToFront() {
 
 namespace {
 
-std::string Or(const std::string& value, std::string fallback) {
-  return value.empty() ? fallback : value;
+// The default is only looked up when needed: looking up the runtime folder may warn.
+std::string Or(const std::string& value, std::string (*fallback)()) {
+  return value.empty() ? fallback() : value;
 }
 
 }  // namespace
@@ -19,8 +20,8 @@ ClientSession::ClientSession(platform::Clock& clock, cards::State& cards,
                              platform::Form& mainWindow, const uikit::PicIds& picIds,
                              const ClientSessionOptions& options)
     : table(mainWindow),
-      hallLink(Or(options.hallDir, platform::DefaultHallDirectory())),
-      shell(Or(options.lockPath, QtShell::DefaultLockPath())),
+      hallLink(Or(options.hallDir, platform::DefaultHallDirectory)),
+      shell(Or(options.lockPath, QtShell::DefaultLockPath)),
       flow({clock,
             socket,
             hallLink,

@@ -56,6 +56,7 @@ TEST(CanBeat, RecognisedPlays) {
       {7, "As Ad Ac Ah As Ad Ac", "7s 7d 7c 7s 7d 7c 7d", false},
       // Between kinds: only bombs, each beating every lower code.
       {7, "5s 5d", "9s", false},
+      {7, "2s 3d 4c 5s 6d", "9s 9d 9c 4s 4d", false},
       {7, "2s 3s 4s 5s 6s", "As Ad Ac Ah As", true},
       {7, "As Ad Ac Ah As", "2s 3s 4s 5s 6s", false},
       {7, "3s 3d 3c 3h 3s 3d", "Ts Js Qs Ks As", true},
@@ -68,6 +69,11 @@ TEST(CanBeat, RecognisedPlays) {
       {7, "2s 2d 3s 3d 4s 4d", "As Ad 2s 2d 3s 3d", true},
       {7, "As Ad Ac 2s 2d 2c", "Ks Kd Kc As Ad Ac", false},
       {7, "Ks Kd Kc As Ad Ac", "Qs Qd Qc Ks Kd Kc", true},
+      {7, "2s 2d 2c 3s 3d 3c", "As Ad Ac 2s 2d 2c", true},
+      {7, "2d 3d 4d 5d 6d", "As 2s 3s 4s 5s", true},
+      // A run whose value is the level rank compares by plain rank.
+      {7, "8s 9d Tc Js Qd", "7s 8d 9c Ts Jd", true},
+      {7, "7s 8d 9c Ts Jd", "8s 9d Tc Js Qd", false},
       // Leading wild cards stand for the ranks below the first natural card.
       {7, "Ts Jd Qc Ks Ad", "Js Qd Ks Ad W", false},
       {7, "9s Td Jc Qs Kd", "Qs Kd As W W", false},

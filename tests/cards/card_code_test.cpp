@@ -20,8 +20,7 @@ TEST(CardCode, FieldsAreReadAsBytes) {
   };
   for (const auto& c : cases) {
     CardCode card = CardFromBytes(c.b0, c.b1, c.b2, c.b3);
-    EXPECT_EQ(static_cast<uint32_t>(card),
-              c.b0 + 256u * c.b1 + 65536u * c.b2 + 16777216u * c.b3);
+    EXPECT_EQ(static_cast<uint32_t>(card), c.b0 + 256u * c.b1 + 65536u * c.b2 + 16777216u * c.b3);
     EXPECT_EQ(CardSuit(card), c.suit);
     EXPECT_EQ(CardRank(card), c.rank);
     EXPECT_EQ(CardFlag(card), c.flag);
@@ -36,15 +35,15 @@ TEST(CardCode, WildCardIsTheLevelsHeart) {
     CardCode card;
     bool wild;
   } cases[] = {
-      {2, MakeCard(2, kSuitHearts), true},   {2, MakeCard(2, kSuitSpades), false},
-      {2, MakeCard(3, kSuitHearts), false},  {14, MakeCard(14, kSuitHearts), true},
+      {2, MakeCard(2, kSuitHearts), true},      {2, MakeCard(2, kSuitSpades), false},
+      {2, MakeCard(3, kSuitHearts), false},     {14, MakeCard(14, kSuitHearts), true},
       {14, MakeCard(14, kSuitDiamonds), false}, {7, MakeCard(kRankSmallJoker, 0), false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsWild(c.card, c.level), c.wild) << c.level;
 }
 
 TEST(BitIndex, CountsHalvings) {
-  const std::pair<int16_t, int> cases[] = {{1, 0}, {2, 1},  {4, 2},  {8, 3}, {0, 0},
+  const std::pair<int16_t, int> cases[] = {{1, 0},  {2, 1}, {4, 2},  {8, 3}, {0, 0},
                                            {-8, 0}, {3, 1}, {12, 3}, {15, 3}};
   for (auto [value, index] : cases) EXPECT_EQ(BitIndex(value), index) << value;
 }
@@ -58,8 +57,8 @@ TEST(RelativeSeat, FromTheOwnSeat) {
   struct Case {
     int seatBit, ownBit, relative;
   } cases[] = {
-      {4, 4, 0}, {8, 4, 1}, {1, 4, 2}, {2, 4, 3},  // partner opposite, opponents 1 and 3
-      {8, 1, 3}, {1, 8, 1}, {0x14, 4, 0},          // only the low four bits name the seat
+      {4, 4, 0}, {8, 4, 1}, {1, 4, 2},    {2, 4, 3},  // partner opposite, opponents 1 and 3
+      {8, 1, 3}, {1, 8, 1}, {0x14, 4, 0},             // only the low four bits name the seat
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RelativeSeat(c.seatBit, c.ownBit), c.relative) << c.seatBit << " from " << c.ownBit;

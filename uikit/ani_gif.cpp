@@ -30,9 +30,11 @@ bool UcAniGif::LoadAnimatedGIF_Array(std::span<const uint8_t> bytes) {
 }
 
 void UcAniGif::ClearAnimatedGIF() {
+  // No bytes are parsed, so the frame count of the last parse stays: an emptied control does
+  // not report its blank frame as the last one.
   ClearGif();
-  lastParsedCount_ = 0;
-  play_.loops = 0;
+  drawScaleX_ = drawScaleY_ = 0;
+  play_ = {};
   Refresh();
 }
 

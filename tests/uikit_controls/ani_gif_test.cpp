@@ -244,6 +244,13 @@ TEST(UcAniGif, ReportOverAfterPaintingTheLastFrame) {
   t.Tick();
   Render(t.gif);
   EXPECT_EQ(t.reports, (std::vector<int>{2}));
+  // Emptying parses nothing, so the blank control is not at the last frame; a failed parse is.
+  t.gif.ClearAnimatedGIF();
+  Render(t.gif);
+  EXPECT_EQ(t.reports, (std::vector<int>{2}));
+  EXPECT_FALSE(t.Load({'G', 'I', 'F', '8', '9', 'a'}));
+  Render(t.gif);
+  EXPECT_EQ(t.reports, (std::vector<int>{2, 0}));
 }
 
 TEST(UcAniGif, DrawsStretchedAndLetsTransparentPixelsShowThrough) {

@@ -105,13 +105,12 @@ bool Flow::Load(std::string_view commandLine) {
   switch (parsed.error) {
     case CommandLineError::kNone:
       break;
-    case CommandLineError::kBadPort:
-    case CommandLineError::kBadServerAddress:
-      // Better a clear word than a connection to the wrong place.
-      s_.shell.MessageBox(CommandLineErrorText(parsed.error), kWarningTitle);
+    default: {
+      // Better a clear word than a connection to the wrong place, where there is one.
+      const std::string text = CommandLineErrorText(parsed.error);
+      if (!text.empty()) s_.shell.MessageBox(text, kWarningTitle);
       return Fail();
-    default:
-      return Fail();
+    }
   }
   st.cmdLine = std::move(parsed.line);
   const CommandLine& c = st.cmdLine;

@@ -94,6 +94,7 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
       {"empty proxy port", false, true, [](auto& o) { o.proxyPort = ""; }, "", "", true},
       {"account with a double-byte character", false, true, [](auto& o) { o.account = "玩家"; }, "",
        "", true},
+      {"server port 0", false, true, [](auto& o) { o.serverPort = "0"; }, "", "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -17,7 +18,8 @@ std::string_view TrimSpaces(std::string_view s) {
 // A whole number, with optional sign and surrounding spaces, within [lo, hi].
 std::optional<long> ParseWhole(std::string_view s, long lo, long hi) {
   s = TrimSpaces(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  // One sign at most: from_chars takes a "-" of its own, so "+-5" must not reach it.
+  if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
   long v = 0;
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, v);
@@ -47,7 +49,10 @@ std::optional<double> ParseDecimal(std::string_view s) {
     if (digits() == 0) return std::nullopt;
   }
   if (i != s.size()) return std::nullopt;
-  return std::strtod(std::string(s).c_str(), nullptr);
+  // Too large for a double is no number either.
+  const double v = std::strtod(std::string(s).c_str(), nullptr);
+  if (!std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 size_t Utf8Chars(std::string_view s) {

@@ -84,6 +84,9 @@ TEST(CommandLine, Failures) {
       {"a$k", CommandLineError::kTooFewPieces},
       {"a$k$10.0.0.1$5000$loc$12x", CommandLineError::kBadWatchValue},
       {"a$7$10.0.0.1$5000", CommandLineError::kBadWatchValue},
+      {"a$k$10.0.0.1$5000$x$0$$0$$$0$$$+-1$0$3$h$", CommandLineError::kBadNumber},  // two signs
+      {"a$k$10.0.0.1$5000$x$0$$0$$$0$$$0$0$+-3$h$", CommandLineError::kBadSiteNo},
+      {"a$k$10.0.0.1$5000$loc$1e999", CommandLineError::kBadWatchValue},  // not a finite number
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.line).error, c.error) << c.line;

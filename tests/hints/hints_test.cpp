@@ -169,6 +169,13 @@ INSTANTIATE_TEST_SUITE_P(
                  kTriple,
                  "8s 8h 8c",
                  {"3 9s 9c 9d", "3 Jc Jd W", "8 9s 9c 9d W", "8 Ks Kh Kc Kd", "10 9d W Jd Qd Kd"}},
+        HintCase{"triple: the level group gives three of four",
+                 4,
+                 "4s 4s 4c 4d 9d",
+                 kFollow,
+                 kTriple,
+                 "8s 8h 8c",
+                 {"3 4s 4s 4c", "8 4s 4s 4c 4d"}},
         HintCase{"triple of level cards: shared steps only",
                  4,
                  "As Ah Ac 4c 4d 4s",
@@ -189,7 +196,16 @@ INSTANTIATE_TEST_SUITE_P(
                  kFollow,
                  kTripleWithPair,
                  "8s 8h 8c 9d 9c",
-                 {"4 Qs Qh W 6s 6c", "4 6s 6c 6d 3c W", "4 6s 6c 6d Qs Qh", "8 6s 6c 6d W"}}));
+                 {"4 Qs Qh W 6s 6c", "4 6s 6c 6d 3c W", "4 6s 6c 6d Qs Qh", "8 6s 6c 6d W"}},
+        HintCase{"triple with pair: one card and both wild cards as the triple",
+                 6,
+                 "Ts W W Jc Jd 6s 3c 3d",
+                 kFollow,
+                 kTripleWithPair,
+                 "8s 8h 8c 9d 9c",
+                 {"4 Ts W W 3c 3d", "4 Ts W W Jc Jd", "4 Jc Jd W 3c 3d", "4 Jc Jd W 6s W",
+                  "4 Jc Jd W Ts W", "4 6s W W 3c 3d", "4 6s W W Jc Jd", "8 3c 3d W W",
+                  "8 Jc Jd W W"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     StraightFlushes, HintCaseTest,

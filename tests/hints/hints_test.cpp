@@ -197,15 +197,15 @@ INSTANTIATE_TEST_SUITE_P(
                  kTripleWithPair,
                  "8s 8h 8c 9d 9c",
                  {"4 Qs Qh W 6s 6c", "4 6s 6c 6d 3c W", "4 6s 6c 6d Qs Qh", "8 6s 6c 6d W"}},
-        HintCase{"triple with pair: one card and both wild cards as the triple",
-                 6,
-                 "Ts W W Jc Jd 6s 3c 3d",
-                 kFollow,
-                 kTripleWithPair,
-                 "8s 8h 8c 9d 9c",
-                 {"4 Ts W W 3c 3d", "4 Ts W W Jc Jd", "4 Jc Jd W 3c 3d", "4 Jc Jd W 6s W",
-                  "4 Jc Jd W Ts W", "4 6s W W 3c 3d", "4 6s W W Jc Jd", "8 3c 3d W W",
-                  "8 Jc Jd W W"}}));
+        HintCase{
+            "triple with pair: one card and both wild cards as the triple",
+            6,
+            "Ts W W Jc Jd 6s 3c 3d",
+            kFollow,
+            kTripleWithPair,
+            "8s 8h 8c 9d 9c",
+            {"4 Ts W W 3c 3d", "4 Ts W W Jc Jd", "4 Jc Jd W 3c 3d", "4 Jc Jd W 6s W",
+             "4 Jc Jd W Ts W", "4 6s W W 3c 3d", "4 6s W W Jc Jd", "8 3c 3d W W", "8 Jc Jd W W"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     StraightFlushes, HintCaseTest,

@@ -6,20 +6,6 @@ namespace {
 const std::array<std::string, 4> kShuffleCaptions = {"正在随机换座中..", "正在随机换座中...",
                                                      "正在随机换座中....", "正在随机换座中....."};
 
-// The hall caption a line names, read on its own so that a line that fails elsewhere can still
-// give the hall back its window.
-std::string HallCaptionOfLine(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (size_t start = 0; fields.size() < 12;) {
-    const size_t end = line.find('$', start);
-    if (end == std::string_view::npos) break;
-    fields.push_back(line.substr(start, end - start));
-    start = end + 1;
-  }
-  if (fields.size() == 12 && fields[10] == "1") return std::string(fields[11]);
-  return kDefaultHallCaption;
-}
-
 }  // namespace
 
 Flow::Flow(FlowServices s)
@@ -101,7 +87,9 @@ bool Flow::Load(std::string_view commandLine) {
 
   CommandLineResult parsed = ParseCommandLine(commandLine);
   if (parsed.error == CommandLineError::kEmpty) return Refuse(kStartFromHallText, false);
-  if (!parsed.ok()) hall.hallCaption = HallCaptionOfLine(commandLine);
+  // The caption is read before any field can fail, so a failing line still gives the hall back
+  // its window.
+  if (!parsed.ok()) hall.hallCaption = parsed.line.hallCaption;
   switch (parsed.error) {
     case CommandLineError::kNone:
       break;

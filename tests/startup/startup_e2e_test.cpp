@@ -95,6 +95,8 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
       {"account with a double-byte character", false, true, [](auto& o) { o.account = "玩家"; }, "",
        "", true},
       {"server port 0", false, true, [](auto& o) { o.serverPort = "0"; }, "", "", true},
+      {"empty server port, caption switch written 1.0", false, true, nullptr,
+       "player1$k$127.0.0.1$$本地$0$$0$$$1.0$测试大厅$摞对$0$0$1$/tmp$", "", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

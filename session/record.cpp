@@ -124,6 +124,10 @@ Record ReadyRecord(uint8_t ownSeat) {
 
 bool IsLeaveRecord(const Record& r) { return r[kCmdOffset] == kCmdReadyOrLeave && r[15] == 0; }
 
+bool CarriesSessionTag(uint8_t cmd) {
+  return cmd != kCmdChat && cmd != kCmdReloginResult && (cmd < 71 || cmd > 99);
+}
+
 int PluginItemNumber(const Record& r) {
   return r[kCmdOffset] == kCmdPlugin ? ReadBe16(r, kArgsOffset) : -1;
 }

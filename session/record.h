@@ -43,6 +43,7 @@ constexpr uint8_t kCmdChat = 19;
 constexpr uint8_t kCmdPlayerLeft = 21;
 constexpr uint8_t kCmdKeepAlive = 24;
 constexpr uint8_t kCmdRelogin = 28;
+constexpr uint8_t kCmdReloginResult = 29;
 constexpr uint8_t kCmdPlugin = 45;
 
 // Chat markers of plug-in records, whose payload is never rewritten.
@@ -96,6 +97,10 @@ Record LeaveRecord(uint8_t ownSeat);
 Record ReadyRecord(uint8_t ownSeat);  // command 16 with byte 15 = 1
 
 bool IsLeaveRecord(const Record& r);
+
+// Whether the dispatcher keeps the session tag of a received record of this command: chat,
+// relogin results and the records 71 to 99 never change it.
+bool CarriesSessionTag(uint8_t cmd);
 
 // A plug-in record's item number (bytes 8-9, big-endian), or -1 for any other record.
 int PluginItemNumber(const Record& r);

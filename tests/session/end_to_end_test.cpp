@@ -35,7 +35,7 @@ class EndToEndTest : public NetTransportTest, public ::testing::WithParamInterfa
     // What the dispatcher will do with the records these tests need.
     hooks.onDispatch = [this](Record& m) {
       const uint8_t cmd = m[kCmdOffset];
-      if (cmd != kCmdChat && cmd != 29 && (cmd < 71 || cmd > 99)) peers.tag = {m[260], m[261]};
+      if (CarriesSessionTag(cmd)) peers.tag = {m[260], m[261]};
       if (cmd == kCmdLogin) {
         st.TimerKeepAlive.Start(clock.TickMs());
         loginReplyMs = clock.TickMs();

@@ -94,6 +94,15 @@ TEST(SingleByteCodes, DoubleByteCharactersFailOrBecomeZero) {
   EXPECT_EQ(SingleByteCodesOrZero("a用b"), std::string("a\0b", 3));
 }
 
+TEST(CarriesSessionTag, AllButChatReloginResultAnd71To99) {
+  for (int cmd : {0, 1, 18, 20, 44, 46, 47, 70, 100, 255}) {
+    EXPECT_TRUE(CarriesSessionTag(static_cast<uint8_t>(cmd))) << cmd;
+  }
+  for (int cmd : {19, 29, 71, 72, 88, 99}) {
+    EXPECT_FALSE(CarriesSessionTag(static_cast<uint8_t>(cmd))) << cmd;
+  }
+}
+
 TEST(PluginItemNumber, BigEndianWordOfCommand45Only) {
   Record r = Golden({{2, "002d"}, {8, "040b"}});
   EXPECT_EQ(PluginItemNumber(r), 1035);

@@ -129,28 +129,37 @@ TEST_F(DisplayStepsTest, ChestCountdownCaptionsAndTheOpening) {
   struct Case {
     bool mayPick;
     std::vector<std::string> captions;
-    std::string opened;
+    bool byText = false;  // may pick by the plug-in's text rather than its value
   } cases[] = {
       {true,
        {"请选择一个宝箱打开\r\n4", "请选择一个宝箱打开\r\n3", "请选择一个宝箱打开\r\n2",
+        "请选择一个宝箱打开\r\n1", "请选择一个宝箱打开\r\n0"}},
+      {true,
+       {"请选择一个宝箱打开\r\n4", "请选择一个宝箱打开\r\n3", "请选择一个宝箱打开\r\n2",
         "请选择一个宝箱打开\r\n1", "请选择一个宝箱打开\r\n0"},
-       "open"},
+       true},
       {false,
-       {"请等待玩家打开宝箱\r\n4", "请等待玩家打开宝箱\r\n3", "请等待玩家打开宝箱\r\n2"},
-       "open -1"},
+       {"请等待玩家打开宝箱\r\n4", "请等待玩家打开宝箱\r\n3", "请等待玩家打开宝箱\r\n2"}},
   };
   for (const auto& c : cases) {
     table.calls.clear();
     plugin.calls.clear();
     ds.score = {};
-    ds.score.values[0] = c.mayPick ? 10 : 0;
+    ds.score.values[0] = c.mayPick && !c.byText ? 10 : 0;
+    if (c.byText) ds.score.texts[1][0] = "x";
     plugin.chestCountdownOn() = true;
     plugin.chestSeconds() = 5;
     plugin.chestTicks() = 0;
     for (int i = 0; i < 20 * 8 && plugin.chestCountdownOn(); ++i) steps.PropPollSteps();
     EXPECT_EQ(table.calls, c.captions);
     ASSERT_EQ(plugin.calls.size(), 1u);
-    EXPECT_EQ(plugin.calls[0].rfind(c.opened, 0), 0u) << plugin.calls[0];
+    ASSERT_EQ(plugin.calls[0].rfind("open ", 0), 0u) << plugin.calls[0];
+    const int opened = std::stoi(plugin.calls[0].substr(5));
+    if (c.mayPick) {
+      EXPECT_TRUE(opened >= 0 && opened <= 4) << opened;  // a chest picked at random
+    } else {
+      EXPECT_EQ(opened, -1);  // the others' picks
+    }
   }
 }
 

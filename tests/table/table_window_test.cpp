@@ -206,6 +206,9 @@ TEST_P(TableWindow, FrontToBackOrderAfterTheLayout) {
   frontToBack.push_back(&f.Location);
   frontToBack.push_back(&f.ImgJadeTask);
   for (int k = 3; k >= 0; --k) frontToBack.push_back(&f.Tou[k]);
+  for (int k = 2; k >= 0; --k) frontToBack.push_back(&f.Picture_ani[k]);
+  // Behind all of them: controls the layout never brings forward.
+  frontToBack.push_back(&f.imgBeishu);
   for (size_t i = 1; i < frontToBack.size(); ++i)
     EXPECT_GT(depth(*frontToBack[i - 1]), depth(*frontToBack[i])) << i;
 }

@@ -128,6 +128,36 @@ TEST_F(CountdownTest, TurnCountsDownOnceASecondTicksTheLastSixAndPasses) {
   EXPECT_FALSE(n.table.dragLock());
 }
 
+TEST_F(CountdownTest, StoppedCountdownEndsAtItsNextStepWhateverItsSeconds) {
+  struct Case {
+    const char* name;
+    bool tribute;
+  } cases[] = {{"turn", false}, {"tribute", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    cd = CountdownState{};
+    n.table.calls.clear();
+    socket.sent.clear();
+    cd.stopCountdown = true;
+    if (c.tribute) {
+      cd.tributeCountdownOn = cd.tributePhase = cd.payTributeTurn = true;
+      cd.countdownSecs = 10;
+    } else {
+      StartOwnTurn(10, 3);
+    }
+    Tick();
+    EXPECT_TRUE(TableCalls("digit").empty());
+    EXPECT_FALSE(cd.turnCountdownOn || cd.tributeCountdownOn);
+    EXPECT_EQ(TableCalls("tribute").size(), c.tribute ? 1u : 0u);
+    Ticks(2);
+    // The tribute's record is the tribute button's to send; the pass is sent from here.
+    ASSERT_EQ(SentRecords(socket).size(), c.tribute ? 0u : 1u);
+    if (!c.tribute) {
+      EXPECT_EQ(SentRecords(socket)[0][15], 1);
+    }
+  }
+}
+
 TEST_F(CountdownTest, LeadThatRunsOutPlaysTheRightMostCard) {
   StartOwnTurn(1, /*lastPlayType=*/0);
   RunOutTurn();

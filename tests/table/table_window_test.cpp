@@ -98,6 +98,9 @@ TEST_P(TableWindow, ControlsStandWhereTheLayoutSays) {
     EXPECT_DOUBLE_EQ(form().AnNiu[k].Left(), row[k].left) << k;
     EXPECT_DOUBLE_EQ(form().AnNiu[k].Top(), row[k].top) << k;
     EXPECT_FALSE(form().AnNiu[k].GetPicture().isNull()) << k;
+    // Stretching off: each button takes its picture's size, not the scaled design size.
+    EXPECT_EQ(form().AnNiu[k].Width(), form().AnNiu[k].GetPicture().width()) << k;
+    EXPECT_EQ(form().AnNiu[k].Height(), form().AnNiu[k].GetPicture().height()) << k;
   }
   for (int k = 0; k < 4; ++k) {
     EXPECT_DOUBLE_EQ(form().Tou[k].Left(), p.tou[k].left) << k;

@@ -26,10 +26,10 @@ std::string_view Text(const session::Record& m, int offset, int count) {
 void LoginDispatch::JieMa_Ctrl(session::Record& m) {
   if (!session_) return;
   const uint8_t cmd = m[session::kCmdOffset];
-  if (cmd != 19 && cmd != 29 && (cmd < 71 || cmd > 99)) session_->peers.tag = {m[260], m[261]};
+  if (session::CarriesSessionTag(cmd)) session_->peers.tag = {m[260], m[261]};
   if (cmd == session::kCmdLogin) {
     LoginReply(m);
-  } else if (cmd == session::kCmdRelogin + 1 && m[15] == 1) {
+  } else if (cmd == session::kCmdReloginResult && m[15] == 1) {
     session_->flow.st.isOnline = true;
     slowLeave() = true;
   } else if (cmd == kCmdPlayerInfo) {

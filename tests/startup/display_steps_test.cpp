@@ -138,8 +138,7 @@ TEST_F(DisplayStepsTest, ChestCountdownCaptionsAndTheOpening) {
        {"请选择一个宝箱打开\r\n4", "请选择一个宝箱打开\r\n3", "请选择一个宝箱打开\r\n2",
         "请选择一个宝箱打开\r\n1", "请选择一个宝箱打开\r\n0"},
        true},
-      {false,
-       {"请等待玩家打开宝箱\r\n4", "请等待玩家打开宝箱\r\n3", "请等待玩家打开宝箱\r\n2"}},
+      {false, {"请等待玩家打开宝箱\r\n4", "请等待玩家打开宝箱\r\n3", "请等待玩家打开宝箱\r\n2"}},
   };
   for (const auto& c : cases) {
     table.calls.clear();

@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "app/sample_hand.h"
 #include "table/design_art.h"
+#include "tests/platform/forms_test_util.h"
 
 namespace table {
 namespace {
@@ -187,6 +188,31 @@ TEST_F(Overlay, HoverSwapsTheCancelPictures) {
   panel.imgTuoGuanCover.MouseMove(0, 0, 10, 10);
   EXPECT_TRUE(panel.imgCancelTuoGuan1.Visible());
   EXPECT_FALSE(panel.imgCancelTuoGuan2.Visible());
+}
+
+// Through the window path: under a pointer that has not moved, a click lands on the normal
+// picture and does nothing; the first movement brings the highlighted one, which takes it.
+TEST_F(Overlay, OnlyTheHighlightedButtonTakesTheClick) {
+  Show(1280, 1024);
+  StartAutoPlay(client);
+  AutoPlayOverlay& panel = *client.frmTuoGuan;
+  QApplication::processEvents();
+  const QPoint at = forms_test::At(panel.imgCancelTuoGuan1, 20, 10);
+  // The pointer already stands there and the panel shows its normal picture, as when the panel
+  // comes up under a still pointer.
+  forms_test::MoveTo(panel, at);
+  panel.imgCancelTuoGuan1.SetVisible(true);
+  panel.imgCancelTuoGuan2.SetVisible(false);
+  forms_test::Press(panel, at);
+  forms_test::Release(panel, at);
+  EXPECT_TRUE(client.table.autoPlayOn);
+  EXPECT_TRUE(panel.Visible());
+  forms_test::MoveTo(panel, at + QPoint(1, 0));
+  ASSERT_TRUE(panel.imgCancelTuoGuan2.Visible());
+  forms_test::Press(panel, at);
+  forms_test::Release(panel, at);
+  EXPECT_FALSE(client.table.autoPlayOn);
+  EXPECT_FALSE(panel.Visible());
 }
 
 TEST_F(Overlay, CancelClearsTheFlagsHidesThePanelAndEnablesTheCards) {

@@ -147,7 +147,6 @@ class MainForm : public platform::Form {
   void BuildSeatDesign();
   void BuildCardAreaDesign();
   void WireChrome();
-  void PlaceSortButtons();
 
   State& state_;
   cards::State& cards_;

@@ -9,7 +9,8 @@ bool IsRun(PlayType t) {
   return t == kTwoTriples || t == kThreePairs || t == kStraight || t == kStraightFlush;
 }
 
-// The value of the table play, read back from the order in which it was recognised.
+}  // namespace
+
 int TableValue(const CardCode* cards, int count, PlayType type, int level) {
   if (cards == nullptr || count < 1) return 0;
   if (IsWild(cards[0], level)) {
@@ -28,8 +29,6 @@ int TableValue(const CardCode* cards, int count, PlayType type, int level) {
   if (CardRank(cards[0]) == kRankA) return IsRun(type) ? 1 : kRankA;
   return CardRank(cards[0]);
 }
-
-}  // namespace
 
 bool CanBeat(PlayType myType, int16_t myValue, const CardCode* tableCards, int tableCount,
              PlayType tableType, int level) {

@@ -2,27 +2,13 @@
 // candidates against a single, a pair, a triple and a triple with a pair.
 #include <algorithm>
 
+#include "cards/beat.h"
 #include "cards/hints.h"
 #include "cards/hints_internal.h"
 
 namespace cards {
 namespace hints {
 namespace {
-
-// Value of the play on the table, read back from its recognised order: a leading wild card
-// stands for the ranks below the first natural card.
-int ValueToBeat(PlayType type, int count, std::span<const CardCode> cards, int level) {
-  int v = level;
-  for (int i = 0; i < count; ++i) {
-    if (!IsWild(cards[i], level)) {
-      v = CardRank(cards[i]) - i;
-      break;
-    }
-  }
-  // W W K K A A is the only three-pair run that opens with a wild card; it plays as Q Q K K A A.
-  if (type == kThreePairs && IsWild(cards[0], level)) v = 12;
-  return v;
-}
 
 void FollowSingle(State& s, const Hand& h, int v) {
   const int L = h.level;
@@ -193,7 +179,7 @@ void PromptFollow(State& s, PlayType type, int count, std::span<const CardCode> 
   if (count < 1 || count > hints::kMaxRowCards || static_cast<size_t>(count) > cards.size()) {
     return;
   }
-  int v = hints::ValueToBeat(type, count, cards, h.level);
+  int v = TableValue(cards.data(), count, type, h.level);
   switch (type) {
     case kSingle:
       return hints::FollowSingle(s, h, v);

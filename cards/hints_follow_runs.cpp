@@ -132,9 +132,6 @@ void FollowStraightFlush(State& s, const Hand& h, int v) {
 }  // namespace
 
 void FollowRunsAndBombs(State& s, const Hand& h, PlayType type, int v) {
-  bool run =
-      type == kTwoTriples || type == kThreePairs || type == kStraight || type == kStraightFlush;
-  if (run && v == 14) v = 1;  // a run listed from the ace is A-low, the lowest of its kind
   switch (type) {
     case kTwoTriples:
       return FollowTwoTriples(s, h, v);

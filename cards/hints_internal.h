@@ -69,7 +69,7 @@ bool FourJokerStep(State& s, const Hand& h);
 // Bomb list, every straight flush, four jokers: what follows the candidates of types 1 to 7.
 bool SharedSteps(State& s, const Hand& h);
 
-// Candidates against runs, bombs and straight flushes (types 5 to 15).
+// Candidates against runs, bombs and straight flushes (types 5 to 15) of value v (TableValue).
 void FollowRunsAndBombs(State& s, const Hand& h, PlayType type, int v);
 
 }  // namespace cards::hints

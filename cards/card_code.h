@@ -34,7 +34,6 @@ constexpr CardCode CardFromBytes(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3)
   return MakeCard(b1, b0, b2, b3);
 }
 
-constexpr bool IsJoker(CardCode c) { return CardRank(c) >= kRankSmallJoker; }
 constexpr bool IsWild(CardCode c, int level) {
   return CardSuit(c) == kSuitHearts && CardRank(c) == level;
 }

@@ -10,11 +10,6 @@
 namespace assets {
 namespace {
 
-void Smooth(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-}
-
 QPainterPath StarPath(QPointF c, double outer, double inner, double turn = 0) {
   QPainterPath star;
   for (int k = 0; k < 10; ++k) {

@@ -6,6 +6,11 @@
 
 namespace assets {
 
+void Smooth(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+}
+
 QImage Blank(int w, int h, QColor fill) {
   QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
   img.fill(fill);
@@ -85,8 +90,7 @@ Look LookOf(ButtonState state, const Tone& tone) {
 QImage Button(int w, int h, const QString& caption, ButtonState state, const Tone& tone) {
   QImage img = Blank(w, h);
   QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
+  Smooth(p);
   Look look = LookOf(state, tone);
   QRectF r(0.5, 0.5, w - 1, h - 1);
   double radius = std::min(w, h) * 0.25;

@@ -11,6 +11,9 @@ namespace assets {
 
 using Frames = std::vector<QImage>;
 
+// Antialiased shapes and text.
+void Smooth(QPainter& p);
+
 // A transparent (or filled) ARGB picture of w x h.
 QImage Blank(int w, int h, QColor fill = Qt::transparent);
 

@@ -10,11 +10,6 @@ namespace {
 
 QColor Hsv(int h, int s, int v) { return QColor::fromHsv(h % 360, s, v); }
 
-void Smooth(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-}
-
 }  // namespace
 
 QImage Avatar(int index, int w, int h) {

@@ -7,14 +7,6 @@
 #include "tools/assets/draw.h"
 
 namespace assets {
-namespace {
-
-void Smooth(QPainter& p) {
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-}
-
-}  // namespace
 
 QImage DigitColumn(int w, int h, bool gold) {
   QImage img = Blank(w, h);

@@ -20,10 +20,6 @@ uint32_t ReadBe32(const Record& r, size_t offset) {
          r[offset + 3];
 }
 
-void WriteBe32(Record& r, size_t offset, uint32_t value) {
-  for (int i = 0; i < 4; ++i) r[offset + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
-}
-
 void WriteLe32(Record& r, size_t offset, uint32_t value) {
   for (int i = 0; i < 4; ++i) r[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }

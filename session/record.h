@@ -64,7 +64,6 @@ struct CmdRecord {
 uint16_t ReadBe16(const Record& r, size_t offset);
 void WriteBe16(Record& r, size_t offset, uint16_t value);
 uint32_t ReadBe32(const Record& r, size_t offset);
-void WriteBe32(Record& r, size_t offset, uint32_t value);
 void WriteLe32(Record& r, size_t offset, uint32_t value);
 void WriteTag(Record& r, SessionTagBytes tag);
 

@@ -3,7 +3,6 @@
 
 #include "cards/hints.h"
 #include "cards/hints_internal.h"
-#include "cards/seat_hands.h"
 
 namespace cards {
 namespace {
@@ -88,7 +87,7 @@ bool LoadHand(const State& s, Hand& h) {
   h.count[1] = h.count[14];
   h.first[1] = h.first[14];
   h.firstOfSuit[1] = h.firstOfSuit[14];
-  h.fourJokers = HasFourJokers(s);
+  h.fourJokers = h.count[kRankSmallJoker] + h.count[kRankBigJoker] == 4;  // two of each
   if (h.fourJokers) h.topRank = 14;
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "cards/hints.h"
 #include "cards/hints_internal.h"
+#include "cards/seat_hands.h"
 
 namespace cards {
 namespace {
@@ -87,7 +88,7 @@ bool LoadHand(const State& s, Hand& h) {
   h.count[1] = h.count[14];
   h.first[1] = h.first[14];
   h.firstOfSuit[1] = h.firstOfSuit[14];
-  h.fourJokers = h.count[kRankSmallJoker] + h.count[kRankBigJoker] == 4;  // two of each
+  h.fourJokers = HasFourJokers(s);
   if (h.fourJokers) h.topRank = 14;
   return true;
 }

@@ -2,30 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
+#include "uikit/file_bytes.h"
 #include "uikit/gbk.h"
 
 namespace uikit {
 namespace {
 
 constexpr size_t kMaxValueBytes = 1023;
-
-// The file's bytes; nothing when it is missing, not a plain file, or fails while being read.
-std::optional<std::string> ReadFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
-  } catch (const std::exception&) {  // the stream buffer throws on a read error
-    return std::nullopt;
-  }
-}
 
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -103,7 +88,7 @@ Place Find(std::string_view file, std::string_view section, std::string_view key
 }  // namespace
 
 std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
-  std::optional<std::string> file = ReadFile(INIFileName);
+  std::optional<std::string> file = ReadFileBytes(INIFileName);
   if (!file) return "";
   Place p = Find(*file, ToGbk(strSection), ToGbk(strKey));
   if (!p.keyFound) return "";
@@ -116,7 +101,7 @@ std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_vie
 void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
                                std::string_view strValue) const {
   // A file that exists but cannot be read is left alone rather than replaced by one key.
-  std::optional<std::string> read = ReadFile(INIFileName);
+  std::optional<std::string> read = ReadFileBytes(INIFileName);
   std::error_code ec;
   if (!read && std::filesystem::exists(INIFileName, ec)) return;
   std::string file = read.value_or("");

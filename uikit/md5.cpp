@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <optional>
 
+#include "uikit/file_bytes.h"
 #include "uikit/gbk.h"
 
 namespace uikit {
@@ -122,19 +121,12 @@ std::string Md5OfString(std::string_view text) {
 
 std::string Md5OfFile(const std::string& path) {
   std::error_code ec;
-  std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return Md5OfBytes(0, nullptr);
-  if (status.type() != std::filesystem::file_type::regular) return "";
-  try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "";
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
-    if (in.bad()) return "";
-    return Md5OfBytes(bytes.size(), bytes.data());
-  } catch (const std::exception&) {  // the stream buffer throws on a read error
-    return "";
+  if (std::filesystem::status(path, ec).type() == std::filesystem::file_type::not_found) {
+    return Md5OfBytes(0, nullptr);
   }
+  std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return "";
+  return Md5OfBytes(bytes->size(), reinterpret_cast<const unsigned char*>(bytes->data()));
 }
 
 }  // namespace uikit

@@ -10,16 +10,20 @@ namespace cards {
 namespace hints {
 namespace {
 
+// Only jokers beat a level single or pair: n small jokers, else n big ones; one row is enough.
+// None is offered while the four jokers stay together. False once the table is full.
+bool JokersOverLevel(State& s, const Hand& h, PlayType type, int n) {
+  if (h.topRank != kRankBigJoker) return true;
+  for (int r : {kRankSmallJoker, kRankBigJoker}) {
+    if (h.count[r] >= n) return Append(s, type, Row{}.Group(h, r, n));
+  }
+  return true;
+}
+
 void FollowSingle(State& s, const Hand& h, int v) {
   const int L = h.level;
   if (v == L) {
-    // Only a joker beats a level single; one is enough.
-    if (h.topRank == kRankBigJoker && h.count[kRankSmallJoker] > 0) {
-      if (!Append(s, kSingle, Row{}.Group(h, kRankSmallJoker, 1))) return;
-    } else if (h.topRank == kRankBigJoker && h.count[kRankBigJoker] > 0) {
-      if (!Append(s, kSingle, Row{}.Group(h, kRankBigJoker, 1))) return;
-    }
-    SharedSteps(s, h);
+    if (JokersOverLevel(s, h, kSingle, 1)) SharedSteps(s, h);
     return;
   }
   // Loose cards first, then the level card, then cards taken from pairs and triples.
@@ -38,12 +42,7 @@ void FollowSingle(State& s, const Hand& h, int v) {
 void FollowPair(State& s, const Hand& h, int v) {
   const int L = h.level;
   if (v == L) {
-    if (h.topRank == kRankBigJoker && h.count[kRankSmallJoker] >= 2) {
-      if (!Append(s, kPair, Row{}.Group(h, kRankSmallJoker, 2))) return;
-    } else if (h.topRank == kRankBigJoker && h.count[kRankBigJoker] >= 2) {
-      if (!Append(s, kPair, Row{}.Group(h, kRankBigJoker, 2))) return;
-    }
-    SharedSteps(s, h);
+    if (JokersOverLevel(s, h, kPair, 2)) SharedSteps(s, h);
     return;
   }
   const int start = std::max(v + 1, 2);

@@ -7,9 +7,9 @@ namespace {
 constexpr float kPropUpdateWait = 0.25f;
 }  // namespace
 
-ExitActions::ExitActions(State& st, Transport& transport, Leaving& leaving, HallWindow& hall,
-                         Hooks& hooks, Neighbours n)
-    : st_(st), transport_(transport), leaving_(leaving), hall_(hall), hooks_(hooks), n_(n) {}
+ExitActions::ExitActions(Transport& transport, Leaving& leaving, HallWindow& hall, Hooks& hooks,
+                         Neighbours n)
+    : transport_(transport), leaving_(leaving), hall_(hall), hooks_(hooks), n_(n) {}
 
 bool ExitActions::BackToHall() {
   if (!hall_.HallWindowPresent()) {
@@ -26,11 +26,7 @@ void ExitActions::ConfirmLeave() {
     n_.economy.UpdataMyProp();
     cards::WaitSeconds(transport_.clock(), kPropUpdateWait);
   }
-  if (transport_.socket().State() == platform::Socket::kConnected) {
-    st_.DisconnectMonitor = false;
-    st_.linkCheckTicks = 0;
-    leaving_.LeaveTable();
-  }
+  if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();
   n_.table.passedA() = false;
   n_.table.readyDone() = false;
   leaving_.ResetGameClient();

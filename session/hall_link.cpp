@@ -72,11 +72,7 @@ bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
 }
 
 void HallMessages::LeaveAndReset() {
-  if (transport_.socket().State() == platform::Socket::kConnected) {
-    st_.DisconnectMonitor = false;
-    st_.linkCheckTicks = 0;
-    leaving_.LeaveTable();
-  }
+  if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();
   leaving_.ResetGameClient();
 }
 

@@ -13,8 +13,9 @@ class Leaving {
   Leaving(State& st, Transport& transport, cards::State& cards, CountdownState& cd,
           DisplayState& ds, Neighbours n);
 
-  // Tells the server that the player leaves (when connected), stops the main loop and the
-  // keep-alive, waits for the record to go out and clears the hand's marks.
+  // Tells the server that the player leaves (when connected), stops the main loop, the
+  // keep-alive and the connection watch, waits for the record to go out and clears the hand's
+  // marks.
   void LeaveTable();
 
   // Closes the connection and clears seats, players, panels, timers and flags; minimises the

@@ -16,7 +16,7 @@ Flow::Flow(FlowServices s)
       reconnection(rc, st, transport, s.peers, s.n),
       display(ds, st, s.peers, s.n),
       hallMessages(hall, s.hallLink, st, transport, leaving, s.n),
-      exits(st, transport, leaving, hallWindow, *this, s.n),
+      exits(transport, leaving, hallWindow, *this, s.n),
       s_(s) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);

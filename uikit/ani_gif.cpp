@@ -4,12 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/forms_host.h"
-
 namespace uikit {
 
-UcAniGif::UcAniGif(platform::Container& parent)
-    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true), pixelSize_(0, 0) {
+UcAniGif::UcAniGif(platform::Container& parent) : Control(parent, true), pixelSize_(0, 0) {
   timer_.SetEnabled(false);
 }
 

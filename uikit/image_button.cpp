@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/forms_host.h"
-
 namespace uikit {
 
 // Runs the control's own event first (MouseMove, MouseDown), then the button's follow-up:
@@ -33,8 +31,7 @@ class InodePic::AfterMouse : public QObject {
   InodePic& owner_;
 };
 
-InodePic::InodePic(platform::Container& parent)
-    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true) {
+InodePic::InodePic(platform::Container& parent) : Control(parent, true) {
   afterMouse_ = std::make_unique<AfterMouse>(*this);
   Widget()->installEventFilter(afterMouse_.get());
   ClearSurface();

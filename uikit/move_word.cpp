@@ -4,13 +4,11 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/forms_host.h"
 #include "uikit/gbk.h"
 
 namespace uikit {
 
-MoveWord::MoveWord(platform::Container& parent)
-    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true) {
+MoveWord::MoveWord(platform::Container& parent) : Control(parent, true) {
   timer_.SetEnabled(false);
   timer_.OnTimer = [this] { OnTick(); };
 }

@@ -2,14 +2,12 @@
 
 #include <QPainter>
 
-#include "platform/forms_host.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
 namespace uikit {
 
-Apng::Apng(platform::Container& parent)
-    : Control(&parent, new platform::HostWidget(parent.ClientWidget()), true) {
+Apng::Apng(platform::Container& parent) : Control(parent, true) {
   // Enabled from creation with no interval, so it ticks only once Start gives one.
   timer_.SetInterval(0);
   timer_.SetEnabled(true);

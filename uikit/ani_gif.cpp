@@ -1,7 +1,6 @@
 #include "uikit/ani_gif.h"
 
 #include <QPainter>
-#include <cmath>
 #include <cstdlib>
 
 namespace uikit {
@@ -103,9 +102,7 @@ void UcAniGif::FinishLoad() {
 
 void UcAniGif::ApplyGeometry() {
   Control::ApplyGeometry();
-  const double upp = GeometryUnitsPerPixel();
-  const QSize size(static_cast<int>(std::lround(Width() / upp)),
-                   static_cast<int>(std::lround(Height() / upp)));
+  const QSize size = PixelRect().size();
   if (size == pixelSize_) return;
   pixelSize_ = size;
   Resize();

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <cmath>
 
 namespace uikit {
 
@@ -129,7 +128,8 @@ void InodePic::SelectItem() {
 }
 
 void InodePic::ClearSurface() {
-  surface_ = QImage(PixelSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  surface_ =
+      QImage(PixelRect().size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
   surface_.fill(Qt::white);
 }
 
@@ -150,15 +150,10 @@ void InodePic::Paint(QPainter& painter) { painter.drawImage(0, 0, surface_); }
 
 void InodePic::ApplyGeometry() {
   Control::ApplyGeometry();
-  if (PixelSize() == pixelSize_) return;
-  pixelSize_ = PixelSize();
+  const QSize size = PixelRect().size();
+  if (size == pixelSize_) return;
+  pixelSize_ = size;
   refresh();
-}
-
-QSize InodePic::PixelSize() const {
-  const double upp = GeometryUnitsPerPixel();
-  return QSize(static_cast<int>(std::lround(Width() / upp)),
-               static_cast<int>(std::lround(Height() / upp)));
 }
 
 }  // namespace uikit

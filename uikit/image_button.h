@@ -62,7 +62,6 @@ class InodePic : public platform::Control {
   void SelectItem();
   void ClearSurface();
   void MakeShape(const platform::Picture& picture);
-  QSize PixelSize() const;
   QSize pixelSize_;
 
   uint8_t iState_ = 0;

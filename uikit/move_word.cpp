@@ -55,7 +55,7 @@ void MoveWord::OnTick() {
       // Until the text and two trailing spaces have wholly left on the left.
       const double width =
           QFontMetricsF(DrawFont()).horizontalAdvance(QString::fromStdString(current_.text + "  "));
-      const auto pixels = static_cast<int32_t>(std::nearbyint(width + PixelSize().width()));
+      const auto pixels = static_cast<int32_t>(std::nearbyint(width + PixelRect().width()));
       totalTicks_ = pixels / kStepPixels + 1;
       PrintText(current_.text, current_.color);
       Refresh();
@@ -79,7 +79,7 @@ void MoveWord::OnTick() {
 }
 
 void MoveWord::PrintText(const std::string& text, platform::Color color) {
-  const QSize size = PixelSize();
+  const QSize size = PixelRect().size();
   if (surface_.size() != size) surface_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
   surface_.fill(Qt::transparent);
   if (text.empty() || size.isEmpty()) return;
@@ -102,12 +102,6 @@ QFont MoveWord::DrawFont() const {
   platform::FontSpec fontSpec;
   fontSpec.size = fontSize_;
   return platform::ToQFont(fontSpec);
-}
-
-QSize MoveWord::PixelSize() const {
-  const double upp = GeometryUnitsPerPixel();
-  return QSize(static_cast<int>(std::lround(Width() / upp)),
-               static_cast<int>(std::lround(Height() / upp)));
 }
 
 }  // namespace uikit

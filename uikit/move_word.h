@@ -55,7 +55,6 @@ class MoveWord : public platform::Control {
   void Store(const Slot& slot);
   void OnTick();
   QFont DrawFont() const;
-  QSize PixelSize() const;
 
   std::array<Slot, kRingSize> ring_;
   int writeIndex_ = 0;

@@ -194,7 +194,7 @@ CommandLineResult ParseCommandLine(std::string_view text) {
 std::string CommandLineErrorText(CommandLineError error) {
   switch (error) {
     case CommandLineError::kEmpty:
-      return "本游戏需从游戏大厅中启动！";
+      return kStartFromHallText;
     case CommandLineError::kBadServerAddress:
       return "游戏服务器地址无效，请重新在大厅就座后进入游戏！";
     default:

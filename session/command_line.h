@@ -9,6 +9,7 @@
 namespace session {
 
 constexpr const char* kDefaultHallCaption = "岚棠山庄";
+constexpr const char* kStartFromHallText = "本游戏需从游戏大厅中启动！";
 
 // Texts are UTF-8. Fields the line does not reach keep these start values.
 struct CommandLine {

@@ -29,18 +29,15 @@ bool Flow::Fail() {
   return false;
 }
 
-bool Flow::Refuse(const char* text, bool restoreHall) {
+bool Flow::Refuse(const char* text) {
   s_.shell.MessageBox(text, kWarningTitle);
-  if (restoreHall) hallWindow.RestoreHallWindow();
-  if (!ended) EndProgram();
-  return false;
+  return Fail();
 }
 
 bool Flow::Load(std::string_view commandLine) {
   Neighbours& n = s_.n;
   ResetNetQueues(st);
-  // The caption is still empty here, so the hall is not restored.
-  if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText, true);
+  if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
   n.table.RegisterForSnapping();
 
   n.table.autoTurn() = false;
@@ -86,19 +83,15 @@ bool Flow::Load(std::string_view commandLine) {
   n.dispatch.handNo() = 0;
 
   CommandLineResult parsed = ParseCommandLine(commandLine);
-  if (parsed.error == CommandLineError::kEmpty) return Refuse(kStartFromHallText, false);
-  // The caption is read before any field can fail, so a failing line still gives the hall back
-  // its window.
-  if (!parsed.ok()) hall.hallCaption = parsed.line.hallCaption;
-  switch (parsed.error) {
-    case CommandLineError::kNone:
-      break;
-    default: {
-      // Better a clear word than a connection to the wrong place, where there is one.
-      const std::string text = CommandLineErrorText(parsed.error);
-      if (!text.empty()) s_.shell.MessageBox(text, kWarningTitle);
-      return Fail();
-    }
+  if (parsed.error == CommandLineError::kEmpty) return Refuse(kStartFromHallText);
+  if (!parsed.ok()) {
+    // The caption is read before any field can fail, so a failing line still gives the hall
+    // back its window.
+    hall.hallCaption = parsed.line.hallCaption;
+    // Better a clear word than a connection to the wrong place, where there is one.
+    const std::string text = CommandLineErrorText(parsed.error);
+    if (!text.empty()) s_.shell.MessageBox(text, kWarningTitle);
+    return Fail();
   }
   st.cmdLine = std::move(parsed.line);
   const CommandLine& c = st.cmdLine;
@@ -107,7 +100,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.table.SetLocationCaption(c.location);
 
   n.economy.InitGoodsPic();
-  if (!n.economy.GetAllGoods()) return Refuse(kCheckHallConfigText, false);
+  if (!n.economy.GetAllGoods()) return Refuse(kCheckHallConfigText);
   n.tournament.SetMatchType(n.tournament.GetMatchTypeById(0));
   n.tournament.ShowMainFormByMatchType();
   n.table.ClearSysmsg(1);

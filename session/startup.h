@@ -25,7 +25,6 @@ namespace session {
 
 constexpr const char* kWarningTitle = "警告";
 constexpr const char* kAlreadyRunningText = "摞对已经运行！";
-constexpr const char* kStartFromHallText = "本游戏需从游戏大厅中启动！";
 constexpr const char* kCheckHallConfigText = "请检查岚棠大厅配置文件！";
 constexpr const char* kConnectingText = "正在连接服务器...";
 constexpr const char* kConnectFailedText = "连接服务器失败，请检查您的网络！";
@@ -124,8 +123,9 @@ class Flow : public Hooks {
  private:
   // Restores the hall window and ends; the start-up failure path.
   bool Fail();
-  // Message box titled "警告", then the end.
-  bool Refuse(const char* text, bool restoreHall);
+  // Message box titled "警告", then the failure path. Every refusal comes before start-up sets
+  // the hall caption, so no hall is restored.
+  bool Refuse(const char* text);
 
   FlowServices s_;
 };

@@ -106,6 +106,8 @@ void SessionPort::ClickTribute() {
   if (f_.imggong.Click) f_.imggong.Click();
 }
 
+void SessionPort::BossKey() { KeyDown(kBossKey); }
+
 void SessionPort::KeyDown(int16_t keyCode) {
   if (f_.Pic1.KeyDown) f_.Pic1.KeyDown(keyCode, 0);
 }

@@ -49,7 +49,7 @@ class SessionPort : public session::MainWindowPort {
   void EnableOwnCard(int element) override;
   void SortOwnHand(int order) override;
   void ClickTribute() override;
-  void BossKey() override { KeyDown(112); }
+  void BossKey() override;
   void KeyDown(int16_t keyCode) override;
   void ShowInfoCard(int seat) override;
 

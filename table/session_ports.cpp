@@ -197,7 +197,7 @@ void SessionPort::StopTableAnimation() {
 }
 
 void SessionPort::RegisterForSnapping() {
-  snapping_.AddWindow(f_);
+  // The drag handle registers the window with the snapping object.
   f_.UseSnapping(snapping_);
 }
 

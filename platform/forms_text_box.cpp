@@ -34,17 +34,12 @@ TextBox::TextBox(Container& parent, bool multiLine)
 
 void TextBox::CopyFrom(const TextBox& other) {
   CopyControl(other);
-  maxLength_ = other.maxLength_;
-  locked_ = other.locked_;
+  SetMaxLength(other.maxLength_);
+  SetLocked(other.locked_);
   font_ = other.font_;
   foreColor_ = other.foreColor_;
   backColor_ = other.backColor_;
   borderStyle_ = other.borderStyle_;
-  if (line_) {
-    line_->setMaxLength(maxLength_ > 0 ? maxLength_ : 32767);
-    line_->setReadOnly(locked_);
-  }
-  if (multi_) multi_->setReadOnly(locked_);
   ApplyLook();
   SetText(other.Text());
 }

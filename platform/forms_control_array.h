@@ -21,11 +21,9 @@ template <typename T>
 class ControlArray {
  public:
   // Creates the design elements 0 .. designCount - 1.
-  explicit ControlArray(Container& parent, int designCount = 1) : parent_(parent) {
-    for (int k = 0; k < designCount; ++k) {
-      elements_[k] = std::make_unique<T>(parent);
-      designCount_ = designCount;
-    }
+  explicit ControlArray(Container& parent, int designCount = 1)
+      : parent_(parent), designCount_(designCount) {
+    for (int k = 0; k < designCount; ++k) elements_[k] = std::make_unique<T>(parent);
   }
 
   // False when k is negative or already loaded (nothing changes then).
@@ -75,7 +73,7 @@ class ControlArray {
 
  private:
   Container& parent_;
-  int designCount_ = 0;
+  int designCount_;
   std::map<int, std::unique_ptr<T>> elements_;
   std::function<void(int, T&)> wire_;
 };

@@ -90,7 +90,6 @@ void HallMessages::Reconnect() {
       break;
     }
     case 5:
-      st_.loginPending = false;
       transport_.ConnectToSock5Server();
       break;
     default:

@@ -65,7 +65,6 @@ void Reconnection::ReconnectServer(Record& record) {
       transport_.ConnectDirect();
       break;
     case 5:
-      st_.loginPending = false;
       transport_.ConnectToSock5Server();
       break;
     default:

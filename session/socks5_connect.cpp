@@ -11,6 +11,7 @@ void Transport::ConnectDirect() {
 
 void Transport::ConnectToSock5Server() {
   ResetNetQueues(st_);
+  st_.loginPending = false;  // the handshake sends the login itself once the proxy is through
   st_.UseProxy = true;
   st_.ProxyDone = false;
   st_.proxy.reset();  // replies of an earlier attempt must not be judged as this one's

@@ -121,7 +121,6 @@ bool Flow::Load(std::string_view commandLine) {
       st.TimerBong.Start(s_.clock.TickMs());
       break;
     case 5:
-      st.loginPending = false;
       transport.ConnectToSock5Server();
       break;
     default:

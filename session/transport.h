@@ -37,8 +37,9 @@ class Transport {
   // The keep-alive timer's tick: queues command 24.
   void KeepAliveTick();
 
-  // Opens the proxy connection and starts the handshake. Waits, with events running, for the
-  // proxy to accept the TCP connection, at most proxyConnectTimeoutMs.
+  // Opens the proxy connection and starts the handshake, which sends the login record once the
+  // proxy is through (the login step stays idle). Waits, with events running, for the proxy to
+  // accept the TCP connection, at most proxyConnectTimeoutMs.
   void ConnectToSock5Server();
 
   // Connects straight to the game server and arms the login step, which sends the login record

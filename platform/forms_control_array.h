@@ -57,7 +57,6 @@ class ControlArray {
     return it == elements_.end() ? nullptr : it->second.get();
   }
   int Count() const { return static_cast<int>(elements_.size()); }
-  int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
   int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
   void Wire(std::function<void(int, T&)> wire) {

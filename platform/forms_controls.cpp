@@ -88,8 +88,6 @@ Color PictureBox::Point(double x, double y) const {
   return surface_.Point(x, y, ScaleUnitsPerPixel());
 }
 
-QImage& PictureBox::Drawing() { return surface_.Drawing(Widget()->size()); }
-
 // ---- Image
 
 Image::Image(Container& parent) : Control(parent) {}
@@ -158,12 +156,6 @@ void Label::SetFont(const FontSpec& font) {
 void Label::SetFontSize(double size) {
   FontSpec font = font_;
   font.size = size;
-  SetFont(font);
-}
-
-void Label::SetFontBold(bool bold) {
-  FontSpec font = font_;
-  font.bold = bold;
   SetFont(font);
 }
 

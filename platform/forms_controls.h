@@ -50,7 +50,6 @@ class PictureBox : public Control, public Container, public PictureHolder {
   void PaintPicture(const Picture& source, double x, double y, double width, double height,
                     double srcX, double srcY, double srcWidth, double srcHeight);
   Color Point(double x, double y) const;
-  QImage& Drawing();
 
   QWidget* ClientWidget() const override { return Widget(); }
   Control& AsControl() override { return *this; }
@@ -94,7 +93,6 @@ class Label : public Control {
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font);
   void SetFontSize(double size);
-  void SetFontBold(bool bold);
   Color ForeColor() const { return foreColor_; }
   void SetForeColor(Color color);
   Color BackColor() const { return backColor_; }
@@ -187,9 +185,6 @@ class TextBox : public Control {
   void SetBackColor(Color color);
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
-  // Selection, in characters.
-  int SelStart() const;
-  void SetSelStart(int start);
 
   std::function<void()> Change;
 

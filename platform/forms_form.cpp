@@ -229,8 +229,6 @@ void Form::PaintPicture(const Picture& source, double x, double y, double width,
 
 Color Form::Point(double x, double y) const { return surface_.Point(x, y, ScaleUnitsPerPixel()); }
 
-QImage& Form::Drawing() { return surface_.Drawing(Widget()->size()); }
-
 double ScreenWidthTwips() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().width() * kTwipsPerPixel : 0;

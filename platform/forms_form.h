@@ -55,7 +55,6 @@ class Form : public Control, public Container, public PictureHolder {
   void PaintPicture(const Picture& source, double x, double y, double width, double height,
                     double srcX, double srcY, double srcWidth, double srcHeight);
   Color Point(double x, double y) const;
-  QImage& Drawing();
 
   std::function<void()> Resize;
   std::function<void()> Unload;

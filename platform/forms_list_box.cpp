@@ -66,18 +66,6 @@ void ListBox::SetListIndex(int index) {
   if (Click) Click();
 }
 
-int ListBox::TopIndex() const {
-  if (list_->count() == 0) return 0;
-  const QModelIndex top = list_->indexAt(QPoint(1, 1));
-  return top.isValid() ? top.row() : 0;
-}
-
-void ListBox::SetTopIndex(int index) {
-  if (QListWidgetItem* item = list_->item(index)) {
-    list_->scrollToItem(item, QAbstractItemView::PositionAtTop);
-  }
-}
-
 std::string ListBox::Text() const { return List(ListIndex()); }
 
 void ListBox::SetFont(const FontSpec& font) {

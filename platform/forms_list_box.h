@@ -1,8 +1,8 @@
 #pragma once
 // ListBox: a list of text rows (UTF-8). AddItem appends (or inserts before index), RemoveItem and
 // Clear remove, ListCount counts, List(i) reads and SetList(i, text) replaces a row, ListIndex
-// is the selected row (-1 none), TopIndex the first row shown. Setting ListIndex by code raises
-// Click, as a selection by the user does. Out-of-range indexes are ignored (List reads "").
+// is the selected row (-1 none). Setting ListIndex by code raises Click, as a selection by the
+// user does. Out-of-range indexes are ignored (List reads "").
 #include "platform/forms_control.h"
 
 class QListWidget;
@@ -22,8 +22,6 @@ class ListBox : public Control {
   void SetList(int index, const std::string& text);
   int ListIndex() const;
   void SetListIndex(int index);
-  int TopIndex() const;
-  void SetTopIndex(int index);
   // The selected row's text, "" when none.
   std::string Text() const;
 

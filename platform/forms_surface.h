@@ -22,10 +22,10 @@ class Surface {
                     double unitsPerPixel, QSize size);
   // The colour shown at a point (background, picture and drawing together).
   Color Point(double x, double y, double unitsPerPixel) const;
-  // The drawing in pixels, grown to the given size; for controls that draw on it themselves.
-  QImage& Drawing(QSize size);
 
  private:
+  // The drawing in pixels, grown to the given size.
+  QImage& Drawing(QSize size);
   QImage drawing_;
 };
 

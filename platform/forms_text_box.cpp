@@ -94,21 +94,6 @@ void TextBox::SetBorderStyle(int style) {
   ApplyLook();
 }
 
-int TextBox::SelStart() const {
-  if (line_) return line_->cursorPosition();
-  return multi_->textCursor().position();
-}
-
-void TextBox::SetSelStart(int start) {
-  if (line_) {
-    line_->setCursorPosition(start);
-  } else {
-    QTextCursor cursor = multi_->textCursor();
-    cursor.setPosition(std::clamp(start, 0, static_cast<int>(multi_->toPlainText().size())));
-    multi_->setTextCursor(cursor);
-  }
-}
-
 void TextBox::ReplaceTypedKey(int keyAscii) {
   if (locked_ || keyAscii < 32) return;
   const QString typed(QChar(static_cast<char16_t>(keyAscii)));

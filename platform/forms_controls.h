@@ -15,10 +15,9 @@
 //   BackStyle/BackColor, FillStyle (0 solid, 1 transparent)/FillColor, BorderStyle (0 none,
 //   1 solid)/BorderColor/BorderWidth, DrawMode (13 copy, 9 AND with what lies beneath). Takes
 //   no mouse events.
-// TextBox: Text (UTF-8), MaxLength (characters, single-line boxes; 0 no limit), Locked, MultiLine
-// (fixed at
-//   creation), Font, ForeColor, BackColor, BorderStyle; Change after every edit; KeyPress can
-//   drop (0) or replace a typed character.
+// TextBox: Text (UTF-8), MaxLength (characters, single-line boxes; 0 no limit), Locked,
+//   MultiLine (fixed at creation), Font, ForeColor, BackColor, BorderStyle; Change after every
+//   edit; KeyPress can drop (0) or replace a typed character.
 #include <QRegion>
 
 #include "platform/forms_control.h"

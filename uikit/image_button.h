@@ -1,9 +1,9 @@
 #pragma once
 // InodePic: the image button. It shows the picture of its state (0 normal, 1 mouse over),
-// stretched to the control, with a caption
-// centred over it, and takes its shape from the picture: white pixels (and fully transparent
-// ones) are see-through, for painting and for the mouse. Moving the mouse over it switches to
-// the mouse-over picture; the container switches it back with MouseOut. Mouse x, y are pixels.
+// stretched to the control, with a caption centred over it, and takes its shape from the
+// picture: white pixels (and fully transparent ones) are see-through, for painting and for the
+// mouse. Moving the mouse over it switches to the mouse-over picture; the container switches it
+// back with MouseOut. Mouse x, y are pixels.
 //
 // Nothing in the program gives the button a selected or a disabled picture, so state 2 and a
 // disabled button show no picture, only the caption over white.

@@ -4,18 +4,13 @@
 
 namespace {
 
+using forms_test::Solid;
 using platform::Form;
 using platform::Image;
 using platform::Label;
 using platform::PictureBox;
 
 QRect PixelsOf(platform::Control& control) { return control.Widget()->geometry(); }
-
-platform::Picture Solid(int width, int height, QColor color = Qt::red) {
-  platform::Picture picture(width, height, QImage::Format_ARGB32);
-  picture.fill(color);
-  return picture;
-}
 
 TEST(FormsGeometry, ValuesKeepTheirFractionsAndDrawRounded) {
   Form form;  // twips

@@ -4,11 +4,7 @@
 
 namespace {
 
-platform::Picture Solid(int width, int height, QColor color) {
-  platform::Picture picture(width, height, QImage::Format_ARGB32);
-  picture.fill(color);
-  return picture;
-}
+using forms_test::Solid;
 
 TEST(FormsPaint, ControlsDrawOverTheirSurface) {
   platform::Form form;

@@ -27,6 +27,13 @@ struct EventLog {
   }
 };
 
+// A picture of one colour.
+inline platform::Picture Solid(int width, int height, QColor color = Qt::red) {
+  platform::Picture picture(width, height, QImage::Format_ARGB32);
+  picture.fill(color);
+  return picture;
+}
+
 inline QWindow* WindowOf(platform::Form& form) { return form.Widget()->windowHandle(); }
 
 // A point of the control in window pixels.

@@ -28,7 +28,6 @@ class HallServer {
   void Hide();
   // Sends msg (wParam = lParam = 0) to every registered client; returns how many got it.
   int Send(int32_t msg);
-  int RegisteredCount() const { return static_cast<int>(clients_.size()); }
 
  private:
   struct Client {

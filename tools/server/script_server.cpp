@@ -42,7 +42,6 @@ void ScriptServer::OnReadyRead() {
   const QByteArray bytes = client_->readAll();
   if (echo_ && Finished() && partial_.empty() && bytes.size() % kRecordSize == 0) {
     // Fast path: whole records, sent straight back.
-    receivedCount_ += static_cast<uint64_t>(bytes.size()) / kRecordSize;
     client_->write(bytes);
     client_->flush();
     return;
@@ -52,7 +51,6 @@ void ScriptServer::OnReadyRead() {
   for (; partial_.size() - used >= kRecordSize; used += kRecordSize) {
     Record r;
     std::copy_n(partial_.begin() + static_cast<long>(used), kRecordSize, r.begin());
-    ++receivedCount_;
     if (echo_ && Finished()) {
       Send(r);
       continue;

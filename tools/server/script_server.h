@@ -32,8 +32,6 @@ class ScriptServer {
   const std::string& Failure() const { return failure_; }
   // Every record received outside echo mode, in order (keep-alives included).
   const std::vector<session::Record>& Received() const { return received_; }
-  // Records received in all, echo mode included.
-  uint64_t ReceivedCount() const { return receivedCount_; }
   int Connections() const { return connections_; }
 
   // Written into bytes 260-261 of every record sent.
@@ -59,7 +57,6 @@ class ScriptServer {
   std::vector<uint8_t> partial_;
   std::deque<session::Record> inbox_;
   std::vector<session::Record> received_;
-  uint64_t receivedCount_ = 0;
   std::string account_;
   std::string failure_;
   bool echo_ = false;

@@ -29,8 +29,6 @@ void UcAniGif::ClearAnimatedGIF() {
   // No bytes are parsed, so the frame count of the last parse stays: an emptied control does
   // not report its blank frame as the last one.
   ClearGif();
-  drawScaleX_ = drawScaleY_ = 0;
-  play_ = {};
   Refresh();
 }
 
@@ -62,8 +60,6 @@ void UcAniGif::SetVisible(bool visible) {
 
 int UcAniGif::LoadGifFromBuffer(std::span<const uint8_t> bytes) {
   ClearGif();
-  drawScaleX_ = drawScaleY_ = 0;
-  play_ = {};
   const int n = uikit::LoadGifFromBuffer(std::vector<uint8_t>(bytes.begin(), bytes.end()), gif_);
   lastParsedCount_ = n;
   if (n == 0) {
@@ -72,10 +68,7 @@ int UcAniGif::LoadGifFromBuffer(std::span<const uint8_t> bytes) {
   }
   play_.loops = gif_.file.loops;
   play_.currentFrame = 1;
-  const DisplayFit fit = ComputeScale(stretch_, pixelSize_.width(), pixelSize_.height(),
-                                      gif_.file.screenWidth, gif_.file.screenHeight);
-  drawScaleX_ = fit.drawScaleX;
-  drawScaleY_ = fit.drawScaleY;
+  FitDrawScale();
   ShowFrame();
   if (delayAnimation_ != 0 && n > 1) {
     SetAnimationTimer(2);
@@ -85,12 +78,21 @@ int UcAniGif::LoadGifFromBuffer(std::span<const uint8_t> bytes) {
   return n;
 }
 
+// Stops and forgets the animation: its frames, the play state and the drawing scale.
 void UcAniGif::ClearGif() {
   SetAnimationTimer(0);
   gif_ = {};
-  play_.action = 0;
-  play_.currentFrame = 0;
+  play_ = {};
+  drawScaleX_ = drawScaleY_ = 0;
   shown_ = {};
+}
+
+DisplayFit UcAniGif::FitDrawScale() {
+  const DisplayFit fit = ComputeScale(stretch_, pixelSize_.width(), pixelSize_.height(),
+                                      gif_.file.screenWidth, gif_.file.screenHeight);
+  drawScaleX_ = fit.drawScaleX;
+  drawScaleY_ = fit.drawScaleY;
+  return fit;
 }
 
 // Decodes what is left, releases the file's bytes and starts playing.
@@ -110,10 +112,7 @@ void UcAniGif::ApplyGeometry() {
 
 void UcAniGif::Resize() {
   if (play_.currentFrame == 0 || resizing_) return;
-  const DisplayFit fit = ComputeScale(stretch_, pixelSize_.width(), pixelSize_.height(),
-                                      gif_.file.screenWidth, gif_.file.screenHeight);
-  drawScaleX_ = fit.drawScaleX;
-  drawScaleY_ = fit.drawScaleY;
+  const DisplayFit fit = FitDrawScale();
   const double upp = GeometryUnitsPerPixel();
   resizing_ = true;
   Move(Left(), Top(), fit.width * upp, fit.height * upp);

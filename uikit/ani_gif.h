@@ -67,6 +67,8 @@ class UcAniGif : public platform::Control {
  private:
   int LoadGifFromBuffer(std::span<const uint8_t> bytes);
   void ClearGif();
+  // Sets the drawing scale for the control's size and Stretch; returns the whole fit.
+  DisplayFit FitDrawScale();
   void FinishLoad();
   void Resize();
   void ShowFrame();

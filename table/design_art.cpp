@@ -26,6 +26,20 @@ const QColor kGold(232, 190, 80);
 const QColor kWoodDark(74, 40, 16);
 const QColor kWoodLight(150, 92, 42);
 
+// A rounded plate in a gold rim, inset from the picture's edge, with a white caption centred.
+QImage CaptionPlate(int w, int h, double inset, QColor fill, double fontPx, const QString& text) {
+  QImage img = Blank(w, h);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(fill);
+  p.setPen(QPen(kGold, 2));
+  p.drawRoundedRect(QRectF(inset, inset, w - 2 * inset, h - 2 * inset), 6, 6);
+  p.setPen(Qt::white);
+  p.setFont(Song(fontPx));
+  p.drawText(img.rect(), Qt::AlignCenter, text);
+  return img;
+}
+
 }  // namespace
 
 QImage TableBackground(int width, int height) {
@@ -152,29 +166,11 @@ QImage TurnArrow() {
 }
 
 QImage SeatMarker() {
-  QImage img = Blank(45, 35);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(200, 40, 40));
-  p.setPen(QPen(kGold, 2));
-  p.drawRoundedRect(QRectF(1, 1, 43, 33), 6, 6);
-  p.setPen(Qt::white);
-  p.setFont(Song(18));
-  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("抗"));
-  return img;
+  return CaptionPlate(45, 35, 1, QColor(200, 40, 40), 18, QStringLiteral("抗"));
 }
 
 QImage ReadyMark() {
-  QImage img = Blank(70, 29);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(30, 140, 60));
-  p.setPen(QPen(kGold, 2));
-  p.drawRoundedRect(QRectF(1, 1, 68, 27), 6, 6);
-  p.setPen(Qt::white);
-  p.setFont(Song(17));
-  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("准备"));
-  return img;
+  return CaptionPlate(70, 29, 1, QColor(30, 140, 60), 17, QStringLiteral("准备"));
 }
 
 QImage BottomBar() {
@@ -251,16 +247,7 @@ QImage WildFrame() {
 }
 
 QImage WindowIcon() {
-  QImage img = Blank(32, 32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setBrush(QColor(200, 30, 30));
-  p.setPen(QPen(kGold, 2));
-  p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
-  p.setPen(Qt::white);
-  p.setFont(Song(20));
-  p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("摞"));
-  return img;
+  return CaptionPlate(32, 32, 2, QColor(200, 30, 30), 20, QStringLiteral("摞"));
 }
 
 }  // namespace table::art

@@ -99,7 +99,7 @@ void MagneticWnd::Moving(platform::Form& form, SnapPoint cursor) {
   for (size_t i = 0; i < rects_.size(); ++i) {
     if (static_cast<int>(i) != self) targets.push_back(rects_[i]);
   }
-  const SnapRect r = SnapMovingRect(cursor, anchor_, FormRect(form), targets, snapWidth_);
+  const SnapRect r = SnapMovingRect(cursor, anchor_, FormRect(form), targets);
   form.Move(r.left * platform::kTwipsPerPixel, r.top * platform::kTwipsPerPixel);
 }
 

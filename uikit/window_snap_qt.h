@@ -25,7 +25,6 @@ class MagneticWnd : public QObject {
   // Dragging handle (a control on form) moves form. Registers the form when it is not yet.
   void AddDragHandle(platform::Control& handle, platform::Form& form);
 
-  int32_t SnapWidth() const { return snapWidth_; }
   // The work area in screen pixels; the form's screen's available area unless a test sets it.
   std::function<QRect()> workArea;
 
@@ -44,7 +43,6 @@ class MagneticWnd : public QObject {
   SnapRect WorkArea(platform::Form& form) const;
   int IndexOf(const platform::Form& form) const;
 
-  int32_t snapWidth_ = kSnapWidth;
   std::vector<platform::Form*> windows_;
   std::vector<SnapRect> rects_;  // 0 the work area, then the windows as the move started
   SnapPoint anchor_;

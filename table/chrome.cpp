@@ -24,7 +24,7 @@ class PressGuard : public QObject {
 
 }  // namespace
 
-void MainForm::ApplyWindowLayout(const WindowLayout& layout) {
+void MainForm::ApplyWindowLayout(const WindowLayout& layout, int colorDepth) {
   state_.chromeNormal = true;
   // Each framed direction paints the frame for the size the window has at that moment.
   for (const Size& paint : layout.skinPaints) {
@@ -41,6 +41,12 @@ void MainForm::ApplyWindowLayout(const WindowLayout& layout) {
     for (int k = 0; k < 2; ++k) Sysmsg[k].SetFontSize(8);
   } else {
     Pic1.SetPicture(art::TableBackground(1024, 768));
+  }
+  state_.colorDepth = static_cast<int16_t>(colorDepth);
+  if (colorDepth == 16) {
+    Pic1.SetPicture(scale_.Small() ? art::TableBackground16(800, 600)
+                                   : art::TableBackground16(1024, 768));
+    Pic1.ZOrder(1);
   }
 }
 

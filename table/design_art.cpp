@@ -42,6 +42,13 @@ QImage CaptionPlate(int w, int h, double inset, QColor fill, double fontPx, cons
 
 }  // namespace
 
+QImage TableBackground16(int width, int height) {
+  // No dithering: flat 5-6-5 bands show better on a 16-bit screen than dither noise.
+  return TableBackground(width, height)
+      .convertToFormat(QImage::Format_RGB16, Qt::ThresholdDither)
+      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 QImage TableBackground(int width, int height) {
   QImage img = Blank(width, height);
   QPainter p(&img);

@@ -7,6 +7,7 @@
 namespace table::art {
 
 QImage TableBackground(int width, int height);  // the green table, 1024 x 768 or 800 x 600
+QImage TableBackground16(int width, int height);  // the same in 16-bit colour (5-6-5)
 QImage Skin();                                  // 46 x 220 frame source
 enum class ChromeButton { kClose, kMinimize };
 QImage TitleButton(ChromeButton which, int state);  // 16 x 16; state 1 normal, 2 hover, 3 pressed

@@ -52,8 +52,8 @@ class MainForm : public platform::Form {
   ~MainForm() override;
 
   // The size part of start-up: window and Pic1 for the screen, the frame painted once per
-  // framed direction, the table picture and the ticker font of the scale.
-  void ApplyWindowLayout(const WindowLayout& layout);
+  // framed direction, the table picture for the scale and colour depth, the ticker font.
+  void ApplyWindowLayout(const WindowLayout& layout, int colorDepth = 32);
   void DrawSkin();
   void ArrangeSeatPanels();
   void ArrangeCardArea();

@@ -202,13 +202,20 @@ void SessionPort::RegisterForSnapping() {
 }
 
 void SessionPort::SizeForScreen() {
+  QScreen* primary = QGuiApplication::primaryScreen();
   QSize screen;
   if (screenSize) {
     screen = screenSize();
-  } else if (QScreen* primary = QGuiApplication::primaryScreen()) {
+  } else if (primary) {
     screen = primary->size();
   }
-  f_.ApplyWindowLayout(LayoutForScreen(screen.width(), screen.height()));
+  int depth = 32;
+  if (screenDepth) {
+    depth = screenDepth();
+  } else if (primary) {
+    depth = primary->depth();
+  }
+  f_.ApplyWindowLayout(LayoutForScreen(screen.width(), screen.height()), depth);
 }
 
 void SessionPort::InitPicIds() {

@@ -16,8 +16,10 @@ class SessionPort : public session::MainWindowPort {
   SessionPort(MainForm& form, AutoPlayOverlay& overlay, State& state, cards::State& cards,
               uikit::PicIds& picIds, uikit::MagneticWnd& snapping);
 
-  // The screen the window is sized for, in pixels; the primary screen's when not set.
+  // The screen the window is sized for, in pixels, and its bits per pixel; the primary
+  // screen's when not set.
   std::function<QSize()> screenSize;
+  std::function<int()> screenDepth;
 
   bool& autoTurn() override { return t_.autoTurn; }
   bool& autoPlayOn() override { return t_.autoPlayOn; }

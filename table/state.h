@@ -62,6 +62,9 @@ struct State {
   std::array<std::string, 4> shuffleCaptions;
   int16_t shuffleStep = 0;
 
+  // The screen's bits per pixel, read at start-up; 16 picks the 16-bit-colour table backgrounds.
+  int16_t colorDepth = 32;
+
   // Alt then C, shared with the chat log window.
   std::array<int16_t, 2> altKeyState{};
 };

@@ -176,6 +176,34 @@ TEST(PortLocation, FontSizeFromScaleAndLength) {
   }
 }
 
+// A 16-bit screen gets the table drawn in 5-6-5 colour, at either scale; other depths keep the
+// full-colour table.
+TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
+  // True when every pixel survives a round trip through 5-6-5 colour unchanged.
+  auto in565 = [](const QImage& img) {
+    const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+    const QImage back = rgb.convertToFormat(QImage::Format_RGB16, Qt::ThresholdDither)
+                            .convertToFormat(QImage::Format_RGB32);
+    return rgb == back;
+  };
+  struct Case {
+    int width, height, depth;
+    bool sixteen;
+  } cases[] = {{1280, 1024, 16, true}, {800, 600, 16, true}, {1280, 1024, 24, false},
+               {800, 600, 32, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
+    app::Client client;
+    client.tablePort->screenSize = [&] { return QSize(c.width, c.height); };
+    client.tablePort->screenDepth = [&] { return c.depth; };
+    client.tablePort->SizeForScreen();
+    const QImage table = client.mainForm->Pic1.GetPicture();
+    EXPECT_EQ(table.width(), c.width > 1024 ? 1024 : 800);
+    EXPECT_EQ(in565(table), c.sixteen);
+    EXPECT_EQ(client.table.colorDepth, c.depth);
+  }
+}
+
 // The exit button and Esc open the confirmation dialog over the table; other keys do not.
 TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
   Show(1280, 1024);

@@ -8,6 +8,7 @@ packages=(
   libpugixml-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   dante-server microsocks
+  espeak-ng sox
   "$@"
 )
 missing=()

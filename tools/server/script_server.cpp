@@ -71,12 +71,17 @@ void ScriptServer::Send(Record r) {
 
 void ScriptServer::SendSeats() {
   static constexpr uint8_t kSeats[] = {1, 2, 4, 8};
-  Send(PlayerInfo(clientSeat, clientSeat, "玩家", account_, 1000));
+  // Each player a different voice: dialect texts and sex bytes vary, so that a wrong voice name
+  // shows up.
+  static constexpr std::string_view kDialects[] = {"1", "2", "7", ""};
+  static constexpr uint8_t kSexes[] = {1, 0, 2, 1};
+  Send(PlayerInfo(clientSeat, clientSeat, "玩家", account_, 1000, kSexes[0], kDialects[0]));
   int bot = 1;
   for (uint8_t seat : kSeats) {
     if (seat == clientSeat) continue;
-    const std::string n = std::to_string(bot++);
-    Send(PlayerInfo(clientSeat, seat, "机器人" + n, "bot" + n, 1000));
+    const std::string n = std::to_string(bot);
+    Send(PlayerInfo(clientSeat, seat, "机器人" + n, "bot" + n, 1000, kSexes[bot], kDialects[bot]));
+    ++bot;
   }
 }
 

@@ -24,7 +24,7 @@ double SignedAmount(const Record& r) {
 // byte 22, a two-byte one before 21; the first that does not fit ends the text with "...".
 std::string BigPrizeText(const Record& r, size_t first) {
   std::string gbk;
-  for (size_t p = 0;; ) {
+  for (size_t p = 0;;) {
     const uint8_t b = r[first + p];
     if (b == 0) break;
     const size_t width = b >= 0x80 ? 2 : 1;

@@ -16,7 +16,7 @@ struct PropsEntry {
   int32_t quantity = 0;
 };
 struct PropsBag {
-  uint8_t n = 0;                   // the count the record gives
+  uint8_t n = 0;                    // the count the record gives
   std::vector<PropsEntry> entries;  // those of the n that the record holds (at most 42)
 };
 std::optional<PropsBag> ReadPropsBag(const session::Record& r);

@@ -17,7 +17,8 @@ std::string FirstChars(std::string_view text, size_t chars) {
 
 }  // namespace
 
-LogTickerUpdate LogAndTicker(const Ticker& now, std::string_view text, const LogTickerRules& rules) {
+LogTickerUpdate LogAndTicker(const Ticker& now, std::string_view text,
+                             const LogTickerRules& rules) {
   LogTickerUpdate out{{}, now};
   if (rules.skipBlank && IsBlank(text)) return out;
   if (rules.log) out.logLines = cards::WrapText(text, rules.wrapColumns);

@@ -283,8 +283,7 @@ bool GetAllMatch(const std::string& path, const GoodsLookup& goods, State& st) {
   return bytes && ReadMatchConfig(*bytes, goods, st);
 }
 
-bool ApplyPrizeMultiplier(State& st, int32_t id, int32_t multiplier,
-                          std::optional<int32_t> start) {
+bool ApplyPrizeMultiplier(State& st, int32_t id, int32_t multiplier, std::optional<int32_t> start) {
   if (id <= 0) return false;
   MatchInstance* match = CurMatchAt(st, FindCurMatchIndex(st, id));
   if (!match) return false;

@@ -15,27 +15,27 @@ namespace tournament {
 class MatchHandlers {
  public:
   virtual ~MatchHandlers() = default;
-  virtual void OnSignUpReply(const SignUpReply&) {}          // 72
-  virtual void OnSignUpWithdrawn(const SignUpWithdrawn&) {}  // 73
-  virtual void OnOwnSignUps(const OwnSignUps&) {}            // 74
-  virtual void OnSessionState(const SessionState&) {}        // 75
-  virtual void OnLiveRank(const RankRecord&) {}              // 77
-  virtual void OnFinalRank(const RankRecord&) {}             // 78
-  virtual void OnRankingPage(const RankingPage&) {}          // 79
+  virtual void OnSignUpReply(const SignUpReply&) {}                // 72
+  virtual void OnSignUpWithdrawn(const SignUpWithdrawn&) {}        // 73
+  virtual void OnOwnSignUps(const OwnSignUps&) {}                  // 74
+  virtual void OnSessionState(const SessionState&) {}              // 75
+  virtual void OnLiveRank(const RankRecord&) {}                    // 77
+  virtual void OnFinalRank(const RankRecord&) {}                   // 78
+  virtual void OnRankingPage(const RankingPage&) {}                // 79
   virtual void OnConfigAnnouncement(const ConfigAnnouncement&) {}  // 80
-  virtual void OnServerTime(const ServerTimeReply&) {}       // 81
-  virtual void OnMatchList(const MatchList&) {}              // 82
-  virtual void OnNextSession(const NextSession&) {}          // 83
-  virtual void OnPropsBag(const economy::PropsBag&) {}       // 85
-  virtual void OnPropsItem(const economy::PropsEntry&) {}    // 86
-  virtual void OnSignUpCount(const SignUpCount&) {}          // 87
-  virtual void OnChampion(const Champion&) {}                // 89
-  virtual void OnAutoSignUpWindow(const AutoSignUpWindow&) {}  // 90
-  virtual void OnGoldSelf(const economy::GoldSelf&) {}       // 91
-  virtual void OnGoldOther(const economy::GoldOther&) {}     // 92
-  virtual void OnMarqueeText(const economy::MarqueeText&) {}  // 93
-  virtual void OnBigPrizeReply(const economy::BigPrizeReply&) {}  // 94
-  virtual void OnPrizeNotice(const economy::PrizeNotice&) {}  // 95
+  virtual void OnServerTime(const ServerTimeReply&) {}             // 81
+  virtual void OnMatchList(const MatchList&) {}                    // 82
+  virtual void OnNextSession(const NextSession&) {}                // 83
+  virtual void OnPropsBag(const economy::PropsBag&) {}             // 85
+  virtual void OnPropsItem(const economy::PropsEntry&) {}          // 86
+  virtual void OnSignUpCount(const SignUpCount&) {}                // 87
+  virtual void OnChampion(const Champion&) {}                      // 89
+  virtual void OnAutoSignUpWindow(const AutoSignUpWindow&) {}      // 90
+  virtual void OnGoldSelf(const economy::GoldSelf&) {}             // 91
+  virtual void OnGoldOther(const economy::GoldOther&) {}           // 92
+  virtual void OnMarqueeText(const economy::MarqueeText&) {}       // 93
+  virtual void OnBigPrizeReply(const economy::BigPrizeReply&) {}   // 94
+  virtual void OnPrizeNotice(const economy::PrizeNotice&) {}       // 95
 };
 
 // Decodes one received record by its byte 3; true when a handler ran.

@@ -35,8 +35,8 @@ bool FitsInt16(uint32_t v) { return v <= 32767; }
 }  // namespace
 
 std::optional<SignUpReply> ReadSignUpReply(const Record& r) {
-  return SignUpReply{Le32(r, 16), Le32(r, 20), r[24], Le16(r, 25), Le32(r, 27),
-                     ReadGbkField(r, 31, kTextEnd)};
+  return SignUpReply{Le32(r, 16), Le32(r, 20), r[24],
+                     Le16(r, 25), Le32(r, 27), ReadGbkField(r, 31, kTextEnd)};
 }
 
 std::optional<SignUpWithdrawn> ReadSignUpWithdrawn(const Record& r) {

@@ -70,7 +70,8 @@ std::string FromGbk(std::string_view gbk) {
   out.reserve(gbk.size() * 3 / 2);
   while (i < gbk.size()) {
     size_t end = i;
-    while (end < gbk.size() && high(end)) end += IsGbkLead(static_cast<unsigned char>(gbk[end])) ? 2 : 1;
+    while (end < gbk.size() && high(end))
+      end += IsGbkLead(static_cast<unsigned char>(gbk[end])) ? 2 : 1;
     end = std::min(end, gbk.size());
     ConvertInto(cd, gbk.substr(i, end - i), SkipGbk, out);
     for (i = end; i < gbk.size() && !high(i); ++i) out.push_back(gbk[i]);

@@ -27,18 +27,21 @@ TEST(LogAndTicker, WriterRules) {
     Ticker ticker;
   } cases[] = {
       {"blank skipped", {}, "   ", {}, full},
-      {"blank kept: no log line, an empty ticker line",
-       {.skipBlank = false},
-       "",
-       {},
-       {"old2", ""}},
-      {"cut to three characters", {.cutChars = 3}, "你好吗朋友", {"你好吗朋友"}, {"old2", "你好吗"}},
+      {"blank kept: no log line, an empty ticker line", {.skipBlank = false}, "", {}, {"old2", ""}},
+      {"cut to three characters",
+       {.cutChars = 3},
+       "你好吗朋友",
+       {"你好吗朋友"},
+       {"old2", "你好吗"}},
       {"replace empties the lower line",
        {.log = false, .ticker = TickerWrite::kReplace},
        "X",
        {},
        {"X", std::nullopt}},
-      {"log only", {.wrapColumns = 4, .ticker = TickerWrite::kNone}, "abcdefg", {"abcde", " fg"},
+      {"log only",
+       {.wrapColumns = 4, .ticker = TickerWrite::kNone},
+       "abcdefg",
+       {"abcde", " fg"},
        full},
   };
   for (const auto& c : cases) {

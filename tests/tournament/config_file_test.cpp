@@ -30,8 +30,8 @@ TEST(BuildFeeText, PairsUntilTheFirstMalformedPart) {
     const char* fee;
   } cases[] = {
       {"g:500;7:1", "500金币+1话费卡"},
-      {"g:500;;7:1", "500金币"},      // an empty part stops the reading
-      {"g:500;7", "500金币"},         // so does a part without ":"
+      {"g:500;;7:1", "500金币"},       // an empty part stops the reading
+      {"g:500;7", "500金币"},          // so does a part without ":"
       {"g:500;7:1:2;3:1", "500金币"},  // ... or with two
       {" 7:2 ; g:10", "2话费卡+10金币"},
       {"9:1;g:5", "5金币"},  // goods the catalogue lacks add nothing
@@ -66,8 +66,8 @@ TEST(LeadingNumber, AsTheConfigurationReadsNumbers) {
   const struct {
     const char* text;
     double value;
-  } cases[] = {{"12abc", 12}, {"", 0},    {"abc", 0},   {" 7", 7},   {"-3.5x", -3.5},
-               {"+4", 4},     {"1e3", 1000}, {"1e", 1}, {".5", 0.5}, {"-.", 0}};
+  } cases[] = {{"12abc", 12}, {"", 0},       {"abc", 0}, {" 7", 7},   {"-3.5x", -3.5},
+               {"+4", 4},     {"1e3", 1000}, {"1e", 1},  {".5", 0.5}, {"-.", 0}};
   for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.value) << c.text;
   EXPECT_FALSE(LeadingNumber("1e400"));
 }
@@ -81,7 +81,8 @@ std::string Match(int i, const std::string& attributes) {
 std::string Attrs(int id, const std::string& pz = "1;g:1000;1:50|2-3;g:500") {
   return "id=\"" + std::to_string(id) +
          "\" na=\"新手赛\" rm=\"r\" mtype=\"2\" ex=\"g:500;7:1\" ut=\"64\" utl=\"4\" "
-         "des=\"d\" rl=\"规则\" pz=\"" + pz + "\"";
+         "des=\"d\" rl=\"规则\" pz=\"" +
+         pz + "\"";
 }
 
 std::string Config(const std::string& body, const char* encoding = "utf-8") {
@@ -134,9 +135,10 @@ TEST_F(ConfigFileTest, NumbersTakeTheLeadingPartRoundedHalfToEven) {
 
 TEST_F(ConfigFileTest, RoomChipRowsAreOptionalAndKeptWithoutTheElement) {
   const std::string matches = MatchInfo(1, Match(1, Attrs(1)));
-  ASSERT_TRUE(Read(Config("<room_chip n=\"3\"><roomchipnum1 id=\"10\" num=\"50\"/>"
-                          "<roomchipnum3 id=\"30\" num=\"200\"/></room_chip>" +
-                          matches)));
+  ASSERT_TRUE(
+      Read(Config("<room_chip n=\"3\"><roomchipnum1 id=\"10\" num=\"50\"/>"
+                  "<roomchipnum3 id=\"30\" num=\"200\"/></room_chip>" +
+                  matches)));
   const std::vector<NameNum> rows = {{"10", 50}, {"", 0}, {"30", 200}};
   EXPECT_EQ(st.roomChip, rows);
   ASSERT_TRUE(Read(Config(matches)));
@@ -167,12 +169,15 @@ TEST_F(ConfigFileTest, BadFilesFail) {
       {"count 32768", Config(MatchInfo(32768, Match(1, Attrs(1))))},
       {"m2 missing", Config(MatchInfo(2, Match(1, Attrs(1)) + Match(3, Attrs(3))))},
       {"an attribute missing", Config(MatchInfo(1, Match(1, noDes)))},
-      {"mtype not digits", Config(MatchInfo(1, Match(1, with(Attrs(1), "mtype=\"2\"", "mtype=\"2a\""))))},
+      {"mtype not digits",
+       Config(MatchInfo(1, Match(1, with(Attrs(1), "mtype=\"2\"", "mtype=\"2a\""))))},
       {"mtype empty", Config(MatchInfo(1, Match(1, with(Attrs(1), "mtype=\"2\"", "mtype=\"\""))))},
       {"mtype beyond 16 bits",
        Config(MatchInfo(1, Match(1, with(Attrs(1), "mtype=\"2\"", "mtype=\"32768\""))))},
-      {"id beyond 32 bits", Config(MatchInfo(1, Match(1, with(Attrs(1), "id=\"1\"", "id=\"2147483648\""))))},
-      {"ut beyond 32 bits", Config(MatchInfo(1, Match(1, with(Attrs(1), "ut=\"64\"", "ut=\"-3e10\""))))},
+      {"id beyond 32 bits",
+       Config(MatchInfo(1, Match(1, with(Attrs(1), "id=\"1\"", "id=\"2147483648\""))))},
+      {"ut beyond 32 bits",
+       Config(MatchInfo(1, Match(1, with(Attrs(1), "ut=\"64\"", "ut=\"-3e10\""))))},
       {"empty pz", Config(MatchInfo(1, Match(1, Attrs(1, ""))))},
       {"room chip beyond 32 bits",
        Config("<room_chip n=\"1\"><roomchipnum1 id=\"1\" num=\"9e9\"/></room_chip>" +

@@ -108,8 +108,16 @@ TEST(MatchMsgDecode, RecordsThatDoNotFitAreDropped) {
 TEST(MatchMsgDecode, MatchListRowsWithAndWithoutACurrentSession) {
   Recorder h;
   MatchMsgDecode(WithCommand(Golden({{16, "02"},
-                                     {17, "0d000000" "10270000" "100e0000" "0300"},
-                                     {31, "0e000000" "ffffff80" "3c000000" "ff7f"}}),
+                                     {17,
+                                      "0d000000"
+                                      "10270000"
+                                      "100e0000"
+                                      "0300"},
+                                     {31,
+                                      "0e000000"
+                                      "ffffff80"
+                                      "3c000000"
+                                      "ff7f"}}),
                              82),
                  h);
   ASSERT_EQ(h.matchList.rows.size(), 2u);
@@ -138,8 +146,15 @@ TEST(MatchMsgDecode, RankingRowsAndOwnSignUps) {
   EXPECT_EQ(h.ranking.first, 11);
   EXPECT_EQ(h.ranking.rows, (std::vector<NameNum>{{"李华", 100}, {"bob", 80}}));
 
-  MatchMsgDecode(WithCommand(Golden({{16, "02"}, {17, "07000000" "e8030000" "02"},
-                                     {26, "08000000" "d0070000" "00"}}),
+  MatchMsgDecode(WithCommand(Golden({{16, "02"},
+                                     {17,
+                                      "07000000"
+                                      "e8030000"
+                                      "02"},
+                                     {26,
+                                      "08000000"
+                                      "d0070000"
+                                      "00"}}),
                              74),
                  h);
   ASSERT_EQ(h.ownSignUps.rows.size(), 2u);
@@ -152,8 +167,11 @@ TEST(MatchMsgDecode, RankingRowsAndOwnSignUps) {
 // address fills its field and byte 256 is 0; otherwise it is not read.
 TEST(MatchMsgDecode, ConfigurationAnnouncementRoomBase) {
   Recorder h;
-  MatchMsgDecode(WithCommand(Golden({{16, "61626364"}, {48, "687474703a2f2f782f612e786d6c"},
-                                     {62, "00aabbcc" "2c010000"}}),
+  MatchMsgDecode(WithCommand(Golden({{16, "61626364"},
+                                     {48, "687474703a2f2f782f612e786d6c"},
+                                     {62,
+                                      "00aabbcc"
+                                      "2c010000"}}),
                              80),
                  h);
   EXPECT_EQ(h.config.digest, "abcd");

@@ -41,8 +41,8 @@ TEST(InitMatchData, ResetsAllButRoomChipsAndRoster) {
 
   EXPECT_EQ(st.AllMatchNum() + st.CurMatchNum() + st.CurMatchShowNum(), 0);
   EXPECT_EQ(FindMatchIndex(st, 1) + FindCurMatchIndex(st, 1), 0);
-  EXPECT_FALSE(st.MatchOpen || st.MatchConfigLoaded || st.MatchUIReady ||
-               st.MatchListReceived || st.MatchFileDownloading);
+  EXPECT_FALSE(st.MatchOpen || st.MatchConfigLoaded || st.MatchUIReady || st.MatchListReceived ||
+               st.MatchFileDownloading);
   EXPECT_EQ(st.MatchDownloadUrl + st.MatchFileName + st.Md5_Server + st.featuredMatchName, "");
   EXPECT_EQ(st.getCmd75_3 + st.ServerTime + st.AutoSignUpSeconds, 0);
   EXPECT_FALSE(st.serverTimeTick || st.timeRequestTick || st.rankRefreshTick);

@@ -34,11 +34,18 @@ class RosterTest : public ::testing::Test {
 
 TEST_F(RosterTest, TwoRowsOverwriteTheirEntriesAndClearTheSeats) {
   Decode(Golden({{3, "2f"},
-                 {16, "10270000" "ff7f0000" "02000000"},
+                 {16,
+                  "10270000"
+                  "ff7f0000"
+                  "02000000"},
                  {28, "6162636465666768696a6b6c6d6e6f70"},  // 16 characters, no 0
-                 {48, "e8030000" "01000000"},
+                 {48,
+                  "e8030000"
+                  "01000000"},
                  {56, "626f6200"},
-                 {76, "ffffff7f" "02000000"}}));
+                 {76,
+                  "ffffff7f"
+                  "02000000"}}));
   EXPECT_EQ(st.tableRoster[0], (RosterEntry{"abcdefghijklmnop", 1000, 1}));
   EXPECT_EQ(st.tableRoster[1], (RosterEntry{"bob", 2147483647, 2}));
   EXPECT_EQ(st.tableRoster[2], (RosterEntry{"old2", 3, 3}));

@@ -12,9 +12,16 @@ TEST(TimeNumToStr, Durations) {
     int64_t seconds;
     const char* text;
   } cases[] = {
-      {45, "45秒"},           {60, "1分"},   {3600, "1小时"},       {3725, "1小时2分5秒"},
-      {kDay + 3661, "1天1小时1分1秒"},     {kDay, "1天0秒"},      {0, "0秒"},
-      {-5, "0秒"},            {-kDay - 5, "0秒"},                  {2 * kDay + 59, "2天59秒"},
+      {45, "45秒"},
+      {60, "1分"},
+      {3600, "1小时"},
+      {3725, "1小时2分5秒"},
+      {kDay + 3661, "1天1小时1分1秒"},
+      {kDay, "1天0秒"},
+      {0, "0秒"},
+      {-5, "0秒"},
+      {-kDay - 5, "0秒"},
+      {2 * kDay + 59, "2天59秒"},
   };
   for (const auto& c : cases) EXPECT_EQ(TimeNumToStr(c.seconds, 0), c.text) << c.seconds;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "tests/session/record_bytes.h"
 
 namespace tournament {
@@ -248,6 +250,24 @@ TEST(MatchMsgDecode, BigPrizeRecordsStopAtTheRecordsEnd) {
   EXPECT_EQ(second.goodsIds, std::vector<int32_t>{3});
   EXPECT_EQ(second.goodsNums, std::vector<int32_t>{2});
   EXPECT_EQ(second.flag, 9);
+}
+
+// Random bytes for every command the decoder sees; the sanitizer run catches a read outside the
+// record. Counts that fit the record are read whole.
+TEST(MatchMsgDecode, RandomRecordsAreReadInsideTheRecord) {
+  std::mt19937 rng(19);
+  Recorder h;
+  for (int cmd = 72; cmd <= 99; ++cmd) {
+    for (int n = 0; n < 300; ++n) {
+      Record r;
+      for (uint8_t& b : r) b = static_cast<uint8_t>(rng());
+      if (n % 3 == 0) r[16] = static_cast<uint8_t>(rng() % 20);  // small counts too
+      MatchMsgDecode(WithCommand(r, static_cast<uint8_t>(cmd)), h);
+      if (cmd == 82 && r[16] <= 18) {
+        EXPECT_EQ(h.matchList.rows.size(), r[16]);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ class GoodsLookup {
 
 // Reads the file into AllMatch and, when it has room_chip, roomChip. False, with AllMatch
 // empty, when the file is missing or not XML, or a match type, its count or one of its
-// attributes is missing or out of range, or a prize specification is empty.
+// attributes is missing or out of range, or its prize rows (pz) are empty.
 bool GetAllMatch(const std::string& path, const GoodsLookup& goods, State& st);
 // The same on the file's bytes.
 bool ReadMatchConfig(std::string_view bytes, const GoodsLookup& goods, State& st);

@@ -24,6 +24,29 @@ void WriteLe32(Record& r, size_t offset, uint32_t value) {
   for (int i = 0; i < 4; ++i) r[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+uint16_t ReadLe16(const Record& r, size_t offset) {
+  return static_cast<uint16_t>(r[offset] | r[offset + 1] << 8);
+}
+
+uint32_t ReadLe32(const Record& r, size_t offset) {
+  return r[offset] | uint32_t{r[offset + 1]} << 8 | uint32_t{r[offset + 2]} << 16 |
+         uint32_t{r[offset + 3]} << 24;
+}
+
+size_t GbkFieldEnd(const Record& r, size_t first, size_t last) {
+  last = std::min(last, kRecordSize - 1);
+  size_t i = first;
+  while (i <= last && r[i] != 0) i += r[i] >= 0x80 && i + 1 < kRecordSize ? 2 : 1;
+  return i;
+}
+
+std::string ReadGbkField(const Record& r, size_t first, size_t last) {
+  const size_t end = std::min(GbkFieldEnd(r, first, last), kRecordSize);
+  if (end <= first) return {};
+  return uikit::FromGbk(
+      std::string_view(reinterpret_cast<const char*>(r.data()) + first, end - first));
+}
+
 void WriteTag(Record& r, SessionTagBytes tag) {
   r[kTagOffset] = tag[0];
   r[kTagOffset + 1] = tag[1];

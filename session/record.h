@@ -67,6 +67,17 @@ uint32_t ReadBe32(const Record& r, size_t offset);
 void WriteLe32(Record& r, size_t offset, uint32_t value);
 void WriteTag(Record& r, SessionTagBytes tag);
 
+// Payload numbers, low byte first.
+uint16_t ReadLe16(const Record& r, size_t offset);
+uint32_t ReadLe32(const Record& r, size_t offset);
+
+// A GBK text field of bytes first..last, as UTF-8. The text ends at the field's end or at a 0
+// byte where a character would start; a byte of 0x80 or more starts a two-byte character, so
+// one on the field's last byte takes the next record byte as its second (never past byte 271).
+std::string ReadGbkField(const Record& r, size_t first, size_t last);
+// Where ReadGbkField stops: the index of the ending 0 byte, or the first byte after the text.
+size_t GbkFieldEnd(const Record& r, size_t first, size_t last);
+
 // Writes UTF-8 text as GBK from offset, never at or past end; a text that does not fit is cut
 // before the first character that would cross end. Writes no terminator. Returns the offset
 // after the last byte written.

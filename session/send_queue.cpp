@@ -51,6 +51,12 @@ void SendMsg(State& st, Peers& peers, Record& message) {
   if (QueueRecord(st, message)) MarkQueued(st);
 }
 
+void SendMatchMsg(State& st, SessionTagBytes tag, Record& message) {
+  WriteTag(message, tag);
+  QueueRecord(st, message);
+  MarkQueued(st);
+}
+
 void SendCmdRecord(State& st, Peers& peers, const CmdRecord& cmd) {
   Record r{};
   WriteBe16(r, 2, static_cast<uint16_t>(cmd.cmd));

@@ -13,6 +13,11 @@ void SendMsg(State& st, Peers& peers, Record& message);
 // Builds a record from its short form and queues it.
 void SendCmdRecord(State& st, Peers& peers, const CmdRecord& cmd);
 
+// Queues a filled tournament, betting or prize-list request: stamps the session tag into the
+// caller's record and queues it. Unlike SendMsg it rewrites nothing else and leaves KeepPayload
+// alone; it arms the send step even when the full ring refuses the record.
+void SendMatchMsg(State& st, SessionTagBytes tag, Record& message);
+
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in
 // sendRefused) rather than overwrite what waits. Returns whether it was queued.
 bool QueueRecord(State& st, const Record& r);

@@ -68,7 +68,8 @@ MainForm::MainForm(State& state, cards::State& cards, const uikit::PicIds& picId
       ImgJadeExch(Pic1),
       ImgJadeTask(Pic1),
       Location(Pic1),
-      lbl_matchinfo(Pic1, 3),
+      pic_matchinfo(Pic1),
+      lbl_matchinfo(pic_matchinfo, 3),
       lbl_matchtime(Pic1),
       imgword1(Pic1),
       imgword2(Pic1),
@@ -189,8 +190,11 @@ void MainForm::BuildSeatDesign() {
   Location.SetForeColor(kLightCyan);
   Location.SetFont(FontSpec{"宋体", 12, false});
   Location.Move(0, 0, 250, 22);
+  pic_matchinfo.Move(0, 0, 200, 51);
+  pic_matchinfo.SetVisible(false);
   for (int k = 0; k < 3; ++k) {
     TransparentLabel(lbl_matchinfo[k], kLightCyan, 200, 17);
+    lbl_matchinfo[k].Move(0, 17 * k);
     lbl_matchinfo[k].SetVisible(false);
   }
   TransparentLabel(lbl_matchtime, kLightCyan, 200, 17);

@@ -104,6 +104,8 @@ class MainForm : public platform::Form {
   platform::Image img_vipshow, img_buyvip, img_vipclose;
   platform::Image ImgJadeExch, ImgJadeTask;
   platform::Label Location;
+  // The tournament bar and its labels: 0 the countdown, 1 and 2 numbers.
+  platform::PictureBox pic_matchinfo;
   platform::ControlArray<platform::Label> lbl_matchinfo;
   platform::Label lbl_matchtime;
   platform::Image imgword1, imgword2, imgLocation;

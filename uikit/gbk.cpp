@@ -1,20 +1,16 @@
 #include "uikit/gbk.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
 namespace uikit {
 namespace {
 
-// Converts with iconv; on an unconvertible or malformed input sequence writes "?" and skips
-// `skip(bytes, left)` input bytes.
+// Converts with an open iconv descriptor, appending to out; on an unconvertible or malformed
+// input sequence writes "?" and skips `skip(bytes, left)` input bytes.
 template <typename Skip>
-std::string Convert(const char* to, const char* from, std::string_view in, Skip skip) {
-  std::string out;
-  if (in.empty()) return out;
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
-  out.reserve(in.size() * 2);
+void ConvertInto(iconv_t cd, std::string_view in, Skip skip, std::string& out) {
   char* src = const_cast<char*>(in.data());
   size_t srcLeft = in.size();
   char buf[256];
@@ -31,8 +27,26 @@ std::string Convert(const char* to, const char* from, std::string_view in, Skip 
       srcLeft -= n;
     }
   }
+}
+
+// A whole text; returned unchanged when the conversion is not available.
+template <typename Skip>
+std::string Convert(const char* to, const char* from, std::string_view in, Skip skip) {
+  std::string out;
+  if (in.empty()) return out;
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  out.reserve(in.size() * 2);
+  ConvertInto(cd, in, skip, out);
   iconv_close(cd);
   return out;
+}
+
+// A GBK lead byte; 0x80 and 0xFF stand alone.
+bool IsGbkLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
+
+size_t SkipGbk(const unsigned char* p, size_t left) {
+  return IsGbkLead(p[0]) && left >= 2 ? size_t{2} : size_t{1};
 }
 
 }  // namespace
@@ -45,9 +59,25 @@ std::string ToGbk(std::string_view utf8) {
 }
 
 std::string FromGbk(std::string_view gbk) {
-  return Convert("UTF-8", "CP936", gbk, [](const unsigned char* p, size_t left) {
-    return (p[0] >= 0x81 && p[0] != 0xFF && left >= 2) ? size_t{2} : size_t{1};
-  });
+  // ASCII is copied as it is; only the runs of other characters go through iconv.
+  auto high = [&](size_t i) { return static_cast<unsigned char>(gbk[i]) >= 0x80; };
+  size_t i = 0;
+  while (i < gbk.size() && !high(i)) ++i;
+  if (i == gbk.size()) return std::string(gbk);
+  iconv_t cd = iconv_open("UTF-8", "CP936");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(gbk);
+  std::string out(gbk.substr(0, i));
+  out.reserve(gbk.size() * 3 / 2);
+  while (i < gbk.size()) {
+    size_t end = i;
+    while (end < gbk.size() && high(end))
+      end += IsGbkLead(static_cast<unsigned char>(gbk[end])) ? 2 : 1;
+    end = std::min(end, gbk.size());
+    ConvertInto(cd, gbk.substr(i, end - i), SkipGbk, out);
+    for (i = end; i < gbk.size() && !high(i); ++i) out.push_back(gbk[i]);
+  }
+  iconv_close(cd);
+  return out;
 }
 
 size_t Utf8CharLength(std::string_view text) {

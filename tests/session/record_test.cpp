@@ -88,6 +88,41 @@ TEST(StrToGbk, WritesGbkAndNeverPastTheFieldEnd) {
   }
 }
 
+TEST(LittleEndian, LowByteFirst) {
+  const Record r = Golden({{16, "0102fffe"}, {20, "ff7f"}});
+  EXPECT_EQ(ReadLe16(r, 16), 0x0201);
+  EXPECT_EQ(ReadLe32(r, 16), 0xFEFF0201u);
+  EXPECT_EQ(ReadLe16(r, 20), 0x7FFF);
+}
+
+// Text fields end at a 0 byte or the field's end; a lead byte on the last byte of the field
+// takes the next record byte, but never one past the record.
+TEST(ReadGbkField, EndsAtZeroOrFieldEndAndALastLeadByteBorrows) {
+  const struct {
+    const char* hex;  // bytes from offset 16
+    size_t last;
+    const char* text;
+    size_t end;
+  } cases[] = {
+      {"41424344454647484950515253545556", 31, "ABCDEFGHIPQRSTUV", 32},  // 16 bytes, no 0
+      {"4142430044", 31, "ABC", 19},
+      {"41c4e3bac3", 20, "A你好", 21},
+      {"4142c4e3", 18, "AB你", 20},    // the lead byte at 18 takes byte 19
+      {"c40041", 31, "?A", 19},  // a 0 after a lead byte is its second byte, not the end
+      {"00414243", 31, "", 16},
+  };
+  for (const auto& c : cases) {
+    const Record r = Golden({{16, c.hex}});
+    EXPECT_EQ(ReadGbkField(r, 16, c.last), c.text) << c.hex;
+    EXPECT_EQ(GbkFieldEnd(r, 16, c.last), c.end) << c.hex;
+  }
+  Record tail{};
+  tail[270] = 'a';
+  tail[271] = 0xC4;
+  EXPECT_EQ(ReadGbkField(tail, 270, 300), "a?");
+  EXPECT_EQ(GbkFieldEnd(tail, 270, 300), kRecordSize);
+}
+
 TEST(SingleByteCodes, DoubleByteCharactersFailOrBecomeZero) {
   EXPECT_EQ(SingleByteCodes("user1"), "user1");
   EXPECT_FALSE(SingleByteCodes("用户"));

@@ -169,6 +169,28 @@ TEST_F(SendQueueTest, FullRingRefusesInsteadOfOverwriting) {
   EXPECT_EQ(ReadBe16(q.back(), 8), 510);
 }
 
+// The tournament's sender stamps the tag and nothing else: no chat rewriting, KeepPayload left
+// for SendMsg, and the send step armed even when the full ring refuses the record.
+TEST_F(SendQueueTest, MatchMsgOnlyStampsTheTag) {
+  st.KeepPayload = true;
+  st.sendTicks = 7;
+  peers.chatText = "waiting";
+  Record r = Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}});
+  SendMatchMsg(st, peers.tag, r);
+  EXPECT_EQ(Dump(r), Dump(Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {260, "1234"}})));
+  EXPECT_EQ(Dump(Queued().at(0)), Dump(r));
+  EXPECT_TRUE(st.KeepPayload);
+  EXPECT_EQ(peers.chatText, "waiting");
+  EXPECT_TRUE(st.sendPending);
+  EXPECT_EQ(st.sendTicks, 0);
+
+  st.SendRing.writePos = st.SendRing.readPos + 511 * kRecordSize;
+  st.sendPending = false;
+  SendMatchMsg(st, peers.tag, r);
+  EXPECT_EQ(st.sendRefused, 1u);
+  EXPECT_TRUE(st.sendPending);
+}
+
 TEST_F(SendQueueTest, ResetNetQueuesEmptiesBothRings) {
   st.SendRing.writePos = 544;
   st.RecvRing.readPos = 272;

@@ -40,9 +40,21 @@ TEST(ServerScript, ParsesEachKindOfStep) {
   EXPECT_EQ(s.steps[8].kind, Step::Kind::kEcho);
 }
 
+TEST(ServerScript, MultiByteValuesLittleEndianAndGbkText) {
+  const auto s = ParseScript("send 72 16=u32:513 25=u16:0x1234 31=text:报名成功 268=u32:1\n");
+  ASSERT_EQ(s.error, "");
+  Record r{};
+  for (const auto& [offset, value] : s.steps.at(0).bytes) r[offset] = value;
+  EXPECT_EQ(Dump(r), Dump(Golden({{16, "01020000"},
+                                  {25, "3412"},
+                                  {31, "b1a8c3fbb3c9b9a6"},
+                                  {268, "01000000"}})));
+}
+
 TEST(ServerScript, RejectsBadLinesNamingThem) {
   for (const char* bad : {"login maybe", "send", "send 300", "expect 24 272=1", "expect 24 6=256",
-                          "expect 24 6", "wait soon", "seat 4", "dance"}) {
+                          "expect 24 6", "wait soon", "seat 4", "dance", "send 72 269=u32:1",
+                          "send 72 16=u16:65536", "send 72 16=u32:x", "send 72 16=text:"}) {
     const auto s = ParseScript(std::string("seat\n") + bad + "\n");
     EXPECT_EQ(s.error, std::string("line 2: ") + bad);
     EXPECT_TRUE(s.steps.empty());

@@ -20,6 +20,15 @@ TEST(Gbk, UnmappableAndMalformedBecomeQuestionMarks) {
   EXPECT_EQ(ToGbk(""), "");
 }
 
+// Only the runs of non-ASCII bytes are converted; a trail byte in the ASCII range stays with
+// its lead byte, and 0x80 stands alone.
+TEST(Gbk, MixedRunsKeepCharacterBoundaries) {
+  EXPECT_EQ(FromGbk("ab\xC4\xE3\xBA\xC3" "cd\xD6\xD0"), "ab你好cd中");
+  EXPECT_EQ(FromGbk("\xC4\x41x"), "腁x");
+  EXPECT_EQ(FromGbk("\x80\xC4\x41"), "€腁");
+  EXPECT_EQ(FromGbk(std::string("\xC4\0a", 3)), "?a");
+}
+
 TEST(Gbk, PrefixNeverSplitsACharacter) {
   std::string gbk = ToGbk("ab中文");
   EXPECT_EQ(GbkPrefixLength(gbk, 6), 6u);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "session/record.h"
+#include "uikit/gbk.h"
 
 namespace server {
 namespace {
@@ -18,18 +19,39 @@ bool ParseNumber(std::string_view s, long& out) {
   return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
 
-// "<offset>=<byte>" pairs of expect and send.
+// The bytes of one value: a byte, "u16:<n>" or "u32:<n>" low byte first, or "text:<text>" in
+// GBK without a terminator. Empty when the value is malformed or out of range.
+std::string ValueBytes(std::string_view value) {
+  long n = 0;
+  if (value.starts_with("text:")) return uikit::ToGbk(value.substr(5));
+  size_t width = 1;
+  if (value.starts_with("u16:") || value.starts_with("u32:")) {
+    width = value[1] == '1' ? 2 : 4;
+    value.remove_prefix(4);
+  }
+  const long max = width == 1 ? 0xFF : width == 2 ? 0xFFFF : 0xFFFFFFFFL;
+  if (!ParseNumber(value, n) || n < 0 || n > max) return {};
+  std::string bytes;
+  for (size_t i = 0; i < width; ++i) bytes.push_back(static_cast<char>(n >> (8 * i)));
+  return bytes;
+}
+
+// "<offset>=<value>" pairs of expect and send.
 bool ParseBytes(std::istringstream& in, Step& step) {
   std::string word;
   while (in >> word) {
     const size_t eq = word.find('=');
-    long offset = 0, value = 0;
-    if (eq == std::string::npos || !ParseNumber(std::string_view(word).substr(0, eq), offset) ||
-        !ParseNumber(std::string_view(word).substr(eq + 1), value) || offset < 0 ||
-        offset >= static_cast<long>(session::kRecordSize) || value < 0 || value > 255) {
+    long offset = 0;
+    if (eq == std::string::npos || !ParseNumber(std::string_view(word).substr(0, eq), offset)) {
       return false;
     }
-    step.bytes.emplace_back(static_cast<size_t>(offset), static_cast<uint8_t>(value));
+    const std::string bytes = ValueBytes(std::string_view(word).substr(eq + 1));
+    if (bytes.empty() || offset < 0 ||
+        offset + bytes.size() > static_cast<unsigned long>(session::kRecordSize)) {
+      return false;
+    }
+    for (size_t i = 0; i < bytes.size(); ++i)
+      step.bytes.emplace_back(offset + i, static_cast<uint8_t>(bytes[i]));
   }
   return true;
 }

@@ -5,8 +5,11 @@
 //   login refuse [<code>]     expect the login; answer with byte 15 = code (0)
 //   relogin accept|refuse     expect the relogin (28); answer 29 with byte 15 = 1 or 0
 //   seat                      four player records (20), the client's own seat first
-//   expect <cmd> [<off>=<byte>]...   the next record (keep-alives skipped unless cmd is 24)
-//   send <cmd> [<off>=<byte>]...     a record; the session tag is added
+//   expect <cmd> [<off>=<value>]...  the next record (keep-alives skipped unless cmd is 24)
+//   send <cmd> [<off>=<value>]...    a record; the session tag is added
+//
+// A value is a byte, u16:<n> or u32:<n> (little-endian from the offset), or text:<text> (the
+// text's GBK bytes from the offset, no terminator; it ends at the next space).
 //   wait <ms>                 on the server's clock
 //   drop                      close the client's connection
 //   echo                      from now on send every received record back

@@ -1,0 +1,72 @@
+#pragma once
+// The economy's records from the server, read into typed values. Texts are UTF-8; a list that
+// says it holds more than the record can carry is read as far as the record goes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "session/record.h"
+
+namespace economy {
+
+// 85: the player's props bag.
+struct PropsEntry {
+  uint16_t id = 0;
+  int32_t quantity = 0;
+};
+struct PropsBag {
+  uint8_t n = 0;                    // the count the record gives
+  std::vector<PropsEntry> entries;  // those of the n that the record holds (at most 42)
+};
+std::optional<PropsBag> ReadPropsBag(const session::Record& r);
+
+// 86: one props-bag item changed; quantity 0 removes it.
+std::optional<PropsEntry> ReadPropsItem(const session::Record& r);
+
+// 91: the player's own gold changed; 92: another player's.
+struct GoldSelf {
+  double amount = 0;  // negative when taken away
+  std::string text;   // "%d" stands for the amount
+};
+std::optional<GoldSelf> ReadGoldSelf(const session::Record& r);
+struct GoldOther {
+  double amount = 0;
+  std::string uid;  // the account name whose gold changes
+};
+std::optional<GoldOther> ReadGoldOther(const session::Record& r);
+
+// 93: a text for the scrolling marquee.
+struct MarqueeText {
+  std::string text;
+};
+std::optional<MarqueeText> ReadMarqueeText(const session::Record& r);
+
+// 94: big-prize list records.
+struct BigPrizeInfo {
+  int32_t id = 0;  // newer records have higher ids; 0: empty
+  std::string name;
+  int32_t time = 0;       // epoch seconds
+  std::string prizeText;  // at most 22 bytes of the prize name, "..." when cut
+  int16_t val16 = 0;      // cigarettes
+  int32_t val32 = 0;      // gold
+  std::vector<int32_t> goodsIds;
+  std::vector<int32_t> goodsNums;
+  uint8_t flag = 0;  // records of one category share a pinned slot; 255: never pinned
+};
+struct BigPrizeReply {
+  uint8_t subKind = 0;  // only 4 is handled
+  bool stale = false;   // byte 17 is 255
+  std::vector<BigPrizeInfo> records;
+};
+std::optional<BigPrizeReply> ReadBigPrizeReply(const session::Record& r);
+
+// 95: a typed prize notice.
+struct PrizeNotice {
+  int16_t kind = 0;
+  uint8_t red = 0, green = 0, blue = 0;  // marquee colour of kind 6
+  std::string text;
+};
+std::optional<PrizeNotice> ReadPrizeNotice(const session::Record& r);
+
+}  // namespace economy

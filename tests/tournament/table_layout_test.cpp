@@ -1,0 +1,63 @@
+// The plain table layout and the tournament bar on the real table window.
+#include "tournament/table_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "app/client.h"
+
+namespace tournament {
+namespace {
+
+class TableLayoutTest : public ::testing::Test {
+ protected:
+  void SetUp() override { app::ShowTable(client, 1280, 1024); }
+  table::MainForm& form() { return *client.mainForm; }
+  app::Client client;
+};
+
+TEST_F(TableLayoutTest, PlainTableHidesTheTournamentLabels) {
+  for (int seat = 0; seat < 4; ++seat) {
+    form().lbl_score[seat].SetVisible(true);
+    form().lbl_sort[seat].SetVisible(true);
+    form().Cash[seat].SetVisible(false);
+    form().Level[seat].SetVisible(false);
+  }
+  form().pic_matchinfo.SetVisible(true);
+  for (int k = 0; k < 3; ++k) {
+    form().lbl_matchinfo[k].SetCaption("9");
+    form().lbl_matchinfo[k].SetVisible(true);
+  }
+  form().lbl_matchtime.SetCaption("12:00:00");
+  form().lbl_matchtime.SetVisible(true);
+
+  ShowMainFormByMatchType(form());
+
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_FALSE(form().lbl_score[seat].Visible()) << seat;
+    EXPECT_FALSE(form().lbl_sort[seat].Visible()) << seat;
+    EXPECT_TRUE(form().Cash[seat].Visible()) << seat;
+    EXPECT_TRUE(form().Level[seat].Visible()) << seat;
+  }
+  EXPECT_FALSE(form().pic_matchinfo.Visible());
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(form().lbl_matchinfo[k].Caption(), "") << k;
+    EXPECT_FALSE(form().lbl_matchinfo[k].Visible()) << k;
+  }
+  EXPECT_EQ(form().lbl_matchtime.Caption(), "");
+  EXPECT_FALSE(form().lbl_matchtime.Visible());
+}
+
+TEST_F(TableLayoutTest, RosterHeadValueGoesToTheBarsThirdLabel) {
+  FormMatchInfoBar bar(form());
+  int16_t playerInfoCount = 3;
+  session::Record r{};
+  r[16] = 0x10;
+  r[17] = 0x27;
+  State match;
+  MsgDecode_47(r, match, client.cards, playerInfoCount, bar);
+  EXPECT_EQ(form().lbl_matchinfo[2].Caption(), "10000");
+  EXPECT_EQ(form().lbl_matchinfo[0].Caption(), "");
+}
+
+}  // namespace
+}  // namespace tournament

@@ -1,0 +1,29 @@
+#include "tournament/table_layout.h"
+
+namespace tournament {
+
+void ShowMainFormByMatchType(table::MainForm& form) {
+  form.pic_matchinfo.SetVisible(false);
+  for (int k = 0; k < 3; ++k) {
+    if (platform::Label* label = form.lbl_matchinfo.Find(k)) {
+      label->SetCaption("");
+      label->SetVisible(false);
+    }
+  }
+  for (int seat = 0; seat < cards::kSeatCount; ++seat) {
+    for (auto* labels : {&form.lbl_score, &form.lbl_sort}) {
+      if (platform::Label* label = labels->Find(seat)) label->SetVisible(false);
+    }
+    for (auto* labels : {&form.Cash, &form.Level}) {
+      if (platform::Label* label = labels->Find(seat)) label->SetVisible(true);
+    }
+  }
+  form.lbl_matchtime.SetCaption("");
+  form.lbl_matchtime.SetVisible(false);
+}
+
+void FormMatchInfoBar::SetMatchInfoCaption(int index, const std::string& text) {
+  if (platform::Label* label = form_.lbl_matchinfo.Find(index)) label->SetCaption(text);
+}
+
+}  // namespace tournament

@@ -119,6 +119,16 @@ TEST_F(WebEngine, PageLoadsAndShowsOnTheScreen) {
                            << (grab_.save((folder_ / "grab.png").c_str()) ? "" : " (failed)");
 }
 
+// The table loads its pages into hidden or parked panels and shows them once complete.
+TEST_F(WebEngine, HiddenPanelLoadsToo) {
+  panel_->SetVisible(false);
+  panel_->Navigate(Url("/page.html"));
+  ASSERT_TRUE(WaitEvents(1));
+  EXPECT_EQ(events_, std::vector<std::string>{"complete " + Url("/page.html")});
+  panel_->SetVisible(true);
+  EXPECT_TRUE(WaitShown());
+}
+
 TEST_F(WebEngine, FailedLoadsRaiseNavigateErrorThenDocumentComplete) {
   const std::string refused = "http://127.0.0.1:" + std::to_string(session::testing::FreePort());
   const struct {

@@ -1,12 +1,11 @@
 #include "platform/web_engine_qt.h"
 
-#include <QGuiApplication>
-
 #include "platform/forms_web_browser.h"
 
 #ifdef LUODUI_WEB_ENGINE
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>

@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test headless. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
+# The web panel's engine test runs in a virtual X server.
+tools/setup.sh xvfb xauth
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/qt_clock.h"
+#include "tools/server/http_responder.h"
 #include "tools/server/script_server.h"
 
 namespace {
@@ -25,6 +27,7 @@ int main(int argc, char** argv) {
   long port = 0;
   long seat = 1;
   std::string scriptText = kDefaultScript;
+  std::string scriptFolder;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -44,6 +47,7 @@ int main(int argc, char** argv) {
       std::ostringstream text;
       text << in.rdbuf();
       scriptText = text.str();
+      scriptFolder = std::filesystem::path(value).parent_path().string();
     } else {
       return Usage();
     }
@@ -61,7 +65,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen on port %ld\n", port);
     return 1;
   }
+  server::HttpResponder http;
+  http.folder = scriptFolder;
+  for (const server::HttpRoute& route : script.http) http.Serve(route);
+  if (!http.Listen()) {
+    std::fprintf(stderr, "cannot listen for HTTP\n");
+    return 1;
+  }
   std::printf("listening on 127.0.0.1:%u\n", srv.Port());
+  std::printf("http on 127.0.0.1:%u\n", http.Port());
   std::fflush(stdout);
 
   // Waits in the script run on the clock; look at them often.

@@ -114,10 +114,15 @@ ParsedScript ParseScript(std::string_view text) {
   for (int number = 1; std::getline(lines, line); ++number) {
     line = line.substr(0, line.find('#'));
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (std::optional<HttpRoute> route = ParseHttpRoute(line)) {
+      out.http.push_back(*route);
+      continue;
+    }
     Step step;
     if (!ParseLine(line, step)) {
       out.error = "line " + std::to_string(number) + ": " + line;
       out.steps.clear();
+      out.http.clear();
       return out;
     }
     out.steps.push_back(step);

@@ -13,6 +13,8 @@
 //   wait <ms>                 on the server's clock
 //   drop                      close the client's connection
 //   echo                      from now on send every received record back
+//   http <path> <status> [file]   not a step: the HTTP responder's answer for that path
+//                             (see http_responder.h)
 //
 // Blank lines and text after "#" are ignored; numbers may be decimal or 0x-hex.
 #include <cstdint>
@@ -20,6 +22,8 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "tools/server/http_responder.h"
 
 namespace server {
 
@@ -35,6 +39,7 @@ struct Step {
 
 struct ParsedScript {
   std::vector<Step> steps;
+  std::vector<HttpRoute> http;
   std::string error;  // empty when the whole text parsed; else names the line
 };
 

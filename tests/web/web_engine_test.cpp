@@ -1,0 +1,222 @@
+// The web panel on the real engine, in an X server with software rendering: pages from a
+// loopback responder load and show on the screen, failures end in NavigateError then
+// DocumentComplete, and only http and https addresses are loaded, also when the page itself
+// asks for another; no pop-up and no download gets through.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/forms.h"
+#include "platform/forms_web_browser.h"
+#include "platform/web_engine_qt.h"
+#include "tests/session/net_helpers.h"
+#include "tools/server/http_responder.h"
+
+namespace {
+
+using platform::Form;
+using platform::WebBrowser;
+using session::testing::PumpUntil;
+
+constexpr int kWaitMs = 30000;
+// The test pages' background, looked for in a grab of the screen.
+constexpr QRgb kPageColour = qRgb(0x20, 0xC0, 0x60);
+constexpr char kPageStyle[] = "margin:0;background:#20c060";
+
+class WebEngine : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tmp = std::getenv("LUODUI_TEST_TMP");
+    folder_ = std::filesystem::path(tmp ? tmp : "/tmp") / "web_engine";
+    std::filesystem::create_directories(folder_);
+    Page("page.html", "panel");
+    Page("next.html", "next");
+    Write("file.bin", std::string(5000, 'x'));
+    responder_.folder = folder_.string();
+    ASSERT_TRUE(responder_.Listen());
+    for (const char* name : {"/page.html", "/next.html", "/file.bin"}) {
+      responder_.Serve({name, 200, name + 1});
+    }
+    responder_.Serve({"/popup.html", 200, "page.html"});
+    responder_.Serve({"/missing.html", 404, {}});
+
+    form_.SetScaleMode(platform::ScaleMode::Pixels);
+    form_.Move(0, 0, 400 * 15, 300 * 15);
+    panel_ = std::make_unique<WebBrowser>(form_, platform::MakeWebPage);
+    panel_->Move(0, 0, 300, 200);
+    panel_->DocumentComplete = [this](const std::string& url) {
+      events_.push_back("complete " + url);
+    };
+    panel_->NavigateError = [this](const std::string& url, int status) {
+      events_.push_back("error " + std::to_string(status) + " " + url);
+    };
+    form_.Show();
+  }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  }
+  void Page(const std::string& name, const std::string& body) {
+    Write(name, std::string("<html><body style='") + kPageStyle + "'>" + body + "</body></html>");
+  }
+  std::string Url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(responder_.Port()) + path;
+  }
+  bool WaitEvents(size_t n) {
+    return PumpUntil([&] { return events_.size() >= n; }, kWaitMs);
+  }
+  // Loads a page and waits until it is on the screen, so that it takes clicks.
+  void Load(const std::string& path) {
+    const size_t before = events_.size();
+    panel_->Navigate(Url(path));
+    ASSERT_TRUE(WaitEvents(before + 1));
+    ASSERT_EQ(events_.back(), "complete " + Url(path));
+    ASSERT_TRUE(WaitShown());
+  }
+  bool WaitShown() {
+    const QPoint centre = panel_->Widget()->mapToGlobal(QPoint(150, 100));
+    return PumpUntil(
+        [&] {
+          grab_ = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+          return grab_.pixel(centre) == kPageColour;
+        },
+        kWaitMs);
+  }
+  QWebEnginePage* EnginePage() { return panel_->Widget()->findChild<QWebEngineView*>()->page(); }
+  // Clicks until done() holds: the engine drops a click now and then, however long the page
+  // has been on the screen, and a lost click does nothing.
+  bool ClickUntil(QPoint at, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      QTest::mouseClick(panel_->Widget()->findChild<QWebEngineView*>()->focusProxy(),
+                        Qt::LeftButton, {}, at);
+      if (PumpUntil(done, 3000)) return true;
+    }
+    return false;
+  }
+
+  std::filesystem::path folder_;
+  server::HttpResponder responder_;
+  Form form_;
+  std::unique_ptr<WebBrowser> panel_;
+  std::vector<std::string> events_;
+  QImage grab_;
+};
+
+TEST_F(WebEngine, PageLoadsAndShowsOnTheScreen) {
+  panel_->Navigate(Url("/page.html"));
+  EXPECT_TRUE(events_.empty());  // never from inside Navigate
+  ASSERT_TRUE(WaitEvents(1));
+  EXPECT_EQ(events_, std::vector<std::string>{"complete " + Url("/page.html")});
+  EXPECT_EQ(responder_.Requests("/page.html"), 1);
+  EXPECT_TRUE(WaitShown()) << "grab saved as " << (folder_ / "grab.png").string()
+                           << (grab_.save((folder_ / "grab.png").c_str()) ? "" : " (failed)");
+}
+
+// The table loads its pages into hidden or parked panels and shows them once complete.
+TEST_F(WebEngine, HiddenPanelLoadsToo) {
+  panel_->SetVisible(false);
+  panel_->Navigate(Url("/page.html"));
+  ASSERT_TRUE(WaitEvents(1));
+  EXPECT_EQ(events_, std::vector<std::string>{"complete " + Url("/page.html")});
+  panel_->SetVisible(true);
+  EXPECT_TRUE(WaitShown());
+}
+
+TEST_F(WebEngine, FailedLoadsRaiseNavigateErrorThenDocumentComplete) {
+  const std::string refused = "http://127.0.0.1:" + std::to_string(session::testing::FreePort());
+  const struct {
+    std::string url;
+    int status;
+  } cases[] = {{Url("/missing.html"), 404}, {refused + "/", -102}};
+  for (const auto& c : cases) {
+    events_.clear();
+    panel_->Navigate(c.url);
+    ASSERT_TRUE(WaitEvents(2)) << c.url;
+    EXPECT_EQ(events_, (std::vector<std::string>{"error " + std::to_string(c.status) + " " + c.url,
+                                                 "complete " + c.url}));
+  }
+}
+
+TEST_F(WebEngine, JavascriptAddressIsNeverRun) {
+  Load("/page.html");
+  events_.clear();
+  const std::string script = "javascript:document.title='ran'";
+  panel_->Navigate(script);
+  ASSERT_TRUE(WaitEvents(2));
+  EXPECT_EQ(events_, (std::vector<std::string>{"error -301 " + script, "complete " + script}));
+  // Let a script the engine had been given run, then look.
+  Load("/page.html");
+  EXPECT_NE(EnginePage()->title(), "ran");
+}
+
+// Links the page follows by a click: only http goes through; the rest end like a failed load
+// and the page stays.
+TEST_F(WebEngine, LinksToOtherSchemesAreRefused) {
+  const struct {
+    std::string href;
+    std::vector<std::string> events;
+    std::string pageAfter;
+  } cases[] = {
+      {"mailto:a@b.c", {"error -301 mailto:a@b.c", "complete mailto:a@b.c"}, "/links.html"},
+      {"luodui-test:open",
+       {"error -301 luodui-test:open", "complete luodui-test:open"},
+       "/links.html"},
+      {"ftp://127.0.0.1/x",
+       {"error -301 ftp://127.0.0.1/x", "complete ftp://127.0.0.1/x"},
+       "/links.html"},
+      // about:blank is shown without asking, so it is only reported.
+      {"about:blank", {"error -301 about:blank", "complete about:blank"}, ""},
+      {Url("/next.html"), {"complete " + Url("/next.html")}, "/next.html"},
+  };
+  for (const auto& c : cases) {
+    Write("links.html", std::string("<html><body style='") + kPageStyle + "'><a href='" + c.href +
+                            "' style='display:block;height:300px'>link</a></body></html>");
+    responder_.Serve({"/links.html", 200, "links.html"});
+    Load("/links.html");
+    events_.clear();
+    ASSERT_TRUE(ClickUntil(QPoint(100, 100), [&] { return events_.size() >= c.events.size(); }))
+        << c.href;
+    EXPECT_EQ(events_, c.events) << c.href;
+    if (!c.pageAfter.empty()) {
+      EXPECT_EQ(EnginePage()->url().toString().toStdString(), Url(c.pageAfter)) << c.href;
+    }
+  }
+}
+
+TEST_F(WebEngine, PopUpsAndDownloadsAreRefused) {
+  // The pop-up link marks the page when it is clicked, so the test knows the click landed.
+  Write("links.html", std::string("<html><body style='") + kPageStyle +
+                          "'><a href='/popup.html' target='_blank' onclick=\"document.title="
+                          "'clicked'\" style='display:block;height:100px'>popup</a>"
+                          "<a href='/file.bin' style='display:block;height:100px'>file</a>"
+                          "</body></html>");
+  responder_.Serve({"/links.html", 200, "links.html"});
+  Load("/links.html");
+  ASSERT_TRUE(ClickUntil(QPoint(100, 50), [&] { return EnginePage()->title() == "clicked"; }));
+  ASSERT_TRUE(ClickUntil(QPoint(100, 150), [&] { return responder_.Requests("/file.bin") == 1; }));
+  // A load after both clicks has let whatever they started run.
+  Load("/next.html");
+  EXPECT_EQ(responder_.Requests("/popup.html"), 0);
+  const std::filesystem::path downloads = EnginePage()->profile()->downloadPath().toStdString();
+  EXPECT_FALSE(std::filesystem::exists(downloads / "file.bin"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // Software rendering: the virtual X server has no GPU.
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  }
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

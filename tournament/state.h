@@ -74,13 +74,14 @@ struct MatchInstance {
   int32_t nextDuration = 0;               // 75, 83
   std::string nextDurationText;           // 75, 83
   int32_t nextCount = 0;                  // sign-ups of the next session; command 87
-  int16_t typeIndex = 0;                  // index into AllMatch, 0: not resolved yet; the list page
-  uint8_t CPstate = 0;                    // 1: the current session runs; 72, 74, 75, 82, 83
-  int32_t secondsLeft = 0;                // as the countdowns last computed it
-  double score = 0;                       // the player's score in the session; 77, 78, 79
-  int16_t Place = 0;                      // the player's rank, 0: none; 77, 78, 79
-  std::vector<NameNum> ranking;           // ranking[r - 1] is rank r; 79, emptied by 82 and 75
-  std::optional<uint32_t> tick;           // last automatic sign-up request or sign-up reply
+  uint8_t nextSigned = 0;        // 1: signed up for the next session; 74, 73; promotions carry it
+  int16_t typeIndex = 0;         // index into AllMatch, 0: not resolved yet; the list page
+  uint8_t CPstate = 0;           // 1: the current session runs; 72, 74, 75, 82, 83
+  int32_t secondsLeft = 0;       // as the countdowns last computed it
+  double score = 0;              // the player's score in the session; 77, 78, 79
+  int16_t Place = 0;             // the player's rank, 0: none; 77, 78, 79
+  std::vector<NameNum> ranking;  // ranking[r - 1] is rank r; 79, emptied by 82 and 75
+  std::optional<uint32_t> tick;  // last automatic sign-up request or sign-up reply
 };
 
 // One player of the tournament table; written only by command 47.
@@ -89,6 +90,26 @@ struct RosterEntry {
   int32_t score = 0;
   int32_t sort = 0;  // rank
   bool operator==(const RosterEntry&) const = default;
+};
+
+// The entry in the detail view: a current session, named by its match and its start.
+struct ShownEntry {
+  int32_t CId = 0;
+  int32_t start = 0;  // epoch seconds of StratTime
+  bool operator==(const ShownEntry&) const = default;
+};
+
+// What the tournament panels show, kept here so that the decisions need no window. The panels'
+// reset at each configuration load clears it.
+struct PanelModel {
+  int16_t listPage = 0;               // list page shown, 0: none
+  int16_t listPages = 0;              // number of list pages
+  std::array<bool, 5> rowShown{};     // row r holds an entry
+  std::array<int16_t, 5> rowEntry{};  // display index of row r's current-session entry, 0: none
+  std::optional<ShownEntry> shown;    // the entry in the detail view; the list page, a redraw
+  int32_t sortMatchId = 0;            // match whose ranking the ranking panel shows, 0: none
+  int16_t sortPage = 0;               // ranking page shown, 0: none (a new request empties it)
+  int16_t sortPages = 0;              // number of ranking pages
 };
 
 // Colours are 0x00BBGGRR.
@@ -111,13 +132,16 @@ struct State {
   bool MatchListReceived = false;     // own sign-ups came since the last 80; command 74
   bool MatchFileDownloading = false;  // a configuration download runs; command 80
   int16_t getCmd75_3 = 0;             // state byte of the last 75; consumed by 83
+  uint32_t roombase = 0;              // the room's base stake; command 80 (0 there means 200)
 
   int32_t ServerTime = 0;                   // server clock, epoch seconds; 81, the countdowns
   std::optional<uint32_t> serverTimeTick;   // when ServerTime arrived; command 81
   uint32_t clockStepTick = 0;               // last whole-second step; 81, the countdowns
+  bool clockFirstPass = false;              // command 81 came: the next pass runs at once
   std::optional<uint32_t> timeRequestTick;  // outstanding 81 request; SendServerTimeRequest
   uint32_t captionTick = 0;                 // last caption change; the countdowns
   std::vector<std::string> matchBtnCaptions = {""};  // tournament button captions; countdowns
+  size_t matchBtnCaptionIndex = 0;                   // the caption shown next; countdowns
   std::optional<uint32_t> rankRefreshTick;  // last ranking refresh request; the ranking panel
   int32_t AutoSignUpSeconds = 0;            // automatic sign-up window, 0: off; command 90
   std::string featuredMatchName;            // last resolved match name; the list page
@@ -129,6 +153,8 @@ struct State {
   std::array<int16_t, 3> rankColWidths = {55, 160, 90};
   float rankMarginX = 25.0f;
   float rankMarginY = 68.0f;
+
+  PanelModel panel;
 
   std::array<RosterEntry, 4> tableRoster;  // command 47; never cleared
 };

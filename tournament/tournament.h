@@ -1,0 +1,70 @@
+#pragma once
+// The tournament as the client binds it: its record handlers for the decoder, the per-tick
+// pass of the main loop, and the presses on its buttons that decide something.
+#include <functional>
+#include <string>
+
+#include "tournament/decoder.h"
+#include "tournament/match_context.h"
+
+namespace tournament {
+
+// What the tournament is built on; everything outlives it.
+struct TournamentDeps {
+  State& st;
+  MatchView& view;
+  social::LogTickerView& log;
+  MatchSendPath out;
+  platform::Clock& clock;
+  platform::Http& http;
+  const GoodsLookup& goods;
+  std::string dataFolder;                    // the per-user data folder
+  std::function<std::string()> ownNickname;  // the player's nickname
+};
+
+class Tournament : public MatchHandlers {
+ public:
+  explicit Tournament(TournamentDeps deps);
+  // Stops a running configuration download.
+  ~Tournament() override;
+  Tournament(const Tournament&) = delete;
+  Tournament& operator=(const Tournament&) = delete;
+
+  void OnSignUpReply(const SignUpReply& r) override;
+  void OnSignUpWithdrawn(const SignUpWithdrawn& r) override;
+  void OnOwnSignUps(const OwnSignUps& r) override;
+  void OnSessionState(const SessionState& r) override;
+  void OnLiveRank(const RankRecord& r) override;
+  void OnFinalRank(const RankRecord& r) override;
+  void OnRankingPage(const RankingPage& r) override;
+  void OnConfigAnnouncement(const ConfigAnnouncement& r) override;
+  void OnServerTime(const ServerTimeReply& r) override;
+  void OnMatchList(const MatchList& r) override;
+  void OnNextSession(const NextSession& r) override;
+  void OnSignUpCount(const SignUpCount& r) override;
+  void OnChampion(const Champion& r) override;
+  void OnAutoSignUpWindow(const AutoSignUpWindow& r) override;
+
+  // The main loop's per-tick step: its millisecond tick, and whether the client is logged in
+  // and connected.
+  void PerTick(uint32_t nowMs, bool isOnline);
+
+  // Presses: the sign-up button, the list's and the ranking's page arrows.
+  void SignUpClick();
+  void ListNextPage();
+  void ListPreviousPage();
+  void SortNextPage();
+  void SortPreviousPage();
+
+  // Turns the tournament off (the three flags, the download, the buttons).
+  void SwitchOff();
+  // Whether a configuration download runs.
+  bool Downloading() const { return ctx_.configTransfer != 0; }
+
+  MatchContext& context() { return ctx_; }
+
+ private:
+  MatchContext ctx_;
+};
+
+}  // namespace tournament

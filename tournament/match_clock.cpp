@@ -79,7 +79,7 @@ void RotateCaption(MatchContext& ctx, uint32_t now, bool rebuilt) {
 // The time left of the session whose ranking is shown.
 void RankingTimeLeft(MatchContext& ctx) {
   State& st = ctx.st;
-  MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, st.panel.sortMatchId));
+  MatchInstance* m = FindCurMatch(st, st.panel.sortMatchId);
   if (!m) return;
   if (m->StratTime.empty() && !m->lastStart.empty() && m->CLastFlg) {
     ctx.view.SetSortTimeLeft(std::nullopt);

@@ -15,10 +15,7 @@ void MatchSwitchOff(MatchContext& ctx) {
 int16_t FindCurrentEntry(const State& st, const ShownEntry& entry) {
   for (int16_t i = 1; i <= st.CurMatchShowNum(); ++i) {
     const MatchInstance& e = st.CurMatchShow[i - 1];
-    if (!e.CLastFlg && !e.StratTime.empty() && e.CId == entry.CId &&
-        e.StratTimeNum == entry.start) {
-      return i;
-    }
+    if (!e.CLastFlg && e.CId == entry.CId && CurrentStartsAt(e, entry.start)) return i;
   }
   return 0;
 }

@@ -39,4 +39,16 @@ MatchInstance* CurMatchAt(State& st, int index) {
   return index >= 1 && index <= st.CurMatchNum() ? &st.CurMatch[index - 1] : nullptr;
 }
 
+MatchInstance* FindCurMatch(State& st, int32_t id) {
+  return CurMatchAt(st, FindCurMatchIndex(st, id));
+}
+
+bool CurrentStartsAt(const MatchInstance& m, int32_t start) {
+  return !m.StratTime.empty() && m.StratTimeNum == start;
+}
+
+bool NextStartsAt(const MatchInstance& m, int32_t start) {
+  return !m.NextTime.empty() && m.NextTimeNum == start;
+}
+
 }  // namespace tournament

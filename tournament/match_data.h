@@ -18,5 +18,11 @@ int16_t FindCurMatchIndex(const State& st, int32_t id);
 // The match type or instance of a 1-based index; nullptr outside 1..count.
 const MatchTypeInfo* MatchTypeAt(const State& st, int index);
 MatchInstance* CurMatchAt(State& st, int index);
+// The first match instance with this CId; nullptr for id 0 or none.
+MatchInstance* FindCurMatch(State& st, int32_t id);
+
+// Whether the instance's current or next session starts at that epoch time.
+bool CurrentStartsAt(const MatchInstance& m, int32_t start);
+bool NextStartsAt(const MatchInstance& m, int32_t start);
 
 }  // namespace tournament

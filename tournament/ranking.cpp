@@ -20,8 +20,8 @@ std::string PageText(int page, int pages) {
 MatchInstance* RankedSession(MatchContext& ctx, int32_t CId, int32_t start) {
   State& st = ctx.st;
   if (!st.MatchFileDownloading && !st.MatchOpen) return nullptr;
-  MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, CId));
-  if (!m || m->StratTime.empty() || m->StratTimeNum != start) return nullptr;
+  MatchInstance* m = FindCurMatch(st, CId);
+  if (!m || !CurrentStartsAt(*m, start)) return nullptr;
   return m;
 }
 
@@ -40,8 +40,7 @@ void ShowSortPage(MatchContext& ctx, const MatchInstance& m, int32_t startRank) 
 
 // The session whose ranking the panel shows.
 MatchInstance* SortSubject(MatchContext& ctx) {
-  const int32_t id = ctx.st.panel.sortMatchId;
-  return id > 0 ? CurMatchAt(ctx.st, FindCurMatchIndex(ctx.st, id)) : nullptr;
+  return FindCurMatch(ctx.st, ctx.st.panel.sortMatchId);
 }
 
 }  // namespace

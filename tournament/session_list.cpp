@@ -69,7 +69,7 @@ void OnNextSession(MatchContext& ctx, const NextSession& next) {
     MatchSwitchOff(ctx);
     return;
   }
-  MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, next.CId));
+  MatchInstance* m = FindCurMatch(st, next.CId);
   if (!m) return;
   const std::string nextText = next.start ? TimeNumToStr(*next.start, -1) : std::string();
   const int32_t nextNum = next.start.value_or(0);
@@ -91,8 +91,8 @@ void OnNextSession(MatchContext& ctx, const NextSession& next) {
 
 void OnSignUpCount(MatchContext& ctx, const SignUpCount& rec) {
   State& st = ctx.st;
-  if (MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, rec.CId))) {
-    if (!m->StratTime.empty() && m->StratTimeNum == rec.start) {
+  if (MatchInstance* m = FindCurMatch(st, rec.CId)) {
+    if (CurrentStartsAt(*m, rec.start)) {
       m->count = rec.count;
       ApplyPrizeMultiplier(st, rec.CId, rec.factor, rec.start);
     } else {
@@ -105,7 +105,7 @@ void OnSignUpCount(MatchContext& ctx, const SignUpCount& rec) {
 
 void OnChampion(MatchContext& ctx, const Champion& rec) {
   State& st = ctx.st;
-  MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, rec.CId));
+  MatchInstance* m = FindCurMatch(st, rec.CId);
   if (!m) return;
   m->champTime = TimeNumToStr(rec.start, -1);
   m->champTimeNum = rec.start;

@@ -74,9 +74,9 @@ void Ended(MatchContext& ctx, MatchInstance& m, uint8_t state, const std::string
 void OnSessionState(MatchContext& ctx, const SessionState& rec) {
   State& st = ctx.st;
   if (!st.MatchFileDownloading && !st.MatchOpen) return;
-  MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, rec.CId));
+  MatchInstance* m = FindCurMatch(st, rec.CId);
   const std::string t = TimeNumToStr(rec.start, -1);
-  if (m && !m->StratTime.empty() && m->StratTimeNum == rec.start) {
+  if (m && CurrentStartsAt(*m, rec.start)) {
     m->CPstate = rec.state;
     st.getCmd75_3 = rec.state;
     if (rec.state == 1) {

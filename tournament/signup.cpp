@@ -8,7 +8,15 @@
 namespace tournament {
 namespace {
 
-bool StartsAt(const std::string& text, int32_t num, int32_t t) { return !text.empty() && num == t; }
+// The match of a sign-up record; nullptr when there is none. A record while the list is not
+// ready turns the tournament off.
+MatchInstance* SignUpMatch(MatchContext& ctx, int32_t CId) {
+  if (!ctx.st.MatchOpen || !ctx.st.MatchUIReady) {
+    MatchSwitchOff(ctx);
+    return nullptr;
+  }
+  return FindCurMatch(ctx.st, CId);
+}
 
 // Shows the entry in the detail view again after a sign-up change, so that its state and count
 // are current and its sign-up button is free. When the change moved the session of that match
@@ -29,19 +37,15 @@ void RefreshShownEntry(MatchContext& ctx, int32_t CId) {
 
 void OnSignUpReply(MatchContext& ctx, const SignUpReply& rec) {
   State& st = ctx.st;
-  if (!st.MatchOpen || !st.MatchUIReady) {
-    MatchSwitchOff(ctx);
-    return;
-  }
-  MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, rec.CId));
+  MatchInstance* m = SignUpMatch(ctx, rec.CId);
   if (!m) return;
   const std::string t = TimeNumToStr(rec.start, -1);
   if (rec.signedUp == 1) {
     const uint32_t now = ctx.clock.TickMs();
     bool changed = true;
-    if (StartsAt(m->StratTime, m->StratTimeNum, rec.start)) {
+    if (CurrentStartsAt(*m, rec.start)) {
       // the current session
-    } else if (StartsAt(m->NextTime, m->NextTimeNum, rec.start)) {
+    } else if (NextStartsAt(*m, rec.start)) {
       PromoteNextSession(*m);
     } else if (!m->StratTime.empty() && SecondsBetween(m->StratTimeNum, rec.start) > 0) {
       m->StratTime = t;
@@ -64,17 +68,13 @@ void OnSignUpReply(MatchContext& ctx, const SignUpReply& rec) {
 
 void OnSignUpWithdrawn(MatchContext& ctx, const SignUpWithdrawn& rec) {
   State& st = ctx.st;
-  if (!st.MatchOpen || !st.MatchUIReady) {
-    MatchSwitchOff(ctx);
-    return;
-  }
-  MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, rec.CId));
+  MatchInstance* m = SignUpMatch(ctx, rec.CId);
   if (!m) return;
   if (rec.withdrawn == 1) {
-    if (StartsAt(m->StratTime, m->StratTimeNum, rec.start)) {
+    if (CurrentStartsAt(*m, rec.start)) {
       m->Signed = 0;
       m->tick = ctx.clock.TickMs();
-    } else if (StartsAt(m->NextTime, m->NextTimeNum, rec.start)) {
+    } else if (NextStartsAt(*m, rec.start)) {
       m->nextSigned = 0;
     }
     splitMatchInfo(st);
@@ -93,10 +93,10 @@ void OnOwnSignUps(MatchContext& ctx, const OwnSignUps& rec) {
   st.MatchListReceived = true;
   const uint32_t now = ctx.clock.TickMs();
   for (const OwnSignUp& row : rec.rows) {
-    MatchInstance* m = CurMatchAt(st, FindCurMatchIndex(st, row.CId));
+    MatchInstance* m = FindCurMatch(st, row.CId);
     if (!m) continue;
     const std::string t = TimeNumToStr(row.start, -1);
-    if (m->StratTime.empty() || m->StratTimeNum != row.start) {
+    if (!CurrentStartsAt(*m, row.start)) {
       if (!m->StratTime.empty() && SecondsBetween(m->StratTimeNum, row.start) >= 0) {
         // A later session: the next one, signed up.
         m->NextTime = t;

@@ -10,17 +10,6 @@
 
 namespace tournament {
 
-Tournament::Tournament(TournamentDeps d)
-    : ctx_{d.st,
-           d.view,
-           d.log,
-           d.out,
-           d.clock,
-           d.http,
-           d.goods,
-           std::move(d.dataFolder),
-           std::move(d.ownNickname)} {}
-
 Tournament::~Tournament() {
   if (ctx_.configTransfer != 0) ctx_.http.Cancel(ctx_.configTransfer);
 }

@@ -1,30 +1,17 @@
 #pragma once
 // The tournament as the client binds it: its record handlers for the decoder, the per-tick
 // pass of the main loop, and the presses on its buttons that decide something.
-#include <functional>
-#include <string>
+#include <utility>
 
 #include "tournament/decoder.h"
 #include "tournament/match_context.h"
 
 namespace tournament {
 
-// What the tournament is built on; everything outlives it.
-struct TournamentDeps {
-  State& st;
-  MatchView& view;
-  social::LogTickerView& log;
-  MatchSendPath out;
-  platform::Clock& clock;
-  platform::Http& http;
-  const GoodsLookup& goods;
-  std::string dataFolder;                    // the per-user data folder
-  std::function<std::string()> ownNickname;  // the player's nickname
-};
-
 class Tournament : public MatchHandlers {
  public:
-  explicit Tournament(TournamentDeps deps);
+  // Everything the context names outlives the tournament.
+  explicit Tournament(MatchContext ctx) : ctx_(std::move(ctx)) {}
   // Stops a running configuration download.
   ~Tournament() override;
   Tournament(const Tournament&) = delete;

@@ -14,6 +14,7 @@
 #include "platform/http.h"
 #include "session/ring.h"
 #include "session/state.h"
+#include "tests/tournament/notices.h"
 #include "tournament/fake_match_view.h"
 #include "tournament/tournament.h"
 #include "uikit/md5.h"
@@ -26,18 +27,6 @@ class FakeGoods : public GoodsLookup {
     if (id == 7) return GoodsNames{"话费卡", "张"};
     return std::nullopt;
   }
-};
-
-// The chat log and the ticker.
-class Notices : public social::LogTickerView {
- public:
-  social::Ticker ReadTicker() override { return ticker; }
-  void WriteTicker(const social::Ticker& t) override { ticker = t; }
-  void AppendLog(const std::vector<std::string>& lines) override {
-    log.insert(log.end(), lines.begin(), lines.end());
-  }
-  social::Ticker ticker;
-  std::vector<std::string> log;
 };
 
 // Match types 101 (快乐赛, jade in its first prize row) and 102 (冠军赛).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/session/record_bytes.h"
+#include "tests/tournament/notices.h"
 
 namespace tournament {
 namespace {
@@ -44,16 +45,7 @@ TEST_F(SendersTest, ServerTimeRequestAtTickZeroIsOutstanding) {
   EXPECT_EQ(net.SendRing.Waiting(), session::kRecordSize);
 }
 
-class Screen : public social::LogTickerView {
- public:
-  social::Ticker ReadTicker() override { return ticker; }
-  void WriteTicker(const social::Ticker& t) override { ticker = t; }
-  void AppendLog(const std::vector<std::string>& lines) override {
-    log.insert(log.end(), lines.begin(), lines.end());
-  }
-  social::Ticker ticker;
-  std::vector<std::string> log;
-};
+using Screen = testing::Notices;
 
 TEST(AddSysMsg, LogWrappedAt44TickerCutTo45) {
   Screen screen;

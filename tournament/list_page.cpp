@@ -12,7 +12,6 @@ namespace tournament {
 namespace {
 
 constexpr int kRows = 5;
-const std::string kMatchPrefix = "摞对";
 
 // Every match gets the index of its type, or, when one type is unknown, none does. The prizes
 // are built from the types, and the display list again.
@@ -40,7 +39,9 @@ bool ResolveMatchTypes(MatchContext& ctx) {
 }
 
 ListRow CurrentRow(const MatchInstance& e, const MatchTypeInfo& type, int16_t index) {
-  ListRow row{true, index, type.MId, kMatchPrefix + type.MName, "今天" + e.StratTime, "", ""};
+  ListRow row{
+      true, index, type.MId, std::string(kMatchNamePrefix) + type.MName, "今天" + e.StratTime,
+      "",   ""};
   if (e.secondsLeft > 0 && (e.CPstate == 0 || e.CPstate == 1)) {
     row.left =
         (e.CPstate == 0 ? "距离开赛时间：" : "距离结束时间：") + TimeNumToStr(e.secondsLeft, 0);
@@ -52,7 +53,7 @@ ListRow CurrentRow(const MatchInstance& e, const MatchTypeInfo& type, int16_t in
 LastSessionOverlay Overlay(const MatchInstance& e, const MatchTypeInfo& type, int row,
                            int16_t index) {
   LastSessionOverlay o{row, index, type.MId, {}};
-  o.labels[0] = kMatchPrefix + type.MName;
+  o.labels[0] = std::string(kMatchNamePrefix) + type.MName;
   o.labels[1] = "今天" + e.champTime;
   o.labels[2] = "已结束";
   if (!e.lastStart.empty() && e.lastStartNum == e.champTimeNum) {

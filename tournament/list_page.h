@@ -3,10 +3,14 @@
 // page, the paging arrows, the redraw of an open list, and the prize of a place.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tournament/match_context.h"
 
 namespace tournament {
+
+// What the panels put before a match name.
+inline constexpr std::string_view kMatchNamePrefix = "摞对";
 
 // Draws a page of the display list (a page beyond the list is pulled back to its last page,
 // one below 1 becomes 1) and empties the detail view. The first call after a match list

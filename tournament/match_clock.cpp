@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "tournament/list_page.h"
 #include "tournament/match_data.h"
 #include "tournament/ranking.h"
 #include "tournament/time_text.h"
@@ -14,7 +15,6 @@ constexpr uint32_t kRefreshCooldownMs = 15500;
 constexpr uint32_t kCaptionTurnMs = 14500;
 constexpr uint32_t kTimeRequestEveryMs = 180000;
 constexpr uint32_t kTimeRequestExpiresMs = 30000;
-const std::string kMatchPrefix = "摞对";
 
 // Whole minutes, rounded up, of at least one second.
 std::string MinutesUp(int64_t seconds) {
@@ -40,7 +40,7 @@ bool UpdateCaptions(State& st) {
   };
   std::vector<std::string>& set = st.matchBtnCaptions;
   const size_t before = set.size();
-  const std::string featured = kMatchPrefix + st.featuredMatchName;
+  const std::string featured = std::string(kMatchNamePrefix) + st.featuredMatchName;
   if (const MatchInstance* m = find(true)) {
     const int64_t span = SecondsBetween(m->StratTimeNum, st.ServerTime);
     set = {featured, ScoreText(m->score) + "积分",

@@ -1,6 +1,6 @@
 #include "session/exit_dialog.h"
 
-#include "cards/waits.h"
+#include "platform/waits.h"
 
 namespace session {
 namespace {
@@ -24,7 +24,7 @@ bool ExitActions::BackToHall() {
 void ExitActions::ConfirmLeave() {
   if (n_.economy.PropState() > 0) {
     n_.economy.UpdataMyProp();
-    cards::WaitSeconds(transport_.clock(), kPropUpdateWait);
+    platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
   }
   if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();
   n_.table.passedA() = false;

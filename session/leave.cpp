@@ -1,6 +1,6 @@
 #include "session/leave.h"
 
-#include "cards/waits.h"
+#include "platform/waits.h"
 
 namespace session {
 namespace {
@@ -38,7 +38,7 @@ void Leaving::LeaveTable() {
   platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.
   if (socket.State() == platform::Socket::kConnected) socket.SendData(leave);
-  cards::WaitSeconds(transport_.clock(), n_.dispatch.slowLeave() ? kSlowLeaveWait : kLeaveWait);
+  platform::WaitSeconds(transport_.clock(), n_.dispatch.slowLeave() ? kSlowLeaveWait : kLeaveWait);
   st_.LoggedIn = false;
   n_.table.TakeDownShuffleScreen();
 }

@@ -1,7 +1,7 @@
 #include "table/main_form.h"
 
 #include "table/design_art.h"
-#include "uikit/card_pictures.h"
+#include "table/card_pictures.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 

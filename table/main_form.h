@@ -16,7 +16,7 @@
 #include "table/state.h"
 #include "table/window_layout.h"
 #include "uikit/ani_gif.h"
-#include "uikit/card_pictures.h"
+#include "table/card_pictures.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -26,7 +26,7 @@ class MainForm;
 
 // The four seats' card elements as the card layout sees them. A card index that names no card
 // loads nothing: the window minimises and onRestoreHall runs (the hall link's restore).
-class CardElements : public cards::HandView, public uikit::CardPictureHost {
+class CardElements : public cards::HandView, public CardPictureHost {
  public:
   explicit CardElements(MainForm& form) : form_(form) {}
   double ElementWidth(int seat, int element) override;

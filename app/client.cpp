@@ -6,7 +6,7 @@ namespace app {
 
 Client::Client(const ClientOptions& options)
     : clock(options.clock ? *options.clock : qtClock),
-      mainForm(std::make_unique<table::MainForm>(table, cards, picIds)),
+      mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tablePort(std::make_unique<table::SessionPort>(*mainForm, *frmTuoGuan, table, cards, picIds,
                                                      oMagneticWnd)),

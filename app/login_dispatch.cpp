@@ -41,7 +41,7 @@ void LoginDispatch::LoginReply(const session::Record& m) {
   session::Flow& flow = session_->flow;
   session::State& st = flow.st;
   st.TimerKeepAlive.SetInterval(kKeepAliveMs);
-  st.TimerKeepAlive.Start(clock_.TickMs());
+  st.TimerKeepAlive.Start();
   st.holdPropMsg1 = st.holdPropMsg2 = st.HoldLeaveMsg = false;
   st.HeldPropMsg1.fill(0);
   st.HeldPropMsg2.fill(0);

@@ -86,7 +86,7 @@ void HallMessages::Reconnect() {
       platform::Socket& socket = transport_.socket();
       if (socket.State() != platform::Socket::kClosed) socket.Close();
       transport_.ConnectDirect();
-      st_.TimerBong.Start(transport_.clock().TickMs());
+      st_.TimerBong.Start();
       break;
     }
     case 5:

@@ -61,6 +61,8 @@ class Hooks {
   virtual void Countdowns() {}  // tribute, clock reveal, turn, ready, watch-cards
   virtual void PropPollSteps() {}
   virtual void DisplaySteps() {}  // emoticon expiry, VIP badges
+  // After a tick that ran to its end.
+  virtual void TickEnded() {}
   // The props plug-in's rec_state(3, connected), only while it is active.
   virtual void PropRecState(bool connected) { (void)connected; }
   // Creates the reconnection controller, which makes the relogin attempts.

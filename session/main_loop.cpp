@@ -34,17 +34,15 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
     : st_(st), socket_(socket), clock_(clock), peers_(peers), hall_(hall), hooks_(hooks) {
   socket_.onDataArrival = [this](size_t) { DataArrival(); };
   socket_.onClose = [this] { SocketClosed(); };
+  st_.TimerBong.Bind(clock_, [this] { Tick(); });
+  st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
 }
 
 Transport::~Transport() {
   socket_.onDataArrival = nullptr;
   socket_.onClose = nullptr;
-}
-
-void Transport::Poll() {
-  const uint32_t now = clock_.TickMs();
-  if (st_.TimerBong.Due(now)) Tick();
-  if (st_.TimerKeepAlive.Due(clock_.TickMs())) KeepAliveTick();
+  st_.TimerBong.Unbind();
+  st_.TimerKeepAlive.Unbind();
 }
 
 void Transport::Tick() {
@@ -67,7 +65,8 @@ void Transport::Tick() {
   if (!ConnectionCheck()) return;
   hooks_.PropPollSteps();
   hooks_.DisplaySteps();
-  st_.TimerBong.Start(clock_.TickMs());
+  st_.TimerBong.Start();
+  hooks_.TickEnded();
 }
 
 bool Transport::SendStep() {

@@ -4,14 +4,22 @@ namespace session {
 
 Reconnection::Reconnection(ReconnectState& rs, State& st, Transport& transport, Peers& peers,
                            Neighbours n)
-    : rs_(rs), st_(st), transport_(transport), peers_(peers), n_(n) {}
+    : rs_(rs), st_(st), transport_(transport), peers_(peers), n_(n) {
+  rs_.TimerReconnect.Bind(transport_.clock(), [this] { TimerReconnectTick(); });
+  rs_.TimerCount.Bind(transport_.clock(), [this] { TimerCountTick(); });
+}
+
+Reconnection::~Reconnection() {
+  rs_.TimerReconnect.Unbind();
+  rs_.TimerCount.Unbind();
+}
 
 void Reconnection::Load() {
   if (rs_.loaded) return;
   rs_.loaded = true;
   rs_.ReconnectCount = 0;
   rs_.ReconnectSeconds = 0;
-  rs_.TimerReconnect.Start(transport_.clock().TickMs());
+  rs_.TimerReconnect.Start();
   rs_.TimerCount.Stop();
 }
 
@@ -21,17 +29,11 @@ void Reconnection::Unload() {
   rs_.loaded = false;
 }
 
-void Reconnection::Poll() {
-  if (!rs_.loaded) return;
-  if (rs_.TimerReconnect.Due(transport_.clock().TickMs())) TimerReconnectTick();
-  if (rs_.loaded && rs_.TimerCount.Due(transport_.clock().TickMs())) TimerCountTick();
-}
-
 void Reconnection::TimerReconnectTick() {
   if (--rs_.ReconnectSeconds > 0) return;
   rs_.TimerReconnect.Stop();
   rs_.ReconnectSeconds = 0;
-  rs_.TimerCount.Start(transport_.clock().TickMs());
+  rs_.TimerCount.Start();
 }
 
 void Reconnection::TimerCountTick() {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "session/clock_timer.h"
+#include "platform/clock.h"
 #include "session/links.h"
 #include "session/neighbours.h"
 #include "session/transport.h"
@@ -19,18 +19,18 @@ struct ReconnectState {
   bool loaded = false;  // the controller exists
   int16_t ReconnectCount = 0;
   int16_t ReconnectSeconds = 0;
-  ClockTimer TimerReconnect{1};
-  ClockTimer TimerCount{3000};
+  platform::ClockTimer TimerReconnect{1};
+  platform::ClockTimer TimerCount{3000};
 };
 
 class Reconnection {
  public:
+  // Binds the controller's timers to the transport's clock.
   Reconnection(ReconnectState& rs, State& st, Transport& transport, Peers& peers, Neighbours n);
+  ~Reconnection();
 
   // Creates the controller; no effect while one exists.
   void Load();
-  // Runs the controller's timers that are due.
-  void Poll();
 
   void TimerReconnectTick();
   void TimerCountTick();

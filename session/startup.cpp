@@ -118,7 +118,7 @@ bool Flow::Load(std::string_view commandLine) {
   switch (c.ProxyType) {
     case 0:
       transport.ConnectDirect();
-      st.TimerBong.Start(s_.clock.TickMs());
+      st.TimerBong.Start();
       break;
     case 5:
       transport.ConnectToSock5Server();
@@ -182,11 +182,7 @@ void Flow::Unload() {
   if (!ended) EndProgram();
 }
 
-void Flow::Poll() {
-  if (ended) return;
-  transport.Poll();
-  if (ended) return;
-  reconnection.Poll();
+void Flow::TickEnded() {
   if (st.TimerBong.Enabled() && LoginTimedOut(loginWatch, st, s_.clock.TickMs())) {
     FailConnection();
   }

@@ -77,8 +77,6 @@ class Flow : public Hooks {
   void OnResize(bool minimized);
   // The orderly end.
   void Unload();
-  // Runs the timers that are due (main loop, keep-alive, reconnection) and watches the login.
-  void Poll();
 
   // The hall's messages reach the client here once start-up is done.
   bool MainWndProc(const platform::HallFrame& frame) { return hallMessages.MainWndProc(frame); }
@@ -90,6 +88,8 @@ class Flow : public Hooks {
   void Countdowns() override;
   void PropPollSteps() override;
   void DisplaySteps() override;
+  // Watches the login.
+  void TickEnded() override;
   void PropRecState(bool connected) override;
   void LoadReconnect() override;
   void MinimizeMainWindow() override;

@@ -38,7 +38,6 @@ ClientSession::ClientSession(platform::Clock& clock, cards::State& cards,
 bool ClientSession::Start(int argc, char** argv) {
   if (!flow.Load(CommandLineText(argc, argv))) return false;
   peers.name = flow.st.cmdLine.hallUserName;
-  driver_ = std::make_unique<FlowDriver>(flow);
   return true;
 }
 

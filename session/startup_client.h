@@ -1,6 +1,6 @@
 #pragma once
 // The session layer of the running program in one piece: the real socket, hall link and shell,
-// the session flow, the exit dialogs and the timer driver, bound to the main window. The table
+// the session flow and the exit dialogs, bound to the main window. The table
 // window's own steps of start-up are handed in as callbacks; the rest of the neighbours keep
 // their do-nothing defaults until their subsystems exist.
 #include <functional>
@@ -68,9 +68,6 @@ class ClientSession {
   QtShell shell;
   Flow flow;
   ExitDialogs dialogs;
-
- private:
-  std::unique_ptr<FlowDriver> driver_;
 };
 
 }  // namespace session

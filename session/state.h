@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "session/clock_timer.h"
+#include "platform/clock.h"
 #include "session/command_line.h"
 #include "session/leave_hold.h"
 #include "session/record.h"
@@ -28,8 +28,8 @@ struct State {
   bool KeepPayload = false;
 
   // Main-loop timers.
-  ClockTimer TimerBong{50};
-  ClockTimer TimerKeepAlive{5000};
+  platform::ClockTimer TimerBong{50};
+  platform::ClockTimer TimerKeepAlive{5000};
 
   // Step counters, raised at the start of every tick.
   int16_t sendTicks = 0;

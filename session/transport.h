@@ -17,15 +17,12 @@ constexpr int kHallStatus = 771;
 
 class Transport {
  public:
-  // Binds the socket's events to this transport.
+  // Binds the socket's events and the main loop's and keep-alive's timers to this transport.
   Transport(State& st, platform::Socket& socket, platform::Clock& clock, Peers& peers,
             HallPort& hall, Hooks& hooks);
   ~Transport();
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
-
-  // Runs the timers that are due: TimerBong's tick, then the keep-alive.
-  void Poll();
 
   // One tick of the main loop (TimerBong's body).
   void Tick();

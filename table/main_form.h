@@ -48,7 +48,8 @@ class CardElements : public cards::HandView, public CardPictureHost {
 
 class MainForm : public platform::Form {
  public:
-  MainForm(State& state, cards::State& cards, const uikit::PicIds& picIds);
+  // The window's timers run on clock.
+  MainForm(platform::Clock& clock, State& state, cards::State& cards, const uikit::PicIds& picIds);
   ~MainForm() override;
 
   // The size part of start-up: window and Pic1 for the screen, the frame painted once per

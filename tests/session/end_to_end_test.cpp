@@ -37,7 +37,7 @@ class EndToEndTest : public NetTransportTest, public ::testing::WithParamInterfa
       const uint8_t cmd = m[kCmdOffset];
       if (CarriesSessionTag(cmd)) peers.tag = {m[260], m[261]};
       if (cmd == kCmdLogin) {
-        st.TimerKeepAlive.Start(clock.TickMs());
+        st.TimerKeepAlive.Start();
         loginReplyMs = clock.TickMs();
         st.Disconnect_Flag = false;
         if (m[15] == 1) st.LoggedIn = st.isOnline = true;
@@ -47,7 +47,7 @@ class EndToEndTest : public NetTransportTest, public ::testing::WithParamInterfa
 
   void Connect() {
     if (GetParam() == Route::kDirect) {
-      st.TimerBong.Start(clock.TickMs());
+      st.TimerBong.Start();
       transport.ConnectDirect();
       return;
     }

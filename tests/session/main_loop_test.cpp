@@ -20,7 +20,7 @@ TEST_F(MainLoopTest, StepsRunInTickOrder) {
   st.blinkTicks = 7;
   bool stoppedDuringTick = false;
   hooks.onDispatch = [&](Record&) { stoppedDuringTick = !st.TimerBong.Enabled(); };
-  st.TimerBong.Start(0);
+  st.TimerBong.Start();
 
   transport.Tick();
 
@@ -158,7 +158,7 @@ TEST_F(MainLoopTest, LeaveRecordFromTheRingHandsBackToTheHall) {
     socket.Connect("h", 1);
     Record r = LeaveRecord(1);
     SendMsg(st, peers, r);
-    st.TimerBong.Start(0);
+    st.TimerBong.Start();
     transport.Tick();
     if (present) {
       EXPECT_EQ(log, (Log{"per-tick", "send 16", "minimize", "restore hall", "countdowns", "prop",
@@ -239,7 +239,7 @@ TEST_F(MainLoopTest, ConnectionLostWhileTheHallIsGoneEndsTheProgram) {
   st.DisconnectMonitor = true;
   st.LoggedIn = true;
   hall.present = false;
-  st.TimerBong.Start(0);
+  st.TimerBong.Start();
   transport.Tick();
   EXPECT_EQ(Only("end"), (Log{"end"}));
   EXPECT_TRUE(Only("reconnect").empty());
@@ -266,25 +266,22 @@ TEST_F(MainLoopTest, ReceiveRingWrapsAndEndsTheProgramWhenFull) {
   EXPECT_EQ(st.RecvRing.writePos, 271u);
 }
 
-TEST_F(MainLoopTest, TimersRunThroughTheClock) {
-  int ticks = 0;
-  st.TimerBong.Start(clock.TickMs());
-  st.TimerKeepAlive.Start(clock.TickMs());
+TEST_F(MainLoopTest, TimersRunOnTheClockInTimeOrder) {
+  st.TimerBong.Start();
+  st.TimerKeepAlive.Start();
   socket.Connect("h", 1);
-  for (int i = 0; i < 500; ++i) {  // 5 seconds in 10 ms steps
-    clock.Advance(10);
-    const int16_t before = st.blinkTicks;
-    transport.Poll();
-    if (st.blinkTicks != before) ++ticks;
-  }
-  EXPECT_EQ(ticks, 100);
-  EXPECT_EQ(st.SendRing.Waiting(), kRecordSize);  // the keep-alive, queued at 5 s
+  clock.Advance(4990);
+  EXPECT_EQ(Only("per-tick").size(), 99u);
+  EXPECT_EQ(st.SendRing.Waiting(), 0u);
+  // At 5 s the main loop's 100th tick comes first, then the keep-alive is queued; the next
+  // tick sends it.
+  clock.Advance(10);
+  EXPECT_EQ(Only("per-tick").size(), 100u);
+  EXPECT_EQ(st.SendRing.Waiting(), kRecordSize);
   clock.Advance(50);
-  transport.Poll();
   EXPECT_EQ(Only("send"), (Log{"send 24"}));
   st.TimerBong.Stop();
   clock.Advance(500);
-  transport.Poll();
   EXPECT_EQ(Only("per-tick").size(), 101u);
 }
 

@@ -51,7 +51,6 @@ class NetTransportTest : public ::testing::Test {
   // One 10 ms step of the fake clock: timers, then the socket events that are ready.
   void Step() {
     clock.Advance(10);
-    transport.Poll();
     QCoreApplication::processEvents();
     if (pollServer) pollServer();
   }

@@ -30,7 +30,6 @@ class ClientStartup : public EndToEndTest {
     while (!done()) {
       if (clock.TickMs() - start > 20000) return false;
       clock.Advance(10);
-      client.session->flow.Poll();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       srv->Poll();
     }

@@ -94,7 +94,6 @@ class EndToEndTest : public ::testing::Test {
   // One 10 ms step of the fake clock, then whatever socket events are ready.
   void Step() {
     clock.Advance(10);
-    flow.Poll();
     QCoreApplication::processEvents();
     if (srv) srv->Poll();
   }

@@ -40,7 +40,6 @@ class FlowTest : public ::testing::Test {
   void Run(uint32_t ms) {
     for (uint32_t t = 0; t < ms && !flow.ended; t += 10) {
       clock.Advance(10);
-      flow.Poll();
     }
   }
   void LogIn() { flow.st.LoggedIn = flow.st.isOnline = true; }
@@ -116,7 +115,6 @@ TEST_F(FlowTest, AfterTheLastAttemptTheDialogShowsAndALaterLossReconnectsAgain) 
   ASSERT_TRUE(flow.rc.loaded);
   for (int i = 0; i < 2003 * 30 && dialogs.empty(); ++i) {
     clock.Advance(100);
-    flow.reconnection.Poll();
   }
   EXPECT_EQ(socket.connectCount, 1 + 2001);  // the first connection and 2,001 attempts
   EXPECT_EQ(dialogs, std::vector<std::string>{"重连失败，请检查您的网络！"});
@@ -127,10 +125,9 @@ TEST_F(FlowTest, AfterTheLastAttemptTheDialogShowsAndALaterLossReconnectsAgain) 
   // Back later, lost again: a new series of attempts, counted from 0.
   flow.reconnection.Load();
   EXPECT_EQ(flow.rc.ReconnectCount, 0);
-  clock.Advance(3100);
-  flow.reconnection.Poll();
-  clock.Advance(3100);
-  flow.reconnection.Poll();
+  clock.Advance(2900);
+  EXPECT_EQ(flow.rc.ReconnectCount, 0);
+  clock.Advance(200);  // the first attempt, 3 seconds after the start
   EXPECT_EQ(flow.rc.ReconnectCount, 1);
 }
 
@@ -155,7 +152,6 @@ TEST_F(FlowTest, ALoginThatIsNeverAcceptedIsReportedAsAFailedConnection) {
     ASSERT_TRUE(f.Load(kLine));
     for (int i = 0; i < 100; ++i) {
       clock.Advance(10);
-      f.Poll();
     }
     if (c.answered) {
       std::vector<uint8_t> reply(session::kRecordSize, 0);
@@ -165,7 +161,6 @@ TEST_F(FlowTest, ALoginThatIsNeverAcceptedIsReportedAsAFailedConnection) {
     h.posted.clear();
     for (int i = 0; i < 3100; ++i) {
       clock.Advance(10);
-      f.Poll();
     }
     if (c.fails) {
       EXPECT_EQ(sh.boxes, std::vector<std::string>{"警告: 连接服务器失败，请检查您的网络！"});

@@ -1,6 +1,7 @@
 // The main loop's tick and its transport steps.
 #include <algorithm>
 
+#include "session/records.h"
 #include "session/send_queue.h"
 #include "session/transport.h"
 
@@ -29,9 +30,9 @@ void ResetNetQueues(State& st) {
   st.leaveHold.kept.clear();
 }
 
-Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, Peers& peers,
-                     HallPort& hall, Hooks& hooks)
-    : st_(st), socket_(socket), clock_(clock), peers_(peers), hall_(hall), hooks_(hooks) {
+Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock,
+                     States& others, HallPort& hall, Hooks& hooks)
+    : st_(st), socket_(socket), clock_(clock), others_(others), hall_(hall), hooks_(hooks) {
   socket_.onDataArrival = [this](size_t) { DataArrival(); };
   socket_.onClose = [this] { SocketClosed(); };
   st_.TimerBong.Bind(clock_, [this] { Tick(); });
@@ -124,7 +125,7 @@ void Transport::LoginStep() {
     hall_.PostHallMessage(kHallConnect);
     if (socket_.State() == platform::Socket::kConnected) {
       st_.Disconnect_Flag = true;
-      WriteTag(st_.LoginMsg, peers_.SessionTag());
+      WriteTag(st_.LoginMsg, others_.dispatch.SessionTag);
       hall_.PostHallMessage(kHallStatus);
       std::fill(st_.LoginMsg.begin() + 8, st_.LoginMsg.begin() + 12, 0);
       socket_.SendData(st_.LoginMsg);

@@ -1,4 +1,5 @@
 // Opening the game connection, directly or through the SOCKS5 proxy.
+#include "session/record_text.h"
 #include "session/transport.h"
 
 namespace session {

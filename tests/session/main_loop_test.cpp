@@ -11,7 +11,7 @@ using MainLoopTest = TransportTest;
 TEST_F(MainLoopTest, StepsRunInTickOrder) {
   socket.Connect("10.0.0.1", 5000);
   Record ka = KeepAliveRecord(1);
-  SendMsg(st, peers, ka);
+  SendMsg(st, others.refs, ka);
   Deliver(Rec(23));
   st.recvTicks = 1;  // the record arrived long enough ago
   st.LoginMsg = *BuildLoginMsg("abc", "k");
@@ -34,7 +34,7 @@ TEST_F(MainLoopTest, OneRecordOutPerTickOldestFirst) {
   socket.Connect("h", 1);
   for (uint8_t cmd : {30, 31, 32}) {
     Record r = Rec(cmd);
-    SendMsg(st, peers, r);
+    SendMsg(st, others.refs, r);
   }
   transport.Tick();
   EXPECT_EQ(Only("send"), (Log{"send 30"}));
@@ -49,7 +49,7 @@ TEST_F(MainLoopTest, OneRecordOutPerTickOldestFirst) {
 
 TEST_F(MainLoopTest, RecordsWaitWhileTheSocketIsClosed) {
   Record r = Rec(40);
-  SendMsg(st, peers, r);
+  SendMsg(st, others.refs, r);
   Ticks(3);
   EXPECT_TRUE(socket.sent.empty());
   EXPECT_TRUE(st.sendPending);
@@ -137,7 +137,7 @@ TEST_F(MainLoopTest, PluginRecordsOfTheHeldKindsAreKeptBack) {
   st.holdPropMsg2 = true;
   for (uint16_t item : {1035, 40000, 1035, 3090, 3088}) {
     Record r = plugin(item);
-    SendMsg(st, peers, r);
+    SendMsg(st, others.refs, r);
   }
   Ticks(5);
   EXPECT_EQ(PluginItemNumber(st.HeldPropMsg1), 1035);
@@ -157,7 +157,7 @@ TEST_F(MainLoopTest, LeaveRecordFromTheRingHandsBackToTheHall) {
     hall.present = present;
     socket.Connect("h", 1);
     Record r = LeaveRecord(1);
-    SendMsg(st, peers, r);
+    SendMsg(st, others.refs, r);
     st.TimerBong.Start();
     transport.Tick();
     if (present) {
@@ -183,7 +183,7 @@ TEST_F(MainLoopTest, LoginStepPostsUntilConnectedThenSendsTheLogin) {
   Ticks(12);
   EXPECT_EQ(hall.posts, (std::vector<int>{22, 22, 22}));
   socket.state = platform::Socket::kConnected;
-  peers.tag = {0xAA, 0xBB};
+  others.dispatch.SessionTag = {0xAA, 0xBB};
   Ticks(4);
   EXPECT_EQ(hall.posts, (std::vector<int>{22, 22, 22, 22, 771}));
   Record sent;

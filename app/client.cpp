@@ -16,7 +16,8 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.clock) clock = std::make_unique<platform::QtClock>();
   if (!o.socket) socket = std::make_unique<platform::QtSocket>();
   if (!o.hallLink) {
-    hallLink = std::make_unique<platform::QtHallLink>(Or(o.hallDir, platform::DefaultHallDirectory));
+    hallLink =
+        std::make_unique<platform::QtHallLink>(Or(o.hallDir, platform::DefaultHallDirectory));
   }
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
@@ -34,10 +35,10 @@ Client::Client(const ClientOptions& options)
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
       dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
-      flow(std::make_unique<session::Flow>(session::FlowServices{
-          clock, socket, hallLink, shell, session,
-          session::Neighbours{States(), *tableCalls, handCalls, *dispatcher, socialCalls,
-                              economyCalls, tournamentCalls}})),
+      flow(std::make_unique<session::Flow>(
+          session::FlowServices{clock, socket, hallLink, shell, session,
+                                session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
+                                                    socialCalls, economyCalls, tournamentCalls}})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
   dispatcher->Bind(*flow);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };

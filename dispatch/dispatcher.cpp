@@ -13,7 +13,8 @@ bool IsSeatBit(uint8_t bit) { return bit == 1 || bit == 2 || bit == 4 || bit == 
 void Dispatcher::JieMa_Ctrl(session::Record& m) {
   if (!flow_) return;
   const uint8_t cmd = m[session::kCmdOffset];
-  if (CarriesSessionTag(cmd)) s_.dispatch.SessionTag = {m[session::kTagOffset], m[session::kTagOffset + 1]};
+  if (CarriesSessionTag(cmd))
+    s_.dispatch.SessionTag = {m[session::kTagOffset], m[session::kTagOffset + 1]};
   ApplyKeepAlive(KeepAliveAfter(m, s_.cards.custom[0].seat, s_.hand.handDealt), st_.TimerKeepAlive);
   if (cmd == session::kCmdLogin) {
     LoginReply(m);

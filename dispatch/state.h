@@ -40,11 +40,12 @@ struct State {
   // Every received record but chat, relogin results and 71 to 99 sets it; the record builders
   // put it into what they send.
   session::SessionTagBytes SessionTag{};
-  uint8_t optcheck = 0;      // a play record naming the own seat sets it; plays carry it back
-  int32_t GameSerial = 0;    // the deal sets it; the relogin carries it back
-  int16_t SeatedCount = 0;   // player info +1, player left -1; start-up and the reset zero it
-  int16_t HandStarted = 0;   // the deal sets it; the login reply and start-up clear it
-  bool stopCountdown = false;  // the stop notice sets it; the deal, login reply, player left clear it
+  uint8_t optcheck = 0;     // a play record naming the own seat sets it; plays carry it back
+  int32_t GameSerial = 0;   // the deal sets it; the relogin carries it back
+  int16_t SeatedCount = 0;  // player info +1, player left -1; start-up and the reset zero it
+  int16_t HandStarted = 0;  // the deal sets it; the login reply and start-up clear it
+  bool stopCountdown =
+      false;  // the stop notice sets it; the deal, login reply, player left clear it
   bool chestShowPending = false;  // command 46 with the plug-in active; the main loop clears it
   std::array<PlayerDetail, 4> Detail{};  // the player info fills it; the reset empties it
 };

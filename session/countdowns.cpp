@@ -79,7 +79,8 @@ void Countdowns::PayOrReturnTribute(bool pay) {
     } else {
       give = kReturnSlot;
     }
-    if (give >= 0 && IsCardElement(own.cards[give].ind)) n_.tableCalls.RaiseOwnCard(own.cards[give].ind);
+    if (give >= 0 && IsCardElement(own.cards[give].ind))
+      n_.tableCalls.RaiseOwnCard(own.cards[give].ind);
     n_.tableCalls.ClickTribute();
   }
   n_.hand.tributePhase = false;

@@ -30,8 +30,8 @@ void ResetNetQueues(State& st) {
   st.leaveHold.kept.clear();
 }
 
-Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock,
-                     States& others, HallPort& hall, Hooks& hooks)
+Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, States& others,
+                     HallPort& hall, Hooks& hooks)
     : st_(st), socket_(socket), clock_(clock), others_(others), hall_(hall), hooks_(hooks) {
   socket_.onDataArrival = [this](size_t) { DataArrival(); };
   socket_.onClose = [this] { SocketClosed(); };
@@ -113,7 +113,8 @@ void Transport::ReceiveStep() {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {
     st_.RecvRing.TakeRecord(st_.message);
-    if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) hooks_.JieMa_Ctrl(st_.message);
+    if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message))
+      hooks_.JieMa_Ctrl(st_.message);
   }
   // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
   const bool keptDue = !st_.HoldLeaveMsg && !st_.leaveHold.kept.empty();

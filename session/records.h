@@ -22,10 +22,10 @@ void MakeReloginMsg(Record& loginMsg, SessionTagBytes tag, int32_t gameSerial);
 
 // What a login or relogin record carries, as the server reads it.
 struct LoginMsg {
-  uint8_t cmd = 0;          // 18 login, 28 relogin
-  std::string account;      // bytes 16 to 31, up to the first 0
-  std::string key;          // from byte 32, up to the first 0
-  int32_t gameSerial = 0;   // relogin only
+  uint8_t cmd = 0;         // 18 login, 28 relogin
+  std::string account;     // bytes 16 to 31, up to the first 0
+  std::string key;         // from byte 32, up to the first 0
+  int32_t gameSerial = 0;  // relogin only
 };
 std::optional<LoginMsg> ReadLoginMsg(const Record& r);
 

@@ -18,7 +18,7 @@ namespace session {
 
 // The tribute, turn, ready and watch-cards countdowns of the main loop.
 struct CountdownState {
-  int16_t countdownSecs = 0;  // shared by all four; the dispatcher sets it when it starts one
+  int16_t countdownSecs = 0;        // shared by all four; the dispatcher sets it when it starts one
   bool tributeCountdownOn = false;  // the tribute phase starts it; the tribute button ends it
   bool turnCountdownOn = false;     // a play record naming the next seat starts it
   bool readyCountdownOn = false;    // the dispatcher and the result display start it

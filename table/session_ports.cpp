@@ -33,12 +33,7 @@ void HideAll(platform::ControlArray<T>& controls, int count) {
 
 SessionPort::SessionPort(MainForm& form, AutoPlayOverlay& overlay, State& state,
                          cards::State& cards, uikit::PicIds& picIds, uikit::MagneticWnd& snapping)
-    : f_(form),
-      overlay_(overlay),
-      t_(state),
-      cards_(cards),
-      picIds_(picIds),
-      snapping_(snapping) {}
+    : f_(form), overlay_(overlay), t_(state), cards_(cards), picIds_(picIds), snapping_(snapping) {}
 
 platform::Image* SessionPort::OwnCard(int element) { return f_.cardImage0.Find(element); }
 

@@ -177,8 +177,8 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
   struct Case {
     int width, height, depth;
     bool sixteen;
-  } cases[] = {{1280, 1024, 16, true}, {800, 600, 16, true}, {1280, 1024, 24, false},
-               {800, 600, 32, false}};
+  } cases[] = {
+      {1280, 1024, 16, true}, {800, 600, 16, true}, {1280, 1024, 24, false}, {800, 600, 32, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
     app::Client client;

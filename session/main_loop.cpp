@@ -48,6 +48,7 @@ Transport::~Transport() {
 
 void Transport::Tick() {
   st_.TimerBong.Stop();
+  const uint64_t stops = st_.TimerBong.Stops();
   ++st_.sendTicks;
   ++st_.recvTicks;
   ++st_.loginTicks;
@@ -66,7 +67,9 @@ void Transport::Tick() {
   if (!ConnectionCheck()) return;
   hooks_.PropPollSteps();
   hooks_.DisplaySteps();
-  st_.TimerBong.Start();
+  // A step that stopped the loop (a forced exit) leaves it stopped until something starts it
+  // again; one that started it again (the hall's reconnect request) leaves it running.
+  if (st_.TimerBong.Stops() == stops) st_.TimerBong.Start();
   hooks_.TickEnded();
 }
 
@@ -107,8 +110,8 @@ void Transport::ReceiveStep() {
     st_.recvTicks = 0;
     return;
   }
-  // A player-left record that arrives while a result is shown is kept aside, so the records
-  // behind it still flow; once the hold ends it goes first.
+  // A player-left record that arrives while a result is shown is kept aside, with what must
+  // wait behind it; once the hold ends they go first.
   if (TakeKeptLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {

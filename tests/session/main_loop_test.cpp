@@ -101,19 +101,49 @@ TEST_F(MainLoopTest, PartialRecordWaitsBehindAWholeOne) {
   EXPECT_EQ(st.RecvRing.Waiting(), 28u);
 }
 
-TEST_F(MainLoopTest, HeldPlayerLeftRecordWaitsAsideWhileTheRestFlows) {
+TEST_F(MainLoopTest, HeldPlayerLeftRecordWaitsAsideWithWhatComesBehindIt) {
   st.HoldLeaveMsg = true;
   Deliver(Rec(kCmdPlayerLeft));
   Deliver(Rec(kCmdChat));
+  Deliver(Rec(20));
   Deliver(Rec(kCmdPlayerLeft));
-  Ticks(8);
+  Ticks(10);
   EXPECT_EQ(Only("dispatch"), (Log{"dispatch 19"}));
   EXPECT_EQ(st.RecvRing.Waiting(), 0u);
   st.HoldLeaveMsg = false;
   Deliver(Rec(kCmdChat));
-  Ticks(8);
+  Ticks(10);
   // The kept records go first, oldest first, then the ring again.
-  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 19", "dispatch 21", "dispatch 21", "dispatch 19"}));
+  EXPECT_EQ(Only("dispatch"),
+            (Log{"dispatch 19", "dispatch 21", "dispatch 20", "dispatch 21", "dispatch 19"}));
+}
+
+TEST_F(MainLoopTest, AStepThatStopsTheLoopLeavesItStopped) {
+  struct Case {
+    const char* what;
+    bool stop, start;
+    bool running;
+  } cases[] = {
+      {"nothing stops it", false, false, true},
+      {"a forced exit stops it", true, false, false},
+      {"stopped, then started again by the hall's reconnect", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hooks.onDispatch = [&](Record&) {
+      if (c.stop) st.TimerBong.Stop();
+      if (c.start) st.TimerBong.Start();
+    };
+    st.TimerBong.Start();
+    Deliver(Rec(22));
+    st.recvTicks = 1;
+    const size_t before = Only("per-tick").size();
+    clock.Advance(50);
+    EXPECT_EQ(st.TimerBong.Enabled(), c.running);
+    clock.Advance(500);
+    EXPECT_EQ(Only("per-tick").size() - before, c.running ? 11u : 1u);
+    st.TimerBong.Stop();
+  }
 }
 
 TEST_F(MainLoopTest, ANewConnectionDropsKeptRecordsOfTheOldStream) {

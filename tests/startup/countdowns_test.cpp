@@ -30,6 +30,7 @@ class CountdownTest : public ::testing::Test {
 
   CountdownTest() {
     hooks.countdowns = &countdowns;
+    st.TimerBong.Start();
     socket.state = platform::Socket::kConnected;
     st.isOnline = true;
     n.s.dispatch.SessionTag = kTag;
@@ -50,11 +51,8 @@ class CountdownTest : public ::testing::Test {
     own.sum = static_cast<int16_t>(dealt.size());
   }
 
-  // One 50 ms tick of the main loop.
-  void Tick() {
-    clock.Advance(50);
-    transport.Tick();
-  }
+  // 50 ms on the clock: one tick of the main loop.
+  void Tick() { clock.Advance(50); }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) Tick();
   }

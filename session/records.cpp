@@ -65,10 +65,6 @@ bool IsLeaveRecord(const Record& r) {
   return r[kCmdOffset] == kCmdReadyOrLeave && r[kReadyByte] == 0;
 }
 
-bool IsReadyRecord(const Record& r) {
-  return r[kCmdOffset] == kCmdReadyOrLeave && r[kReadyByte] == 1;
-}
-
 int PluginItemNumber(const Record& r) {
   return r[kCmdOffset] == kCmdPlugin ? ReadBe16(r, kArgsOffset) : -1;
 }

@@ -3,37 +3,66 @@
 #include "table/window_layout.h"
 
 namespace app {
+namespace {
+
+// The default is only looked up when needed: looking up the runtime folder may warn.
+std::string Or(const std::string& value, std::string (*fallback)()) {
+  return value.empty() ? fallback() : value;
+}
+
+}  // namespace
+
+RealPlatform::RealPlatform(const ClientOptions& o) {
+  if (!o.clock) clock = std::make_unique<platform::QtClock>();
+  if (!o.socket) socket = std::make_unique<platform::QtSocket>();
+  if (!o.hallLink) {
+    hallLink =
+        std::make_unique<platform::QtHallLink>(Or(o.hallDir, platform::DefaultHallDirectory));
+  }
+  if (!o.shell) {
+    shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
+  }
+}
 
 Client::Client(const ClientOptions& options)
-    : clock(options.clock ? *options.clock : qtClock),
-      mainForm(std::make_unique<table::MainForm>(table, cards, picIds)),
+    : real(options),
+      clock(options.clock ? *options.clock : *real.clock),
+      socket(options.socket ? *options.socket : *real.socket),
+      hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
+      shell(options.shell ? *options.shell : *real.shell),
+      mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
-      tablePort(std::make_unique<table::SessionPort>(*mainForm, *frmTuoGuan, table, cards, picIds,
-                                                     oMagneticWnd)),
-      dispatch(std::make_unique<LoginDispatch>(clock, cards, table, *mainForm)),
-      session(std::make_unique<session::ClientSession>(
-          clock, cards, *mainForm, picIds,
-          session::ClientSessionOptions{tablePort.get(), dispatch.get(), options.hallDir,
-                                        options.lockPath})) {
-  dispatch->Bind(*session);
+      tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
+                                                                    cards, picIds, oMagneticWnd)),
+      dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
+      flow(std::make_unique<session::Flow>(
+          session::FlowServices{clock, socket, hallLink, shell, session,
+                                session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
+                                                    socialCalls, economyCalls, tournamentCalls}})),
+      dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
+  dispatcher->Bind(*flow);
+  flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {
-    session::ClientSession& s = *session;
-    platform::Form& exit = s.dialogs.OpenExit(s.others.hand.InGame(), s.flow.st.cmdLine.watchMode);
-    s.dialogs.Centre(exit);
+    platform::Form& exit = dialogs->OpenExit(hand.InGame, session.cmdLine.watchMode);
+    dialogs->Centre(exit);
     exit.Show(0, mainForm.get());
   };
 }
 
-// Members go in reverse order: the session before the windows it drives, the owned panel
-// before the main window.
+// Members go in reverse order: the session before the windows it drives, the windows before
+// the clock their timers run on.
 Client::~Client() = default;
 
+session::States Client::States() {
+  return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
 bool Client::Start(int argc, char** argv) {
-  if (!session->Start(argc, argv)) return false;
+  if (!flow->Load(session::CommandLineText(argc, argv))) return false;
   // Start-up ran the restore handling itself when it showed the window; from now on every
   // change of the window's state runs it.
-  mainForm->Resize = [this] { session->flow.OnResize(mainForm->WindowState() == 1); };
+  mainForm->Resize = [this] { flow->OnResize(mainForm->WindowState() == 1); };
   return true;
 }
 

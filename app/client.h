@@ -1,27 +1,51 @@
 #pragma once
-// The client object: one state struct per subsystem, the platform services and the windows.
+// The client object: the platform services (injectable, so that a whole client runs on fakes),
+// one state struct per subsystem and one module per subsystem, bound together in client.cpp.
 // Nothing else holds state; every part is handed what it needs by reference.
 #include <memory>
 #include <string>
 
-#include "app/login_dispatch.h"
+#include "app/stand_ins.h"
 #include "cards/state.h"
+#include "dispatch/dispatcher.h"
+#include "dispatch/state.h"
+#include "economy/state.h"
+#include "hand/state.h"
+#include "platform/hall_qt.h"
 #include "platform/qt_clock.h"
-#include "session/startup_client.h"
+#include "platform/socket_qt.h"
+#include "session/exit_dialog_forms.h"
+#include "session/startup.h"
+#include "session/startup_qt.h"
+#include "session/state.h"
+#include "social/state.h"
 #include "table/auto_play_overlay.h"
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "tournament/state.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
 namespace app {
 
-// Where the client's clock and local files come from; defaults for the real program.
+// The platform services and local files; what is left null or empty is the real one.
 struct ClientOptions {
-  platform::Clock* clock = nullptr;  // the Qt clock when null
-  std::string hallDir;               // the hall endpoints' folder
-  std::string lockPath;              // the one-instance lock
+  platform::Clock* clock = nullptr;
+  platform::Socket* socket = nullptr;
+  platform::HallLink* hallLink = nullptr;
+  session::Shell* shell = nullptr;
+  std::string hallDir;   // the hall endpoints' folder, for the real hall link
+  std::string lockPath;  // the one-instance lock, for the real shell
+};
+
+// The real services, made only for what the options leave out.
+struct RealPlatform {
+  explicit RealPlatform(const ClientOptions& options);
+  std::unique_ptr<platform::QtClock> clock;
+  std::unique_ptr<platform::QtSocket> socket;
+  std::unique_ptr<platform::QtHallLink> hallLink;
+  std::unique_ptr<session::QtShell> shell;
 };
 
 struct Client {
@@ -32,19 +56,39 @@ struct Client {
   // Start-up from the hall's command line; false when the program has been ended.
   bool Start(int argc, char** argv);
 
-  platform::QtClock qtClock;
+  // Platform.
+  RealPlatform real;
   platform::Clock& clock;
-  cards::State cards;
-  table::State table;
-  uikit::PicIds picIds;
+  platform::Socket& socket;
+  platform::HallLink& hallLink;
+  session::Shell& shell;
 
+  // States.
+  cards::State cards;
+  session::State session;
+  uikit::PicIds picIds;
+  table::State table;
+  hand::State hand;
+  social::State social;
+  economy::State economy;
+  tournament::State tournament;
+  dispatch::State dispatch;
+
+  // Modules, in link order.
+  uikit::MagneticWnd oMagneticWnd;
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
-  uikit::MagneticWnd oMagneticWnd;
-  std::unique_ptr<table::SessionPort> tablePort;
-  std::unique_ptr<LoginDispatch> dispatch;
-  // The session layer: the connection, the hall link, the flow and the exit dialogs.
-  std::unique_ptr<session::ClientSession> session;
+  std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
+  HandStandIn handCalls;
+  SocialStandIn socialCalls;
+  EconomyStandIn economyCalls;
+  TournamentStandIn tournamentCalls;
+  std::unique_ptr<dispatch::Dispatcher> dispatcher;
+  // The session layer: the connection, the hall link, the flow; and the exit dialogs.
+  std::unique_ptr<session::Flow> flow;
+  std::unique_ptr<session::ExitDialogs> dialogs;
+
+  session::States States();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

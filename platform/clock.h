@@ -1,13 +1,23 @@
 #pragma once
-// Time sources and the event pump, behind one interface so that tests run on a fake clock.
+// Time sources, the event pump and the window timers, behind one interface so that tests run on
+// a fake clock. Every timer of the client runs on the client's one clock: the real clock wakes
+// the event loop when the next timer is due, the fake clock fires due timers as it advances.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
+class ClockTimer;
+
 class Clock {
  public:
-  virtual ~Clock() = default;
+  Clock() = default;
+  Clock(const Clock&) = delete;
+  Clock& operator=(const Clock&) = delete;
+  virtual ~Clock();
+
   // Millisecond counter that wraps at 2^32 (the system's tick counter).
   virtual uint32_t TickMs() = 0;
   // Seconds since local midnight, with a fractional part; wraps to 0 at midnight.
@@ -16,10 +26,69 @@ class Clock {
   virtual void PumpEvents() = 0;
   // Blocks the thread; no event is handled meanwhile.
   virtual void Sleep(uint32_t ms) = 0;
+
+  // Milliseconds until the next enabled timer is due (0 when one is overdue); none when no
+  // timer runs. A timer whose handler is running does not count.
+  std::optional<uint32_t> MsUntilNextDue();
+  // Fires every timer that is due now, earliest due first; each fires at most once a call.
+  void RunDueTimers();
+
+ protected:
+  // Called whenever the next due time may have changed.
+  virtual void TimersChanged() {}
+
+ private:
+  friend class ClockTimer;
+  void Add(ClockTimer* timer);
+  void Remove(ClockTimer* timer);
+  void Changed();
+
+  std::vector<ClockTimer*> timers_;  // in the order they were bound: ties fire in this order
+  uint64_t round_ = 0;
+  int running_ = 0;  // nested RunDueTimers calls; changes are reported once they end
 };
 
-// A clock that moves only when told. Each PumpEvents advances it by pumpStepMs and then runs
-// onPump, so waits end without sleeping; Sleep advances it by the slept time.
+// A window timer: while enabled with an interval above 0, OnTick runs every interval
+// milliseconds, counted from Start (or the last change of the interval, or the last tick). It
+// runs once it is bound to a clock; before that it only keeps its settings. A handler that
+// waits with events running is not entered again by its own timer.
+class ClockTimer {
+ public:
+  explicit ClockTimer(uint32_t intervalMs = 0) : interval_(intervalMs) {}
+  ClockTimer(const ClockTimer&) = delete;
+  ClockTimer& operator=(const ClockTimer&) = delete;
+  ~ClockTimer();
+
+  void Bind(Clock& clock, std::function<void()> onTick);
+  void Unbind();
+
+  void Start();
+  void Stop();
+  bool Enabled() const { return enabled_; }
+  uint32_t Interval() const { return interval_; }
+  // Restarts the count when the timer runs.
+  void SetInterval(uint32_t ms);
+  // Times Stop has been called; a handler compares it to see whether it was stopped meanwhile.
+  uint64_t Stops() const { return stops_; }
+
+ private:
+  friend class Clock;
+  bool Runs() const { return clock_ && enabled_ && interval_ > 0 && !firing_; }
+  void Arm();
+
+  Clock* clock_ = nullptr;
+  std::function<void()> onTick_;
+  uint32_t interval_;
+  bool enabled_ = false;
+  bool firing_ = false;
+  uint32_t dueMs_ = 0;
+  uint64_t round_ = 0;
+  uint64_t stops_ = 0;
+};
+
+// A clock that moves only when told. Advance fires the timers that fall due on the way, in time
+// order, each at its own due time. Each PumpEvents advances by pumpStepMs and then runs onPump,
+// so waits end without sleeping; Sleep moves the time without running anything.
 class FakeClock : public Clock {
  public:
   uint32_t TickMs() override { return tickMs; }
@@ -27,7 +96,7 @@ class FakeClock : public Clock {
   void PumpEvents() override;
   void Sleep(uint32_t ms) override;
 
-  // Moves both counters forward; the day counter wraps at midnight.
+  // Moves both counters forward, firing due timers on the way; the day wraps at midnight.
   void Advance(uint32_t ms);
 
   uint32_t tickMs = 0;
@@ -36,6 +105,10 @@ class FakeClock : public Clock {
   int pumpCount = 0;
   uint64_t sleptMs = 0;
   std::function<void()> onPump;
+
+ private:
+  void Move(uint32_t ms);
+  uint64_t movedMs_ = 0;
 };
 
 constexpr uint32_t kMsPerDay = 24u * 3600u * 1000u;

@@ -85,6 +85,7 @@ QFont ToQFont(const FontSpec& font);
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 using KeyHandler = std::function<void(int keyCode, int shift)>;
 
+class Clock;
 class Container;
 class Form;
 
@@ -223,6 +224,8 @@ class Container {
   // The widget the children are placed on.
   virtual QWidget* ClientWidget() const = 0;
   virtual Control& AsControl() = 0;
+  // The clock of the form this container lives on, which its controls' timers run on.
+  Clock& TimerClock();
 
  protected:
   explicit Container(ScaleMode mode) : scaleMode_(mode) {}

@@ -48,7 +48,11 @@ class FormWindowFilter : public QObject {
   Form& form_;
 };
 
-Form::Form(ScaleMode mode) : Control(nullptr, new HostWidget(nullptr), true), Container(mode) {
+Form::Form(ScaleMode mode, Clock* clock)
+    : Control(nullptr, new HostWidget(nullptr), true),
+      Container(mode),
+      realClock_(clock ? nullptr : std::make_unique<QtClock>()),
+      clock_(clock ? clock : realClock_.get()) {
   windowFilter_ = std::make_unique<FormWindowFilter>(*this);
   Widget()->installEventFilter(windowFilter_.get());
   Widget()->setFocusPolicy(Qt::ClickFocus);
@@ -238,5 +242,7 @@ double ScreenHeightTwips() {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
 }
+
+Clock& Container::TimerClock() { return AsControl().TopForm()->OwnTimerClock(); }
 
 }  // namespace platform

@@ -13,15 +13,21 @@
 #include <QEventLoop>
 #include <QWindow>
 
+#include <memory>
+
 #include "platform/forms_control.h"
 #include "platform/forms_surface.h"
+#include "platform/qt_clock.h"
 
 namespace platform {
 
 class Form : public Control, public Container, public PictureHolder {
  public:
-  explicit Form(ScaleMode mode = ScaleMode::Twips);
+  // The form's timers run on clock; without one, on a real clock of the form's own.
+  explicit Form(ScaleMode mode = ScaleMode::Twips, Clock* clock = nullptr);
   ~Form() override;
+
+  Clock& OwnTimerClock() { return *clock_; }
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);
@@ -82,6 +88,8 @@ class Form : public Control, public Container, public PictureHolder {
   void Closed();
   void FollowDrag(QMouseEvent* event);
 
+  std::unique_ptr<QtClock> realClock_;
+  Clock* clock_;
   std::string caption_;
   bool borderless_ = false;
   bool showInTaskbar_ = true;

@@ -2,32 +2,25 @@
 
 namespace platform {
 
-Timer::Timer() {
-  QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
+Timer::Timer(Clock& clock) {
+  timer_.Start();  // enabled, as a new timer control is
+  timer_.Bind(clock, [this] {
     if (OnTimer) OnTimer();
   });
 }
 
-void Timer::SetInterval(int ms) {
-  interval_ = ms;
-  Apply();
-}
+void Timer::SetInterval(int ms) { timer_.SetInterval(ms > 0 ? static_cast<uint32_t>(ms) : 0); }
 
 void Timer::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  Apply();
+  if (enabled) {
+    timer_.Start();
+  } else {
+    timer_.Stop();
+  }
 }
 
 void Timer::Tick() {
-  if (enabled_ && interval_ > 0 && OnTimer) OnTimer();
-}
-
-void Timer::Apply() {
-  if (enabled_ && interval_ > 0) {
-    timer_.start(interval_);
-  } else {
-    timer_.stop();
-  }
+  if (Running() && OnTimer) OnTimer();
 }
 
 }  // namespace platform

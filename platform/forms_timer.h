@@ -1,25 +1,27 @@
 #pragma once
-// Timer: raises Timer every Interval milliseconds while Enabled and Interval > 0. Setting
-// Enabled or Interval restarts the count. Tick() raises the event at once, as a due tick would
-// (nothing when disabled), so tests need no real time.
-#include <QTimer>
+// Timer: raises Timer every Interval milliseconds while Enabled and Interval > 0, on the clock it
+// is given (a form's timers run on the form's clock). Setting Enabled or Interval restarts the
+// count. Tick() raises the event at once, as a due tick would (nothing when disabled), for
+// tests of a single control.
 #include <functional>
 #include <string>
+
+#include "platform/clock.h"
 
 namespace platform {
 
 class Timer {
  public:
-  Timer();
+  explicit Timer(Clock& clock);
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 
-  int Interval() const { return interval_; }
+  int Interval() const { return static_cast<int>(timer_.Interval()); }
   void SetInterval(int ms);
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const { return timer_.Enabled(); }
   void SetEnabled(bool enabled);
-  // Whether a real tick is scheduled (Enabled and Interval > 0).
-  bool Running() const { return timer_.isActive(); }
+  // Whether a tick is scheduled (Enabled and Interval > 0).
+  bool Running() const { return timer_.Enabled() && timer_.Interval() > 0; }
   void Tick();
 
   const std::string& Tag() const { return tag_; }
@@ -29,10 +31,7 @@ class Timer {
   std::function<void()> OnTimer;
 
  private:
-  void Apply();
-  QTimer timer_;
-  int interval_ = 0;
-  bool enabled_ = true;
+  ClockTimer timer_;
   std::string tag_;
 };
 

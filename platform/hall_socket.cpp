@@ -26,10 +26,28 @@ int32_t Get32(const uint8_t* p) {
   return static_cast<int32_t>(u);
 }
 
+bool FitsSocketAddress(const std::string& path) {
+  return path.size() < sizeof(sockaddr_un{}.sun_path);
+}
+
+std::string HexByte(uint8_t b) {
+  static const char kHex[] = "0123456789abcdef";
+  return {kHex[b >> 4], kHex[b & 15]};
+}
+
+// 16 hex digits of the FNV-1a hash of a text.
+std::string Hash(const std::string& text) {
+  uint64_t h = 14695981039346656037ull;
+  for (char c : text) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
+  std::string out;
+  for (int i = 7; i >= 0; --i) out += HexByte(static_cast<uint8_t>(h >> (8 * i)));
+  return out;
+}
+
 bool MakeAddress(const std::string& path, sockaddr_un* addr) {
   std::memset(addr, 0, sizeof(*addr));
   addr->sun_family = AF_UNIX;
-  if (path.size() >= sizeof(addr->sun_path)) return false;
+  if (!FitsSocketAddress(path)) return false;
   std::memcpy(addr->sun_path, path.c_str(), path.size() + 1);
   return true;
 }
@@ -58,6 +76,8 @@ bool DirectoryIsOurs(const std::string& dir, std::string* why) {
 
 int NewSocket() { return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0); }
 
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
 }  // namespace
 
 void EncodeHallFrame(const HallFrame& f, uint8_t out[kHallFrameSize]) {
@@ -85,22 +105,19 @@ bool PrepareHallDirectory(const std::string& dir, std::string* why) {
   return DirectoryIsOurs(dir, why);
 }
 
+std::string ShortHallDirectory() { return "/tmp/luodui-hall-" + std::to_string(getuid()); }
+
 std::string HallEndpointPath(const std::string& dir, const std::string& caption) {
-  static const char kHex[] = "0123456789abcdef";
   constexpr size_t kMaxBytes = 24;
   std::string name = "h";
   for (size_t i = 0; i < caption.size() && i < kMaxBytes; ++i) {
-    auto b = static_cast<uint8_t>(caption[i]);
-    name += kHex[b >> 4];
-    name += kHex[b & 15];
+    name += HexByte(static_cast<uint8_t>(caption[i]));
   }
-  if (caption.size() > kMaxBytes) {
-    uint64_t h = 14695981039346656037ull;  // FNV-1a
-    for (char c : caption) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211ull;
-    name += '-';
-    for (int i = 15; i >= 0; --i) name += kHex[(h >> (4 * i)) & 15];
-  }
-  return dir + "/" + name;
+  if (caption.size() > kMaxBytes) name += "-" + Hash(caption);
+  std::string path = dir + "/" + name;
+  if (FitsSocketAddress(path)) return path;
+  // A 0 byte cannot be part of a path, so no other folder and caption give the same text.
+  return ShortHallDirectory() + "/d" + Hash(dir + '\0' + caption);
 }
 
 bool PeerIsSameUser(int fd) {
@@ -111,9 +128,10 @@ bool PeerIsSameUser(int fd) {
 }
 
 int ConnectHallEndpoint(const std::string& dir, const std::string& caption) {
-  if (!DirectoryIsOurs(dir, nullptr)) return -1;
+  const std::string path = HallEndpointPath(dir, caption);
+  if (!DirectoryIsOurs(dir, nullptr) || !DirectoryIsOurs(FolderOf(path), nullptr)) return -1;
   sockaddr_un addr{};
-  if (!MakeAddress(HallEndpointPath(dir, caption), &addr)) return -1;
+  if (!MakeAddress(path, &addr)) return -1;
   int fd = NewSocket();
   if (fd < 0) return -1;
   if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || !PeerIsSameUser(fd)) {
@@ -126,6 +144,13 @@ int ConnectHallEndpoint(const std::string& dir, const std::string& caption) {
 int ListenHallEndpoint(const std::string& dir, const std::string& caption, std::string* why) {
   if (!PrepareHallDirectory(dir, why)) return -1;
   std::string path = HallEndpointPath(dir, caption);
+  if (FolderOf(path) != dir && !PrepareHallDirectory(FolderOf(path), why)) {
+    if (why) {
+      *why = "the hall folder is too deep for a local socket address, and " + FolderOf(path) +
+             " cannot hold its endpoint: " + *why;
+    }
+    return -1;
+  }
   sockaddr_un addr{};
   if (!MakeAddress(path, &addr)) {
     if (why) *why = "path too long";

@@ -40,8 +40,14 @@ std::string DefaultHallDirectory();
 bool PrepareHallDirectory(const std::string& dir, std::string* why);
 
 // The socket file of a caption: its UTF-8 bytes in hex, so that no caption can name another
-// path; long captions are cut and carry a hash of the whole.
+// path; long captions are cut and carry a hash of the whole. A local socket's address holds at
+// most 107 bytes: when the folder is too deep for that, the endpoint lives in the short private
+// folder ShortHallDirectory() under a hash of the folder and the caption, which both sides
+// compute alike.
 std::string HallEndpointPath(const std::string& dir, const std::string& caption);
+
+// /tmp/luodui-hall-<uid>: where the endpoints of folders too deep for a socket address go.
+std::string ShortHallDirectory();
 
 // True when the connected peer runs under our own user id.
 bool PeerIsSameUser(int fd);

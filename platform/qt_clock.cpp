@@ -7,6 +7,12 @@
 
 namespace platform {
 
+QtClock::QtClock() {
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);  // a tick that wakes early would only wake again
+  QObject::connect(&wake_, &QTimer::timeout, &wake_, [this] { RunDueTimers(); });
+}
+
 uint32_t QtClock::TickMs() {
   using namespace std::chrono;
   return static_cast<uint32_t>(
@@ -18,5 +24,17 @@ double QtClock::SecondsOfDay() { return QTime::currentTime().msecsSinceStartOfDa
 void QtClock::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void QtClock::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void QtClock::TimersChanged() {
+  const std::optional<uint32_t> next = MsUntilNextDue();
+  if (!next) {
+    wake_.stop();
+    return;
+  }
+  const uint32_t at = TickMs() + *next;
+  if (wake_.isActive() && at == wakeAtMs_) return;  // already set for that moment
+  wakeAtMs_ = at;
+  wake_.start(static_cast<int>(*next));
+}
 
 }  // namespace platform

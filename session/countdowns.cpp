@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "session/records.h"
 #include "session/send_queue.h"
 
 namespace session {
@@ -18,9 +19,8 @@ bool IsCardElement(int element) { return element >= 0 && element < cards::kEleme
 
 bool CountdownDue(double stamp, double now) { return now - stamp >= 1.0 || now < stamp; }
 
-Countdowns::Countdowns(CountdownState& cd, State& st, Transport& transport, Peers& peers,
-                       cards::State& cards, Neighbours n)
-    : cd_(cd), st_(st), transport_(transport), peers_(peers), cards_(cards), n_(n) {}
+Countdowns::Countdowns(State& st, Transport& transport, Neighbours n)
+    : cd_(st.cd), st_(st), transport_(transport), n_(n) {}
 
 void Countdowns::Run() {
   TributeStep();
@@ -31,13 +31,13 @@ void Countdowns::Run() {
 }
 
 void Countdowns::ShowDigit() {
-  n_.table.ShowDigit(std::clamp<int16_t>(cd_.countdownSecs, 0, kHighestDigit));
+  n_.tableCalls.ShowDigit(std::clamp<int16_t>(cd_.countdownSecs, 0, kHighestDigit));
 }
 
 void Countdowns::LowerOwnHand() {
-  const cards::SeatRecord& own = cards_.custom[0];
+  const cards::SeatRecord& own = n_.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
-    if (IsCardElement(own.cards[k].ind)) n_.table.LowerOwnCard(own.cards[k].ind, true);
+    if (IsCardElement(own.cards[k].ind)) n_.tableCalls.LowerOwnCard(own.cards[k].ind, true);
   }
 }
 
@@ -46,52 +46,53 @@ void Countdowns::TributeStep() {
   const double now = transport_.clock().SecondsOfDay();
   if (!CountdownDue(cd_.readyClockStamp, now)) return;
   cd_.readyClockStamp = now;
-  if (!n_.hand.InGame()) cd_.countdownSecs = 0;
-  if (cd_.countdownSecs > 0 && !cd_.stopCountdown) {
+  if (!n_.hand.InGame) cd_.countdownSecs = 0;
+  if (cd_.countdownSecs > 0 && !n_.dispatch.stopCountdown) {
     --cd_.countdownSecs;
     ShowDigit();
     return;
   }
-  if (cd_.tributePhase && cd_.payTributeTurn) {
+  if (n_.hand.tributePhase && n_.hand.payTributeTurn) {
     PayOrReturnTribute(true);
-  } else if (cd_.tributePhase && cd_.returnTributeTurn) {
+  } else if (n_.hand.tributePhase && n_.hand.returnTributeTurn) {
     PayOrReturnTribute(false);
   }
-  n_.table.HideTurnClock();
+  n_.tableCalls.HideTurnClock();
   cd_.tributeCountdownOn = false;
 }
 
 void Countdowns::PayOrReturnTribute(bool pay) {
-  n_.table.dragLock() = true;
-  n_.table.CancelCardDrag();
-  if (n_.hand.InGame()) {
-    const cards::SeatRecord& own = cards_.custom[0];
+  n_.table.dragLock = true;
+  n_.tableCalls.CancelCardDrag();
+  if (n_.hand.InGame) {
+    const cards::SeatRecord& own = n_.cards.custom[0];
     for (const cards::CardSlot& slot : own.cards) {
-      if (IsCardElement(slot.ind)) n_.table.LowerOwnCard(slot.ind, false);
+      if (IsCardElement(slot.ind)) n_.tableCalls.LowerOwnCard(slot.ind, false);
     }
-    n_.table.SortOwnHand(1);  // by value, highest first
+    n_.tableCalls.SortOwnHand(1);  // by value, highest first
     int give = -1;
     if (pay) {
       // The highest card that is not a wild card; two wild cards at most, so one of three.
       for (int k = 0; k < 3 && give < 0; ++k) {
-        if (!cards::IsWild(own.cards[k].Value, cards_.LevelCards[0])) give = k;
+        if (!cards::IsWild(own.cards[k].Value, n_.cards.LevelCards[0])) give = k;
       }
     } else {
       give = kReturnSlot;
     }
-    if (give >= 0 && IsCardElement(own.cards[give].ind)) n_.table.RaiseOwnCard(own.cards[give].ind);
-    n_.table.ClickTribute();
+    if (give >= 0 && IsCardElement(own.cards[give].ind))
+      n_.tableCalls.RaiseOwnCard(own.cards[give].ind);
+    n_.tableCalls.ClickTribute();
   }
-  cd_.tributePhase = false;
-  (pay ? cd_.payTributeTurn : cd_.returnTributeTurn) = false;
+  n_.hand.tributePhase = false;
+  (pay ? n_.hand.payTributeTurn : n_.hand.returnTributeTurn) = false;
   // Also when the hand was cancelled: a lock left set would keep the player from dragging.
-  n_.table.dragLock() = false;
+  n_.table.dragLock = false;
 }
 
 void Countdowns::ClockReveal() {
   if (!cd_.countdownShown) return;
   cd_.countdownShown = false;
-  n_.table.RevealTurnClock();
+  n_.tableCalls.RevealTurnClock();
 }
 
 void Countdowns::TurnStep() {
@@ -99,61 +100,61 @@ void Countdowns::TurnStep() {
   const double now = transport_.clock().SecondsOfDay();
   if (!CountdownDue(cd_.turnClockStamp, now)) return;
   cd_.turnClockStamp = now;
-  if (!n_.hand.InGame()) cd_.countdownSecs = 0;
-  if (cd_.countdownSecs > 0 && !cd_.stopCountdown) {
+  if (!n_.hand.InGame) cd_.countdownSecs = 0;
+  if (cd_.countdownSecs > 0 && !n_.dispatch.stopCountdown) {
     --cd_.countdownSecs;
     ShowDigit();
     if (!cd_.ownCountdown) cd_.countdownShown = true;
-    if (cd_.countdownSecs <= kTickSoundFrom && n_.social.soundSystemOn()) {
-      n_.social.PlayCountdownTick();
+    if (cd_.countdownSecs <= kTickSoundFrom && n_.social.soundSystemOn) {
+      n_.socialCalls.PlayCountdownTick();
     }
     return;
   }
-  n_.table.HideTurnClock();
+  n_.tableCalls.HideTurnClock();
   cd_.countdownShown = false;
-  if (!n_.table.MainWindowEnabled()) n_.table.EnableMainWindow();
+  if (!n_.tableCalls.MainWindowEnabled()) n_.tableCalls.EnableMainWindow();
   // Without a connection the countdown stays on and runs out again a second later.
   if (transport_.socket().State() != platform::Socket::kConnected) return;
-  n_.table.HideActionButtons();
+  n_.tableCalls.HideActionButtons();
   if (cd_.ownCountdown) TurnRanOut();
-  cd_.countdownSecs = n_.table.turnSeconds();
-  n_.hand.myTurn() = false;
+  cd_.countdownSecs = n_.table.turnSeconds;
+  n_.hand.myTurn = false;
   cd_.turnCountdownOn = false;
 }
 
 void Countdowns::TurnRanOut() {
-  n_.table.dragLock() = true;
-  n_.table.CancelCardDrag();
-  if (!n_.table.restoreAtHandEnd() && !n_.table.autoPlayOn()) {
+  n_.table.dragLock = true;
+  n_.tableCalls.CancelCardDrag();
+  if (!n_.table.restoreAtHandEnd && !n_.table.autoPlayOn) {
     ++cd_.timeOutAuto_Num;
     if (cd_.timeOut2F1_Num > 0 && cd_.timeOutAuto_Num >= cd_.timeOut2F1_Num) {
-      n_.table.BossKey();
+      n_.tableCalls.BossKey();
     }
   }
-  if (n_.hand.InGame()) {
-    const cards::SeatRecord& own = cards_.custom[0];
-    if (n_.hand.lastPlayType() != 0) {
+  if (n_.hand.InGame) {
+    const cards::SeatRecord& own = n_.cards.custom[0];
+    if (n_.hand.lastPlayType != 0) {
       Record pass{};
       pass[kCmdOffset] = kCmdPlay;
       pass[kSeatOffset] = own.seat;
       pass[kPassByte] = 1;
       LowerOwnHand();
-      n_.table.raisedCount() = 0;
-      SendMsg(st_, peers_, pass);
+      n_.table.raisedCount = 0;
+      SendMsg(st_, n_, pass);
     } else {
       LowerOwnHand();
       const int last = own.sum - 1;
       if (last >= 0 && last < cards::kSlotCount && own.cards[last].ind >= 0 &&
           own.cards[last].ind <= 32) {
-        n_.table.RaiseOwnCard(own.cards[last].ind);
-        n_.hand.PlaySelectedCards();
+        n_.tableCalls.RaiseOwnCard(own.cards[last].ind);
+        n_.handCalls.PlaySelectedCards();
       }
     }
   } else {
-    n_.hand.myTurn() = false;
+    n_.hand.myTurn = false;
     cd_.ownCountdown = false;
   }
-  n_.table.dragLock() = false;
+  n_.table.dragLock = false;
 }
 
 void Countdowns::ReadyStep() {
@@ -166,24 +167,24 @@ void Countdowns::ReadyStep() {
     ShowDigit();
     return;
   }
-  n_.table.HideTurnClock();
-  if (!n_.table.readyDone()) {
-    n_.table.SetStartButtonPicture(false);
-    n_.table.startButtonUsed() = true;
-    n_.hand.ResetTableForNewHand();
-    n_.hand.ClearSeatHands();
-    n_.table.readyDone() = true;
+  n_.tableCalls.HideTurnClock();
+  if (!cd_.readyDone) {
+    n_.tableCalls.SetStartButtonPicture(false);
+    n_.table.AnNiuUsed[2] = true;
+    n_.handCalls.ResetTableForNewHand();
+    n_.handCalls.ClearSeatHands();
+    cd_.readyDone = true;
   }
-  if (n_.economy.skipBetOnce()) {
-    n_.economy.skipBetOnce() = false;
+  if (n_.economy.skipBetOnce) {
+    n_.economy.skipBetOnce = false;
   } else {
-    n_.economy.ApplyChip(true);
+    n_.economyCalls.ApplyChip(true);
   }
-  Record ready = ReadyRecord(cards_.custom[0].seat);
-  SendMsg(st_, peers_, ready);
-  if (n_.table.shufflePending() && n_.table.shufflePageOk()) {
-    n_.table.ShowShuffleScreen();
-    n_.table.shufflePending() = false;
+  Record ready = ReadyRecord(n_.cards.custom[0].seat);
+  SendMsg(st_, n_, ready);
+  if (n_.table.shufflePending && n_.table.shufflePageOk) {
+    n_.tableCalls.ShowShuffleScreen();
+    n_.table.shufflePending = false;
   }
   cd_.readyCountdownOn = false;
 }
@@ -195,9 +196,9 @@ void Countdowns::WatchCardsStep() {
   cd_.watchClockStamp = now;
   if (cd_.countdownSecs > 0) {
     --cd_.countdownSecs;
-    n_.table.SetWatchCardsCaption(cd_.countdownSecs);
+    n_.tableCalls.SetWatchCardsCaption(cd_.countdownSecs);
   } else {
-    n_.table.HideWatchCards();
+    n_.tableCalls.HideWatchCards();
     cd_.watchCardsOn = false;
   }
 }

@@ -1,53 +1,53 @@
 #include "session/exit_dialog.h"
 
-#include "cards/waits.h"
+#include "platform/waits.h"
 
 namespace session {
 namespace {
 constexpr float kPropUpdateWait = 0.25f;
 }  // namespace
 
-ExitActions::ExitActions(Transport& transport, Leaving& leaving, HallWindow& hall, Hooks& hooks,
-                         Neighbours n)
-    : transport_(transport), leaving_(leaving), hall_(hall), hooks_(hooks), n_(n) {}
+ExitActions::ExitActions(State& st, Transport& transport, Leaving& leaving, HallWindow& hall,
+                         Hooks& hooks, Neighbours n)
+    : st_(st), transport_(transport), leaving_(leaving), hall_(hall), hooks_(hooks), n_(n) {}
 
 bool ExitActions::BackToHall() {
   if (!hall_.HallWindowPresent()) {
     hooks_.EndProgram();
     return false;
   }
-  n_.table.MinimizeMainWindow();
+  n_.tableCalls.MinimizeMainWindow();
   hall_.RestoreHallWindow();
   return true;
 }
 
 void ExitActions::ConfirmLeave() {
-  if (n_.economy.PropState() > 0) {
-    n_.economy.UpdataMyProp();
-    cards::WaitSeconds(transport_.clock(), kPropUpdateWait);
+  if (n_.economy.PropState > 0) {
+    n_.economyCalls.UpdataMyProp();
+    platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
   }
   if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();
-  n_.table.passedA() = false;
-  n_.table.readyDone() = false;
+  n_.hand.passedA = false;
+  st_.cd.readyDone = false;
   leaving_.ResetGameClient();
-  n_.hand.ClearSeatHands2();
-  n_.hand.ResetTableForNewHand();
-  n_.dispatch.leavingTable() = true;  // the next deal for this table is ignored
-  if (BackToHall()) n_.table.StopTableAnimation();
+  n_.handCalls.ClearSeatHands2();
+  n_.handCalls.ResetTableForNewHand();
+  st_.leavingTable = true;  // the next deal for this table is ignored
+  if (BackToHall()) n_.tableCalls.StopTableAnimation();
 }
 
 void ExitActions::OtherExitOk() {
-  n_.table.readyDone() = false;
+  st_.cd.readyDone = false;
   leaving_.ResetGameClient();
-  n_.hand.ClearSeatHands2();
-  n_.hand.ResetTableForNewHand();
+  n_.handCalls.ClearSeatHands2();
+  n_.handCalls.ResetTableForNewHand();
   BackToHall();
 }
 
 bool ExitActions::OtherExitCancel() {
-  if (n_.hand.InGame()) return false;
-  n_.table.restartPending() = true;
-  n_.table.ShowMainWindowNormal();
+  if (n_.hand.InGame) return false;
+  st_.restartPending = true;
+  n_.tableCalls.ShowMainWindowNormal();
   return true;
 }
 

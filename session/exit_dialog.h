@@ -8,7 +8,8 @@ namespace session {
 
 class ExitActions {
  public:
-  ExitActions(Transport& transport, Leaving& leaving, HallWindow& hall, Hooks& hooks, Neighbours n);
+  ExitActions(State& st, Transport& transport, Leaving& leaving, HallWindow& hall, Hooks& hooks,
+              Neighbours n);
 
   // frmExit shows its in-hand picture (Pic2) only during a hand, and never in watch mode.
   static bool ShowsInHandPicture(bool inGame, bool watchMode) { return inGame && !watchMode; }
@@ -24,6 +25,7 @@ class ExitActions {
   // False when the hall is gone and the program has been ended.
   bool BackToHall();
 
+  State& st_;
   Transport& transport_;
   Leaving& leaving_;
   HallWindow& hall_;

@@ -2,23 +2,23 @@
 
 namespace session {
 
-HallWindow::HallWindow(HallLinkState& hs, platform::HallLink& link, Hooks& hooks)
-    : hs_(hs), link_(link), hooks_(hooks) {}
+HallWindow::HallWindow(State& st, platform::HallLink& link, Hooks& hooks)
+    : st_(st), link_(link), hooks_(hooks) {}
 
 void HallWindow::PostHallMessage(int msg) {
-  if (!hs_.hallCaption.empty()) link_.Post(hs_.hallCaption, msg);
+  if (!st_.hallCaption.empty()) link_.Post(st_.hallCaption, msg);
 }
 
 bool HallWindow::HallWindowPresent() {
-  return hs_.hallCaption.empty() || link_.Find(hs_.hallCaption);
+  return st_.hallCaption.empty() || link_.Find(st_.hallCaption);
 }
 
 void HallWindow::RestoreHallWindow() {
-  if (!hs_.hallCaption.empty() && !link_.Restore(hs_.hallCaption)) hooks_.EndProgram();
+  if (!st_.hallCaption.empty() && !link_.Restore(st_.hallCaption)) hooks_.EndProgram();
 }
 
 void HallWindow::MinimizeHallWindow() {
-  if (!hs_.hallCaption.empty() && !link_.Minimize(hs_.hallCaption)) hooks_.EndProgram();
+  if (!st_.hallCaption.empty() && !link_.Minimize(st_.hallCaption)) hooks_.EndProgram();
 }
 
 HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool hallPresent) {
@@ -54,20 +54,20 @@ HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool h
   return d;
 }
 
-HallMessages::HallMessages(HallLinkState& hs, platform::HallLink& link, State& st,
-                           Transport& transport, Leaving& leaving, Neighbours n)
-    : hs_(hs), link_(link), st_(st), transport_(transport), leaving_(leaving), n_(n) {}
+HallMessages::HallMessages(platform::HallLink& link, State& st, Transport& transport,
+                           Leaving& leaving, Neighbours n)
+    : link_(link), st_(st), transport_(transport), leaving_(leaving), n_(n) {}
 
 bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
   const int msg = frame.msg;
   bool present = true;
-  if ((msg == kHallInHand || msg == kHallStatus) && !hs_.hallCaption.empty()) {
-    present = link_.Find(hs_.hallCaption);
+  if ((msg == kHallInHand || msg == kHallStatus) && !st_.hallCaption.empty()) {
+    present = link_.Find(st_.hallCaption);
   }
-  const HallDecision d = DecideHallMessage(msg, n_.hand.InGame(), st_.Disconnect_Flag, present);
+  const HallDecision d = DecideHallMessage(msg, n_.hand.InGame, st_.Disconnect_Flag, present);
   if (d.leaveAndReset) LeaveAndReset();
   if (d.reconnect) Reconnect();
-  if (d.reply != 0 && !hs_.hallCaption.empty()) link_.Post(hs_.hallCaption, d.reply);
+  if (d.reply != 0 && !st_.hallCaption.empty()) link_.Post(st_.hallCaption, d.reply);
   return d.handled;
 }
 
@@ -86,7 +86,7 @@ void HallMessages::Reconnect() {
       platform::Socket& socket = transport_.socket();
       if (socket.State() != platform::Socket::kClosed) socket.Close();
       transport_.ConnectDirect();
-      st_.TimerBong.Start(transport_.clock().TickMs());
+      st_.TimerBong.Start();
       break;
     }
     case 5:
@@ -95,9 +95,9 @@ void HallMessages::Reconnect() {
     default:
       break;  // no connection
   }
-  n_.table.startButtonUsed() = false;
-  n_.table.SetStartButtonPicture(true);
-  n_.table.HideTurnClock();
+  n_.table.AnNiuUsed[2] = false;
+  n_.tableCalls.SetStartButtonPicture(true);
+  n_.tableCalls.HideTurnClock();
 }
 
 }  // namespace session

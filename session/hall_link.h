@@ -16,14 +16,11 @@ constexpr int kHallLeave = 1024;
 constexpr int kHallInHand = 1125;
 constexpr int kHallOnline = 1126;
 
-struct HallLinkState {
-  std::string hallCaption;  // empty until start-up sets it: no hall link yet
-};
-
 // The hall window as the rest of the session layer uses it. Every call is a fresh lookup.
 class HallWindow : public HallPort {
  public:
-  HallWindow(HallLinkState& hs, platform::HallLink& link, Hooks& hooks);
+  // The caption is the session's hallCaption.
+  HallWindow(State& st, platform::HallLink& link, Hooks& hooks);
 
   // Nothing is posted while the caption is empty or when no hall answers.
   void PostHallMessage(int msg) override;
@@ -34,7 +31,7 @@ class HallWindow : public HallPort {
   void MinimizeHallWindow();
 
  private:
-  HallLinkState& hs_;
+  State& st_;
   platform::HallLink& link_;
   Hooks& hooks_;
 };
@@ -54,8 +51,8 @@ HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool h
 // The main window's handler of the hall's messages.
 class HallMessages {
  public:
-  HallMessages(HallLinkState& hs, platform::HallLink& link, State& st, Transport& transport,
-               Leaving& leaving, Neighbours n);
+  HallMessages(platform::HallLink& link, State& st, Transport& transport, Leaving& leaving,
+               Neighbours n);
 
   // Returns whether the message was one of the hall's.
   bool MainWndProc(const platform::HallFrame& frame);
@@ -66,7 +63,6 @@ class HallMessages {
   void LeaveAndReset();
 
  private:
-  HallLinkState& hs_;
   platform::HallLink& link_;
   State& st_;
   Transport& transport_;

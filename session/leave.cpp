@@ -1,6 +1,7 @@
 #include "session/leave.h"
 
-#include "cards/waits.h"
+#include "platform/waits.h"
+#include "session/records.h"
 
 namespace session {
 namespace {
@@ -11,61 +12,75 @@ constexpr uint32_t kKeepAliveMs = 5000;
 
 }  // namespace
 
-Leaving::Leaving(State& st, Transport& transport, cards::State& cards, CountdownState& cd,
-                 DisplayState& ds, Neighbours n)
-    : st_(st), transport_(transport), cards_(cards), cd_(cd), ds_(ds), n_(n) {}
+Leaving::Leaving(State& st, Transport& transport, Neighbours n)
+    : st_(st), transport_(transport), n_(n) {}
+
+void ClearDetail(dispatch::PlayerDetail& detail) {
+  dispatch::PlayerDetail cleared;
+  cleared.uid = std::move(detail.uid);
+  cleared.nameTag = std::move(detail.nameTag);
+  cleared.dialectCode = std::move(detail.dialectCode);
+  cleared.watchValue = detail.watchValue;
+  detail = std::move(cleared);
+}
+
+void ClearDeferredPurchase(economy::State& economy) {
+  economy.inHandForShop = false;
+  economy.smokeOrderPending = false;
+  economy.g_buy_smoke_num = 0;
+}
 
 void Leaving::StopLoop() {
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;
-  n_.social.blinkOn() = false;
+  n_.social.blinkOn = false;
   st_.DisconnectMonitor = false;
-  cd_.turnCountdownOn = false;
-  cd_.readyCountdownOn = false;
+  st_.cd.turnCountdownOn = false;
+  st_.cd.readyCountdownOn = false;
   st_.linkCheckTicks = 0;
   st_.TimerBong.Stop();
   st_.TimerKeepAlive.Stop();
 }
 
 void Leaving::LeaveTable() {
-  const Record leave = LeaveRecord(cards_.custom[0].seat);
-  cards_.custom[1].name.clear();
-  cards_.custom[2].name.clear();
-  n_.table.passedA() = false;
-  n_.table.HideHandMarks();
+  const Record leave = LeaveRecord(n_.cards.custom[0].seat);
+  n_.cards.custom[1].name.clear();
+  n_.cards.custom[2].name.clear();
+  n_.hand.passedA = false;
+  n_.tableCalls.HideHandMarks();
   StopLoop();
   platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.
   if (socket.State() == platform::Socket::kConnected) socket.SendData(leave);
-  cards::WaitSeconds(transport_.clock(), n_.dispatch.slowLeave() ? kSlowLeaveWait : kLeaveWait);
+  platform::WaitSeconds(transport_.clock(), st_.slowLeave ? kSlowLeaveWait : kLeaveWait);
   st_.LoggedIn = false;
-  n_.table.TakeDownShuffleScreen();
+  n_.tableCalls.TakeDownShuffleScreen();
 }
 
 void Leaving::ResetGameClient() {
-  n_.hand.InGame() = false;
-  n_.table.startButtonUsed() = true;
+  n_.hand.InGame = false;
+  n_.table.AnNiuUsed[2] = true;
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
-  n_.social.DBQS_flag() = false;
-  n_.social.DBQS_Num() = 0;
-  n_.social.ClearEmoticonClickTime();
-  n_.table.HideWatchCards();
-  n_.table.HideAutoPlayOverlay();
-  cd_.countdownShown = false;
-  n_.table.HideTurnClock();
-  n_.dispatch.handDealt() = false;
-  n_.table.ClearSysmsg(0);
-  n_.table.ClearSysmsg(1);
-  n_.table.UnloadDragWindow();
+  n_.social.DBQS_flag = false;
+  n_.social.DBQS_Num = 0;
+  n_.social.DBQ_click_time = 0;
+  n_.tableCalls.HideWatchCards();
+  n_.tableCalls.HideAutoPlayOverlay();
+  st_.cd.countdownShown = false;
+  n_.tableCalls.HideTurnClock();
+  n_.hand.handDealt = false;
+  n_.tableCalls.ClearSysmsg(0);
+  n_.tableCalls.ClearSysmsg(1);
+  n_.tableCalls.UnloadDragWindow();
 
   platform::Socket& socket = transport_.socket();
   platform::Clock& clock = transport_.clock();
   socket.Close();
   st_.Disconnect_Flag = false;
-  n_.table.restoreAtHandEnd() = false;
-  cd_.timeOutAuto_Num = 0;
+  n_.table.restoreAtHandEnd = false;
+  st_.cd.timeOutAuto_Num = 0;
   st_.HoldLeaveMsg = false;
   const uint32_t start = clock.TickMs();
   while (socket.State() == platform::Socket::kConnected &&
@@ -74,31 +89,31 @@ void Leaving::ResetGameClient() {
   }
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    n_.table.ClearSeatPanel(i);
-    cards_.custom[i].name.clear();
-    cards_.custom[i].seat = 0;
-    n_.dispatch.ClearDetail(i);
+    n_.tableCalls.ClearSeatPanel(i);
+    n_.cards.custom[i].name.clear();
+    n_.cards.custom[i].seat = 0;
+    ClearDetail(n_.dispatch.Detail[i]);
   }
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    n_.hand.ClearHandHistory(i);
-    n_.table.HideSeatBadges(i);
-    ds_.vipTicks[i] = 0;
-    ds_.vipFrame[i] = 0;
+    n_.handCalls.ClearHandHistory(i);
+    n_.tableCalls.HideSeatBadges(i);
+    n_.economy.vipTicks[i] = 0;
+    n_.economy.vipFrame[i] = 0;
   }
-  n_.social.ClearChatLog();
-  n_.dispatch.SeatedCount() = 0;
-  n_.table.showStartButton() = true;
-  n_.social.UnloadSpeechBubbles();
-  n_.economy.ClearDeferredPurchase();
-  n_.tournament.HideTournamentControls();
-  n_.economy.InitPrizeChip();
-  n_.economy.InitJadeTask();
-  n_.dispatch.handNo() = 0;
-  if (n_.economy.PropState() > 0) n_.economy.ExitGameDll(0);
-  n_.table.ClearChatInput();
-  n_.table.MinimizeMainWindow();
-  n_.table.ResetWealthDisplay();
-  cards_.seatWealth.fill(0);
+  n_.socialCalls.ClearChatLog();
+  n_.dispatch.SeatedCount = 0;
+  n_.table.showStartButton = true;
+  n_.socialCalls.UnloadSpeechBubbles();
+  ClearDeferredPurchase(n_.economy);
+  n_.tournamentCalls.HideTournamentControls();
+  n_.economyCalls.InitPrizeChip();
+  n_.economyCalls.InitJadeTask();
+  n_.hand.handNo = 0;
+  if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
+  n_.tableCalls.ClearChatInput();
+  n_.tableCalls.MinimizeMainWindow();
+  n_.tableCalls.ResetWealthDisplay();
+  n_.cards.seatWealth.fill(0);
 }
 
 }  // namespace session

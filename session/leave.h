@@ -1,8 +1,5 @@
 #pragma once
 // Leaving the table and returning the client to the state of a fresh start.
-#include "cards/state.h"
-#include "session/countdowns.h"
-#include "session/display_steps.h"
 #include "session/neighbours.h"
 #include "session/transport.h"
 
@@ -10,8 +7,7 @@ namespace session {
 
 class Leaving {
  public:
-  Leaving(State& st, Transport& transport, cards::State& cards, CountdownState& cd,
-          DisplayState& ds, Neighbours n);
+  Leaving(State& st, Transport& transport, Neighbours n);
 
   // Tells the server that the player leaves (when connected), stops the main loop, the
   // keep-alive and the connection watch, waits for the record to go out and clears the hand's
@@ -30,10 +26,14 @@ class Leaving {
 
   State& st_;
   Transport& transport_;
-  cards::State& cards_;
-  CountdownState& cd_;
-  DisplayState& ds_;
   Neighbours n_;
 };
+
+// Empties a player's details but the account name, name tag, dialect code and the value
+// start-up keeps in watch mode.
+void ClearDetail(dispatch::PlayerDetail& detail);
+
+// Drops the deferred cigarette purchase.
+void ClearDeferredPurchase(economy::State& economy);
 
 }  // namespace session

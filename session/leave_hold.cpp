@@ -2,13 +2,32 @@
 
 namespace session {
 namespace {
-// No more can arrive than the ring holds.
+// No more can arrive than the ring holds; past that a record is dispatched rather than lost.
 constexpr size_t kMaxKept = 512;
+constexpr uint8_t kCmdNotice = 88;
 }  // namespace
 
+bool PassesHeldLeave(uint8_t cmd) {
+  switch (cmd) {
+    case 9:
+    case kCmdLogin:
+    case kCmdChat:
+    case 22:
+    case kCmdReloginResult:
+    case 44:
+    case 45:
+    case 46:
+      return true;
+    default:
+      return cmd >= 72 && cmd <= 99 && cmd != kCmdNotice;
+  }
+}
+
 bool PassOrKeepLeave(LeaveHold& hold, bool HoldLeaveMsg, const Record& message) {
-  if (!HoldLeaveMsg || message[kCmdOffset] != kCmdPlayerLeft) return true;
-  if (hold.kept.size() >= kMaxKept) hold.kept.pop_front();
+  const uint8_t cmd = message[kCmdOffset];
+  const bool keep =
+      (HoldLeaveMsg && cmd == kCmdPlayerLeft) || (!hold.kept.empty() && !PassesHeldLeave(cmd));
+  if (!keep || hold.kept.size() >= kMaxKept) return true;
   hold.kept.push_back(message);
   return false;
 }

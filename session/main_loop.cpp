@@ -1,6 +1,7 @@
 // The main loop's tick and its transport steps.
 #include <algorithm>
 
+#include "session/records.h"
 #include "session/send_queue.h"
 #include "session/transport.h"
 
@@ -29,26 +30,25 @@ void ResetNetQueues(State& st) {
   st.leaveHold.kept.clear();
 }
 
-Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, Peers& peers,
+Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, States& others,
                      HallPort& hall, Hooks& hooks)
-    : st_(st), socket_(socket), clock_(clock), peers_(peers), hall_(hall), hooks_(hooks) {
+    : st_(st), socket_(socket), clock_(clock), others_(others), hall_(hall), hooks_(hooks) {
   socket_.onDataArrival = [this](size_t) { DataArrival(); };
   socket_.onClose = [this] { SocketClosed(); };
+  st_.TimerBong.Bind(clock_, [this] { Tick(); });
+  st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
 }
 
 Transport::~Transport() {
   socket_.onDataArrival = nullptr;
   socket_.onClose = nullptr;
-}
-
-void Transport::Poll() {
-  const uint32_t now = clock_.TickMs();
-  if (st_.TimerBong.Due(now)) Tick();
-  if (st_.TimerKeepAlive.Due(clock_.TickMs())) KeepAliveTick();
+  st_.TimerBong.Unbind();
+  st_.TimerKeepAlive.Unbind();
 }
 
 void Transport::Tick() {
   st_.TimerBong.Stop();
+  const uint64_t stops = st_.TimerBong.Stops();
   ++st_.sendTicks;
   ++st_.recvTicks;
   ++st_.loginTicks;
@@ -67,7 +67,10 @@ void Transport::Tick() {
   if (!ConnectionCheck()) return;
   hooks_.PropPollSteps();
   hooks_.DisplaySteps();
-  st_.TimerBong.Start(clock_.TickMs());
+  // A step that stopped the loop (a forced exit) leaves it stopped until something starts it
+  // again; one that started it again (the hall's reconnect request) leaves it running.
+  if (st_.TimerBong.Stops() == stops) st_.TimerBong.Start();
+  hooks_.TickEnded();
 }
 
 bool Transport::SendStep() {
@@ -107,13 +110,14 @@ void Transport::ReceiveStep() {
     st_.recvTicks = 0;
     return;
   }
-  // A player-left record that arrives while a result is shown is kept aside, so the records
-  // behind it still flow; once the hold ends it goes first.
+  // A player-left record that arrives while a result is shown is kept aside, with what must
+  // wait behind it; once the hold ends they go first.
   if (TakeKeptLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {
     st_.RecvRing.TakeRecord(st_.message);
-    if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) hooks_.JieMa_Ctrl(st_.message);
+    if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message))
+      hooks_.JieMa_Ctrl(st_.message);
   }
   // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
   const bool keptDue = !st_.HoldLeaveMsg && !st_.leaveHold.kept.empty();
@@ -125,7 +129,7 @@ void Transport::LoginStep() {
     hall_.PostHallMessage(kHallConnect);
     if (socket_.State() == platform::Socket::kConnected) {
       st_.Disconnect_Flag = true;
-      WriteTag(st_.LoginMsg, peers_.SessionTag());
+      WriteTag(st_.LoginMsg, others_.dispatch.SessionTag);
       hall_.PostHallMessage(kHallStatus);
       std::fill(st_.LoginMsg.begin() + 8, st_.LoginMsg.begin() + 12, 0);
       socket_.SendData(st_.LoginMsg);

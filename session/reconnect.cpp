@@ -1,17 +1,26 @@
 #include "session/reconnect.h"
 
+#include "session/records.h"
+
 namespace session {
 
-Reconnection::Reconnection(ReconnectState& rs, State& st, Transport& transport, Peers& peers,
-                           Neighbours n)
-    : rs_(rs), st_(st), transport_(transport), peers_(peers), n_(n) {}
+Reconnection::Reconnection(State& st, Transport& transport, Neighbours n)
+    : rs_(st.rc), st_(st), transport_(transport), n_(n) {
+  rs_.TimerReconnect.Bind(transport_.clock(), [this] { TimerReconnectTick(); });
+  rs_.TimerCount.Bind(transport_.clock(), [this] { TimerCountTick(); });
+}
+
+Reconnection::~Reconnection() {
+  rs_.TimerReconnect.Unbind();
+  rs_.TimerCount.Unbind();
+}
 
 void Reconnection::Load() {
   if (rs_.loaded) return;
   rs_.loaded = true;
   rs_.ReconnectCount = 0;
   rs_.ReconnectSeconds = 0;
-  rs_.TimerReconnect.Start(transport_.clock().TickMs());
+  rs_.TimerReconnect.Start();
   rs_.TimerCount.Stop();
 }
 
@@ -21,17 +30,11 @@ void Reconnection::Unload() {
   rs_.loaded = false;
 }
 
-void Reconnection::Poll() {
-  if (!rs_.loaded) return;
-  if (rs_.TimerReconnect.Due(transport_.clock().TickMs())) TimerReconnectTick();
-  if (rs_.loaded && rs_.TimerCount.Due(transport_.clock().TickMs())) TimerCountTick();
-}
-
 void Reconnection::TimerReconnectTick() {
   if (--rs_.ReconnectSeconds > 0) return;
   rs_.TimerReconnect.Stop();
   rs_.ReconnectSeconds = 0;
-  rs_.TimerCount.Start(transport_.clock().TickMs());
+  rs_.TimerCount.Start();
 }
 
 void Reconnection::TimerCountTick() {
@@ -46,16 +49,16 @@ void Reconnection::TimerCountTick() {
   }
   // Gone for good: a later loss in this run starts a new series of attempts.
   Unload();
-  n_.hand.InGame() = false;
-  if (n_.economy.PropState() > 0) n_.economy.ExitGameDll(0);
+  n_.hand.InGame = false;
+  if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   if (showOtherExit) showOtherExit(kReconnectFailedText);
 }
 
 void Reconnection::ReconnectServer(Record& record) {
-  n_.table.ClearSysmsg(0);
-  n_.table.ClearSysmsg(1);
-  n_.table.AddSysmsg(0, kReconnectingText);
-  MakeReloginMsg(record, peers_.SessionTag(), n_.dispatch.GameSerial());
+  n_.tableCalls.ClearSysmsg(0);
+  n_.tableCalls.ClearSysmsg(1);
+  n_.tableCalls.AddSysmsg(0, kReconnectingText);
+  MakeReloginMsg(record, n_.dispatch.SessionTag, n_.dispatch.GameSerial);
   st_.ProxyDone = true;
   transport_.socket().Close();
   switch (st_.cmdLine.ProxyType) {

@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "session/clock_timer.h"
-#include "session/links.h"
 #include "session/neighbours.h"
 #include "session/transport.h"
 
@@ -15,22 +13,14 @@ namespace session {
 constexpr const char* kReconnectingText = "正在重新连接服务器...";
 constexpr const char* kReconnectFailedText = "重连失败，请检查您的网络！";
 
-struct ReconnectState {
-  bool loaded = false;  // the controller exists
-  int16_t ReconnectCount = 0;
-  int16_t ReconnectSeconds = 0;
-  ClockTimer TimerReconnect{1};
-  ClockTimer TimerCount{3000};
-};
-
 class Reconnection {
  public:
-  Reconnection(ReconnectState& rs, State& st, Transport& transport, Peers& peers, Neighbours n);
+  // Binds the controller's timers to the transport's clock.
+  Reconnection(State& st, Transport& transport, Neighbours n);
+  ~Reconnection();
 
   // Creates the controller; no effect while one exists.
   void Load();
-  // Runs the controller's timers that are due.
-  void Poll();
 
   void TimerReconnectTick();
   void TimerCountTick();
@@ -47,16 +37,7 @@ class Reconnection {
   ReconnectState& rs_;
   State& st_;
   Transport& transport_;
-  Peers& peers_;
   Neighbours n_;
-};
-
-// Watches a connection whose login has not been accepted yet.
-struct LoginWatchState {
-  bool answered = false;  // a login or relogin reply has arrived since the login went out
-  bool watching = false;
-  uint32_t sinceMs = 0;
-  uint32_t loginTimeoutMs = 30000;  // setting: how long a login may wait
 };
 
 // One tick's look: true once the login has waited longer than the time-out, while connecting,

@@ -1,11 +1,10 @@
 #pragma once
-// The fixed 272-byte record exchanged with the game server, and the records this layer builds.
+// The fixed 272-byte record exchanged with the game server: its common offsets, the command
+// numbers and the byte-order helpers. Header-only; every subsystem may include it. Each command's
+// reader and writer lives with the subsystem that handles it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 namespace session {
 
@@ -30,16 +29,13 @@ constexpr size_t kSenderNameEnd = 233;
 constexpr size_t kChatMarkerOffset = 236;
 constexpr size_t kChatMaxChars = 100;
 
-// Login record fields.
-constexpr size_t kLoginNameOffset = 16;
-constexpr size_t kLoginKeyOffset = 32;
-
-// Command numbers this layer knows of.
+// Command numbers.
 constexpr uint8_t kCmdTribute = 3;
 constexpr uint8_t kCmdPlay = 7;
 constexpr uint8_t kCmdReadyOrLeave = 16;
 constexpr uint8_t kCmdLogin = 18;
 constexpr uint8_t kCmdChat = 19;
+constexpr uint8_t kCmdPlayerInfo = 20;
 constexpr uint8_t kCmdPlayerLeft = 21;
 constexpr uint8_t kCmdKeepAlive = 24;
 constexpr uint8_t kCmdRelogin = 28;
@@ -61,58 +57,38 @@ struct CmdRecord {
   std::array<int16_t, 4> arg{};
 };
 
-uint16_t ReadBe16(const Record& r, size_t offset);
-void WriteBe16(Record& r, size_t offset, uint16_t value);
-uint32_t ReadBe32(const Record& r, size_t offset);
-void WriteLe32(Record& r, size_t offset, uint32_t value);
-void WriteTag(Record& r, SessionTagBytes tag);
+inline uint16_t ReadBe16(const Record& r, size_t offset) {
+  return static_cast<uint16_t>(r[offset] << 8 | r[offset + 1]);
+}
+
+inline void WriteBe16(Record& r, size_t offset, uint16_t value) {
+  r[offset] = static_cast<uint8_t>(value >> 8);
+  r[offset + 1] = static_cast<uint8_t>(value);
+}
+
+inline uint32_t ReadBe32(const Record& r, size_t offset) {
+  return uint32_t{r[offset]} << 24 | uint32_t{r[offset + 1]} << 16 | uint32_t{r[offset + 2]} << 8 |
+         r[offset + 3];
+}
 
 // Payload numbers, low byte first.
-uint16_t ReadLe16(const Record& r, size_t offset);
-uint32_t ReadLe32(const Record& r, size_t offset);
+inline uint16_t ReadLe16(const Record& r, size_t offset) {
+  return static_cast<uint16_t>(r[offset] | r[offset + 1] << 8);
+}
 
-// A GBK text field of bytes first..last, as UTF-8. The text ends at the field's end or at a 0
-// byte where a character would start; a byte of 0x80 or more starts a two-byte character, so
-// one on the field's last byte takes the next record byte as its second (never past byte 271).
-std::string ReadGbkField(const Record& r, size_t first, size_t last);
-// Where ReadGbkField stops: the index of the ending 0 byte, or the first byte after the text.
-size_t GbkFieldEnd(const Record& r, size_t first, size_t last);
+inline uint32_t ReadLe32(const Record& r, size_t offset) {
+  uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | r[offset + i];
+  return v;
+}
 
-// Writes UTF-8 text as GBK from offset, never at or past end; a text that does not fit is cut
-// before the first character that would cross end. Writes no terminator. Returns the offset
-// after the last byte written.
-size_t StrToGbk(Record& r, size_t offset, std::string_view utf8, size_t end);
-// The same for text already in GBK.
-size_t PutGbk(Record& r, size_t offset, std::string_view gbk, size_t end);
+inline void WriteLe32(Record& r, size_t offset, uint32_t value) {
+  for (int i = 0; i < 4; ++i) r[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+}
 
-// GBK bytes of the first maxChars characters of a UTF-8 text.
-std::string GbkFirstChars(std::string_view utf8, size_t maxChars);
-
-// One byte per character, each the character's single-byte code; nullopt when a character has
-// none (a double-byte character).
-std::optional<std::string> SingleByteCodes(std::string_view utf8);
-// The same, but a character without a single-byte code becomes a 0 byte.
-std::string SingleByteCodesOrZero(std::string_view utf8);
-
-// The login record (command 18): name from byte 16, then the key from byte 32, byte 14 = 1.
-// Nullopt when either holds a double-byte character or would pass the record's end.
-std::optional<Record> BuildLoginMsg(std::string_view accountName, std::string_view sessionKey);
-
-// Turns the login record into a relogin (command 28) carrying the tag and the game serial.
-void MakeReloginMsg(Record& loginMsg, SessionTagBytes tag, int32_t gameSerial);
-
-// Records of one command byte and the own seat; every other byte 0.
-Record KeepAliveRecord(uint8_t ownSeat);
-Record LeaveRecord(uint8_t ownSeat);
-Record ReadyRecord(uint8_t ownSeat);  // command 16 with byte 15 = 1
-
-bool IsLeaveRecord(const Record& r);
-
-// Whether the dispatcher keeps the session tag of a received record of this command: chat,
-// relogin results and the records 71 to 99 never change it.
-bool CarriesSessionTag(uint8_t cmd);
-
-// A plug-in record's item number (bytes 8-9, big-endian), or -1 for any other record.
-int PluginItemNumber(const Record& r);
+inline void WriteTag(Record& r, SessionTagBytes tag) {
+  r[kTagOffset] = tag[0];
+  r[kTagOffset + 1] = tag[1];
+}
 
 }  // namespace session

@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "session/record_text.h"
+
 namespace session {
 namespace {
 
 // Writes the chat text (at most 100 characters) from byte 16 and, for chat kinds 1 to 3, the own
 // account name from byte 217; consumes the text. Returns the offset after the last byte written.
-size_t WriteChat(Record& r, Peers& peers, bool withName) {
-  std::string& text = peers.ChatText();
+size_t WriteChat(Record& r, States& others, bool withName) {
+  std::string& text = others.social.ChatText;
   size_t end = PutGbk(r, kChatTextOffset, GbkFirstChars(text, kChatMaxChars), kChatTextEnd);
-  if (withName) end = StrToGbk(r, kSenderNameOffset, peers.ownName(), kSenderNameEnd);
+  if (withName) end = StrToGbk(r, kSenderNameOffset, others.cards.custom[0].name, kSenderNameEnd);
   text.clear();
   return end;
 }
@@ -33,21 +35,21 @@ bool QueueRecord(State& st, const Record& r) {
   return true;
 }
 
-void SendMsg(State& st, Peers& peers, Record& message) {
+void SendMsg(State& st, States& others, Record& message) {
   const uint8_t cmd = message[kCmdOffset];
   // The server disconnects a player who sends these outside a hand.
-  if ((cmd == kCmdTribute || cmd == kCmdPlay) && !peers.InGame()) return;
+  if ((cmd == kCmdTribute || cmd == kCmdPlay) && !others.hand.InGame) return;
   if (cmd == kCmdChat) {
     const uint32_t marker = ReadBe32(message, kChatMarkerOffset);
     if (marker != kPluginChatMarkerA && marker != kPluginChatMarkerB) {
-      if (peers.ChatText().empty() && !st.KeepPayload) return;
-      const size_t end = WriteChat(message, peers, IsChatKindWithName(message[kChatKindOffset]));
+      if (others.social.ChatText.empty() && !st.KeepPayload) return;
+      const size_t end = WriteChat(message, others, IsChatKindWithName(message[kChatKindOffset]));
       if (!st.KeepPayload) std::fill(message.begin() + end, message.end(), 0);
     }
   }
-  if (cmd == kCmdPlay) message[kOptcheckOffset] = peers.optcheck();
+  if (cmd == kCmdPlay) message[kOptcheckOffset] = others.dispatch.optcheck;
   st.KeepPayload = false;
-  WriteTag(message, peers.SessionTag());
+  WriteTag(message, others.dispatch.SessionTag);
   if (QueueRecord(st, message)) MarkQueued(st);
 }
 
@@ -57,7 +59,7 @@ void SendMatchMsg(State& st, SessionTagBytes tag, Record& message) {
   MarkQueued(st);
 }
 
-void SendCmdRecord(State& st, Peers& peers, const CmdRecord& cmd) {
+void SendCmdRecord(State& st, States& others, const CmdRecord& cmd) {
   Record r{};
   WriteBe16(r, 2, static_cast<uint16_t>(cmd.cmd));
   r[kHdr5Offset] = cmd.hdr5;
@@ -67,11 +69,11 @@ void SendCmdRecord(State& st, Peers& peers, const CmdRecord& cmd) {
     WriteBe16(r, kArgsOffset + 2 * i, static_cast<uint16_t>(cmd.arg[i]));
   }
   if (cmd.cmd == kCmdChat) {
-    if (peers.ChatText().empty()) return;
-    const size_t end = WriteChat(r, peers, IsChatKindWithName(cmd.arg[0]));
+    if (others.social.ChatText.empty()) return;
+    const size_t end = WriteChat(r, others, IsChatKindWithName(cmd.arg[0]));
     std::fill(r.begin() + end, r.end(), 0);
   }
-  WriteTag(r, peers.SessionTag());
+  WriteTag(r, others.dispatch.SessionTag);
   if (QueueRecord(st, r)) MarkQueued(st);
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // The two routines through which the client queues records for the server.
-#include "session/links.h"
+#include "session/neighbours.h"
 #include "session/record.h"
 #include "session/state.h"
 
 namespace session {
 
 // Completes a filled record in place (chat text, turn check byte, session tag) and queues it.
-// Drops plays and tribute outside a hand and chat records without text.
-void SendMsg(State& st, Peers& peers, Record& message);
+// Drops plays and tribute outside a hand (hand.InGame) and chat records without text
+// (social.ChatText, which a chat record consumes).
+void SendMsg(State& st, States& others, Record& message);
 
 // Builds a record from its short form and queues it.
-void SendCmdRecord(State& st, Peers& peers, const CmdRecord& cmd);
+void SendCmdRecord(State& st, States& others, const CmdRecord& cmd);
 
 // Queues a filled tournament, betting or prize-list request: stamps the session tag into the
 // caller's record and queues it. Unlike SendMsg it rewrites nothing else and leaves KeepPayload

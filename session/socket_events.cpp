@@ -1,4 +1,5 @@
 // The game socket's events and the keep-alive.
+#include "session/records.h"
 #include "session/send_queue.h"
 #include "session/transport.h"
 
@@ -29,8 +30,8 @@ void Transport::StoreReceived(std::span<const uint8_t> bytes) {
 void Transport::SocketClosed() { socket_.Close(); }
 
 void Transport::KeepAliveTick() {
-  Record r = KeepAliveRecord(peers_.ownSeat());
-  SendMsg(st_, peers_, r);
+  Record r = KeepAliveRecord(others_.cards.custom[0].seat);
+  SendMsg(st_, others_, r);
 }
 
 }  // namespace session

@@ -1,4 +1,5 @@
 // Opening the game connection, directly or through the SOCKS5 proxy.
+#include "session/record_text.h"
 #include "session/transport.h"
 
 namespace session {
@@ -57,7 +58,7 @@ void Transport::OnSocks5Reply(std::span<const uint8_t> bytes) {
       hooks_.SetSysmsg0(kProxyConnected);
       // The login goes out as the record holds it: tag and serial from a relogin attempt.
       socket_.SendData(st_.LoginMsg);
-      st_.TimerBong.Start(clock_.TickMs());
+      st_.TimerBong.Start();
       // Whatever the server sent behind the proxy's reply starts the record stream.
       if (!res.rest.empty()) StoreReceived(res.rest);
       return;

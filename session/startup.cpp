@@ -1,5 +1,7 @@
 #include "session/startup.h"
 
+#include "session/records.h"
+
 namespace session {
 namespace {
 
@@ -9,15 +11,16 @@ const std::array<std::string, 4> kShuffleCaptions = {"正在随机换座中..", 
 }  // namespace
 
 Flow::Flow(FlowServices s)
-    : hallWindow(hall, s.hallLink, *this),
-      transport(st, s.socket, s.clock, s.peers, hallWindow, *this),
-      countdowns(cd, st, transport, s.peers, s.cards, s.n),
-      leaving(st, transport, s.cards, cd, ds, s.n),
-      reconnection(rc, st, transport, s.peers, s.n),
-      display(ds, st, s.peers, s.n),
-      hallMessages(hall, s.hallLink, st, transport, leaving, s.n),
-      exits(transport, leaving, hallWindow, *this, s.n),
-      s_(s) {
+    : s_(s),
+      st(s.st),
+      hallWindow(st, s.hallLink, *this),
+      transport(st, s.socket, s.clock, s_.n, hallWindow, *this),
+      countdowns(st, transport, s.n),
+      leaving(st, transport, s.n),
+      reconnection(st, transport, s.n),
+      display(st, s.n),
+      hallMessages(s.hallLink, st, transport, leaving, s.n),
+      exits(st, transport, leaving, hallWindow, *this, s.n) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);
   };
@@ -38,56 +41,56 @@ bool Flow::Load(std::string_view commandLine) {
   Neighbours& n = s_.n;
   ResetNetQueues(st);
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
-  n.table.RegisterForSnapping();
+  n.tableCalls.RegisterForSnapping();
 
-  n.table.autoTurn() = false;
-  n.table.hiddenPlay() = false;
+  n.table.autoTurn = false;
+  n.table.hiddenPlay = false;
   st.HoldLeaveMsg = false;
-  n.table.shufflePageOk() = false;
-  n.table.HideBrowserPanels();
-  n.table.ResetTitleButtons();
-  n.table.SizeForScreen();
+  n.table.shufflePageOk = false;
+  n.tableCalls.HideBrowserPanels();
+  n.tableCalls.ResetTitleButtons();
+  n.tableCalls.SizeForScreen();
 
-  n.table.adNavError() = n.table.shufflePageError() = false;
-  n.table.showStartButton() = true;
+  n.table.adNavError = n.table.shufflePageError = false;
+  n.table.showStartButton = true;
   st.sendPending = st.dataArrived = st.loginPending = false;
   st.DisconnectMonitor = st.Disconnect_Flag = false;
-  n.social.blinkOn() = false;
-  cd.turnCountdownOn = cd.readyCountdownOn = false;
+  n.social.blinkOn = false;
+  st.cd.turnCountdownOn = st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
-  n.social.chatAllowed() = true;
-  n.hand.myTurn() = false;
-  n.table.restoreAtHandEnd() = false;
-  n.social.musicOn() = n.social.soundOn() = n.social.soundSystemOn() = true;
-  n.social.tableBlue() = false;
+  n.social.chatAllowed = true;
+  n.hand.myTurn = false;
+  n.table.restoreAtHandEnd = false;
+  n.social.musicOn = n.social.soundOn = n.social.soundSystemOn = true;
+  n.social.tableBlue = false;
 
-  n.social.InitSoundFiles();
-  if (n.social.soundSystemOn()) {
-    n.social.InitSound();
-    n.social.StartMusic();
+  n.socialCalls.InitSoundFiles();
+  if (n.social.soundSystemOn) {
+    n.socialCalls.InitSound();
+    n.socialCalls.StartMusic();
   }
-  n.table.readyDone() = false;
-  n.social.blinkCount() = 0;
-  n.dispatch.SeatedCount() = 0;
-  n.dispatch.HandStarted() = 0;
-  n.table.InitPicIds();
-  n.table.ArrangeSeatPanels();
-  n.economy.ClearDeferredPurchase();
-  n.tournament.initMatchData();
-  n.economy.InitPrizeChip();
-  n.tournament.SetMatchType(0);
+  st.cd.readyDone = false;
+  n.social.blinkCount = 0;
+  n.dispatch.SeatedCount = 0;
+  n.dispatch.HandStarted = 0;
+  n.tableCalls.InitPicIds();
+  n.tableCalls.ArrangeSeatPanels();
+  ClearDeferredPurchase(n.economy);
+  n.tournamentCalls.initMatchData();
+  n.economyCalls.InitPrizeChip();
+  n.tournament.G_MatchType = 0;
   st.LoggedIn = false;
-  n.dispatch.ClearHandSeatNames();
-  n.table.TakeDownShuffleScreen();
-  n.table.SetShuffleCaptions(kShuffleCaptions);
-  n.dispatch.handNo() = 0;
+  st.handSeatNames.fill("");
+  n.tableCalls.TakeDownShuffleScreen();
+  n.tableCalls.SetShuffleCaptions(kShuffleCaptions);
+  n.hand.handNo = 0;
 
   CommandLineResult parsed = ParseCommandLine(commandLine);
   if (parsed.error == CommandLineError::kEmpty) return Refuse(kStartFromHallText);
   if (!parsed.ok()) {
     // The caption is read before any field can fail, so a failing line still gives the hall
     // back its window.
-    hall.hallCaption = parsed.line.hallCaption;
+    st.hallCaption = parsed.line.hallCaption;
     // Better a clear word than a connection to the wrong place, where there is one.
     const std::string text = CommandLineErrorText(parsed.error);
     if (!text.empty()) s_.shell.MessageBox(text, kWarningTitle);
@@ -95,21 +98,21 @@ bool Flow::Load(std::string_view commandLine) {
   }
   st.cmdLine = std::move(parsed.line);
   const CommandLine& c = st.cmdLine;
-  s_.cards.custom[0].name = c.hallUserName;
-  if (c.watchMode) n.dispatch.SetWatchValue(c.watchValue);
-  n.table.SetLocationCaption(c.location);
+  s_.n.cards.custom[0].name = c.hallUserName;
+  if (c.watchMode) n.dispatch.Detail[0].watchValue = c.watchValue;
+  n.tableCalls.SetLocationCaption(c.location);
 
-  n.economy.InitGoodsPic();
-  if (!n.economy.GetAllGoods()) return Refuse(kCheckHallConfigText);
-  n.tournament.SetMatchType(n.tournament.GetMatchTypeById(0));
-  n.tournament.ShowMainFormByMatchType();
-  n.table.ClearSysmsg(1);
-  n.table.AddSysmsg(1, kConnectingText);
+  n.economyCalls.InitGoodsPic();
+  if (!n.economyCalls.GetAllGoods()) return Refuse(kCheckHallConfigText);
+  n.tournament.G_MatchType = n.tournamentCalls.GetMatchTypeById(n.tournament.G_MatchID);
+  n.tournamentCalls.ShowMainFormByMatchType();
+  n.tableCalls.ClearSysmsg(1);
+  n.tableCalls.AddSysmsg(1, kConnectingText);
 
   st.TimerBong.Stop();
   st.ProxyDone = true;
-  if (c.captionSwitch) n.table.SetMainCaption(c.gameCaption);
-  hall.hallCaption = c.hallCaption;  // the default caption when the switch is off
+  if (c.captionSwitch) n.tableCalls.SetMainCaption(c.gameCaption);
+  st.hallCaption = c.hallCaption;  // the default caption when the switch is off
 
   std::optional<Record> login = BuildLoginMsg(c.hallUserName, c.hallSessionKey);
   if (!login) return Fail();
@@ -118,7 +121,7 @@ bool Flow::Load(std::string_view commandLine) {
   switch (c.ProxyType) {
     case 0:
       transport.ConnectDirect();
-      st.TimerBong.Start(s_.clock.TickMs());
+      st.TimerBong.Start();
       break;
     case 5:
       transport.ConnectToSock5Server();
@@ -129,16 +132,16 @@ bool Flow::Load(std::string_view commandLine) {
   if (ended) return false;
   hallWindow.RestoreHallWindow();
   if (ended) return false;
-  n.table.ShowMainWindow();
+  n.tableCalls.ShowMainWindow();
   OnResize(false);
   if (ended) return false;
-  n.table.ArrangeCardArea();
-  n.economy.InitJadeTask();
-  s_.cards.custom[0].seat = 0;
-  n.dispatch.slowLeave() = false;
-  if (c.watchMode) n.dispatch.handNo() = 0;
+  n.tableCalls.ArrangeCardArea();
+  n.economyCalls.InitJadeTask();
+  s_.n.cards.custom[0].seat = 0;
+  st.slowLeave = false;
+  if (c.watchMode) n.hand.handNo = 0;
   // From here on the hall's messages are answered.
-  s_.hallLink.Listen(hall.hallCaption,
+  s_.hallLink.Listen(st.hallCaption,
                      [this](const platform::HallFrame& f) { hallMessages.MainWndProc(f); });
   return true;
 }
@@ -146,48 +149,44 @@ bool Flow::Load(std::string_view commandLine) {
 void Flow::OnResize(bool minimized) {
   Neighbours& n = s_.n;
   if (minimized) {
-    n.table.HideSpeechBubblesAndBomb(n.hand.InGame() || n.dispatch.handNo() > 0);
-    n.social.StopSound();
+    n.tableCalls.HideSpeechBubblesAndBomb(n.hand.InGame || n.hand.handNo > 0);
+    n.socialCalls.StopSound();
     return;
   }
-  n.table.BringMainWindowToFront();
+  n.tableCalls.BringMainWindowToFront();
   hallWindow.MinimizeHallWindow();
   if (ended) return;
-  n.table.autoTurn() = false;
-  n.table.turnSeconds() = 20;
-  n.table.hiddenPlay() = false;
-  n.table.restoreAtHandEnd() = false;
-  n.table.HideAutoPlayOverlay();
-  n.table.autoPlayOn() = false;
-  const cards::SeatRecord& own = s_.cards.custom[0];
+  n.table.autoTurn = false;
+  n.table.turnSeconds = 20;
+  n.table.hiddenPlay = false;
+  n.table.restoreAtHandEnd = false;
+  n.tableCalls.HideAutoPlayOverlay();
+  n.table.autoPlayOn = false;
+  const cards::SeatRecord& own = s_.n.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
     if (own.cards[k].ind >= 0 && own.cards[k].ind < cards::kElementCount) {
-      n.table.EnableOwnCard(own.cards[k].ind);
+      n.tableCalls.EnableOwnCard(own.cards[k].ind);
     }
   }
-  if (n.economy.PropState() > 0) n.economy.FixBuffPos();
-  cd.timeOutAuto_Num = 0;
-  n.social.HideSpeechBubbles();
-  n.economy.HideExchangeShop();
+  if (n.economy.PropState > 0) n.economyCalls.FixBuffPos();
+  st.cd.timeOutAuto_Num = 0;
+  n.socialCalls.HideSpeechBubbles();
+  n.economyCalls.HideExchangeShop();
 }
 
 void Flow::Unload() {
   Neighbours& n = s_.n;
   s_.hallLink.StopListening();
-  if (n.social.musicOn()) n.social.StopMusic();
-  if (n.social.soundSystemOn()) n.social.StopSound();
-  if (n.economy.PropState() > 0) n.economy.ExitGameDll(1);
-  n.economy.ReleasePlugin();
-  n.table.UnloadWindows();
+  if (n.social.musicOn) n.socialCalls.StopMusic();
+  if (n.social.soundSystemOn) n.socialCalls.StopSound();
+  if (n.economy.PropState > 0) n.economyCalls.ExitGameDll(1);
+  n.economyCalls.ReleasePlugin();
+  n.tableCalls.UnloadWindows();
   if (!ended) EndProgram();
 }
 
-void Flow::Poll() {
-  if (ended) return;
-  transport.Poll();
-  if (ended) return;
-  reconnection.Poll();
-  if (st.TimerBong.Enabled() && LoginTimedOut(loginWatch, st, s_.clock.TickMs())) {
+void Flow::TickEnded() {
+  if (st.TimerBong.Enabled() && LoginTimedOut(st.loginWatch, st, s_.clock.TickMs())) {
     FailConnection();
   }
 }
@@ -203,8 +202,8 @@ void Flow::PerTickWork() { display.PerTickWork(); }
 
 void Flow::JieMa_Ctrl(Record& message) {
   const uint8_t cmd = message[kCmdOffset];
-  if (cmd == kCmdLogin || cmd == kCmdRelogin + 1) loginWatch.answered = true;
-  s_.n.dispatch.JieMa_Ctrl(message);
+  if (cmd == kCmdLogin || cmd == kCmdRelogin + 1) st.loginWatch.answered = true;
+  s_.n.dispatchCalls.JieMa_Ctrl(message);
 }
 
 void Flow::ChatBlink() { display.ChatBlink(); }
@@ -216,12 +215,12 @@ void Flow::PropPollSteps() { display.PropPollSteps(); }
 void Flow::DisplaySteps() { display.EmoticonAndVip(); }
 
 void Flow::PropRecState(bool connected) {
-  if (s_.n.economy.PropState() > 0) s_.n.economy.RecState(connected);
+  if (s_.n.economy.PropState > 0) s_.n.economyCalls.RecState(connected);
 }
 
 void Flow::LoadReconnect() { reconnection.Load(); }
 
-void Flow::MinimizeMainWindow() { s_.n.table.MinimizeMainWindow(); }
+void Flow::MinimizeMainWindow() { s_.n.tableCalls.MinimizeMainWindow(); }
 
 void Flow::EndProgram() {
   ended = true;
@@ -233,8 +232,8 @@ void Flow::EndProgram() {
 void Flow::ShowMessage(const std::string& text) { s_.shell.MessageBox(text, ""); }
 
 void Flow::SetSysmsg0(const std::string& text) {
-  s_.n.table.ClearSysmsg(0);
-  s_.n.table.AddSysmsg(0, text);
+  s_.n.tableCalls.ClearSysmsg(0);
+  s_.n.tableCalls.AddSysmsg(0, text);
 }
 
 }  // namespace session

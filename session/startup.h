@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cards/state.h"
 #include "platform/clock.h"
 #include "platform/hall.h"
 #include "platform/socket.h"
@@ -60,12 +59,13 @@ struct FlowServices {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   Shell& shell;
-  Peers& peers;
-  cards::State& cards;
+  State& st;  // the session's own state
   Neighbours n;
 };
 
 class Flow : public Hooks {
+  FlowServices s_;  // first: the parts below are bound to it
+
  public:
   explicit Flow(FlowServices s);
   Flow(const Flow&) = delete;
@@ -77,8 +77,6 @@ class Flow : public Hooks {
   void OnResize(bool minimized);
   // The orderly end.
   void Unload();
-  // Runs the timers that are due (main loop, keep-alive, reconnection) and watches the login.
-  void Poll();
 
   // The hall's messages reach the client here once start-up is done.
   bool MainWndProc(const platform::HallFrame& frame) { return hallMessages.MainWndProc(frame); }
@@ -90,6 +88,8 @@ class Flow : public Hooks {
   void Countdowns() override;
   void PropPollSteps() override;
   void DisplaySteps() override;
+  // Watches the login.
+  void TickEnded() override;
   void PropRecState(bool connected) override;
   void LoadReconnect() override;
   void MinimizeMainWindow() override;
@@ -104,12 +104,7 @@ class Flow : public Hooks {
   std::function<void(const std::string&)> showOtherExit;
   bool ended = false;
 
-  State st;
-  HallLinkState hall;
-  CountdownState cd;
-  ReconnectState rc;
-  DisplayState ds;
-  LoginWatchState loginWatch;
+  State& st;
 
   HallWindow hallWindow;
   Transport transport;
@@ -126,8 +121,6 @@ class Flow : public Hooks {
   // Message box titled "警告", then the failure path. Every refusal comes before start-up sets
   // the hall caption, so no hall is restored.
   bool Refuse(const char* text);
-
-  FlowServices s_;
 };
 
 }  // namespace session

@@ -31,11 +31,6 @@ void QtShell::EndProgram() {
 
 bool QtShell::TakeInstanceLock() { return lock_.isLocked() || lock_.tryLock(0); }
 
-FlowDriver::FlowDriver(Flow& flow, int pollMs) {
-  QObject::connect(&timer_, &QTimer::timeout, [&flow] { flow.Poll(); });
-  timer_.start(pollMs);
-}
-
 std::string CommandLineText(int argc, char** argv) {
   std::string text;
   for (int i = 1; i < argc; ++i) {

@@ -1,8 +1,7 @@
 #pragma once
 // The Qt side of start-up: message boxes, the end of the program, the one-instance lock in the
-// runtime folder, and the timer that runs the session layer's timers.
+// runtime folder.
 #include <QLockFile>
-#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -25,15 +24,6 @@ class QtShell : public Shell {
 
  private:
   QLockFile lock_;
-};
-
-// Looks at the session layer's timers every few milliseconds, well under the 50 ms tick.
-class FlowDriver {
- public:
-  explicit FlowDriver(Flow& flow, int pollMs = 10);
-
- private:
-  QTimer timer_;
 };
 
 // The hall's command line as one text: the program's arguments joined by spaces.

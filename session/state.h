@@ -1,10 +1,13 @@
 #pragma once
-// State of the game connection: rings, login record, main-loop counters and flags, the proxy
-// handshake and the settings taken from the hall's command line.
+// State of the session: the rings, the login record, the main loop's counters and flags, the
+// countdowns, reconnection, the hall link, the proxy handshake and the settings taken from the
+// hall's command line. Each field says who writes it where others than the session do.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
-#include "session/clock_timer.h"
+#include "platform/clock.h"
 #include "session/command_line.h"
 #include "session/leave_hold.h"
 #include "session/record.h"
@@ -12,6 +15,42 @@
 #include "session/socks5.h"
 
 namespace session {
+
+// The tribute, turn, ready and watch-cards countdowns of the main loop.
+struct CountdownState {
+  int16_t countdownSecs = 0;        // shared by all four; the dispatcher sets it when it starts one
+  bool tributeCountdownOn = false;  // the tribute phase starts it; the tribute button ends it
+  bool turnCountdownOn = false;     // a play record naming the next seat starts it
+  bool readyCountdownOn = false;    // the dispatcher and the result display start it
+  bool watchCardsOn = false;        // the dispatcher starts it
+  bool ownCountdown = false;    // the running turn countdown is the player's own; the dispatcher
+  bool countdownShown = false;  // bring the clock to the front at the next tick
+  // Time of day in seconds when each countdown last stepped; tribute and ready share one.
+  double turnClockStamp = 0;
+  double readyClockStamp = 0;
+  double watchClockStamp = 0;
+  int16_t timeOutAuto_Num = 0;  // own turns that ran out in a row; every own action zeroes it
+  int16_t timeOut2F1_Num = 0;   // after this many, automatic play (0 never); the login reply
+  bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
+                           // result display set or clear it too
+};
+
+// Reconnection after the connection was lost with the login accepted.
+struct ReconnectState {
+  bool loaded = false;  // the controller exists
+  int16_t ReconnectCount = 0;
+  int16_t ReconnectSeconds = 0;
+  platform::ClockTimer TimerReconnect{1};
+  platform::ClockTimer TimerCount{3000};
+};
+
+// Watches a connection whose login has not been accepted yet.
+struct LoginWatchState {
+  bool answered = false;  // a login or relogin reply has arrived since the login went out
+  bool watching = false;
+  uint32_t sinceMs = 0;
+  uint32_t loginTimeoutMs = 30000;  // setting: how long a login may wait
+};
 
 struct State {
   // Rings between the socket and the rest of the client.
@@ -24,12 +63,13 @@ struct State {
   Record message{};
   // Built once at start-up; turned into the relogin by reconnection attempts.
   Record LoginMsg{};
-  // A chat record whose payload the caller filled itself.
+  // A chat record whose payload the caller filled itself; the dialect choice sets it.
   bool KeepPayload = false;
 
-  // Main-loop timers.
-  ClockTimer TimerBong{50};
-  ClockTimer TimerKeepAlive{5000};
+  // Main-loop timers. The dispatcher starts the keep-alive at the login reply and a player
+  // leaving, and stops it at the deal and the own coin shortage.
+  platform::ClockTimer TimerBong{50};
+  platform::ClockTimer TimerKeepAlive{5000};
 
   // Step counters, raised at the start of every tick.
   int16_t sendTicks = 0;
@@ -38,7 +78,7 @@ struct State {
   int16_t blinkTicks = 0;
   int16_t linkCheckTicks = 0;
 
-  // Transport flags.
+  // Transport flags; the dispatcher sets LoggedIn and isOnline when the server accepts.
   bool sendPending = false;
   bool dataArrived = false;
   bool loginPending = false;
@@ -47,13 +87,30 @@ struct State {
   bool LoggedIn = false;
   bool isOnline = false;
 
-  // Records kept back by the send and receive steps.
+  // Records kept back by the send and receive steps; the dispatcher sets the holds at the
+  // hand result and releases them at the deal and the login reply.
   bool holdPropMsg1 = false;
   bool holdPropMsg2 = false;
   Record HeldPropMsg1{};
   Record HeldPropMsg2{};
   bool HoldLeaveMsg = false;
-  LeaveHold leaveHold;  // player-left records kept aside while HoldLeaveMsg is set
+  LeaveHold leaveHold;  // records kept aside behind a held player-left record
+
+  // Leaving: slowLeave is set by an accepted relogin (the leave waits 0.8 s instead of 0.4),
+  // leavingTable by the exit dialog (the dispatcher ignores the next deal and clears it);
+  // restartPending by the connection-lost dialog's cancel (the start button resets first).
+  bool slowLeave = false;
+  bool leavingTable = false;
+  bool restartPending = false;
+
+  // The hand result waits for the main loop's end-of-hand step; the dispatcher sets it.
+  bool handEndShowOn = false;
+  std::array<std::string, 4> handSeatNames;  // emptied at start-up
+
+  CountdownState cd;
+  ReconnectState rc;
+  LoginWatchState loginWatch;
+  std::string hallCaption;  // empty until start-up sets it: no hall link yet
 
   // The hall's command line (server address, proxy settings, account and key, ...).
   CommandLine cmdLine;

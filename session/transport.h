@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/links.h"
+#include "session/neighbours.h"
 #include "session/state.h"
 
 namespace session {
@@ -17,15 +18,12 @@ constexpr int kHallStatus = 771;
 
 class Transport {
  public:
-  // Binds the socket's events to this transport.
-  Transport(State& st, platform::Socket& socket, platform::Clock& clock, Peers& peers,
+  // Binds the socket's events and the main loop's and keep-alive's timers to this transport.
+  Transport(State& st, platform::Socket& socket, platform::Clock& clock, States& others,
             HallPort& hall, Hooks& hooks);
   ~Transport();
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
-
-  // Runs the timers that are due: TimerBong's tick, then the keep-alive.
-  void Poll();
 
   // One tick of the main loop (TimerBong's body).
   void Tick();
@@ -62,7 +60,7 @@ class Transport {
   State& st_;
   platform::Socket& socket_;
   platform::Clock& clock_;
-  Peers& peers_;
+  States& others_;
   HallPort& hall_;
   Hooks& hooks_;
 };

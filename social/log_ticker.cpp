@@ -1,6 +1,6 @@
 #include "social/log_ticker.h"
 
-#include "cards/text_utils.h"
+#include "uikit/text_utils.h"
 #include "uikit/gbk.h"
 
 namespace social {
@@ -21,7 +21,7 @@ LogTickerUpdate LogAndTicker(const Ticker& now, std::string_view text,
                              const LogTickerRules& rules) {
   LogTickerUpdate out{{}, now};
   if (rules.skipBlank && IsBlank(text)) return out;
-  if (rules.log) out.logLines = cards::WrapText(text, rules.wrapColumns);
+  if (rules.log) out.logLines = uikit::WrapText(text, rules.wrapColumns);
   std::string line = rules.cutChars > 0 ? FirstChars(text, rules.cutChars) : std::string(text);
   Ticker& t = out.ticker;
   switch (rules.ticker) {

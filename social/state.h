@@ -1,12 +1,14 @@
 #pragma once
-// State of chat, voice and sound that the rest of the client reads and writes.
+// State of chat, voices and sound. Each field says who writes it; everybody may read it.
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace social {
 
 struct State {
-  // Sound switches: on at every start, kept in memory only. soundSystemOn is never cleared.
+  // Sound switches: on at every start, kept in memory only; the settings window changes the
+  // first two. soundSystemOn is never cleared (the sound layer is silent without a device).
   bool musicOn = true;
   bool soundOn = true;  // effects and voices
   bool soundSystemOn = true;
@@ -17,6 +19,18 @@ struct State {
   std::array<std::string, 7> SoundFiles;
   std::string gameSoundPath;
   std::string pkSoundPath;
+
+  bool chatAllowed = true;  // the chat send-rate timer clears and sets it
+  bool tableBlue = false;   // the settings window; start-up clears it
+  // Another seat's chat sets the blink; the main loop steps it down and clears it.
+  bool blinkOn = false;
+  int16_t blinkCount = 0;
+  // The emoticon display sets the flag and zeroes the count; the main loop counts ticks.
+  bool DBQS_flag = false;
+  int32_t DBQS_Num = 0;
+  uint32_t DBQ_click_time = 0;  // when the player last sent an emoticon; the reset zeroes it
+  // The chat bar, phrases and emoticons set the text; the queueing routines consume it.
+  std::string ChatText;
 };
 
 }  // namespace social

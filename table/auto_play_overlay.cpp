@@ -9,7 +9,7 @@ namespace table {
 constexpr int kOverlayOpacity = 200;
 
 AutoPlayOverlay::AutoPlayOverlay(State& state, cards::State& cards, MainForm& mainForm)
-    : platform::Form(platform::ScaleMode::Twips),
+    : platform::Form(platform::ScaleMode::Twips, &mainForm.OwnTimerClock()),
       imgTuoGuanCover(*this),
       imgCancelTuoGuan1(*this),
       imgCancelTuoGuan2(*this),

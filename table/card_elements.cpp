@@ -13,9 +13,9 @@ double CardElements::ElementWidth(int seat, int element) {
 }
 
 void CardElements::SetCardPicture(int seat, int element, int pictureIndex) {
-  uikit::CardImageArrays arrays{form_.SeatCards(0), form_.SeatCards(1), form_.SeatCards(2),
-                                form_.SeatCards(3)};
-  uikit::SetCardPicture(arrays, form_.PicIds(), *this, static_cast<int16_t>(seat),
+  CardImageArrays arrays{form_.SeatCards(0), form_.SeatCards(1), form_.SeatCards(2),
+                         form_.SeatCards(3)};
+  table::SetCardPicture(arrays, form_.PicIds(), *this, static_cast<int16_t>(seat),
                         static_cast<int16_t>(element), static_cast<int16_t>(pictureIndex));
 }
 

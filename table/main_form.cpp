@@ -1,7 +1,7 @@
 #include "table/main_form.h"
 
 #include "table/design_art.h"
-#include "uikit/card_pictures.h"
+#include "table/card_pictures.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
@@ -41,8 +41,9 @@ void CountLabel(Label& label) {
 
 }  // namespace
 
-MainForm::MainForm(State& state, cards::State& cards, const uikit::PicIds& picIds)
-    : platform::Form(platform::ScaleMode::Twips),
+MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
+                   const uikit::PicIds& picIds)
+    : platform::Form(platform::ScaleMode::Twips, &clock),
       Skin(*this),
       ImgIcon(*this),
       lcaption(*this),
@@ -61,6 +62,7 @@ MainForm::MainForm(State& state, cards::State& cards, const uikit::PicIds& picId
       img_vip(Pic1, 4),
       Speak(Pic1, 4),
       Picture_ani(Pic1, 3),
+      Timer_ani(clock),
       imgBeishu(Pic1),
       img_vipshow(Pic1),
       img_buyvip(Pic1),

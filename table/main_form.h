@@ -16,7 +16,7 @@
 #include "table/state.h"
 #include "table/window_layout.h"
 #include "uikit/ani_gif.h"
-#include "uikit/card_pictures.h"
+#include "table/card_pictures.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -26,7 +26,7 @@ class MainForm;
 
 // The four seats' card elements as the card layout sees them. A card index that names no card
 // loads nothing: the window minimises and onRestoreHall runs (the hall link's restore).
-class CardElements : public cards::HandView, public uikit::CardPictureHost {
+class CardElements : public cards::HandView, public CardPictureHost {
  public:
   explicit CardElements(MainForm& form) : form_(form) {}
   double ElementWidth(int seat, int element) override;
@@ -48,7 +48,8 @@ class CardElements : public cards::HandView, public uikit::CardPictureHost {
 
 class MainForm : public platform::Form {
  public:
-  MainForm(State& state, cards::State& cards, const uikit::PicIds& picIds);
+  // The window's timers run on clock.
+  MainForm(platform::Clock& clock, State& state, cards::State& cards, const uikit::PicIds& picIds);
   ~MainForm() override;
 
   // The size part of start-up: window and Pic1 for the screen, the frame painted once per

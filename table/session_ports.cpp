@@ -33,13 +33,7 @@ void HideAll(platform::ControlArray<T>& controls, int count) {
 
 SessionPort::SessionPort(MainForm& form, AutoPlayOverlay& overlay, State& state,
                          cards::State& cards, uikit::PicIds& picIds, uikit::MagneticWnd& snapping)
-    : MainWindowPort(form),
-      f_(form),
-      overlay_(overlay),
-      t_(state),
-      cards_(cards),
-      picIds_(picIds),
-      snapping_(snapping) {}
+    : f_(form), overlay_(overlay), t_(state), cards_(cards), picIds_(picIds), snapping_(snapping) {}
 
 platform::Image* SessionPort::OwnCard(int element) { return f_.cardImage0.Find(element); }
 
@@ -220,6 +214,11 @@ void SessionPort::SizeForScreen() {
 
 void SessionPort::InitPicIds() {
   uikit::InitPicIds(picIds_, static_cast<float>(f_.TableScale().x));
+}
+
+void SessionPort::BringMainWindowToFront() {
+  f_.SetTopMost(true);
+  f_.SetTopMost(false);
 }
 
 void SessionPort::SetLocationCaption(const std::string& text) {

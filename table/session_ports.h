@@ -1,9 +1,10 @@
 #pragma once
-// The table window as the session layer sees it: its values live in table::State, its controls
-// on MainForm; the window-level part (caption, show, minimise, ...) is the session's own.
+// The table window's calls that the session layer makes, on MainForm. The calls of the parts of
+// the window not built yet are left to the stand-ins in app/.
+#include <QSize>
 #include <functional>
 
-#include "session/startup_client.h"
+#include "session/neighbours.h"
 #include "table/auto_play_overlay.h"
 #include "table/main_form.h"
 #include "uikit/pic_ids.h"
@@ -11,7 +12,7 @@
 
 namespace table {
 
-class SessionPort : public session::MainWindowPort {
+class SessionPort : public session::TableCalls {
  public:
   SessionPort(MainForm& form, AutoPlayOverlay& overlay, State& state, cards::State& cards,
               uikit::PicIds& picIds, uikit::MagneticWnd& snapping);
@@ -20,23 +21,6 @@ class SessionPort : public session::MainWindowPort {
   // screen's when not set.
   std::function<QSize()> screenSize;
   std::function<int()> screenDepth;
-
-  bool& autoTurn() override { return t_.autoTurn; }
-  bool& autoPlayOn() override { return t_.autoPlayOn; }
-  bool& hiddenPlay() override { return t_.hiddenPlay; }
-  bool& restoreAtHandEnd() override { return t_.restoreAtHandEnd; }
-  int16_t& turnSeconds() override { return t_.turnSeconds; }
-  bool& dragLock() override { return t_.dragLock; }
-  int16_t& raisedCount() override { return t_.raisedCount; }
-  bool& passedA() override { return t_.passedA; }
-  bool& readyDone() override { return t_.readyDone; }
-  bool& restartPending() override { return t_.restartPending; }
-  bool& showStartButton() override { return t_.showStartButton; }
-  bool& startButtonUsed() override { return t_.AnNiuUsed[2]; }
-  bool& shufflePending() override { return t_.shufflePending; }
-  bool& shufflePageOk() override { return t_.shufflePageOk; }
-  bool& adNavError() override { return t_.adNavError; }
-  bool& shufflePageError() override { return t_.shufflePageError; }
 
   void ShowDigit(int16_t n) override;
   void HideTurnClock() override;
@@ -82,6 +66,15 @@ class SessionPort : public session::MainWindowPort {
     t_.shuffleCaptions = captions;
   }
   void SetLocationCaption(const std::string& text) override;
+  void SetMainCaption(const std::string& text) override { f_.SetCaption(text); }
+  void UnloadWindows() override { f_.Hide(); }
+
+  void ShowMainWindow() override { f_.Show(); }
+  void BringMainWindowToFront() override;
+  void MinimizeMainWindow() override { f_.SetWindowState(1); }
+  void ShowMainWindowNormal() override { f_.SetWindowState(0); }
+  bool MainWindowEnabled() override { return f_.Enabled(); }
+  void EnableMainWindow() override { f_.SetEnabled(true); }
 
  private:
   static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }

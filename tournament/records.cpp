@@ -1,5 +1,6 @@
 #include "tournament/records.h"
 
+#include "session/record_text.h"
 #include "uikit/gbk.h"
 
 namespace tournament {

@@ -114,6 +114,9 @@ struct PanelModel {
 
 // Colours are 0x00BBGGRR.
 struct State {
+  int16_t G_MatchType = 0;  // start-up only: below 2 a plain table, 2 or more a tournament table
+  int32_t G_MatchID = 0;    // the tournament start-up looks up; 0 throughout the run
+
   std::vector<MatchTypeInfo> AllMatch;  // GetAllMatch; emptied by the reset and a failed read
   int16_t AllMatchNum() const { return static_cast<int16_t>(AllMatch.size()); }
   std::vector<NameNum> roomChip;  // GetAllMatch when the file has room_chip; the reset keeps it

@@ -5,7 +5,8 @@
 
 namespace uikit {
 
-UcAniGif::UcAniGif(platform::Container& parent) : Control(parent, true), pixelSize_(0, 0) {
+UcAniGif::UcAniGif(platform::Container& parent)
+    : Control(parent, true), pixelSize_(0, 0), timer_(parent.TimerClock()) {
   timer_.SetEnabled(false);
 }
 

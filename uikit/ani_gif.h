@@ -7,7 +7,8 @@
 // the container's units.
 //
 // Frames are decoded by our own reader: the first at load, by default the others one timer
-// tick (20 ms) later. The frame timer is a platform::Timer, so tests drive it with Tick().
+// tick (20 ms) later. The frame timer runs on the form's clock; tests of the control alone may
+// drive it with Tick().
 #include <cstdint>
 #include <functional>
 #include <span>

@@ -8,7 +8,8 @@
 
 namespace uikit {
 
-MoveWord::MoveWord(platform::Container& parent) : Control(parent, true) {
+MoveWord::MoveWord(platform::Container& parent)
+    : Control(parent, true), timer_(parent.TimerClock()) {
   timer_.SetEnabled(false);
   timer_.OnTimer = [this] { OnTick(); };
 }

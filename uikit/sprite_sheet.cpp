@@ -7,7 +7,7 @@
 
 namespace uikit {
 
-Apng::Apng(platform::Container& parent) : Control(parent, true) {
+Apng::Apng(platform::Container& parent) : Control(parent, true), timer_(parent.TimerClock()) {
   // Enabled from creation with no interval, so it ticks only once Start gives one.
   timer_.SetInterval(0);
   timer_.SetEnabled(true);

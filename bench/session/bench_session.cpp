@@ -8,6 +8,7 @@
 #include "platform/socket_qt.h"
 #include "session/send_queue.h"
 #include "session/transport.h"
+#include "tests/session/states_fixture.h"
 #include "tools/server/script_server.h"
 
 namespace {
@@ -44,10 +45,10 @@ void BM_RecordRoundTrip(benchmark::State& state) {
   srv.Listen();
   session::State st;
   platform::QtSocket socket;
-  session::LocalPeers peers;
+  session::testing::OtherStates others;
   session::HallPort hall;
   CountingHooks hooks;
-  session::Transport transport(st, socket, clock, peers, hall, hooks);
+  session::Transport transport(st, socket, clock, others.refs, hall, hooks);
   socket.Connect("127.0.0.1", srv.Port());
   Pump([&] { return socket.State() == platform::Socket::kConnected && srv.Connections() == 1; });
 
@@ -57,7 +58,7 @@ void BM_RecordRoundTrip(benchmark::State& state) {
   for (auto _ : state) {
     for (size_t i = 0; i < batch; ++i) {
       r[100] = static_cast<uint8_t>(i);
-      session::SendMsg(st, peers, r);
+      session::SendMsg(st, others.refs, r);
     }
     for (size_t i = 0; i < batch; ++i) transport.Tick();  // one record out per tick
     expected += batch;

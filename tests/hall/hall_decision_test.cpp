@@ -7,6 +7,7 @@
 #include <QDeadlineTimer>
 
 #include "platform/hall_qt.h"
+#include "session/records.h"
 #include "session/startup.h"
 #include "tests/hall/hall_process.h"
 #include "tests/startup/flow_fixture.h"
@@ -60,17 +61,16 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
     socket.state = row.connected ? platform::Socket::kConnected : platform::Socket::kClosed;
     platform::QtHallLink link(dir.toStdString());
     session::RecordingShell shell;
-    cards::State cards;
-    cards.custom[0].seat = 2;
-    Neighbours n(cards);
-    Peers peers(n.hand);
-    session::Flow flow({clock, socket, link, shell, peers, cards, n.ports()});
-    flow.hall.hallCaption = kCaption;
+    Neighbours n;
+    n.s.cards.custom[0].seat = 2;
+    session::State st;
+    session::Flow flow({clock, socket, link, shell, st, n.ports()});
+    flow.st.hallCaption = kCaption;
     flow.st.LoginMsg[session::kCmdOffset] = session::kCmdRelogin;  // as after relogin attempts
     flow.st.RecvRing.PutByte(7);                                   // a cut-off record
     flow.st.Disconnect_Flag = row.disconnectFlag;
-    n.hand.InGame() = row.inGame;
-    n.table.startButtonUsed() = true;
+    n.s.hand.InGame = row.inGame;
+    n.s.table.AnNiuUsed[2] = true;
     int handled = 0;
     ASSERT_TRUE(link.Listen(kCaption, [&](const platform::HallFrame& f) {
       flow.MainWndProc(f);
@@ -115,7 +115,7 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
       EXPECT_EQ(flow.st.RecvRing.Waiting(), 0u);
       EXPECT_EQ(flow.st.LoginMsg[session::kCmdOffset], session::kCmdLogin);
       EXPECT_TRUE(flow.st.loginPending && flow.st.TimerBong.Enabled());
-      EXPECT_FALSE(n.table.startButtonUsed());  // the start button is offered again
+      EXPECT_FALSE(n.s.table.AnNiuUsed[2]);  // the start button is offered again
     }
     EXPECT_EQ(shell.ends, 0);
     link.StopListening();

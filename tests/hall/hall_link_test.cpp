@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/hall_qt.h"
 #include "platform/hall_socket.h"
@@ -46,6 +47,35 @@ TEST(HallEndpoint, CaptionNeverLeavesTheFolderAndLongOnesStayDistinct) {
   const std::string b = a + "b";
   EXPECT_NE(HallEndpointPath("/d", a), HallEndpointPath("/d", b));
   EXPECT_LT(HallEndpointPath("/d", std::string(1000, 'x')).size(), 80u);
+}
+
+TEST(HallEndpoint, AFolderTooDeepForASocketAddressUsesTheShortFolder) {
+  const std::string deep = "/d/" + std::string(120, 'x');
+  const std::string path = HallEndpointPath(deep, "hall");
+  EXPECT_EQ(path.rfind(ShortHallDirectory() + "/d", 0), 0u) << path;
+  EXPECT_LT(path.size(), 108u);
+  EXPECT_EQ(HallEndpointPath(deep, "hall"), path);  // both sides find the same endpoint
+  EXPECT_NE(HallEndpointPath(deep + "y", "hall"), path);
+  EXPECT_NE(HallEndpointPath(deep, "hall2"), path);
+  // Just short enough: stays in its folder.
+  const std::string fits = "/" + std::string(107 - 1 - 1 - 9, 'f');
+  EXPECT_EQ(HallEndpointPath(fits, "hall"), fits + "/h68616c6c");
+}
+
+TEST(HallEndpoint, ADeepFolderStillLinksHallAndClient) {
+  std::string deep = TestHallDir("deep").toStdString();
+  while (deep.size() < 150) {
+    deep += "/a-rather-long-folder-name";
+    ASSERT_EQ(0, mkdir(deep.c_str(), 0700));
+  }
+  std::string why;
+  int hall = ListenHallEndpoint(deep, "测试大厅", &why);
+  ASSERT_GE(hall, 0) << why;
+  int client = ConnectHallEndpoint(deep, "测试大厅");
+  EXPECT_GE(client, 0);
+  CloseHallSocket(client);
+  CloseHallSocket(hall);
+  unlink(HallEndpointPath(deep, "测试大厅").c_str());
 }
 
 TEST(HallDirectory, OnlyAPrivateFolderOfOurOwnIsUsed) {
@@ -95,8 +125,19 @@ TEST(HallEndpoint, StaleSocketIsReplacedLiveOneRefused) {
 
 TEST(HallEndpoint, PeerOfAnotherUserIsRefused) {
   if (getuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  // A socket in an open folder, so that another user can reach it at all.
-  const std::string dir = TestHallDir("peer").toStdString();
+  // A socket in an open folder, so that another user can reach it at all: a fresh one in the
+  // system's temporary folder, since the build tree may lie below folders closed to others.
+  std::string made = (std::filesystem::temp_directory_path() / "luodui-peer-XXXXXX").string();
+  ASSERT_NE(mkdtemp(made.data()), nullptr) << made;
+  const std::string dir = made;
+  for (std::filesystem::path p = std::filesystem::path(dir).parent_path(); p != p.root_path();
+       p = p.parent_path()) {
+    struct stat parent {};
+    if (stat(p.c_str(), &parent) == 0 && (parent.st_mode & S_IXOTH) == 0) {
+      rmdir(dir.c_str());
+      GTEST_SKIP() << p << " is closed to other users: no other user can reach a socket below it";
+    }
+  }
   ASSERT_EQ(0, chmod(dir.c_str(), 0777));
   const std::string path = dir + "/s";
   int l = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -124,6 +165,8 @@ TEST(HallEndpoint, PeerOfAnotherUserIsRefused) {
   close(pair[0]);
   close(pair[1]);
   close(l);
+  unlink(path.c_str());
+  rmdir(dir.c_str());
 }
 
 TEST(QtHallLink, AHallThatIsSlowToAnswerIsStillThere) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace platform {
 namespace {
 
@@ -22,6 +26,106 @@ TEST(FakeClock, PumpAdvancesAndCallsBack) {
   c.PumpEvents();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(c.TickMs() - t0, c.pumpStepMs);
+}
+
+// Timers record "name@ms" each time they fire.
+struct Fired {
+  std::vector<std::string> log;
+  std::function<void()> Mark(FakeClock& c, const char* name) {
+    return
+        [this, &c, name] { log.push_back(std::string(name) + "@" + std::to_string(c.TickMs())); };
+  }
+};
+
+TEST(ClockTimers, AdvanceFiresDueTimersInTimeOrderEachAtItsTime) {
+  FakeClock c;
+  Fired f;
+  ClockTimer bong(50), keepAlive(120), off(10);
+  bong.Bind(c, f.Mark(c, "bong"));
+  keepAlive.Bind(c, f.Mark(c, "keep"));
+  off.Bind(c, f.Mark(c, "off"));
+  bong.Start();
+  keepAlive.Start();
+  c.Advance(250);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"bong@50", "bong@100", "keep@120", "bong@150",
+                                             "bong@200", "keep@240", "bong@250"}));
+  EXPECT_EQ(c.MsUntilNextDue(), 50u);
+}
+
+TEST(ClockTimers, TiesFireInBindingOrderAndStopAndIntervalRestartTheCount) {
+  FakeClock c;
+  Fired f;
+  ClockTimer a(100), b(100);
+  a.Bind(c, f.Mark(c, "a"));
+  b.Bind(c, f.Mark(c, "b"));
+  b.Start();
+  a.Start();
+  c.Advance(100);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"a@100", "b@100"}));
+  c.Advance(30);
+  a.SetInterval(100);  // due again 100 ms from now
+  b.Stop();
+  c.Advance(170);
+  EXPECT_EQ(f.log.back(), "a@230");
+  EXPECT_EQ(f.log.size(), 3u);
+  EXPECT_EQ(b.Stops(), 1u);
+  ClockTimer unbound(10);
+  unbound.Start();  // keeps its settings, runs nothing
+  c.Advance(100);
+  EXPECT_TRUE(unbound.Enabled());
+}
+
+TEST(ClockTimers, AHandlerThatWaitsLetsOtherTimersRunButIsNotEnteredAgain) {
+  FakeClock c;
+  Fired f;
+  ClockTimer loop(50), other(30);
+  int entered = 0;
+  loop.Bind(c, [&] {
+    ++entered;
+    f.log.push_back("loop@" + std::to_string(c.TickMs()));
+    if (entered == 1) {
+      for (int i = 0; i < 10; ++i) c.PumpEvents();  // a 100 ms wait with events running
+    }
+  });
+  other.Bind(c, f.Mark(c, "other"));
+  loop.Start();
+  other.Start();
+  c.Advance(50);
+  // The wait ran from 50 to 150: the other timer fired inside it, the loop did not; overdue
+  // since 100, the loop runs again as soon as its handler has returned.
+  EXPECT_EQ(f.log, (std::vector<std::string>{"other@30", "loop@50", "other@60", "other@90",
+                                             "other@120", "other@150", "loop@150"}));
+  EXPECT_EQ(c.TickMs(), 150u);
+}
+
+TEST(ClockTimers, SleepRunsNothingAndAHandlerMayDestroyItsTimer) {
+  FakeClock c;
+  int ticks = 0;
+  auto t = std::make_unique<ClockTimer>(10);
+  t->Bind(c, [&] {
+    ++ticks;
+    t.reset();
+  });
+  t->Start();
+  c.Sleep(100);
+  EXPECT_EQ(ticks, 0);
+  c.Advance(1);
+  EXPECT_EQ(ticks, 1);
+  EXPECT_FALSE(c.MsUntilNextDue());
+  c.Advance(100);
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(ClockTimers, ATimerOutlivingItsClockIsLeftUnbound) {
+  ClockTimer t(10);
+  {
+    FakeClock c;
+    t.Bind(c, [] {});
+    t.Start();
+  }
+  t.Stop();
+  t.Start();
+  EXPECT_TRUE(t.Enabled());
 }
 
 }  // namespace

@@ -11,10 +11,12 @@ using platform::TextBox;
 using platform::Timer;
 
 TEST(FormsTimer, TicksOnlyWhileEnabledWithAnInterval) {
-  Timer timer;
+  platform::FakeClock clock;
+  Timer timer{clock};
   int ticks = 0;
   timer.OnTimer = [&] { ++ticks; };
   timer.Tick();  // interval 0: never due
+  clock.Advance(1000);
   EXPECT_EQ(ticks, 0);
   EXPECT_FALSE(timer.Running());
 
@@ -22,11 +24,14 @@ TEST(FormsTimer, TicksOnlyWhileEnabledWithAnInterval) {
   EXPECT_TRUE(timer.Running());
   timer.Tick();
   EXPECT_EQ(ticks, 1);
+  clock.Advance(120);
+  EXPECT_EQ(ticks, 3);
 
   timer.SetEnabled(false);
   EXPECT_FALSE(timer.Running());
   timer.Tick();
-  EXPECT_EQ(ticks, 1);
+  clock.Advance(500);
+  EXPECT_EQ(ticks, 3);
 
   // A handler that stops its own timer and starts it again, as the main loop does.
   timer.SetEnabled(true);
@@ -36,8 +41,20 @@ TEST(FormsTimer, TicksOnlyWhileEnabledWithAnInterval) {
     timer.SetEnabled(true);
   };
   timer.Tick();
-  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(ticks, 4);
   EXPECT_TRUE(timer.Running());
+  clock.Advance(50);
+  EXPECT_EQ(ticks, 5);
+}
+
+TEST(FormsTimer, AControlsTimerRunsOnItsFormsClock) {
+  platform::FakeClock clock;
+  Form form(platform::ScaleMode::Twips, &clock);
+  EXPECT_EQ(&form.TimerClock(), &clock);
+  platform::PictureBox box{form};
+  EXPECT_EQ(&box.TimerClock(), &clock);
+  Form own;
+  EXPECT_NE(&own.TimerClock(), &clock);
 }
 
 TEST(FormsListBox, RowsAndSelection) {

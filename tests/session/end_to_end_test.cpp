@@ -4,6 +4,8 @@
 #include <memory>
 #include <random>
 
+#include "dispatch/records.h"
+#include "session/records.h"
 #include "session/send_queue.h"
 #include "tests/session/net_transport_fixture.h"
 #include "tools/server/script_server.h"
@@ -35,9 +37,9 @@ class EndToEndTest : public NetTransportTest, public ::testing::WithParamInterfa
     // What the dispatcher will do with the records these tests need.
     hooks.onDispatch = [this](Record& m) {
       const uint8_t cmd = m[kCmdOffset];
-      if (CarriesSessionTag(cmd)) peers.tag = {m[260], m[261]};
+      if (dispatch::CarriesSessionTag(cmd)) others.dispatch.SessionTag = {m[260], m[261]};
       if (cmd == kCmdLogin) {
-        st.TimerKeepAlive.Start(clock.TickMs());
+        st.TimerKeepAlive.Start();
         loginReplyMs = clock.TickMs();
         st.Disconnect_Flag = false;
         if (m[15] == 1) st.LoggedIn = st.isOnline = true;
@@ -47,7 +49,7 @@ class EndToEndTest : public NetTransportTest, public ::testing::WithParamInterfa
 
   void Connect() {
     if (GetParam() == Route::kDirect) {
-      st.TimerBong.Start(clock.TickMs());
+      st.TimerBong.Start();
       transport.ConnectDirect();
       return;
     }
@@ -113,12 +115,12 @@ TEST_P(EndToEndTest, LoginKeepAliveAndRecordsBothWays) {
 
   // A chat record reaches the server as built.
   st.TimerKeepAlive.Stop();
-  peers.chatText = "hi";
+  others.social.ChatText = "hi";
   Record chat{};
   chat[kCmdOffset] = kCmdChat;
   chat[kSeatOffset] = 1;
   chat[kChatKindOffset] = 1;
-  SendMsg(st, peers, chat);
+  SendMsg(st, others.refs, chat);
   ASSERT_TRUE(DriveUntil([&] { return srv.Finished(); }));
   ASSERT_FALSE(srv.Failed()) << srv.Failure();
 
@@ -129,7 +131,7 @@ TEST_P(EndToEndTest, LoginKeepAliveAndRecordsBothWays) {
     Record r;
     for (uint8_t& b : r) b = static_cast<uint8_t>(random());
     r[kCmdOffset] = 50;
-    SendMsg(st, peers, r);
+    SendMsg(st, others.refs, r);
     sent.push_back(r);
   }
   const size_t before = hooks.dispatched.size();

@@ -11,7 +11,7 @@ using MainLoopTest = TransportTest;
 TEST_F(MainLoopTest, StepsRunInTickOrder) {
   socket.Connect("10.0.0.1", 5000);
   Record ka = KeepAliveRecord(1);
-  SendMsg(st, peers, ka);
+  SendMsg(st, others.refs, ka);
   Deliver(Rec(23));
   st.recvTicks = 1;  // the record arrived long enough ago
   st.LoginMsg = *BuildLoginMsg("abc", "k");
@@ -20,7 +20,7 @@ TEST_F(MainLoopTest, StepsRunInTickOrder) {
   st.blinkTicks = 7;
   bool stoppedDuringTick = false;
   hooks.onDispatch = [&](Record&) { stoppedDuringTick = !st.TimerBong.Enabled(); };
-  st.TimerBong.Start(0);
+  st.TimerBong.Start();
 
   transport.Tick();
 
@@ -34,7 +34,7 @@ TEST_F(MainLoopTest, OneRecordOutPerTickOldestFirst) {
   socket.Connect("h", 1);
   for (uint8_t cmd : {30, 31, 32}) {
     Record r = Rec(cmd);
-    SendMsg(st, peers, r);
+    SendMsg(st, others.refs, r);
   }
   transport.Tick();
   EXPECT_EQ(Only("send"), (Log{"send 30"}));
@@ -49,7 +49,7 @@ TEST_F(MainLoopTest, OneRecordOutPerTickOldestFirst) {
 
 TEST_F(MainLoopTest, RecordsWaitWhileTheSocketIsClosed) {
   Record r = Rec(40);
-  SendMsg(st, peers, r);
+  SendMsg(st, others.refs, r);
   Ticks(3);
   EXPECT_TRUE(socket.sent.empty());
   EXPECT_TRUE(st.sendPending);
@@ -101,19 +101,49 @@ TEST_F(MainLoopTest, PartialRecordWaitsBehindAWholeOne) {
   EXPECT_EQ(st.RecvRing.Waiting(), 28u);
 }
 
-TEST_F(MainLoopTest, HeldPlayerLeftRecordWaitsAsideWhileTheRestFlows) {
+TEST_F(MainLoopTest, HeldPlayerLeftRecordWaitsAsideWithWhatComesBehindIt) {
   st.HoldLeaveMsg = true;
   Deliver(Rec(kCmdPlayerLeft));
   Deliver(Rec(kCmdChat));
+  Deliver(Rec(20));
   Deliver(Rec(kCmdPlayerLeft));
-  Ticks(8);
+  Ticks(10);
   EXPECT_EQ(Only("dispatch"), (Log{"dispatch 19"}));
   EXPECT_EQ(st.RecvRing.Waiting(), 0u);
   st.HoldLeaveMsg = false;
   Deliver(Rec(kCmdChat));
-  Ticks(8);
+  Ticks(10);
   // The kept records go first, oldest first, then the ring again.
-  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 19", "dispatch 21", "dispatch 21", "dispatch 19"}));
+  EXPECT_EQ(Only("dispatch"),
+            (Log{"dispatch 19", "dispatch 21", "dispatch 20", "dispatch 21", "dispatch 19"}));
+}
+
+TEST_F(MainLoopTest, AStepThatStopsTheLoopLeavesItStopped) {
+  struct Case {
+    const char* what;
+    bool stop, start;
+    bool running;
+  } cases[] = {
+      {"nothing stops it", false, false, true},
+      {"a forced exit stops it", true, false, false},
+      {"stopped, then started again by the hall's reconnect", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    hooks.onDispatch = [&](Record&) {
+      if (c.stop) st.TimerBong.Stop();
+      if (c.start) st.TimerBong.Start();
+    };
+    st.TimerBong.Start();
+    Deliver(Rec(22));
+    st.recvTicks = 1;
+    const size_t before = Only("per-tick").size();
+    clock.Advance(50);
+    EXPECT_EQ(st.TimerBong.Enabled(), c.running);
+    clock.Advance(500);
+    EXPECT_EQ(Only("per-tick").size() - before, c.running ? 11u : 1u);
+    st.TimerBong.Stop();
+  }
 }
 
 TEST_F(MainLoopTest, ANewConnectionDropsKeptRecordsOfTheOldStream) {
@@ -137,7 +167,7 @@ TEST_F(MainLoopTest, PluginRecordsOfTheHeldKindsAreKeptBack) {
   st.holdPropMsg2 = true;
   for (uint16_t item : {1035, 40000, 1035, 3090, 3088}) {
     Record r = plugin(item);
-    SendMsg(st, peers, r);
+    SendMsg(st, others.refs, r);
   }
   Ticks(5);
   EXPECT_EQ(PluginItemNumber(st.HeldPropMsg1), 1035);
@@ -157,8 +187,8 @@ TEST_F(MainLoopTest, LeaveRecordFromTheRingHandsBackToTheHall) {
     hall.present = present;
     socket.Connect("h", 1);
     Record r = LeaveRecord(1);
-    SendMsg(st, peers, r);
-    st.TimerBong.Start(0);
+    SendMsg(st, others.refs, r);
+    st.TimerBong.Start();
     transport.Tick();
     if (present) {
       EXPECT_EQ(log, (Log{"per-tick", "send 16", "minimize", "restore hall", "countdowns", "prop",
@@ -183,7 +213,7 @@ TEST_F(MainLoopTest, LoginStepPostsUntilConnectedThenSendsTheLogin) {
   Ticks(12);
   EXPECT_EQ(hall.posts, (std::vector<int>{22, 22, 22}));
   socket.state = platform::Socket::kConnected;
-  peers.tag = {0xAA, 0xBB};
+  others.dispatch.SessionTag = {0xAA, 0xBB};
   Ticks(4);
   EXPECT_EQ(hall.posts, (std::vector<int>{22, 22, 22, 22, 771}));
   Record sent;
@@ -239,7 +269,7 @@ TEST_F(MainLoopTest, ConnectionLostWhileTheHallIsGoneEndsTheProgram) {
   st.DisconnectMonitor = true;
   st.LoggedIn = true;
   hall.present = false;
-  st.TimerBong.Start(0);
+  st.TimerBong.Start();
   transport.Tick();
   EXPECT_EQ(Only("end"), (Log{"end"}));
   EXPECT_TRUE(Only("reconnect").empty());
@@ -266,25 +296,22 @@ TEST_F(MainLoopTest, ReceiveRingWrapsAndEndsTheProgramWhenFull) {
   EXPECT_EQ(st.RecvRing.writePos, 271u);
 }
 
-TEST_F(MainLoopTest, TimersRunThroughTheClock) {
-  int ticks = 0;
-  st.TimerBong.Start(clock.TickMs());
-  st.TimerKeepAlive.Start(clock.TickMs());
+TEST_F(MainLoopTest, TimersRunOnTheClockInTimeOrder) {
+  st.TimerBong.Start();
+  st.TimerKeepAlive.Start();
   socket.Connect("h", 1);
-  for (int i = 0; i < 500; ++i) {  // 5 seconds in 10 ms steps
-    clock.Advance(10);
-    const int16_t before = st.blinkTicks;
-    transport.Poll();
-    if (st.blinkTicks != before) ++ticks;
-  }
-  EXPECT_EQ(ticks, 100);
-  EXPECT_EQ(st.SendRing.Waiting(), kRecordSize);  // the keep-alive, queued at 5 s
+  clock.Advance(4990);
+  EXPECT_EQ(Only("per-tick").size(), 99u);
+  EXPECT_EQ(st.SendRing.Waiting(), 0u);
+  // At 5 s the main loop's 100th tick comes first, then the keep-alive is queued; the next
+  // tick sends it.
+  clock.Advance(10);
+  EXPECT_EQ(Only("per-tick").size(), 100u);
+  EXPECT_EQ(st.SendRing.Waiting(), kRecordSize);
   clock.Advance(50);
-  transport.Poll();
   EXPECT_EQ(Only("send"), (Log{"send 24"}));
   st.TimerBong.Stop();
   clock.Advance(500);
-  transport.Poll();
   EXPECT_EQ(Only("per-tick").size(), 101u);
 }
 

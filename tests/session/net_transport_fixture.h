@@ -42,8 +42,8 @@ class TimedSocket : public platform::Socket {
 class NetTransportTest : public ::testing::Test {
  protected:
   NetTransportTest() {
-    peers.name = "abc";
-    peers.seat = 1;
+    others.cards.custom[0].name = "abc";
+    others.cards.custom[0].seat = 1;
     // Waits inside the transport let socket events run.
     clock.onPump = [] { QCoreApplication::processEvents(); };
   }
@@ -51,7 +51,6 @@ class NetTransportTest : public ::testing::Test {
   // One 10 ms step of the fake clock: timers, then the socket events that are ready.
   void Step() {
     clock.Advance(10);
-    transport.Poll();
     QCoreApplication::processEvents();
     if (pollServer) pollServer();
   }
@@ -74,10 +73,10 @@ class NetTransportTest : public ::testing::Test {
   State st;
   platform::FakeClock clock;
   TimedSocket socket{clock};
-  LocalPeers peers;
+  OtherStates others;
   RecordingHall hall{log};
   RecordingHooks hooks{log};
-  Transport transport{st, socket, clock, peers, hall, hooks};
+  Transport transport{st, socket, clock, others.refs, hall, hooks};
   // Called after each step's events: the in-process server's own poll.
   std::function<void()> pollServer;
   QTimer wake;  // keeps WaitForMoreEvents from blocking for long

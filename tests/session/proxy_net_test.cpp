@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "session/records.h"
 #include "tests/session/net_transport_fixture.h"
 #include "tools/server/script_server.h"
 

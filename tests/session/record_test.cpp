@@ -1,7 +1,7 @@
-#include "session/record.h"
-
 #include <gtest/gtest.h>
 
+#include "session/record_text.h"
+#include "session/records.h"
 #include "tests/session/record_bytes.h"
 
 namespace session {
@@ -41,6 +41,19 @@ TEST(LoginMsg, RefusedNamesAndKeys) {
     EXPECT_EQ(BuildLoginMsg(c.name, c.key).has_value(), c.ok)
         << c.name.size() << "/" << c.key.size();
   }
+}
+
+TEST(LoginMsg, TheServerReadsWhatTheClientWrote) {
+  Record login = *BuildLoginMsg("abcdefghijklmnopqrst", "KEYKEY12");
+  const auto read = ReadLoginMsg(login);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->cmd, kCmdLogin);
+  EXPECT_EQ(read->account, "abcdefghijklmnop");  // the name's field ends where the key starts
+  EXPECT_EQ(read->key, "KEYKEY12");
+  MakeReloginMsg(login, {1, 2}, -2);
+  EXPECT_EQ(ReadLoginMsg(login)->cmd, kCmdRelogin);
+  EXPECT_EQ(ReadLoginMsg(login)->gameSerial, -2);
+  EXPECT_FALSE(ReadLoginMsg(KeepAliveRecord(1)));
 }
 
 TEST(ReloginMsg, CarriesTagAndLittleEndianSerial) {
@@ -127,15 +140,6 @@ TEST(SingleByteCodes, DoubleByteCharactersFailOrBecomeZero) {
   EXPECT_EQ(SingleByteCodes("user1"), "user1");
   EXPECT_FALSE(SingleByteCodes("用户"));
   EXPECT_EQ(SingleByteCodesOrZero("a用b"), std::string("a\0b", 3));
-}
-
-TEST(CarriesSessionTag, AllButChatReloginResultAnd71To99) {
-  for (int cmd : {0, 1, 18, 20, 44, 46, 47, 70, 100, 255}) {
-    EXPECT_TRUE(CarriesSessionTag(static_cast<uint8_t>(cmd))) << cmd;
-  }
-  for (int cmd : {19, 29, 71, 72, 88, 99}) {
-    EXPECT_FALSE(CarriesSessionTag(static_cast<uint8_t>(cmd))) << cmd;
-  }
 }
 
 TEST(PluginItemNumber, BigEndianWordOfCommand45Only) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "session/records.h"
 #include "tests/session/record_bytes.h"
+#include "tests/session/states_fixture.h"
 
 namespace session {
 namespace {
@@ -13,9 +15,9 @@ using testing::Golden;
 class SendQueueTest : public ::testing::Test {
  protected:
   SendQueueTest() {
-    peers.name = "abc";
-    peers.seat = 4;
-    peers.tag = {0x12, 0x34};
+    others.cards.custom[0].name = "abc";
+    others.cards.custom[0].seat = 4;
+    others.dispatch.SessionTag = {0x12, 0x34};
   }
   // The records waiting in the send ring, oldest first; the ring is left as it was.
   std::vector<Record> Queued() {
@@ -25,13 +27,13 @@ class SendQueueTest : public ::testing::Test {
     return out;
   }
   State st;
-  LocalPeers peers;
+  testing::OtherStates others;
 };
 
 TEST_F(SendQueueTest, KeepAliveGetsTagAndArmsTheSendStep) {
   st.sendTicks = 5;
-  Record r = KeepAliveRecord(peers.seat);
-  SendMsg(st, peers, r);
+  Record r = KeepAliveRecord(others.cards.custom[0].seat);
+  SendMsg(st, others.refs, r);
   ASSERT_EQ(Queued().size(), 1u);
   EXPECT_EQ(Dump(Queued()[0]), Dump(Golden({{2, "0018"}, {6, "04"}, {260, "1234"}})));
   EXPECT_TRUE(st.sendPending);
@@ -42,34 +44,34 @@ TEST_F(SendQueueTest, PlayAndTributeOnlyInAHand) {
   for (uint8_t cmd : {kCmdPlay, kCmdTribute}) {
     Record r{};
     r[kCmdOffset] = cmd;
-    SendMsg(st, peers, r);
+    SendMsg(st, others.refs, r);
   }
   EXPECT_EQ(st.SendRing.writePos, 0u);
   EXPECT_FALSE(st.sendPending);
 
-  peers.inGame = true;
-  peers.optcheckValue = 0x5A;
+  others.hand.InGame = true;
+  others.dispatch.optcheck = 0x5A;
   Record play = Golden({{2, "0007"}, {6, "04"}, {15, "01"}});
-  SendMsg(st, peers, play);
+  SendMsg(st, others.refs, play);
   EXPECT_EQ(Dump(Queued().at(0)),
             Dump(Golden({{2, "0007"}, {6, "04"}, {7, "5a"}, {15, "01"}, {260, "1234"}})));
 }
 
 TEST_F(SendQueueTest, ChatWithNameAndZeroedTail) {
-  peers.chatText = "你好";
+  others.social.ChatText = "你好";
   Record r = Golden({{2, "0013"}, {6, "04"}, {9, "01"}, {240, "ffff"}});
-  SendMsg(st, peers, r);
+  SendMsg(st, others.refs, r);
   EXPECT_EQ(
       Dump(Queued().at(0)),
       Dump(Golden(
           {{2, "0013"}, {6, "04"}, {9, "01"}, {16, "c4e3bac3"}, {217, "616263"}, {260, "1234"}})));
-  EXPECT_EQ(peers.chatText, "");
+  EXPECT_EQ(others.social.ChatText, "");
 }
 
 TEST_F(SendQueueTest, ChatTextIsCutToOneHundredCharacters) {
-  peers.chatText = std::string(150, 'x');
+  others.social.ChatText = std::string(150, 'x');
   Record r = Golden({{2, "0013"}});
-  SendMsg(st, peers, r);
+  SendMsg(st, others.refs, r);
   const Record q = Queued().at(0);
   EXPECT_EQ(q[16 + 99], 'x');
   EXPECT_EQ(q[16 + 100], 0);
@@ -77,9 +79,9 @@ TEST_F(SendQueueTest, ChatTextIsCutToOneHundredCharacters) {
   // 100 double-byte characters fill 16 to 215; the name follows at 217, zeros after it.
   std::string text;
   for (int i = 0; i < 110; ++i) text += "中";
-  peers.chatText = text;
+  others.social.ChatText = text;
   Record r2 = Golden({{2, "0013"}, {9, "02"}, {250, "77"}});
-  SendMsg(st, peers, r2);
+  SendMsg(st, others.refs, r2);
   const Record q2 = Queued().at(1);
   EXPECT_EQ(q2[214], 0xD6);
   EXPECT_EQ(q2[215], 0xD0);
@@ -90,13 +92,13 @@ TEST_F(SendQueueTest, ChatTextIsCutToOneHundredCharacters) {
 
 TEST_F(SendQueueTest, ChatWithoutTextIsDroppedUnlessThePayloadIsKept) {
   Record r = Golden({{2, "0013"}, {9, "01"}});
-  SendMsg(st, peers, r);
+  SendMsg(st, others.refs, r);
   EXPECT_TRUE(Queued().empty());
 
   // The dialect choice fills its own payload.
   st.KeepPayload = true;
   Record dialect = Golden({{2, "0013"}, {6, "04"}, {16, "02000003e9"}, {236, "00000901"}});
-  SendMsg(st, peers, dialect);
+  SendMsg(st, others.refs, dialect);
   EXPECT_EQ(
       Dump(Queued().at(0)),
       Dump(Golden({{2, "0013"}, {6, "04"}, {16, "02000003e9"}, {236, "00000901"}, {260, "1234"}})));
@@ -104,13 +106,13 @@ TEST_F(SendQueueTest, ChatWithoutTextIsDroppedUnlessThePayloadIsKept) {
 }
 
 TEST_F(SendQueueTest, PluginChatRecordsPassUntouched) {
-  peers.chatText = "waiting";
+  others.social.ChatText = "waiting";
   Record r = Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {236, "00000110"}});
-  SendMsg(st, peers, r);
+  SendMsg(st, others.refs, r);
   EXPECT_EQ(
       Dump(Queued().at(0)),
       Dump(Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {236, "00000110"}, {260, "1234"}})));
-  EXPECT_EQ(peers.chatText, "waiting");
+  EXPECT_EQ(others.social.ChatText, "waiting");
 }
 
 TEST_F(SendQueueTest, CmdRecordArgumentsAreBigEndianWords) {
@@ -120,7 +122,7 @@ TEST_F(SendQueueTest, CmdRecordArgumentsAreBigEndianWords) {
   c.seat = 4;
   c.hdr7 = 7;
   c.arg = {-1, 300, 0, 1};
-  SendCmdRecord(st, peers, c);
+  SendCmdRecord(st, others.refs, c);
   EXPECT_EQ(Dump(Queued().at(0)),
             Dump(Golden({{2, "012c"}, {5, "050407"}, {8, "ffff012c00000001"}, {260, "1234"}})));
 }
@@ -129,20 +131,20 @@ TEST_F(SendQueueTest, CmdRecordChat) {
   CmdRecord c;
   c.cmd = kCmdChat;
   c.arg = {3, 0, 0, 0};
-  SendCmdRecord(st, peers, c);  // no text: nothing queued
+  SendCmdRecord(st, others.refs, c);  // no text: nothing queued
   EXPECT_TRUE(Queued().empty());
 
-  peers.chatText = std::string(1, '\0');
-  SendCmdRecord(st, peers, c);
+  others.social.ChatText = std::string(1, '\0');
+  SendCmdRecord(st, others.refs, c);
   EXPECT_EQ(Dump(Queued().at(0)),
             Dump(Golden({{2, "0013"}, {8, "0003"}, {217, "616263"}, {260, "1234"}})));
-  EXPECT_EQ(peers.chatText, "");
+  EXPECT_EQ(others.social.ChatText, "");
 }
 
 TEST_F(SendQueueTest, RecordAtTheRingEndWrapsToZero) {
   st.SendRing.readPos = st.SendRing.writePos = 138992;
   Record r = KeepAliveRecord(1);
-  SendMsg(st, peers, r);
+  SendMsg(st, others.refs, r);
   EXPECT_EQ(st.SendRing.writePos, 0u);
   EXPECT_EQ(st.SendRing.bytes[138992 + 3], kCmdKeepAlive);
   EXPECT_EQ(st.SendRing.bytes[138992 + 260], 0x12);
@@ -154,13 +156,13 @@ TEST_F(SendQueueTest, FullRingRefusesInsteadOfOverwriting) {
     CmdRecord c;
     c.cmd = 24;
     c.arg[0] = static_cast<int16_t>(i);
-    SendCmdRecord(st, peers, c);
+    SendCmdRecord(st, others.refs, c);
   }
   EXPECT_EQ(st.SendRing.Waiting(), 511u * kRecordSize);
   EXPECT_EQ(st.sendRefused, 0u);
   st.sendPending = false;
   Record extra = KeepAliveRecord(1);
-  SendMsg(st, peers, extra);
+  SendMsg(st, others.refs, extra);
   EXPECT_EQ(st.sendRefused, 1u);
   EXPECT_FALSE(st.sendPending);
   const auto q = Queued();
@@ -174,19 +176,19 @@ TEST_F(SendQueueTest, FullRingRefusesInsteadOfOverwriting) {
 TEST_F(SendQueueTest, MatchMsgOnlyStampsTheTag) {
   st.KeepPayload = true;
   st.sendTicks = 7;
-  peers.chatText = "waiting";
+  others.social.ChatText = "waiting";
   Record r = Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}});
-  SendMatchMsg(st, peers.tag, r);
+  SendMatchMsg(st, others.dispatch.SessionTag, r);
   EXPECT_EQ(Dump(r), Dump(Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {260, "1234"}})));
   EXPECT_EQ(Dump(Queued().at(0)), Dump(r));
   EXPECT_TRUE(st.KeepPayload);
-  EXPECT_EQ(peers.chatText, "waiting");
+  EXPECT_EQ(others.social.ChatText, "waiting");
   EXPECT_TRUE(st.sendPending);
   EXPECT_EQ(st.sendTicks, 0);
 
   st.SendRing.writePos = st.SendRing.readPos + 511 * kRecordSize;
   st.sendPending = false;
-  SendMatchMsg(st, peers.tag, r);
+  SendMatchMsg(st, others.dispatch.SessionTag, r);
   EXPECT_EQ(st.sendRefused, 1u);
   EXPECT_TRUE(st.sendPending);
 }

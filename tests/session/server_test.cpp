@@ -1,10 +1,10 @@
 // The scripted test server, driven by a plain socket.
 #include <gtest/gtest.h>
 
+#include "session/records.h"
 #include "tests/session/net_helpers.h"
 #include "tests/session/record_bytes.h"
 #include "tools/server/script_server.h"
-#include "tools/server/server_records.h"
 
 namespace session::testing {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "session/records.h"
 #include "tests/session/transport_fixture.h"
 
 namespace session::testing {

@@ -8,8 +8,10 @@
 
 #include "platform/clock.h"
 #include "platform/socket.h"
+#include "session/records.h"
 #include "session/transport.h"
 #include "tests/session/record_bytes.h"
+#include "tests/session/states_fixture.h"
 
 namespace session::testing {
 
@@ -81,9 +83,9 @@ class RecordingHooks : public Hooks {
 class TransportTest : public ::testing::Test {
  protected:
   TransportTest() {
-    peers.seat = 1;
-    peers.name = "abc";
-    peers.tag = {0x12, 0x34};
+    others.cards.custom[0].seat = 1;
+    others.cards.custom[0].name = "abc";
+    others.dispatch.SessionTag = {0x12, 0x34};
   }
 
   // Log entries after the given mark, and moves the mark to the end.
@@ -116,10 +118,10 @@ class TransportTest : public ::testing::Test {
   State st;
   LoggingSocket socket{log};
   platform::FakeClock clock;
-  LocalPeers peers;
+  OtherStates others;
   RecordingHall hall{log};
   RecordingHooks hooks{log};
-  Transport transport{st, socket, clock, peers, hall, hooks};
+  Transport transport{st, socket, clock, others.refs, hall, hooks};
 };
 
 }  // namespace session::testing

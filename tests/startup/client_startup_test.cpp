@@ -10,7 +10,7 @@ namespace {
 class ClientStartup : public EndToEndTest {
  protected:
   ClientStartup() : EndToEndTest("client_startup"), client(Options()) {
-    client.tablePort->screenSize = [] { return QSize(1280, 1024); };
+    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
   }
   app::ClientOptions Options() {
     app::ClientOptions o;
@@ -30,7 +30,6 @@ class ClientStartup : public EndToEndTest {
     while (!done()) {
       if (clock.TickMs() - start > 20000) return false;
       clock.Advance(10);
-      client.session->flow.Poll();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       srv->Poll();
     }
@@ -47,7 +46,7 @@ TEST_F(ClientStartup, LogsInAndSitsAtTheTable) {
   EXPECT_EQ(form().Width(), 15600);  // the framed window of a big screen
   EXPECT_EQ(form().Sysmsg[1].List(0), "正在连接服务器...");
 
-  session::Flow& flow = client.session->flow;
+  session::Flow& flow = *client.flow;
   ASSERT_TRUE(Drive([&] { return flow.st.LoggedIn; }));
   EXPECT_TRUE(flow.st.isOnline);
   EXPECT_TRUE(flow.st.TimerKeepAlive.Enabled());

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "cards/notation.h"
+#include "session/records.h"
 #include "tests/startup/flow_fixture.h"
 
 namespace session {
@@ -27,19 +28,16 @@ class CountdownTest : public ::testing::Test {
     void Countdowns() override { countdowns->Run(); }
   };
 
-  CountdownTest()
-      : n(cards),
-        peers(n.hand),
-        transport(st, socket, clock, peers, hall, hooks),
-        countdowns(cd, st, transport, peers, cards, n.ports()) {
+  CountdownTest() {
     hooks.countdowns = &countdowns;
+    st.TimerBong.Start();
     socket.state = platform::Socket::kConnected;
     st.isOnline = true;
-    peers.tag = kTag;
-    peers.optcheckValue = kOptcheck;
+    n.s.dispatch.SessionTag = kTag;
+    n.s.dispatch.optcheck = kOptcheck;
     cards.custom[0].seat = kOwnSeat;
     Deal(kHand, 2);
-    n.hand.InGame() = true;
+    n.s.hand.InGame = true;
   }
 
   void Deal(const char* hand, int level) {
@@ -53,11 +51,8 @@ class CountdownTest : public ::testing::Test {
     own.sum = static_cast<int16_t>(dealt.size());
   }
 
-  // One 50 ms tick of the main loop.
-  void Tick() {
-    clock.Advance(50);
-    transport.Tick();
-  }
+  // 50 ms on the clock: one tick of the main loop.
+  void Tick() { clock.Advance(50); }
   void Ticks(int n) {
     for (int i = 0; i < n; ++i) Tick();
   }
@@ -65,8 +60,8 @@ class CountdownTest : public ::testing::Test {
   void StartOwnTurn(int16_t seconds, int16_t lastPlayType) {
     cd.countdownSecs = seconds;
     cd.turnCountdownOn = cd.ownCountdown = true;
-    n.hand.myTurn() = true;
-    n.hand.lastPlayType() = lastPlayType;
+    n.s.hand.myTurn = true;
+    n.s.hand.lastPlayType = lastPlayType;
   }
 
   // Ticks until the turn countdown has run out.
@@ -86,14 +81,13 @@ class CountdownTest : public ::testing::Test {
   State st;
   platform::FakeSocket socket;
   platform::FakeClock clock;
-  cards::State cards;
   session_test::Neighbours n;
-  session_test::Peers peers;
+  cards::State& cards = n.s.cards;
   HallPort hall;
   Hooks hooks;
-  Transport transport;
-  CountdownState cd;
-  Countdowns countdowns;
+  Transport transport{st, socket, clock, n.s.refs, hall, hooks};
+  CountdownState& cd = st.cd;
+  Countdowns countdowns{st, transport, n.ports()};
 };
 
 Record Expected(uint8_t cmd, uint8_t byte7, uint8_t byte15) {
@@ -123,9 +117,9 @@ TEST_F(CountdownTest, TurnCountsDownOnceASecondTicksTheLastSixAndPasses) {
   ASSERT_EQ(SentRecords(socket).size(), 1u);
   EXPECT_EQ(SentRecords(socket)[0], Expected(kCmdPlay, kOptcheck, 1));
   EXPECT_EQ(cd.countdownSecs, 20);  // turnSeconds, ready for the next turn
-  EXPECT_FALSE(n.hand.myTurn());
+  EXPECT_FALSE(n.s.hand.myTurn);
   EXPECT_EQ(cd.timeOutAuto_Num, 1);
-  EXPECT_FALSE(n.table.dragLock());
+  EXPECT_FALSE(n.s.table.dragLock);
 }
 
 TEST_F(CountdownTest, StoppedCountdownEndsAtItsNextStepWhateverItsSeconds) {
@@ -138,9 +132,9 @@ TEST_F(CountdownTest, StoppedCountdownEndsAtItsNextStepWhateverItsSeconds) {
     cd = CountdownState{};
     n.table.calls.clear();
     socket.sent.clear();
-    cd.stopCountdown = true;
+    n.s.dispatch.stopCountdown = true;
     if (c.tribute) {
-      cd.tributeCountdownOn = cd.tributePhase = cd.payTributeTurn = true;
+      cd.tributeCountdownOn = n.s.hand.tributePhase = n.s.hand.payTributeTurn = true;
       cd.countdownSecs = 10;
     } else {
       StartOwnTurn(10, 3);
@@ -180,8 +174,8 @@ TEST_F(CountdownTest, TwoUnansweredTurnsInARowSwitchAutomaticPlayOn) {
     SCOPED_TRACE(c.name);
     cd = CountdownState{};
     cd.timeOut2F1_Num = 2;
-    n.table.autoPlayOn() = c.autoPlayOn;
-    n.table.restoreAtHandEnd() = false;
+    n.s.table.autoPlayOn = c.autoPlayOn;
+    n.s.table.restoreAtHandEnd = false;
     n.table.calls.clear();
     for (int turn = 0; turn < 2; ++turn) {
       if (c.answeredBetween) cd.timeOutAuto_Num = 0;  // the player's own play resets it
@@ -212,9 +206,9 @@ TEST_F(CountdownTest, TributeGivesTheHighestNonWildCardOrReturnsSlot26) {
     SCOPED_TRACE(c.name);
     Deal(c.hand, c.level);
     n.table.calls.clear();
-    cd.tributePhase = true;
-    cd.payTributeTurn = c.pay;
-    cd.returnTributeTurn = !c.pay;
+    n.s.hand.tributePhase = true;
+    n.s.hand.payTributeTurn = c.pay;
+    n.s.hand.returnTributeTurn = !c.pay;
     cd.tributeCountdownOn = true;
     cd.countdownSecs = 0;
     cd.readyClockStamp = 0;
@@ -225,20 +219,20 @@ TEST_F(CountdownTest, TributeGivesTheHighestNonWildCardOrReturnsSlot26) {
     EXPECT_EQ(cards::CardName(cards.custom[0].cards[slot].Value), c.given);
     EXPECT_EQ(n.table.calls.back(), "hide clock");
     EXPECT_EQ(std::count(n.table.calls.begin(), n.table.calls.end(), "tribute"), 1);
-    EXPECT_FALSE(cd.tributeCountdownOn || cd.tributePhase || cd.payTributeTurn ||
-                 cd.returnTributeTurn || n.table.dragLock());
+    EXPECT_FALSE(cd.tributeCountdownOn || n.s.hand.tributePhase || n.s.hand.payTributeTurn ||
+                 n.s.hand.returnTributeTurn || n.s.table.dragLock);
   }
 }
 
 TEST_F(CountdownTest, TributeAfterACancelledHandOnlyClearsItsState) {
-  n.hand.InGame() = false;
-  cd.tributePhase = cd.payTributeTurn = cd.tributeCountdownOn = true;
+  n.s.hand.InGame = false;
+  n.s.hand.tributePhase = n.s.hand.payTributeTurn = cd.tributeCountdownOn = true;
   cd.countdownSecs = 5;  // cut to 0 because no hand runs
   Ticks(3);
   EXPECT_TRUE(TableCalls("raise").empty());
   EXPECT_TRUE(TableCalls("tribute").empty());
-  EXPECT_FALSE(cd.tributeCountdownOn || cd.tributePhase || cd.payTributeTurn);
-  EXPECT_FALSE(n.table.dragLock());  // no lock left behind
+  EXPECT_FALSE(cd.tributeCountdownOn || n.s.hand.tributePhase || n.s.hand.payTributeTurn);
+  EXPECT_FALSE(n.s.table.dragLock);  // no lock left behind
   EXPECT_TRUE(socket.sent.empty());
   EXPECT_TRUE(st.TimerBong.Enabled());
 }
@@ -290,9 +284,9 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
     n.hand.calls.clear();
     n.economy.calls.clear();
     n.table.calls.clear();
-    n.table.readyDone() = c.readyDone;
-    n.economy.skipBetOnce() = c.skipBet;
-    n.table.shufflePending() = n.table.shufflePageOk() = c.shuffle;
+    st.cd.readyDone = c.readyDone;
+    n.s.economy.skipBetOnce = c.skipBet;
+    n.s.table.shufflePending = n.s.table.shufflePageOk = c.shuffle;
     cd.readyCountdownOn = true;
     cd.countdownSecs = 1;
     for (int i = 0; i < 20 * 4 && cd.readyCountdownOn; ++i) Tick();
@@ -301,10 +295,10 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
     EXPECT_EQ(SentRecords(socket)[0], Expected(kCmdReadyOrLeave, 0, 1));
     EXPECT_EQ(n.hand.calls, c.hand);
     EXPECT_EQ(n.economy.calls, c.economy);
-    EXPECT_TRUE(n.table.readyDone());
-    EXPECT_FALSE(n.economy.skipBetOnce());
+    EXPECT_TRUE(st.cd.readyDone);
+    EXPECT_FALSE(n.s.economy.skipBetOnce);
     EXPECT_EQ(TableCalls("shuffle").size(), c.shuffle ? 1u : 0u);
-    EXPECT_FALSE(n.table.shufflePending());
+    EXPECT_FALSE(n.s.table.shufflePending);
   }
 }
 

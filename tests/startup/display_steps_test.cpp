@@ -26,7 +26,7 @@ class Table : public RecordingTable {
   void HideVipBadge(int seat) override { Log("hide vip " + std::to_string(seat)); }
 };
 
-class Plugin : public session::EconomyPort {
+class Plugin : public app::EconomyStandIn {
  public:
   int16_t CheckSendBuff() override { return static_cast<int16_t>(queue.size()); }
   PropItem GetSendBuff() override {
@@ -35,7 +35,7 @@ class Plugin : public session::EconomyPort {
     return item;
   }
   void ShowPropSysMsg(const std::string& text) override { calls.push_back("sys " + text); }
-  int16_t GetScoreInfo(session::PropScoreInfo&) override { return scoreReady; }
+  int16_t GetScoreInfo(economy::PropScoreInfo&) override { return scoreReady; }
   void InitShowNext() override { calls.push_back("show next"); }
   void StartChestPick() override { calls.push_back("chest pick"); }
   void OpenChest(int16_t i) override { calls.push_back("open " + std::to_string(i)); }
@@ -44,7 +44,7 @@ class Plugin : public session::EconomyPort {
   int16_t scoreReady = 0;
 };
 
-class Social : public session::SocialPort {
+class Social : public app::SocialStandIn {
  public:
   void StartPrivateChat(int seat) override { chats.push_back(seat); }
   void ClearEmoticons() override { ++cleared; }
@@ -52,45 +52,37 @@ class Social : public session::SocialPort {
   int cleared = 0;
 };
 
-class Hand : public session::HandPort {
+class Hand : public app::HandStandIn {
  public:
   void SuanFen(const session::Record&) override { ++results; }
   int results = 0;
 };
 
-class Dispatch : public session::DispatchPort {
- public:
-  int16_t vipLevel(int seat) override { return vip[seat]; }
-  std::array<int16_t, 4> vip{};
-};
-
 class DisplayStepsTest : public ::testing::Test {
  protected:
-  DisplayStepsTest() { plugin.propPollOn() = true; }
-  cards::State cards;
-  Table table{cards};
+  DisplayStepsTest() { s.economy.propPollOn = true; }
+  OtherStates s;
+  Table table{s};
   Hand hand;
-  Dispatch dispatch;
+  RecordingDispatch dispatch;
   Social social;
   Plugin plugin;
-  session::TournamentPort tournament;
+  app::TournamentStandIn tournament;
   session::State st;
-  session::LocalPeers peers;
-  session::DisplayState ds;
-  session::DisplaySteps steps{ds, st, peers, {table, hand, dispatch, social, plugin, tournament}};
+  session::DisplaySteps steps{st, {s.refs, table, hand, dispatch, social, plugin, tournament}};
 };
 
 TEST_F(DisplayStepsTest, ChatButtonBlinksEightTimesThenStaysNormal) {
-  social.blinkOn() = true;
-  social.blinkCount() = 8;
+  s.social.blinkOn = true;
+  s.social.blinkCount = 8;
   for (int i = 0; i < 12; ++i) steps.ChatBlink();
   EXPECT_EQ(table.calls, (std::vector<std::string>{"lit", "normal", "lit", "normal", "lit",
                                                    "normal", "lit", "normal", "normal"}));
-  EXPECT_FALSE(social.blinkOn());
+  EXPECT_FALSE(s.social.blinkOn);
 }
 
 TEST_F(DisplayStepsTest, PluginQueueItemsActByKindInOneTick) {
-  plugin.PropState() = 1;
+  s.economy.PropState = 1;
   std::vector<uint8_t> record(session::kRecordSize, 0);
   record[3] = 45;
   plugin.queue = {{0, "公告", {}, {}, {}},      {2, "", record, {}, {}},    {3, "2", {}, {}, {}},
@@ -106,20 +98,20 @@ TEST_F(DisplayStepsTest, PluginQueueItemsActByKindInOneTick) {
 }
 
 TEST_F(DisplayStepsTest, HandResultWaitsForTheChestsWhenThePluginHasThem) {
-  plugin.PropState() = 2;
-  dispatch.handEndShowOn() = true;
-  dispatch.chestShowPending() = true;
+  s.economy.PropState = 2;
+  st.handEndShowOn = true;
+  s.dispatch.chestShowPending = true;
   for (int i = 0; i < 3; ++i) steps.PropPollSteps();
   EXPECT_TRUE(plugin.calls.empty());  // asked again each tick
   plugin.scoreReady = 1;
   steps.PropPollSteps();
   EXPECT_EQ(plugin.calls, std::vector<std::string>{"chest pick"});
   EXPECT_EQ(hand.results, 0);
-  EXPECT_FALSE(dispatch.handEndShowOn() || dispatch.chestShowPending());
+  EXPECT_FALSE(st.handEndShowOn || s.dispatch.chestShowPending);
 
   plugin.calls.clear();
-  plugin.PropState() = 1;
-  dispatch.handEndShowOn() = true;  // no chest record came
+  s.economy.PropState = 1;
+  st.handEndShowOn = true;  // no chest record came
   steps.PropPollSteps();
   EXPECT_EQ(hand.results, 1);
   EXPECT_EQ(plugin.calls, std::vector<std::string>{"show next"});
@@ -143,13 +135,13 @@ TEST_F(DisplayStepsTest, ChestCountdownCaptionsAndTheOpening) {
   for (const auto& c : cases) {
     table.calls.clear();
     plugin.calls.clear();
-    ds.score = {};
-    ds.score.values[0] = c.mayPick && !c.byText ? 10 : 0;
-    if (c.byText) ds.score.texts[1][0] = "x";
-    plugin.chestCountdownOn() = true;
-    plugin.chestSeconds() = 5;
-    plugin.chestTicks() = 0;
-    for (int i = 0; i < 20 * 8 && plugin.chestCountdownOn(); ++i) steps.PropPollSteps();
+    s.economy.score = {};
+    s.economy.score.values[0] = c.mayPick && !c.byText ? 10 : 0;
+    if (c.byText) s.economy.score.texts[1][0] = "x";
+    s.economy.chestCountdownOn = true;
+    s.economy.chestSeconds = 5;
+    s.economy.chestTicks = 0;
+    for (int i = 0; i < 20 * 8 && s.economy.chestCountdownOn; ++i) steps.PropPollSteps();
     EXPECT_EQ(table.calls, c.captions);
     ASSERT_EQ(plugin.calls.size(), 1u);
     ASSERT_EQ(plugin.calls[0].rfind("open ", 0), 0u) << plugin.calls[0];
@@ -163,10 +155,10 @@ TEST_F(DisplayStepsTest, ChestCountdownCaptionsAndTheOpening) {
 }
 
 TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {
-  social.DBQS_flag() = true;
-  social.DBQS_Num() = 0;
-  dispatch.vipAnimOn() = true;
-  dispatch.vip = {2, 0, 7, 6};
+  s.social.DBQS_flag = true;
+  s.social.DBQS_Num = 0;
+  s.economy.vipAnimOn = true;
+  for (int i = 0; i < 4; ++i) s.dispatch.Detail[i].vip = std::array<int16_t, 4>{2, 0, 7, 6}[i];
   int expiredAt = -1;
   for (int tick = 1; tick <= 40; ++tick) {
     steps.PerTickWork();
@@ -186,7 +178,7 @@ TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {
     if (social.cleared) expiredAt = tick;
   }
   EXPECT_EQ(expiredAt, 60);
-  EXPECT_FALSE(social.DBQS_flag());
+  EXPECT_FALSE(s.social.DBQS_flag);
 }
 
 TEST(PropTextNumber, ReadsNumbersOnly) {

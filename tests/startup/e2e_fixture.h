@@ -20,17 +20,17 @@ namespace session_test {
 constexpr uint8_t kServerSeat = 4;
 
 // The dispatcher's effects on the login and relogin replies, which the session layer relies on.
-class LoginDispatch : public session::DispatchPort {
+class LoginDispatch : public session::DispatchCalls {
  public:
   void JieMa_Ctrl(session::Record& m) override {
     const uint8_t cmd = m[session::kCmdOffset];
     received.push_back(cmd);
-    if (cmd != 19 && cmd != 29 && (cmd < 71 || cmd > 99)) peers->tag = {m[260], m[261]};
+    if (cmd != 19 && cmd != 29 && (cmd < 71 || cmd > 99)) s->dispatch.SessionTag = {m[260], m[261]};
     if (m[session::kCmdOffset] == session::kCmdLogin) {
       flow->st.Disconnect_Flag = false;
       if (m[15] == 1) {
         flow->st.LoggedIn = flow->st.isOnline = true;
-        cards->custom[0].seat = kServerSeat;
+        s->cards.custom[0].seat = kServerSeat;
         flow->hallWindow.PostHallMessage(session::kHallStatus);
       } else {
         flow->hallWindow.PostHallMessage(session::kHallConnect);
@@ -39,12 +39,11 @@ class LoginDispatch : public session::DispatchPort {
       }
     } else if (m[session::kCmdOffset] == session::kCmdRelogin + 1 && m[15] == 1) {
       flow->st.isOnline = true;
-      slowLeave() = true;
+      flow->st.slowLeave = true;
     }
   }
   session::Flow* flow = nullptr;
-  cards::State* cards = nullptr;
-  session::LocalPeers* peers = nullptr;
+  OtherStates* s = nullptr;
   std::vector<int> received;
 };
 
@@ -53,8 +52,7 @@ class EndToEndTest : public ::testing::Test {
   explicit EndToEndTest(const char* hallName) : hallDir(hall_test::TestHallDir(hallName)) {
     clock.onPump = [] { QCoreApplication::processEvents(); };
     n.dispatch.flow = &flow;
-    n.dispatch.cards = &cards;
-    n.dispatch.peers = &peers;
+    n.dispatch.s = &n.s;
     options.caption = "测试大厅";
     options.account = "player1";
     options.key = "k3y-s3cret";
@@ -62,14 +60,16 @@ class EndToEndTest : public ::testing::Test {
   }
 
   struct Ports {
-    explicit Ports(cards::State& c) : table(c) {}
-    RecordingTable table;
+    OtherStates s;
+    RecordingTable table{s};
     RecordingHand hand;
     LoginDispatch dispatch;
     RecordingSocial social;
     RecordingEconomy economy;
-    session::TournamentPort tournament;
-    session::Neighbours ports() { return {table, hand, dispatch, social, economy, tournament}; }
+    app::TournamentStandIn tournament;
+    session::Neighbours ports() {
+      return {s.refs, table, hand, dispatch, social, economy, tournament};
+    }
   };
 
   // Starts the server with a script and the hall; false when either does not come up.
@@ -94,7 +94,6 @@ class EndToEndTest : public ::testing::Test {
   // One 10 ms step of the fake clock, then whatever socket events are ready.
   void Step() {
     clock.Advance(10);
-    flow.Poll();
     QCoreApplication::processEvents();
     if (srv) srv->Poll();
   }
@@ -113,10 +112,10 @@ class EndToEndTest : public ::testing::Test {
   platform::QtSocket socket;
   platform::QtHallLink link{hallDir.toStdString()};
   session::RecordingShell shell;
-  cards::State cards;
-  Ports n{cards};
-  Peers peers{n.hand};
-  session::Flow flow{{clock, socket, link, shell, peers, cards, n.ports()}};
+  Ports n;
+  cards::State& cards = n.s.cards;
+  session::State st;
+  session::Flow flow{{clock, socket, link, shell, st, n.ports()}};
   hall::HallOptions options;
   std::unique_ptr<server::ScriptServer> srv;
   std::unique_ptr<hall_test::HallProcess> hall;

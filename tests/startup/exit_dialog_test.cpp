@@ -15,7 +15,7 @@ class ExitDialogTest : public ::testing::Test {
  protected:
   ExitDialogTest() {
     clock.onPump = [] { QCoreApplication::processEvents(); };
-    flow.hall.hallCaption = "大厅";
+    flow.st.hallCaption = "大厅";
     socket.state = platform::Socket::kConnected;
   }
   // Lets the deferred unload of a closed dialog happen.
@@ -25,10 +25,9 @@ class ExitDialogTest : public ::testing::Test {
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
   session::RecordingShell shell;
-  cards::State cards;
-  Neighbours n{cards};
-  Peers peers{n.hand};
-  session::Flow flow{{clock, socket, hall, shell, peers, cards, n.ports()}};
+  Neighbours n;
+  session::State st;
+  session::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
   uikit::PicIds ids;
   session::ExitDialogs dialogs{flow.exits, ids, nullptr};
 };
@@ -61,7 +60,7 @@ TEST_F(ExitDialogTest, CancelClosesConfirmLeavesAndReturnsToTheHall) {
 
 TEST_F(ExitDialogTest, ConnectionLostDialogKeepsItsTextAndIgnoresCancelDuringAHand) {
   flow.showOtherExit = [this](const std::string& t) { dialogs.ShowOtherExit(t); };
-  n.hand.InGame() = true;
+  n.s.hand.InGame = true;
   flow.showOtherExit("重连失败，请检查您的网络！");
   ASSERT_NE(dialogs.otherExitForm(), nullptr);
   EXPECT_EQ(dialogs.otherLabel()->Caption(), "重连失败，请检查您的网络！");

@@ -1,22 +1,78 @@
 #pragma once
-// A client's session layer on fakes: fake socket and clock, do-nothing neighbours that record
-// what they were asked to do, and a tick that runs the main loop with the flow's steps.
+// A client's session layer on fakes: fake socket and clock, the other subsystems' states, and
+// neighbours that record what they were asked to do (the rest do nothing, as the client's
+// stand-ins do).
 #include <string>
 #include <vector>
 
+#include "app/stand_ins.h"
 #include "cards/seat_hands.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
-#include "session/countdowns.h"
 #include "session/neighbours.h"
-#include "session/transport.h"
+#include "session/state.h"
+#include "tests/session/states_fixture.h"
 
 namespace session_test {
 
-// Records the table calls as short words, e.g. "digit 19", "raise 26", "tribute".
-class RecordingTable : public session::TablePort {
+using session::testing::OtherStates;
+
+// A table window that does nothing.
+class NullTable : public app::TableStandIn<session::TableCalls> {
  public:
-  explicit RecordingTable(cards::State& cards) : cards_(cards) {}
+  void ShowDigit(int16_t) override {}
+  void HideTurnClock() override {}
+  void RevealTurnClock() override {}
+  void HideActionButtons() override {}
+  void SetStartButtonPicture(bool) override {}
+  void SetChatButtonLit(bool) override {}
+  void CancelCardDrag() override {}
+  void LowerOwnCard(int, bool) override {}
+  void RaiseOwnCard(int) override {}
+  void EnableOwnCard(int) override {}
+  void SortOwnHand(int) override {}
+  void ClickTribute() override {}
+  void BossKey() override {}
+  void KeyDown(int16_t) override {}
+  void ShowInfoCard(int) override {}
+  void SetWatchCardsCaption(int16_t) override {}
+  void HideWatchCards() override {}
+  void TakeDownShuffleScreen() override {}
+  void HideHandMarks() override {}
+  void ClearSeatPanel(int) override {}
+  void HideSeatBadges(int) override {}
+  void ShowVipFrame(int, int) override {}
+  void HideVipBadge(int) override {}
+  bool VipBadgeVisible(int) override { return false; }
+  void ClearSysmsg(int) override {}
+  void AddSysmsg(int, const std::string&) override {}
+  void HideAutoPlayOverlay() override {}
+  void ClearChatInput() override {}
+  void ResetWealthDisplay() override {}
+  void StopTableAnimation() override {}
+  void HideBrowserPanels() override {}
+  void RegisterForSnapping() override {}
+  void ResetTitleButtons() override {}
+  void SizeForScreen() override {}
+  void InitPicIds() override {}
+  void ArrangeSeatPanels() override {}
+  void ArrangeCardArea() override {}
+  void SetShuffleCaptions(const std::array<std::string, 4>&) override {}
+  void SetLocationCaption(const std::string&) override {}
+  void SetMainCaption(const std::string&) override {}
+  void UnloadWindows() override {}
+  void ShowMainWindow() override {}
+  void BringMainWindowToFront() override {}
+  void MinimizeMainWindow() override {}
+  void ShowMainWindowNormal() override {}
+  bool MainWindowEnabled() override { return true; }
+  void EnableMainWindow() override {}
+};
+
+// Records the table calls as short words, e.g. "digit 19", "raise 26", "tribute".
+class RecordingTable : public NullTable {
+ public:
+  explicit RecordingTable(OtherStates& s) : s_(s) {}
   void ShowDigit(int16_t n) override { Log("digit " + std::to_string(n)); }
   void HideTurnClock() override { Log("hide clock"); }
   void RevealTurnClock() override { Log("reveal clock"); }
@@ -27,12 +83,12 @@ class RecordingTable : public session::TablePort {
   void CancelCardDrag() override { Log("cancel drag"); }
   void RaiseOwnCard(int element) override { Log("raise " + std::to_string(element)); }
   void SortOwnHand(int order) override {
-    cards::SortByValue(cards_, 0, cards_.custom[0].sum, cards_.LevelCards[0]);
+    cards::SortByValue(s_.cards, 0, s_.cards.custom[0].sum, s_.cards.LevelCards[0]);
     Log("sort " + std::to_string(order));
   }
   void ClickTribute() override { Log("tribute"); }
   void BossKey() override {
-    autoTurn() = hiddenPlay() = restoreAtHandEnd() = true;
+    s_.table.autoTurn = s_.table.hiddenPlay = s_.table.restoreAtHandEnd = true;
     Log("boss key");
   }
   void SetWatchCardsCaption(int16_t n) override { Log("watch " + std::to_string(n)); }
@@ -62,10 +118,10 @@ class RecordingTable : public session::TablePort {
   std::vector<std::string> calls;
 
  private:
-  cards::State& cards_;
+  OtherStates& s_;
 };
 
-class RecordingHand : public session::HandPort {
+class RecordingHand : public app::HandStandIn {
  public:
   void ResetTableForNewHand() override { calls.push_back("reset table"); }
   void ClearSeatHands() override { calls.push_back("clear hands"); }
@@ -74,7 +130,7 @@ class RecordingHand : public session::HandPort {
   std::vector<std::string> calls;
 };
 
-class RecordingEconomy : public session::EconomyPort {
+class RecordingEconomy : public app::EconomyStandIn {
  public:
   void ApplyChip(bool force) override { calls.push_back(force ? "apply chip forced" : "apply"); }
   void ExitGameDll(int16_t kind) override { calls.push_back("exit dll " + std::to_string(kind)); }
@@ -83,32 +139,30 @@ class RecordingEconomy : public session::EconomyPort {
   std::vector<std::string> calls;
 };
 
-class RecordingSocial : public session::SocialPort {
+class RecordingSocial : public app::SocialStandIn {
  public:
   void PlayCountdownTick() override { ++ticks; }
   int ticks = 0;
 };
 
-struct Neighbours {
-  explicit Neighbours(cards::State& cards) : table(cards) {}
-  RecordingTable table;
-  RecordingHand hand;
-  session::DispatchPort dispatch;
-  RecordingSocial social;
-  RecordingEconomy economy;
-  session::TournamentPort tournament;
-  session::Neighbours ports() { return {table, hand, dispatch, social, economy, tournament}; }
+class RecordingDispatch : public session::DispatchCalls {
+ public:
+  void JieMa_Ctrl(session::Record& m) override { received.push_back(m[session::kCmdOffset]); }
+  std::vector<int> received;
 };
 
-// InGame is read by the send queue (through the peers) and by the flow (through the hand):
-// one value for both, as in the client.
-class Peers : public session::LocalPeers {
- public:
-  explicit Peers(session::HandPort& hand) : hand_(hand) {}
-  bool InGame() override { return hand_.InGame(); }
-
- private:
-  session::HandPort& hand_;
+// The states and the recording neighbours of one session layer.
+struct Neighbours {
+  OtherStates s;
+  RecordingTable table{s};
+  RecordingHand hand;
+  RecordingDispatch dispatch;
+  RecordingSocial social;
+  RecordingEconomy economy;
+  app::TournamentStandIn tournament;
+  session::Neighbours ports() {
+    return {s.refs, table, hand, dispatch, social, economy, tournament};
+  }
 };
 
 // The records the fake socket has sent, one per 272 bytes.

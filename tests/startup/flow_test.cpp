@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/hall.h"
+#include "session/records.h"
 #include "session/send_queue.h"
 #include "session/startup.h"
 #include "tests/startup/flow_fixture.h"
@@ -14,21 +15,11 @@ using session::Record;
 
 constexpr const char* kLine = "a$k$127.0.0.1$5000$北京$0$$0$$$0$$$0$0$3$/tmp/hall$";
 
-class RecordingDispatch : public session::DispatchPort {
- public:
-  void JieMa_Ctrl(Record& m) override { received.push_back(m[session::kCmdOffset]); }
-  std::vector<int> received;
-};
-
 class FlowTest : public ::testing::Test {
  protected:
   FlowTest() {
     cards.custom[0].seat = 8;
-    n.hand.InGame() = false;
-  }
-
-  session::Neighbours Ports() {
-    return {n.table, n.hand, dispatch, n.social, n.economy, n.tournament};
+    n.s.hand.InGame = false;
   }
 
   // Starts as the hall would, with the socket connecting at once or not.
@@ -40,7 +31,6 @@ class FlowTest : public ::testing::Test {
   void Run(uint32_t ms) {
     for (uint32_t t = 0; t < ms && !flow.ended; t += 10) {
       clock.Advance(10);
-      flow.Poll();
     }
   }
   void LogIn() { flow.st.LoggedIn = flow.st.isOnline = true; }
@@ -54,11 +44,11 @@ class FlowTest : public ::testing::Test {
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
   session::RecordingShell shell;
-  cards::State cards;
-  Neighbours n{cards};
-  RecordingDispatch dispatch;
-  Peers peers{n.hand};
-  session::Flow flow{{clock, socket, hall, shell, peers, cards, Ports()}};
+  Neighbours n;
+  cards::State& cards = n.s.cards;
+  RecordingDispatch& dispatch = n.dispatch;
+  session::State st;
+  session::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
 };
 
 TEST_F(FlowTest, ReloginCarriesTagAndSerial) {
@@ -67,8 +57,8 @@ TEST_F(FlowTest, ReloginCarriesTagAndSerial) {
     std::array<uint8_t, 4> bytes;
   } cases[] = {{384, {0x80, 0x01, 0, 0}}, {70000, {0x70, 0x11, 0x01, 0}}};
   for (const auto& c : cases) {
-    peers.tag = {0x12, 0x34};
-    dispatch.GameSerial() = c.serial;
+    n.s.dispatch.SessionTag = {0x12, 0x34};
+    n.s.dispatch.GameSerial = c.serial;
     Record r{};
     flow.reconnection.ReconnectServer(r);
     EXPECT_EQ(r[session::kCmdOffset], session::kCmdRelogin);
@@ -90,7 +80,7 @@ TEST_F(FlowTest, RelogOnAConnectionStartsWithEmptyRings) {
   socket.state = platform::Socket::kClosed;
   socket.sent.clear();
   Run(100);
-  ASSERT_TRUE(flow.rc.loaded);
+  ASSERT_TRUE(flow.st.rc.loaded);
   Run(3100);  // the first attempt, about 3 seconds after the loss
   EXPECT_EQ(flow.st.RecvRing.Waiting(), 0u);
   EXPECT_EQ(flow.st.SendRing.Waiting(), 0u);
@@ -99,39 +89,37 @@ TEST_F(FlowTest, RelogOnAConnectionStartsWithEmptyRings) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][session::kCmdOffset], session::kCmdRelogin);
   Run(3000);
-  EXPECT_FALSE(flow.rc.loaded);  // connected again: the controller has gone
+  EXPECT_FALSE(flow.st.rc.loaded);  // connected again: the controller has gone
 }
 
 TEST_F(FlowTest, AfterTheLastAttemptTheDialogShowsAndALaterLossReconnectsAgain) {
   Start(true);
   Run(300);
   LogIn();
-  n.hand.InGame() = true;
-  n.economy.PropState() = 1;
+  n.s.hand.InGame = true;
+  n.s.economy.PropState = 1;
   std::vector<std::string> dialogs;
   flow.showOtherExit = [&](const std::string& text) { dialogs.push_back(text); };
   socket.connectAtOnce = false;
   socket.state = platform::Socket::kClosed;
   Run(100);
-  ASSERT_TRUE(flow.rc.loaded);
+  ASSERT_TRUE(flow.st.rc.loaded);
   for (int i = 0; i < 2003 * 30 && dialogs.empty(); ++i) {
     clock.Advance(100);
-    flow.reconnection.Poll();
   }
   EXPECT_EQ(socket.connectCount, 1 + 2001);  // the first connection and 2,001 attempts
   EXPECT_EQ(dialogs, std::vector<std::string>{"重连失败，请检查您的网络！"});
-  EXPECT_FALSE(n.hand.InGame());
+  EXPECT_FALSE(n.s.hand.InGame);
   EXPECT_EQ(n.economy.calls.back(), "exit dll 0");
-  EXPECT_FALSE(flow.rc.loaded);
+  EXPECT_FALSE(flow.st.rc.loaded);
 
   // Back later, lost again: a new series of attempts, counted from 0.
   flow.reconnection.Load();
-  EXPECT_EQ(flow.rc.ReconnectCount, 0);
-  clock.Advance(3100);
-  flow.reconnection.Poll();
-  clock.Advance(3100);
-  flow.reconnection.Poll();
-  EXPECT_EQ(flow.rc.ReconnectCount, 1);
+  EXPECT_EQ(flow.st.rc.ReconnectCount, 0);
+  clock.Advance(2900);
+  EXPECT_EQ(flow.st.rc.ReconnectCount, 0);
+  clock.Advance(200);  // the first attempt, 3 seconds after the start
+  EXPECT_EQ(flow.st.rc.ReconnectCount, 1);
 }
 
 TEST_F(FlowTest, ALoginThatIsNeverAcceptedIsReportedAsAFailedConnection) {
@@ -151,11 +139,11 @@ TEST_F(FlowTest, ALoginThatIsNeverAcceptedIsReportedAsAFailedConnection) {
     sock.connectAtOnce = c.connects;
     platform::FakeHallLink h;
     session::RecordingShell sh;
-    session::Flow f({clock, sock, h, sh, peers, cards, Ports()});
+    session::State fst;
+    session::Flow f({clock, sock, h, sh, fst, n.ports()});
     ASSERT_TRUE(f.Load(kLine));
     for (int i = 0; i < 100; ++i) {
       clock.Advance(10);
-      f.Poll();
     }
     if (c.answered) {
       std::vector<uint8_t> reply(session::kRecordSize, 0);
@@ -165,7 +153,6 @@ TEST_F(FlowTest, ALoginThatIsNeverAcceptedIsReportedAsAFailedConnection) {
     h.posted.clear();
     for (int i = 0; i < 3100; ++i) {
       clock.Advance(10);
-      f.Poll();
     }
     if (c.fails) {
       EXPECT_EQ(sh.boxes, std::vector<std::string>{"警告: 连接服务器失败，请检查您的网络！"});
@@ -192,7 +179,7 @@ TEST_F(FlowTest, LeaveTableWritesTheLeaveRecordDirectlyAndWaits) {
     SCOPED_TRACE(c.slowLeave);
     socket.sent.clear();
     socket.state = c.connected ? platform::Socket::kConnected : platform::Socket::kClosed;
-    dispatch.slowLeave() = c.slowLeave;
+    flow.st.slowLeave = c.slowLeave;
     session::QueueRecord(flow.st, session::KeepAliveRecord(8));  // waits in the send ring
     cards.custom[3].name = "east";
     const uint32_t start = clock.TickMs();
@@ -219,7 +206,7 @@ TEST_F(FlowTest, ResetReturnsToAFreshStartBehindTheHall) {
       cards.custom[i].seat = static_cast<uint8_t>(1 << i);
     }
     n.economy.calls.clear();
-    n.economy.PropState() = prop;
+    n.s.economy.PropState = prop;
     socket.state = platform::Socket::kConnected;
     flow.st.Disconnect_Flag = flow.st.HoldLeaveMsg = true;
     flow.leaving.ResetGameClient();
@@ -236,14 +223,14 @@ TEST_F(FlowTest, ResetReturnsToAFreshStartBehindTheHall) {
 }
 
 TEST_F(FlowTest, ConfirmLeaveUpdatesThePluginFirstAndReturnsToTheHall) {
-  flow.hall.hallCaption = "大厅";
-  n.economy.PropState() = 1;
+  flow.st.hallCaption = "大厅";
+  n.s.economy.PropState = 1;
   socket.state = platform::Socket::kConnected;
   const uint32_t start = clock.TickMs();
   flow.exits.ConfirmLeave();
   EXPECT_GE(clock.TickMs() - start, 250u + 400u);  // the plug-in's 0.25 s, then the leave's 0.4 s
   EXPECT_EQ(SentRecords(socket).size(), 1u);
-  EXPECT_TRUE(dispatch.leavingTable());
+  EXPECT_TRUE(flow.st.leavingTable);
   ASSERT_FALSE(hall.calls.empty());
   EXPECT_EQ(hall.calls.back(), "restore");
   EXPECT_EQ(shell.ends, 0);
@@ -254,13 +241,13 @@ TEST_F(FlowTest, ConfirmLeaveUpdatesThePluginFirstAndReturnsToTheHall) {
 }
 
 TEST_F(FlowTest, ConnectionLostDialogButtons) {
-  flow.hall.hallCaption = "大厅";
-  n.hand.InGame() = true;
+  flow.st.hallCaption = "大厅";
+  n.s.hand.InGame = true;
   EXPECT_FALSE(flow.exits.OtherExitCancel());  // during a hand: nothing
-  EXPECT_FALSE(n.table.restartPending());
-  n.hand.InGame() = false;
+  EXPECT_FALSE(flow.st.restartPending);
+  n.s.hand.InGame = false;
   EXPECT_TRUE(flow.exits.OtherExitCancel());
-  EXPECT_TRUE(n.table.restartPending());
+  EXPECT_TRUE(flow.st.restartPending);
   EXPECT_EQ(n.table.calls.back(), "normal main");
 
   socket.state = platform::Socket::kConnected;
@@ -286,7 +273,7 @@ TEST_F(FlowTest, HallGoneAtRestoreOrMinimiseEndsButAnEmptyCaptionDoesNothing) {
   EXPECT_TRUE(hall.calls.empty());
   EXPECT_TRUE(flow.hallWindow.HallWindowPresent());
 
-  flow.hall.hallCaption = "大厅";
+  flow.st.hallCaption = "大厅";
   flow.hallWindow.RestoreHallWindow();
   EXPECT_EQ(shell.ends, 1);
 }

@@ -1,4 +1,4 @@
-// A player-left record held during the hand's result no longer holds up what comes after it.
+// A player-left record held during the hand's result, and what waits behind it.
 #include "session/leave_hold.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +32,39 @@ struct Receiver {
   }
 };
 
-TEST(LeaveHold, RecordsBehindAHeldLeaveGoOnAndTheLeaveFollowsWhenTheHoldEnds) {
+TEST(LeaveHold, OnlyThePassListGoesOnBehindAHeldLeave) {
+  std::vector<int> passing;
+  for (int cmd = 0; cmd < 256; ++cmd) {
+    if (PassesHeldLeave(static_cast<uint8_t>(cmd))) passing.push_back(cmd);
+  }
+  std::vector<int> expected = {9, 18, 19, 22, 29, 44, 45, 46};
+  for (int cmd = 72; cmd <= 99; ++cmd) {
+    if (cmd != 88) expected.push_back(cmd);
+  }
+  EXPECT_EQ(passing, expected);
+}
+
+TEST(LeaveHold, RecordsBehindAHeldLeaveWaitInOrderAndTheLeaveGoesFirstWhenTheHoldEnds) {
   Receiver r;
-  r.ring = {Command(kCmdPlayerLeft), Command(kCmdChat), Command(6)};
-  for (int i = 0; i < 4; ++i) r.Tick(/*HoldLeaveMsg=*/true);
-  EXPECT_EQ(r.dispatched, (std::vector<int>{kCmdChat, 6}));
-  r.ring.push_back(Command(kCmdChat));
-  r.Tick(false);  // the kept record goes first
-  r.Tick(false);
-  EXPECT_EQ(r.dispatched, (std::vector<int>{kCmdChat, 6, kCmdPlayerLeft, kCmdChat}));
+  // A seat's new player (20) and a notice (88) must not overtake the leave; the result (9),
+  // chat (19) and a tournament record (75) go on.
+  r.ring = {Command(6),  Command(kCmdPlayerLeft), Command(20),
+            Command(9),  Command(kCmdChat),       Command(88),
+            Command(75), Command(kCmdPlayerLeft)};
+  for (int i = 0; i < 10; ++i) r.Tick(/*HoldLeaveMsg=*/true);
+  EXPECT_EQ(r.dispatched, (std::vector<int>{6, 9, kCmdChat, 75}));
+  r.ring.push_back(Command(23));
+  for (int i = 0; i < 5; ++i) r.Tick(false);
+  EXPECT_EQ(r.dispatched,
+            (std::vector<int>{6, 9, kCmdChat, 75, kCmdPlayerLeft, 20, 88, kCmdPlayerLeft, 23}));
+  EXPECT_TRUE(r.hold.kept.empty());
+}
+
+TEST(LeaveHold, WithNothingKeptTheHoldKeepsOnlyPlayerLeftRecords) {
+  Receiver r;
+  r.ring = {Command(20), Command(88), Command(23)};
+  for (int i = 0; i < 3; ++i) r.Tick(true);
+  EXPECT_EQ(r.dispatched, (std::vector<int>{20, 88, 23}));
 }
 
 TEST(LeaveHold, WithoutTheHoldNothingIsKept) {

@@ -104,18 +104,17 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
     platform::FakeSocket sock;
     session::RecordingShell sh;
     sh.otherInstance = c.otherInstance;
-    cards::State cs;
-    Ports ports(cs);
+    Ports ports;
     struct Goods : RecordingEconomy {
       bool ok = true;
       bool GetAllGoods() override { return ok; }
     };
-    Peers p(ports.hand);
     Goods goods;
     goods.ok = c.goods;
-    session::Neighbours nb{ports.table,  ports.hand, ports.dispatch,
-                           ports.social, goods,      ports.tournament};
-    session::Flow f({clk, sock, link, sh, p, cs, nb});
+    session::Neighbours nb{ports.s.refs, ports.table, ports.hand,      ports.dispatch,
+                           ports.social, goods,       ports.tournament};
+    session::State sst;
+    session::Flow f({clk, sock, link, sh, sst, nb});
     hall::HallOptions o = options;
     std::string line = c.line;
     if (c.edit) {
@@ -168,11 +167,11 @@ TEST_F(StartupTest, ReconnectsAfterTheServerDropsAndHonoursTheReply) {
   ASSERT_TRUE(StartServerAndHall("login accept\nseat\nwait 100\ndrop\nrelogin accept\n"));
   ASSERT_TRUE(flow.Load(CommandLine()));
   ASSERT_TRUE(DriveUntil([&] { return flow.st.LoggedIn; }));
-  n.dispatch.GameSerial() = 70000;
-  ASSERT_TRUE(DriveUntil([&] { return flow.rc.loaded; }));
+  n.s.dispatch.GameSerial = 70000;
+  ASSERT_TRUE(DriveUntil([&] { return flow.st.rc.loaded; }));
   EXPECT_FALSE(flow.st.isOnline);
   const uint32_t lost = clock.TickMs();
-  ASSERT_TRUE(DriveUntil([&] { return n.dispatch.slowLeave(); }));
+  ASSERT_TRUE(DriveUntil([&] { return flow.st.slowLeave; }));
   EXPECT_GE(clock.TickMs() - lost, 3000u);  // the first attempt after about 3 seconds
   EXPECT_TRUE(flow.st.isOnline);
 
@@ -184,7 +183,7 @@ TEST_F(StartupTest, ReconnectsAfterTheServerDropsAndHonoursTheReply) {
   EXPECT_EQ((*relogin)[269], 0x11);
   EXPECT_EQ((*relogin)[270], 0x01);
   EXPECT_EQ((*relogin)[271], 0x00);
-  ASSERT_TRUE(DriveUntil([&] { return !flow.rc.loaded; }));  // the controller goes away
+  ASSERT_TRUE(DriveUntil([&] { return !flow.st.rc.loaded; }));  // the controller goes away
   EXPECT_TRUE(srv->Finished() && !srv->Failed()) << srv->Failure();
 }
 

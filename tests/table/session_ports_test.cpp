@@ -36,21 +36,9 @@ class Port : public testing::Test {
     return Numbered(uikit::PicNumber(client.picIds.MainButtonPicId[entry]));
   }
   MainForm& form() { return *client.mainForm; }
-  session::TablePort& port() { return *client.tablePort; }
+  session::TableCalls& port() { return *client.tableCalls; }
   app::Client client;
 };
-
-TEST_F(Port, ValuesAreTheTableWindowsOwn) {
-  Show(1280, 1024);
-  port().autoTurn() = true;
-  port().turnSeconds() = 7;
-  port().startButtonUsed() = true;
-  port().raisedCount() = 3;
-  EXPECT_TRUE(client.table.autoTurn);
-  EXPECT_EQ(client.table.turnSeconds, 7);
-  EXPECT_TRUE(client.table.AnNiuUsed[2]);
-  EXPECT_EQ(client.table.raisedCount, 3);
-}
 
 TEST_F(Port, TurnClockDigitAndButtons) {
   Show(1280, 1024);
@@ -170,7 +158,7 @@ TEST(PortLocation, FontSizeFromScaleAndLength) {
     SCOPED_TRACE(c.caption);
     app::Client client;
     app::ShowTable(client, c.width, c.height);
-    client.tablePort->SetLocationCaption(c.caption);
+    client.tableCalls->SetLocationCaption(c.caption);
     EXPECT_EQ(client.mainForm->Location.Caption(), c.caption);
     EXPECT_EQ(client.mainForm->Location.Font().size, c.size);
   }
@@ -189,14 +177,14 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
   struct Case {
     int width, height, depth;
     bool sixteen;
-  } cases[] = {{1280, 1024, 16, true}, {800, 600, 16, true}, {1280, 1024, 24, false},
-               {800, 600, 32, false}};
+  } cases[] = {
+      {1280, 1024, 16, true}, {800, 600, 16, true}, {1280, 1024, 24, false}, {800, 600, 32, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
     app::Client client;
-    client.tablePort->screenSize = [&] { return QSize(c.width, c.height); };
-    client.tablePort->screenDepth = [&] { return c.depth; };
-    client.tablePort->SizeForScreen();
+    client.tableCalls->screenSize = [&] { return QSize(c.width, c.height); };
+    client.tableCalls->screenDepth = [&] { return c.depth; };
+    client.tableCalls->SizeForScreen();
     const QImage table = client.mainForm->Pic1.GetPicture();
     EXPECT_EQ(table.width(), c.width > 1024 ? 1024 : 800);
     EXPECT_EQ(in565(table), c.sixteen);
@@ -207,7 +195,7 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
 // The exit button and Esc open the confirmation dialog over the table; other keys do not.
 TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
   Show(1280, 1024);
-  session::ExitDialogs& dialogs = client.session->dialogs;
+  session::ExitDialogs& dialogs = *client.dialogs;
   form().Pic1KeyDown(13, 0);
   EXPECT_EQ(dialogs.exitForm(), nullptr);
   form().Pic1.KeyDown(27, 0);

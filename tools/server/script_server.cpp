@@ -1,6 +1,7 @@
 #include "tools/server/script_server.h"
 
-#include "tools/server/server_records.h"
+#include "dispatch/records.h"
+#include "session/records.h"
 
 namespace server {
 
@@ -73,14 +74,16 @@ void ScriptServer::SendSeats() {
   static constexpr uint8_t kSeats[] = {1, 2, 4, 8};
   // Each player a different voice: dialect texts and sex bytes vary, so that a wrong voice name
   // shows up.
-  static constexpr std::string_view kDialects[] = {"1", "2", "7", ""};
+  static constexpr const char* kDialects[] = {"1", "2", "7", ""};
   static constexpr uint8_t kSexes[] = {1, 0, 2, 1};
-  Send(PlayerInfo(clientSeat, clientSeat, "玩家", account_, 1000, kSexes[0], kDialects[0]));
+  Send(dispatch::WritePlayerInfo(
+      {clientSeat, clientSeat, "玩家", "m1", kSexes[0], 1000, account_, kDialects[0]}));
   int bot = 1;
   for (uint8_t seat : kSeats) {
     if (seat == clientSeat) continue;
     const std::string n = std::to_string(bot);
-    Send(PlayerInfo(clientSeat, seat, "机器人" + n, "bot" + n, 1000, kSexes[bot], kDialects[bot]));
+    Send(dispatch::WritePlayerInfo(
+        {clientSeat, seat, "机器人" + n, "m1", kSexes[bot], 1000, "bot" + n, kDialects[bot]}));
     ++bot;
   }
 }
@@ -111,8 +114,8 @@ bool ScriptServer::Expect(int cmd, const std::vector<std::pair<size_t, uint8_t>>
       return false;
     }
   }
-  if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin) {
-    account_ = std::string(LoginAccount(*r));
+  if (const std::optional<session::LoginMsg> login = session::ReadLoginMsg(*r)) {
+    account_ = login->account;
   }
   inbox_.pop_front();
   return true;
@@ -129,11 +132,11 @@ void ScriptServer::Poll() {
     switch (s.kind) {
       case Step::Kind::kLogin:
         if (!Expect(session::kCmdLogin, {})) return;
-        Send(LoginReply(s.result, s.turnSeconds));
+        Send(dispatch::WriteLoginReply({s.turnSeconds, s.result, {}}));
         break;
       case Step::Kind::kRelogin:
         if (!Expect(session::kCmdRelogin, {})) return;
-        Send(ReloginResult(s.result));
+        Send(dispatch::WriteReloginResult(s.result));
         break;
       case Step::Kind::kSeat:
         SendSeats();

@@ -1,4 +1,4 @@
-#include "uikit/card_pictures.h"
+#include "table/card_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "platform/forms.h"
 #include "uikit/pictures.h"
 
-namespace uikit {
+namespace table {
 namespace {
 
 // Same pixels, whatever storage format the control keeps its picture in.
@@ -38,8 +38,8 @@ class CardPicturesTest : public ::testing::Test {
       });
       images_[s] = arrays_[s].get();
     }
-    InitPicIds(big_, 1.0f);
-    InitPicIds(small_, 0.78125f);
+    uikit::InitPicIds(big_, 1.0f);
+    uikit::InitPicIds(small_, 0.78125f);
   }
 
   const QImage& Shown(int seat, int element) { return (*arrays_[seat])[element].GetPicture(); }
@@ -48,7 +48,7 @@ class CardPicturesTest : public ::testing::Test {
   platform::PictureBox table_;
   std::unique_ptr<platform::ControlArray<platform::Image>> arrays_[4];
   CardImageArrays images_{};
-  PicIds big_, small_;
+  uikit::PicIds big_, small_;
   FakeHost host_;
   QImage marker_;
 };
@@ -66,7 +66,7 @@ TEST_F(CardPicturesTest, DrawsTheCardOfTheScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.index);
     SetCardPicture(images_, c.small ? small_ : big_, host_, c.seat, c.element, c.index);
-    EXPECT_TRUE(Same(Shown(c.seat, c.element), GetGifResPicture(c.resource, "GIF")));
+    EXPECT_TRUE(Same(Shown(c.seat, c.element), uikit::GetGifResPicture(c.resource, "GIF")));
   }
   EXPECT_EQ(host_.calls, "");
 }
@@ -119,14 +119,14 @@ TEST(LoadResImage, LoadsMovesAndToleratesMissingPictures) {
   EXPECT_TRUE(image.GetPicture().isNull());
   EXPECT_EQ(image.Left(), 7);
   EXPECT_TRUE(LoadResImage(17, "GIF", image, 12.5));
-  EXPECT_TRUE(Same(image.GetPicture(), GetGifResPicture(17, "GIF")));
+  EXPECT_TRUE(Same(image.GetPicture(), uikit::GetGifResPicture(17, "GIF")));
   EXPECT_EQ(image.Left(), 12);  // half to even
   EXPECT_TRUE(LoadResImage(100, "GIF", image, 13.5));
   EXPECT_EQ(image.Left(), 14);
-  EXPECT_TRUE(Same(image.GetPicture(), GetGifResPicture(17, "GIF")));
+  EXPECT_TRUE(Same(image.GetPicture(), uikit::GetGifResPicture(17, "GIF")));
   EXPECT_FALSE(LoadResImage(16, "GIF", image, 40000.0));
   EXPECT_EQ(image.Left(), 14);
 }
 
 }  // namespace
-}  // namespace uikit
+}  // namespace table

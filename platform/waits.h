@@ -4,17 +4,17 @@
 
 #include "platform/clock.h"
 
-namespace cards {
+namespace platform {
 
 // Blocks the thread for the given seconds (to the nearest millisecond); nothing is handled.
-void SleepSeconds(platform::Clock& clock, float seconds);
+void SleepSeconds(Clock& clock, float seconds);
 
 // Lets pending events run until more than `seconds` have passed on the time of day; a wait of 0
 // lasts until the time has moved once. Ends also when midnight falls inside the wait.
-void WaitSeconds(platform::Clock& clock, float seconds);
+void WaitSeconds(Clock& clock, float seconds);
 
 // Lets pending events run until `ms` milliseconds have passed on the tick counter (also across
 // its wrap); 0 or less returns at once.
-void DelayMs(platform::Clock& clock, int16_t ms);
+void DelayMs(Clock& clock, int16_t ms);
 
-}  // namespace cards
+}  // namespace platform

@@ -1,8 +1,8 @@
-#include "cards/text_utils.h"
+#include "uikit/text_utils.h"
 
 #include "uikit/gbk.h"
 
-namespace cards {
+namespace uikit {
 namespace {
 
 // The characters of the text, each as its UTF-8 bytes.
@@ -63,4 +63,4 @@ std::string PadLeft(std::string_view text, int width) {
   return out;
 }
 
-}  // namespace cards
+}  // namespace uikit

@@ -1,11 +1,11 @@
-#include "cards/text_utils.h"
+#include "uikit/text_utils.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace cards {
+namespace uikit {
 namespace {
 
 using Items = std::vector<std::string>;
@@ -72,4 +72,4 @@ TEST(PadLeft, CountsCharacters) {
 }
 
 }  // namespace
-}  // namespace cards
+}  // namespace uikit

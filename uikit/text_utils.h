@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace cards {
+namespace uikit {
 
 // True when the first character of the UTF-8 text is one byte in GBK (a character GBK lacks is
 // stored as "?", so it counts as one byte too). False for an empty text.
@@ -24,4 +24,4 @@ void AddWrappedText(List& list, std::string_view text, int columns) {
 // Puts spaces in front of the text until it is `width` characters long.
 std::string PadLeft(std::string_view text, int width);
 
-}  // namespace cards
+}  // namespace uikit

@@ -1,10 +1,10 @@
-#include "cards/waits.h"
+#include "platform/waits.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-namespace cards {
+namespace platform {
 namespace {
 
 using platform::FakeClock;
@@ -78,4 +78,4 @@ TEST(SleepSeconds, BlocksWithoutHandlingEvents) {
 }
 
 }  // namespace
-}  // namespace cards
+}  // namespace platform

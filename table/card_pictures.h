@@ -11,7 +11,7 @@
 #include "platform/forms_controls.h"
 #include "uikit/pic_ids.h"
 
-namespace uikit {
+namespace table {
 
 using CardImageArrays = std::array<platform::ControlArray<platform::Image>*, 4>;
 
@@ -31,8 +31,8 @@ bool IsBrokenCardIndex(int16_t pictureIndex);
 // Shows card picture pictureIndex on element `element` of seat 0..3's card pictures. A broken
 // index draws nothing and sends the player back to the hall; another seat or a missing element
 // draws nothing; a picture that does not load leaves the element as it was.
-void SetCardPicture(const CardImageArrays& cardImages, const PicIds& ids, CardPictureHost& host,
-                    int16_t seat, int16_t element, int16_t pictureIndex);
+void SetCardPicture(const CardImageArrays& cardImages, const uikit::PicIds& ids,
+                    CardPictureHost& host, int16_t seat, int16_t element, int16_t pictureIndex);
 
 // True when one of the own hand's cards in use is shown by element `element`.
 bool IsHandImage(const cards::SeatRecord& own, int16_t element);
@@ -43,4 +43,4 @@ bool IsHandImage(const cards::SeatRecord& own, int16_t element);
 bool LoadResImage(int16_t resourceNumber, std::string_view typeName, platform::Image& image,
                   std::optional<double> left = std::nullopt);
 
-}  // namespace uikit
+}  // namespace table

@@ -1,15 +1,15 @@
-#include "cards/waits.h"
+#include "platform/waits.h"
 
 #include <cmath>
 
-namespace cards {
+namespace platform {
 
-void SleepSeconds(platform::Clock& clock, float seconds) {
+void SleepSeconds(Clock& clock, float seconds) {
   long ms = std::lround(static_cast<double>(seconds) * 1000.0);
   if (ms > 0) clock.Sleep(static_cast<uint32_t>(ms));
 }
 
-void WaitSeconds(platform::Clock& clock, float seconds) {
+void WaitSeconds(Clock& clock, float seconds) {
   constexpr double kSecondsPerDay = 86400.0;
   const double start = clock.SecondsOfDay();
   auto elapsed = [&] {
@@ -19,11 +19,11 @@ void WaitSeconds(platform::Clock& clock, float seconds) {
   while (elapsed() <= seconds) clock.PumpEvents();
 }
 
-void DelayMs(platform::Clock& clock, int16_t ms) {
+void DelayMs(Clock& clock, int16_t ms) {
   if (ms <= 0) return;
   const uint32_t start = clock.TickMs();
   // Unsigned difference: the elapsed time stays right when the counter wraps.
   while (clock.TickMs() - start < static_cast<uint32_t>(ms)) clock.PumpEvents();
 }
 
-}  // namespace cards
+}  // namespace platform

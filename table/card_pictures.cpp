@@ -1,4 +1,4 @@
-#include "uikit/card_pictures.h"
+#include "table/card_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
-namespace uikit {
+namespace table {
 
 bool IsBrokenCardIndex(int16_t pictureIndex) {
   const int column = pictureIndex % 16, row = pictureIndex / 16;  // both truncate toward zero
@@ -16,8 +16,8 @@ bool IsBrokenCardIndex(int16_t pictureIndex) {
   return emptyColumn || pictureIndex < 0 || pictureIndex > 63;
 }
 
-void SetCardPicture(const CardImageArrays& cardImages, const PicIds& ids, CardPictureHost& host,
-                    int16_t seat, int16_t element, int16_t pictureIndex) {
+void SetCardPicture(const CardImageArrays& cardImages, const uikit::PicIds& ids,
+                    CardPictureHost& host, int16_t seat, int16_t element, int16_t pictureIndex) {
   if (IsBrokenCardIndex(pictureIndex)) {
     host.MinimizeMainWindow();
     host.RestoreHallWindow();
@@ -26,7 +26,8 @@ void SetCardPicture(const CardImageArrays& cardImages, const PicIds& ids, CardPi
   if (seat < 0 || seat > 3 || !cardImages[seat]) return;
   platform::Image* image = cardImages[seat]->Find(element);
   if (!image) return;
-  LoadGifRes(PicNumber(ids.CardPicId[pictureIndex]), kPictureResourceType, *image);
+  uikit::LoadGifRes(uikit::PicNumber(ids.CardPicId[pictureIndex]), uikit::kPictureResourceType,
+                    *image);
 }
 
 bool IsHandImage(const cards::SeatRecord& own, int16_t element) {
@@ -37,7 +38,7 @@ bool IsHandImage(const cards::SeatRecord& own, int16_t element) {
 
 bool LoadResImage(int16_t resourceNumber, std::string_view typeName, platform::Image& image,
                   std::optional<double> left) {
-  LoadGifRes(resourceNumber, typeName, image);
+  uikit::LoadGifRes(resourceNumber, typeName, image);
   if (!left) return true;
   // The left edge goes through a 16-bit integer, rounded half to even; one that does not fit
   // is the step that fails, and the image stays where it was.
@@ -47,4 +48,4 @@ bool LoadResImage(int16_t resourceNumber, std::string_view typeName, platform::I
   return true;
 }
 
-}  // namespace uikit
+}  // namespace table

@@ -1,0 +1,58 @@
+#include "dispatch/keep_alive.h"
+
+#include "cards/card_code.h"
+
+namespace dispatch {
+namespace {
+
+constexpr uint8_t kCmdDeal = 1;
+constexpr uint8_t kCmdSeatState = 16;
+constexpr size_t kSeatStateKind = 15;  // 0 table start, 1 and 2 nothing, 3 or more coin shortage
+constexpr uint32_t kKeepAliveMs = 5000;
+
+// Whether the seat bits of byte 6 name the own seat, as the coin-shortage handler reads them.
+bool NamesOwnSeat(uint8_t seatBits, uint8_t ownSeat) {
+  for (int bit = 1; bit <= 8; bit <<= 1) {
+    if ((seatBits & bit) && cards::RelativeSeat(bit, ownSeat) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+KeepAlive KeepAliveAfter(const session::Record& m, uint8_t ownSeat, bool handDealt) {
+  switch (m[session::kCmdOffset]) {
+    case session::kCmdLogin:
+      return KeepAlive::kStart;
+    case session::kCmdPlayerLeft:
+      return KeepAlive::kStartIfStopped;
+    case kCmdDeal:
+      return (m[session::kSeatOffset] & 15) == ownSeat && !handDealt ? KeepAlive::kStop
+                                                                     : KeepAlive::kLeave;
+    case kCmdSeatState:
+      return m[kSeatStateKind] >= 3 && NamesOwnSeat(m[session::kSeatOffset], ownSeat)
+                 ? KeepAlive::kStop
+                 : KeepAlive::kLeave;
+    default:
+      return KeepAlive::kLeave;
+  }
+}
+
+void ApplyKeepAlive(KeepAlive change, platform::ClockTimer& timer) {
+  switch (change) {
+    case KeepAlive::kLeave:
+      break;
+    case KeepAlive::kStart:
+      timer.SetInterval(kKeepAliveMs);
+      timer.Start();
+      break;
+    case KeepAlive::kStartIfStopped:
+      if (!timer.Enabled()) timer.Start();
+      break;
+    case KeepAlive::kStop:
+      timer.Stop();
+      break;
+  }
+}
+
+}  // namespace dispatch

@@ -1,0 +1,53 @@
+#pragma once
+// State of the dispatcher of received records. Each field says who writes it; everybody may
+// read it.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "session/record.h"
+
+namespace dispatch {
+
+// One player's details from the player-info record (command 20), by relative seat.
+struct PlayerDetail {
+  std::string username;    // nickname
+  std::string avatarCode;  // m1 to m10, w1 to w10
+  uint8_t sex = 0;         // 0 female
+  std::string location;
+  double points = 0;
+  double memberLevel = 0;  // 0 to 6
+  double gold = 0;
+  double spareValue1 = 0;
+  std::string levelName;
+  double spareValue2 = 0;
+  double spareValue3 = 0;
+  double roomCode = 0;
+  int32_t loginCount = 0;
+  int32_t dropCount = 0;
+  int32_t wins = 0;
+  int32_t losses = 0;
+  std::string uid;  // account name
+  std::string nameTag;
+  std::string dialectCode;
+  std::string dialect;
+  double spareValue4 = 0;
+  int16_t vip = 0;        // VIP level 1 to 6, 0 none
+  double watchValue = 0;  // start-up in watch mode, own record only; nothing reads it
+};
+
+struct State {
+  // Every received record but chat, relogin results and 71 to 99 sets it; the record builders
+  // put it into what they send.
+  session::SessionTagBytes SessionTag{};
+  uint8_t optcheck = 0;     // a play record naming the own seat sets it; plays carry it back
+  int32_t GameSerial = 0;   // the deal sets it; the relogin carries it back
+  int16_t SeatedCount = 0;  // player info +1, player left -1; start-up and the reset zero it
+  int16_t HandStarted = 0;  // the deal sets it; the login reply and start-up clear it
+  bool stopCountdown =
+      false;  // the stop notice sets it; the deal, login reply, player left clear it
+  bool chestShowPending = false;  // command 46 with the plug-in active; the main loop clears it
+  std::array<PlayerDetail, 4> Detail{};  // the player info fills it; the reset empties it
+};
+
+}  // namespace dispatch

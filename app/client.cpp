@@ -1,5 +1,7 @@
 #include "app/client.h"
 
+#include <QCoreApplication>
+
 #include "table/window_layout.h"
 
 namespace app {
@@ -22,6 +24,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.sound) sound = std::make_unique<platform::QtSound>();
 }
 
 Client::Client(const ClientOptions& options)
@@ -30,17 +33,30 @@ Client::Client(const ClientOptions& options)
       socket(options.socket ? *options.socket : *real.socket),
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
+      sound(options.sound ? *options.sound : *real.sound),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
-      dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
-      flow(std::make_unique<session::Flow>(
-          session::FlowServices{clock, socket, hallLink, shell, session,
-                                session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
-                                                    socialCalls, economyCalls, tournamentCalls}})),
+      sounds(sound, social, dispatch),
+      socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
+          sounds,
+          options.programFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
+                                        : options.programFolder,
+          [this] { return mainForm->WindowState() == 1; })),
+      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan,
+                             economyCalls, sounds})),
+      dispatcher(std::make_unique<dispatch::Dispatcher>(
+          session, States(), *mainForm,
+          dispatch::Dispatcher::HandParts{clock, *frmTuoGuan, *handFlow, sounds, economyCalls})),
+      flow(std::make_unique<session::Flow>(session::FlowServices{
+          clock, socket, hallLink, shell, session,
+          session::Neighbours{States(), *tableCalls, *handFlow, *dispatcher, *socialCalls,
+                              economyCalls, tournamentCalls}})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
   dispatcher->Bind(*flow);
+  dispatcher->closeExitDialog = [this] { dialogs->CloseExit(); };
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {

@@ -10,14 +10,18 @@
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
 #include "economy/state.h"
+#include "hand/hand_flow.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
+#include "platform/sound_qt.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "session/startup_qt.h"
 #include "session/state.h"
+#include "social/session_port.h"
+#include "social/sounds.h"
 #include "social/state.h"
 #include "table/auto_play_overlay.h"
 #include "table/main_form.h"
@@ -35,8 +39,10 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
-  std::string hallDir;   // the hall endpoints' folder, for the real hall link
-  std::string lockPath;  // the one-instance lock, for the real shell
+  platform::Sound* sound = nullptr;
+  std::string hallDir;        // the hall endpoints' folder, for the real hall link
+  std::string lockPath;       // the one-instance lock, for the real shell
+  std::string programFolder;  // where the sound folders are found beside; the program's own
 };
 
 // The real services, made only for what the options leave out.
@@ -46,6 +52,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtSound> sound;
 };
 
 struct Client {
@@ -62,6 +69,7 @@ struct Client {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   session::Shell& shell;
+  platform::Sound& sound;
 
   // States.
   cards::State cards;
@@ -79,10 +87,11 @@ struct Client {
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
-  HandStandIn handCalls;
-  SocialStandIn socialCalls;
   EconomyStandIn economyCalls;
   TournamentStandIn tournamentCalls;
+  social::Sounds sounds;
+  std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
+  std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;

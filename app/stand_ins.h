@@ -14,27 +14,23 @@ class TableStandIn : public TableCalls {
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
   void UnloadDragWindow() override {}
-  void HideSpeechBubblesAndBomb(bool) override {}
 };
 
-class HandStandIn : public session::HandCalls {
+// The hand flow's calls for the result display and the history windows, on top of the hand's
+// own.
+template <typename HandCalls>
+class HandStandIn : public HandCalls {
  public:
-  void ResetTableForNewHand() override {}
-  void ClearSeatHands() override {}
-  void ClearSeatHands2() override {}
-  void PlaySelectedCards() override {}
+  using HandCalls::HandCalls;
   void SuanFen(const session::Record&) override {}
   void ClearHandHistory(int) override {}
 };
 
-class SocialStandIn : public session::SocialCalls {
+// The chat's calls, on top of the sound's own.
+template <typename SocialCalls>
+class SocialStandIn : public SocialCalls {
  public:
-  void InitSoundFiles() override {}
-  void InitSound() override {}
-  void StartMusic() override {}
-  void PlayCountdownTick() override {}
-  void StopSound() override {}
-  void StopMusic() override {}
+  using SocialCalls::SocialCalls;
   void StartPrivateChat(int) override {}
   void ClearEmoticons() override {}
   void ClearChatLog() override {}
@@ -54,6 +50,8 @@ class EconomyStandIn : public session::EconomyCalls {
   void ExitGameDll(int16_t) override {}
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
+  void HideJadeTask() override {}
+  void ResetPropShow() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
   void UpdataMyProp() override {}

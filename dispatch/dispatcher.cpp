@@ -1,6 +1,9 @@
 #include "dispatch/dispatcher.h"
 
+#include "dispatch/deal.h"
 #include "dispatch/keep_alive.h"
+#include "dispatch/partner_hand.h"
+#include "dispatch/played.h"
 #include "dispatch/records.h"
 
 namespace dispatch {
@@ -23,7 +26,18 @@ void Dispatcher::JieMa_Ctrl(session::Record& m) {
     st_.slowLeave = true;
   } else if (cmd == session::kCmdPlayerInfo) {
     PlayerInfo(m);
+  } else if (cmd == kCmdDeal) {
+    Deal(Context(), m);
+  } else if (cmd == kCmdPlayed) {
+    Played(Context(), m);
+  } else if (cmd == kCmdPartnerHand) {
+    PartnerHandShown(Context(), m);
   }
+}
+
+HandContext Dispatcher::Context() {
+  return {hand_.clock, st_,        s_,           *flow_,        form_, hand_.frmTuoGuan,
+          hand_.hand,  hand_.sounds, hand_.economy, closeExitDialog};
 }
 
 void Dispatcher::LoginReply(const session::Record& m) {

@@ -48,6 +48,22 @@ struct State {
       false;  // the stop notice sets it; the deal, login reply, player left clear it
   bool chestShowPending = false;  // command 46 with the plug-in active; the main loop clears it
   std::array<PlayerDetail, 4> Detail{};  // the player info fills it; the reset empties it
+  int16_t playerInfoCount = 0;  // player info records since the seats were last cleared
+  int32_t isWealthMutiple = 0;  // the player info: the table's wealth multiplier, 0 none
+  // A notice kept for the next player-left record; the new-hand reset drops it.
+  std::string pendingNotice;
+  std::array<int16_t, 2> pendingNoticeOn{};
+
+  // The deal.
+  bool g_bTimeLimit = false;   // the deal, the stop notice, the login reply, a player leaving
+  uint8_t LevelOwnerSeat = 0;  // seat bit of a player whose partnership's level is played
+  int16_t noPercentLine = 0;   // 1: the result panel leaves out its percentage line
+  std::string winnerNote;      // shown with the winners on the result panel
+  std::string wealthMultipleText = "1";
+  std::array<double, 4> handStartGold{};  // each seat's gold when the hand was dealt
+
+  // The play records: the finishing badge text of each seat ("头游2次", "末游1次", or empty).
+  std::array<std::string, 4> finishText;
 };
 
 }  // namespace dispatch

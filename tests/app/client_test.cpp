@@ -23,6 +23,18 @@ session::Record Tagged(session::Record r) {
   return r;
 }
 
+session::Record Player(uint8_t seat, const std::string& nickname, const std::string& account) {
+  dispatch::PlayerInfo info;
+  info.receiverSeat = kOwnSeat;
+  info.describedSeat = seat;
+  info.detail.username = nickname;
+  info.detail.avatarCode = "m1";
+  info.detail.sex = 1;
+  info.detail.gold = 1000;
+  info.detail.uid = account;
+  return Tagged(dispatch::WritePlayerInfo(info));
+}
+
 session::Record Command(uint8_t cmd, uint8_t byte6 = 0, uint8_t byte15 = 0) {
   session::Record r{};
   r[session::kCmdOffset] = cmd;
@@ -70,10 +82,7 @@ class WholeClient : public ::testing::Test {
     const char* names[] = {"玩家", "东", "北", "西"};
     const char* accounts[] = {"player1", "bot1", "bot2", "bot3"};
     const uint8_t seats[] = {kOwnSeat, 8, 1, 2};
-    for (int i = 0; i < 4; ++i) {
-      socket.Deliver(Tagged(
-          dispatch::WritePlayerInfo({kOwnSeat, seats[i], names[i], "m1", 1, 1000, accounts[i]})));
-    }
+    for (int i = 0; i < 4; ++i) socket.Deliver(Player(seats[i], names[i], accounts[i]));
     clock.Advance(1000);  // one record a tick
     return client.session.LoggedIn && !client.cards.custom[3].name.empty();
   }
@@ -103,7 +112,7 @@ TEST_F(WholeClient, LogsInAndSitsAtTheTableOnFakes) {
   const char* names[] = {"玩家", "东", "北", "西"};
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_EQ(client.cards.custom[seat].name, accounts[seat]) << seat;
-    EXPECT_EQ(client.mainForm->Nid[seat].Caption(), names[seat]) << seat;
+    EXPECT_EQ(client.mainForm->Nid[seat].Caption(), std::string("[] ") + names[seat]) << seat;
   }
   EXPECT_TRUE(client.mainForm->Visible());
   EXPECT_EQ(shell.ends, 0);

@@ -139,7 +139,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   st.g_bTimeLimit = true;
   if (watchMode) {
     c.flow.ShowMessage(kWatchEndsText);
-    End(c);
+    if (!c.flow.ended) c.flow.EndProgram();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include "table/window_layout.h"
 
@@ -10,6 +11,12 @@ namespace {
 // The default is only looked up when needed: looking up the runtime folder may warn.
 std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
+}
+
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+std::string DataLocation() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
 }  // namespace
@@ -25,6 +32,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
   if (!o.sound) sound = std::make_unique<platform::QtSound>();
+  if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
 }
 
 Client::Client(const ClientOptions& options)
@@ -33,6 +41,8 @@ Client::Client(const ClientOptions& options)
       socket(options.socket ? *options.socket : *real.socket),
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
+      http(options.http ? *options.http : *real.http),
+      dataDir(Or(options.dataDir, DataLocation)),
       sound(options.sound ? *options.sound : *real.sound),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
@@ -40,23 +50,38 @@ Client::Client(const ClientOptions& options)
                                                                     cards, picIds, oMagneticWnd)),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
-          sounds,
-          options.programFolder.empty() ? QCoreApplication::applicationDirPath().toStdString()
-                                        : options.programFolder,
+          sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
-          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan,
-                             economyCalls, sounds})),
-      dispatcher(std::make_unique<dispatch::Dispatcher>(
-          session, States(), *mainForm,
-          dispatch::Dispatcher::HandParts{clock, *frmTuoGuan, *handFlow, sounds, economyCalls})),
-      flow(std::make_unique<session::Flow>(session::FlowServices{
-          clock, socket, hallLink, shell, session,
-          session::Neighbours{States(), *tableCalls, *handFlow, *dispatcher, *socialCalls,
-                              economyCalls, tournamentCalls}})),
+      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(hand::HandServices{
+          clock, socket, session, States(), *mainForm, *frmTuoGuan, economyCalls, sounds})),
+      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+      tournamentModule(std::make_unique<tournament::Tournament>(
+          tournament::MatchContext{tournament,
+                                   matchView,
+                                   *logTicker,
+                                   {session, dispatch.SessionTag},
+                                   clock,
+                                   http,
+                                   goods,
+                                   dataDir,
+                                   [this] { return dispatch.Detail[0].username; }})),
+      matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
+      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, clock, session)),
+      dispatcher(std::make_unique<dispatch::Dispatcher>()),
+      flow(std::make_unique<session::Flow>(
+          session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
-  dispatcher->Bind(*flow);
-  dispatcher->closeExitDialog = [this] { dialogs->CloseExit(); };
+  dispatcher->Bind({session,
+                    Neighbours(),
+                    *flow,
+                    *dialogs,
+                    *mainForm,
+                    {plugin, chat, resultWindows, panels},
+                    *logTicker,
+                    *tournamentModule,
+                    *matchBar,
+                    *handFlow,
+                    sounds});
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {
@@ -72,6 +97,11 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+session::Neighbours Client::Neighbours() {
+  return {States(),     *tableCalls,  *handFlow,       *dispatcher,
+          *socialCalls, economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

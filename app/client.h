@@ -13,6 +13,7 @@
 #include "hand/hand_flow.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
+#include "platform/http_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "platform/sound_qt.h"
@@ -28,6 +29,8 @@
 #include "table/session_ports.h"
 #include "table/state.h"
 #include "tournament/state.h"
+#include "tournament/table_layout.h"
+#include "tournament/tournament.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -39,10 +42,12 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
+  platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
   std::string hallDir;        // the hall endpoints' folder, for the real hall link
   std::string lockPath;       // the one-instance lock, for the real shell
-  std::string programFolder;  // where the sound folders are found beside; the program's own
+  std::string dataDir;        // the per-user data folder; the system's when empty
+  std::string programFolder;  // the sound folders lie beside it; the program's own when empty
 };
 
 // The real services, made only for what the options leave out.
@@ -53,6 +58,21 @@ struct RealPlatform {
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
   std::unique_ptr<platform::QtSound> sound;
+  std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+};
+
+// The tournament's calls from the session layer: the main loop's per-tick step runs its clock;
+// the rest is not built yet.
+class TournamentPort : public TournamentStandIn {
+ public:
+  TournamentPort(tournament::Tournament& t, platform::Clock& clock, const session::State& session)
+      : t_(t), clock_(clock), session_(session) {}
+  void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+
+ private:
+  tournament::Tournament& t_;
+  platform::Clock& clock_;
+  const session::State& session_;
 };
 
 struct Client {
@@ -69,6 +89,8 @@ struct Client {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   session::Shell& shell;
+  platform::Http& http;
+  std::string dataDir;
   platform::Sound& sound;
 
   // States.
@@ -88,16 +110,29 @@ struct Client {
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   EconomyStandIn economyCalls;
-  TournamentStandIn tournamentCalls;
+  // The sound, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
   std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
+  // What the dispatcher calls outside the table window.
+  PluginStandIn plugin;
+  ChatStandIn chat;
+  ResultWindowsStandIn resultWindows;
+  PanelsStandIn panels;
+  std::unique_ptr<LogTickerStandIn> logTicker;
+  // The tournament, on stand-ins of its panels and of the goods catalogue.
+  MatchViewStandIn matchView;
+  GoodsStandIn goods;
+  std::unique_ptr<tournament::Tournament> tournamentModule;
+  std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
+  std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
 
   session::States States();
+  session::Neighbours Neighbours();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

@@ -1,7 +1,10 @@
-#include "dispatch/deal.h"
-
+// The deal, command 1: taken when it names the own seat and no hand is dealt yet; it releases
+// what the result screen held back, resets the table, takes the cards with the deal animation,
+// shows the levels, opens the hand's buttons and starts the seven seconds to look at the hand.
 #include "dispatch/hand_records.h"
 #include "dispatch/hand_rules.h"
+#include "dispatch/keep_alive.h"
+#include "dispatch/routes.h"
 #include "session/send_queue.h"
 #include "uikit/pic_ids.h"
 
@@ -13,20 +16,19 @@ constexpr platform::Color kRed = 0x000000FF;
 constexpr int16_t kWatchCardsSeconds = 7;
 
 // A plug-in record held back during the result screen goes out once.
-void ReleaseHeld(const HandContext& c, session::Record& held, bool stillHeld) {
+void ReleaseHeld(Context& c, session::Record& held, bool stillHeld) {
   if (held[session::kCmdOffset] == 0 || stillHeld) return;
   session::Record copy = held;
-  session::States states = c.s;
-  session::SendMsg(c.session, states, copy);
+  session::SendMsg(c.session, c.n, copy);
   held[session::kCmdOffset] = 0;
 }
 
-void ShowLevels(const HandContext& c) {
+void ShowLevels(Context& c) {
   table::MainForm& f = c.form;
-  const cards::State& cards = c.s.cards;
+  const cards::State& cards = c.n.cards;
   f.lbljipai[0].SetForeColor(kGreen);
   f.lbljipai[1].SetForeColor(kRed);
-  const bool ours = OwnTeamsLevel(c.s.dispatch.LevelOwnerSeat, cards.custom[0].seat);
+  const bool ours = OwnTeamsLevel(c.n.dispatch.LevelOwnerSeat, cards.custom[0].seat);
   f.lbljipai[2].SetForeColor(ours ? kGreen : kRed);
   f.imgBeishu.SetVisible(true);
   const int order[3] = {2, 0, 1};  // this hand, our side, the opponents
@@ -38,7 +40,7 @@ void ShowLevels(const HandContext& c) {
   }
 }
 
-void ShowWatchCards(const HandContext& c) {
+void ShowWatchCards(Context& c) {
   table::MainForm& f = c.form;
   const table::Scale sc = f.TableScale();
   f.imgWatchCards.Move(389 * sc.x, 459 * sc.y);
@@ -55,15 +57,16 @@ void ShowWatchCards(const HandContext& c) {
 
 }  // namespace
 
-void Deal(const HandContext& c, const session::Record& m) {
+void OnDeal(Context& c, const Record& m) {
   const std::optional<DealRecord> deal = ReadDeal(m);
   if (!deal) return;
   table::MainForm& f = c.form;
   session::State& st = c.session;
-  hand::State& hand = c.s.hand;
-  table::State& table = c.s.table;
-  dispatch::State& d = c.s.dispatch;
-  cards::State& cards = c.s.cards;
+  hand::State& hand = c.n.hand;
+  table::State& table = c.n.table;
+  dispatch::State& d = c.n.dispatch;
+  cards::State& cards = c.n.cards;
+  ApplyKeepAlive(KeepAliveAfter(m, cards.custom[0].seat, hand.handDealt), st.TimerKeepAlive);
 
   f.bombPlayer.SetVisible(false);
   f.bombPlayer.ClearAnimatedGIF();
@@ -73,8 +76,8 @@ void Deal(const HandContext& c, const session::Record& m) {
   hand.fewCardsWarned = true;
   table.dragLock = false;
   d.stopCountdown = false;
-  c.s.economy.inHandForShop = true;
-  if (c.s.social.soundOn) c.sounds.StartSound();
+  c.n.economy.inHandForShop = true;
+  if (c.n.social.soundOn) c.sounds.StartSound();
   table.freeLeave = false;
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;
 
@@ -83,7 +86,7 @@ void Deal(const HandContext& c, const session::Record& m) {
   st.HoldLeaveMsg = st.holdPropMsg1 = st.holdPropMsg2 = false;
   d.HandStarted = 1;
   table.shufflePageOk = false;
-  if (c.s.economy.PropState != 0) c.economy.ResetPropShow();
+  if (c.n.economy.PropState != 0) c.n.economyCalls.ResetPropShow();
   hand.ownTurn = false;
   const bool full = deal->dealCount == cards::kHandSize;
   if (full) c.hand.ResetTableForNewHand();
@@ -98,7 +101,7 @@ void Deal(const HandContext& c, const session::Record& m) {
   }
   d.GameSerial = deal->GameSerial;
   d.g_bTimeLimit = true;
-  if (c.closeExitDialog) c.closeExitDialog();
+  c.dialogs.CloseExit();
   f.LoadGifRes(uikit::PicNumber(f.PicIds().MainButtonPicId[6]), f.AnNiu[2]);
   st.cd.readyCountdownOn = false;
   st.cd.turnCountdownOn = false;
@@ -137,7 +140,7 @@ void Deal(const HandContext& c, const session::Record& m) {
   table.dragDisabled = true;
   st.cd.countdownSecs = kWatchCardsSeconds;
   st.cd.watchCardsOn = true;
-  st.cd.watchClockStamp = c.clock.SecondsOfDay();
+  st.cd.watchClockStamp = c.flow.transport.clock().SecondsOfDay();
   ShowWatchCards(c);
 }
 

@@ -1,6 +1,9 @@
 #include "dispatch/hand_rules.h"
 
+#include <algorithm>
+
 #include "cards/card_code.h"
+#include "cards/state.h"
 #include "dispatch/hand_records.h"
 
 namespace dispatch {
@@ -32,6 +35,13 @@ OwnTurn DecideOwnTurn(uint8_t status, uint8_t optcheck, int16_t lastPlayType,
   if (status >= kStatusHandOver) return OwnTurn::kNone;
   if (lastPlayType > 0 && ownCards <= 2 && lastPlayCount > ownCards) return OwnTurn::kAutoPass;
   return OwnTurn::kOpen;
+}
+
+bool PartnerHandFits(const PartnerHand& hand, int usedPictures) {
+  const int n = hand.partnerCount;
+  if (n < 1 || n > cards::kHandSize || n + usedPictures > cards::kSlotCount) return false;
+  if (hand.partnerCards.size() < static_cast<size_t>(n)) return false;
+  return std::all_of(hand.partnerCards.begin(), hand.partnerCards.begin() + n, cards::IsDeckCard);
 }
 
 }  // namespace dispatch

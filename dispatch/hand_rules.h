@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "dispatch/hand_records.h"
+
 namespace dispatch {
 
 // A deal is taken when it names the own seat and no deal has been taken since the last reset.
@@ -30,5 +32,9 @@ enum class OwnTurn {
 };
 OwnTurn DecideOwnTurn(uint8_t status, uint8_t optcheck, int16_t lastPlayType,
                       int16_t lastPlayCount, int16_t ownCards);
+
+// Whether the partner's hand can be shown: 1 to 27 cards, all of the deck, that fit the
+// partner's card pictures its plays have not used yet.
+bool PartnerHandFits(const PartnerHand& hand, int usedPictures);
 
 }  // namespace dispatch

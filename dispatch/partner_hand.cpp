@@ -1,26 +1,20 @@
-#include "dispatch/partner_hand.h"
-
-#include <algorithm>
-
+// The partner's hand, command 8: the partner's remaining cards face up in one row at the
+// partner's place, sorted by value.
 #include "cards/seat_hands.h"
+#include "dispatch/hand_records.h"
+#include "dispatch/hand_rules.h"
+#include "dispatch/routes.h"
 #include "hand/layout.h"
 
 namespace dispatch {
 
-bool PartnerHandFits(const PartnerHand& hand, int usedPictures) {
-  const int n = hand.partnerCount;
-  if (n < 1 || n > cards::kHandSize || n + usedPictures > cards::kSlotCount) return false;
-  if (hand.partnerCards.size() < static_cast<size_t>(n)) return false;
-  return std::all_of(hand.partnerCards.begin(), hand.partnerCards.begin() + n, cards::IsDeckCard);
-}
-
-void PartnerHandShown(const HandContext& c, const session::Record& m) {
+void OnPartnerHand(Context& c, const Record& m) {
   const std::optional<PartnerHand> record = ReadPartnerHand(m);
-  hand::State& hand = c.s.hand;
+  hand::State& hand = c.n.hand;
   // A record that does not fit would leave the partner's count and pictures disagreeing.
   if (!record || !PartnerHandFits(*record, hand.seatCardStart[2])) return;
   table::MainForm& f = c.form;
-  cards::State& cards = c.s.cards;
+  cards::State& cards = c.n.cards;
   cards::SeatRecord& partner = cards.custom[2];
   const int n = record->partnerCount;
   hand.partnerCardsShown = true;

@@ -1,7 +1,9 @@
-#include "dispatch/played.h"
-
+// Plays and passes, command 6: the play shown, the pass voiced and cleared off the table, the
+// turn handed to the next seat (the own turn opened, or passed by itself when the own hand
+// cannot follow), the card count and the finishing badges brought up to date.
 #include "dispatch/hand_records.h"
 #include "dispatch/hand_rules.h"
+#include "dispatch/routes.h"
 #include "hand/records.h"
 #include "session/send_queue.h"
 #include "uikit/pic_ids.h"
@@ -19,7 +21,7 @@ constexpr const char* kLastPlaceText = "末游";
 // Where the turn clock's arrow points at each relative seat, in unscaled table pixels.
 constexpr table::Point kArrowPlaces[4] = {{492, 394}, {436, 352}, {492, 296}, {534, 352}};
 
-void ShowTurnClock(const HandContext& c, int seat, bool moveArrow) {
+void ShowTurnClock(Context& c, int seat, bool moveArrow) {
   table::MainForm& f = c.form;
   f.Shape2.ZOrder(0);
   f.Shape2.SetVisible(true);
@@ -34,12 +36,12 @@ void ShowTurnClock(const HandContext& c, int seat, bool moveArrow) {
   f.imgDirection.SetVisible(true);
   f.imgDirection.ZOrder(0);
   c.session.cd.turnCountdownOn = true;
-  c.session.cd.turnClockStamp = c.clock.SecondsOfDay();
+  c.session.cd.turnClockStamp = c.flow.transport.clock().SecondsOfDay();
 }
 
-void OpenOwnTurn(const HandContext& c, bool newTrick) {
+void OpenOwnTurn(Context& c, bool newTrick) {
   table::MainForm& f = c.form;
-  table::State& table = c.s.table;
+  table::State& table = c.n.table;
   if (!table.autoPlayOn) {
     const double x = 400 * f.TableScale().x;
     const double pass = f.Operation[2].Width();
@@ -63,35 +65,34 @@ void OpenOwnTurn(const HandContext& c, bool newTrick) {
   table.hintBuilt = false;
   c.session.cd.ownCountdown = true;
   ShowTurnClock(c, 0, true);
-  c.s.hand.ownTurn = true;
-  c.s.hand.myTurn = true;
+  c.n.hand.ownTurn = true;
+  c.n.hand.myTurn = true;
   c.hand.UpdatePlayButton();
 }
 
-void AutoPass(const HandContext& c) {
+void AutoPass(Context& c) {
   table::MainForm& f = c.form;
-  c.s.table.swipeActive = false;
+  c.n.table.swipeActive = false;
   c.session.cd.turnCountdownOn = false;
   f.Shape2.SetVisible(false);
   f.imgNum.SetVisible(false);
   f.imgDirection.SetVisible(false);
-  c.s.hand.ownTurn = false;
+  c.n.hand.ownTurn = false;
   if (!c.hand.WaitSeconds(1)) return;
-  session::Record pass = hand::WritePlayRecord(hand::PassRecord(c.s.cards.custom[0].seat));
-  session::States states = c.s;
-  session::SendMsg(c.session, states, pass);
+  session::Record pass = hand::WritePlayRecord(hand::PassRecord(c.n.cards.custom[0].seat));
+  session::SendMsg(c.session, c.n, pass);
 }
 
 // The own turn; false when the record ends here.
-bool OwnTurnArrives(const HandContext& c, const PlayedRecord& r) {
-  hand::State& hand = c.s.hand;
-  c.s.dispatch.optcheck = r.optcheck;
-  c.s.table.swipeActive = true;
-  c.s.table.dragLock = false;
+bool OwnTurnArrives(Context& c, const PlayedRecord& r) {
+  hand::State& hand = c.n.hand;
+  c.n.dispatch.optcheck = r.optcheck;
+  c.n.table.swipeActive = true;
+  c.n.table.dragLock = false;
   c.hand.HideSeatCards(0, hand.prevTableCards);
   c.hand.HideSeatCards(0, hand.tableCards);
   const uint32_t epoch = hand.tableEpoch;
-  c.clock.PumpEvents();
+  c.flow.transport.clock().PumpEvents();
   if (hand.tableEpoch != epoch) return false;
   const bool newTrick = r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver;
   if (newTrick) {
@@ -100,7 +101,7 @@ bool OwnTurnArrives(const HandContext& c, const PlayedRecord& r) {
     if (hand.fourJokersPlayed && !c.hand.DelayMs(2000)) return false;
   }
   switch (DecideOwnTurn(r.playStatus, r.optcheck, hand.lastPlayType, hand.lastPlayCount,
-                        c.s.cards.custom[0].sum)) {
+                        c.n.cards.custom[0].sum)) {
     case OwnTurn::kUnchecked:
       return false;
     case OwnTurn::kAutoPass:
@@ -115,10 +116,10 @@ bool OwnTurnArrives(const HandContext& c, const PlayedRecord& r) {
   return true;
 }
 
-void UpdateCount(const HandContext& c, int seat) {
+void UpdateCount(Context& c, int seat) {
   if (seat == 0) return;
   table::MainForm& f = c.form;
-  const int16_t sum = c.s.cards.custom[seat].sum;
+  const int16_t sum = c.n.cards.custom[seat].sum;
   f.ImgNumpai[seat - 1].SetVisible(sum > 0);
   f.lblNumpai[seat - 1].SetVisible(sum > 0);
   if (sum <= 0) return;
@@ -126,23 +127,23 @@ void UpdateCount(const HandContext& c, int seat) {
   f.lblNumpai[seat - 1].SetCaption(std::to_string(sum));
 }
 
-void SetBadge(const HandContext& c, int seat, int picture, const char* kind, int number) {
+void SetBadge(Context& c, int seat, int picture, const char* kind, int number) {
   table::MainForm& f = c.form;
   f.LoadGifRes(picture, f.Imglxcs[seat]);
   f.lbllxcs[seat].SetCaption(std::to_string(number));
   f.lbllxcs[seat].ZOrder(0);
-  c.s.dispatch.finishText[seat] = kind + std::to_string(number) + "次";
+  c.n.dispatch.finishText[seat] = kind + std::to_string(number) + "次";
 }
 
-void ClearBadge(const HandContext& c, int seat) {
+void ClearBadge(Context& c, int seat) {
   c.form.Imglxcs[seat].SetVisible(false);
   c.form.lbllxcs[seat].SetCaption("");
   c.form.lbllxcs[seat].SetVisible(false);
-  c.s.dispatch.finishText[seat].clear();
+  c.n.dispatch.finishText[seat].clear();
 }
 
-void UpdateBadges(const HandContext& c, const PlayedRecord& r, int acting) {
-  const uint8_t own = c.s.cards.custom[0].seat;
+void UpdateBadges(Context& c, const PlayedRecord& r, int acting) {
+  const uint8_t own = c.n.cards.custom[0].seat;
   const bool out = r.playStatus == kStatusSeatOut, over = r.playStatus == kStatusHandOver;
   if (out && acting == 0) c.form.Imglxcs[4].SetVisible(false);
   if (out || over) {
@@ -152,7 +153,7 @@ void UpdateBadges(const HandContext& c, const PlayedRecord& r, int acting) {
       SetBadge(c, acting, kFirstOutPicture, kFirstOutText, r.playFinishCount);
       // One seat carries the first-out badge.
       for (int i = 0; i < 4; ++i) {
-        if (i != acting && c.s.dispatch.finishText[i].starts_with(kFirstOutText)) ClearBadge(c, i);
+        if (i != acting && c.n.dispatch.finishText[i].starts_with(kFirstOutText)) ClearBadge(c, i);
       }
     }
   }
@@ -167,25 +168,25 @@ void UpdateBadges(const HandContext& c, const PlayedRecord& r, int acting) {
 
 }  // namespace
 
-void Played(const HandContext& c, const session::Record& m) {
+void OnPlayed(Context& c, const Record& m) {
   const std::optional<PlayedRecord> record = ReadPlayed(m);
   if (!record) return;
   const PlayedRecord& r = *record;
   table::MainForm& f = c.form;
-  hand::State& hand = c.s.hand;
-  table::State& table = c.s.table;
+  hand::State& hand = c.n.hand;
+  table::State& table = c.n.table;
   session::CountdownState& cd = c.session.cd;
-  const cards::SeatRecord& own = c.s.cards.custom[0];
+  const cards::SeatRecord& own = c.n.cards.custom[0];
   const uint32_t epoch = hand.tableEpoch;
 
   f.imgWatchCards.SetVisible(false);
   f.lbWatchCards.SetVisible(false);
   f.shapeWatchCards.SetVisible(false);
-  if (!table.autoPlayOn) c.frmTuoGuan.Hide();
+  if (!table.autoPlayOn) c.n.tableCalls.HideAutoPlayOverlay();
   cd.watchCardsOn = false;
   table.dragDisabled = false;
   cd.countdownShown = false;
-  c.s.social.waringSoundOff[0] = 0;
+  c.n.social.waringSoundOff[0] = 0;
   f.Shape2.SetVisible(false);
   f.imgNum.SetVisible(false);
   f.imgDirection.SetVisible(false);
@@ -215,7 +216,7 @@ void Played(const HandContext& c, const session::Record& m) {
           if (platform::Image* card = f.cardImage0.Find(own.cards[i].ind)) card->SetEnabled(true);
         }
       }
-      if (c.s.social.soundOn) c.sounds.PassVoice(acting);
+      if (c.n.social.soundOn) c.sounds.PassVoice(acting);
     } else {
       cd.countdownSecs = TurnSeconds(true, ownNext, table.autoTurn);
       hand.firstTurnOfHand = false;

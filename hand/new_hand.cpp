@@ -49,7 +49,7 @@ void HandFlow::ResetTableForNewHand() {
   form_.imgNum.SetVisible(false);
   form_.imgDirection.SetVisible(false);
   dispatch.pendingNotice.clear();
-  dispatch.pendingNoticeOn[0] = 0;
+  dispatch.pendingNoticeOn = 0;
   hand_.partnerCardsShown = false;
   table_.cardToRestore = -1;
   table_.seat3RowLow = false;

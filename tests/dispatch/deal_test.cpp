@@ -12,7 +12,6 @@ constexpr std::string_view kHand =
 
 class Dealt : public SeatedClient {
  protected:
-  void SetUp() override { SitDown(); }
   table::MainForm& f() { return *client.mainForm; }
 };
 
@@ -126,7 +125,7 @@ TEST_F(Dealt, AHeldPluginRecordGoesOutOnce) {
   client.hand.handDealt = false;
   Receive(DealOf(kHand), 3000);
   int plugin = 0;
-  for (const session::Record& r : Sent()) plugin += r[session::kCmdOffset] == 45;
+  for (const session::Record& r : SentRecords()) plugin += r[session::kCmdOffset] == 45;
   EXPECT_EQ(plugin, 1);
 }
 

@@ -29,15 +29,15 @@ session::Record PlayedOf(uint8_t seatBit, uint8_t next, uint8_t status, uint8_t 
 class Played : public SeatedClient {
  protected:
   void SetUp() override {
-    SitDown();
+    SeatedClient::SetUp();
     Receive(DealOf(kHand), 3000);
     ASSERT_TRUE(client.hand.InGame);
-    Sent();
+    SentRecords();
   }
   // The passes the client has sent since the last call.
   std::vector<session::Record> Passes() {
     std::vector<session::Record> out;
-    for (const session::Record& r : Sent()) {
+    for (const session::Record& r : SentRecords()) {
       if (r[session::kCmdOffset] == session::kCmdPlay && r[15] == 1) out.push_back(r);
     }
     return out;
@@ -90,7 +90,7 @@ TEST_F(Played, TheTurnArrives) {
     client.hand.myTurn = false;
     client.hand.handDealt = false;
     Receive(DealOf(kHand), 3000);
-    Sent();
+    SentRecords();
     if (c.before) c.before(*this);
     for (const session::Record& r : c.records) Receive(r, 100);
     EXPECT_EQ(client.hand.ownTurn, c.turnOpens);
@@ -152,7 +152,7 @@ TEST_F(Played, APassIsVoicedAndClearsTheSeatsCards) {
   EXPECT_EQ(client.hand.prevTableCards[1][hand::kTableCountEntry], 1);
   EXPECT_FALSE(client.mainForm->cardImage1[client.hand.prevTableCards[1][0]].Visible());
   ASSERT_EQ(sound.calls.size(), 1u);
-  EXPECT_TRUE(sound.calls[0].starts_with("PlaySoundFile /prog/../common/pelovan/v2710020"));
+  EXPECT_TRUE(sound.calls[0].starts_with("PlaySoundFile /prog/../common/pelovan/v2710130"));
 }
 
 TEST_F(Played, BadgesFollowTheSeatsGoingOut) {

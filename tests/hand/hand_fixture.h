@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "cards/notation.h"
-#include "tests/app/client_fakes.h"
+#include "tests/app/client_fixture.h"
 
 namespace hand_test {
 
-constexpr uint8_t kOwnSeat = 4;  // seen from it: 8 sits at seat 1, 1 opposite, 2 at seat 3
-constexpr uint8_t kSeatBits[4] = {4, 8, 1, 2};
-using app_test::kClickFolder;
-using app_test::kGameFolder;
+using app::testing::kClickFolder;
+using app::testing::kGameFolder;
+using app::testing::kOwnSeat;  // seen from it: 8 sits at seat 1, 1 opposite, 2 at seat 3
 
-class HandTable : public ::testing::Test, public app_test::ClientFakes {
+class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
  public:
-  explicit HandTable(int screenWidth = 1280, int screenHeight = 1024) : client(Options()) {
+  explicit HandTable(int screenWidth = 1280, int screenHeight = 1024)
+      : ClientOnFakes(app::testing::TestDataFolder()) {
     app::ShowTable(client, screenWidth, screenHeight);
     client.socialCalls->InitSoundFiles();
     socket.state = platform::Socket::kConnected;
@@ -83,8 +83,6 @@ class HandTable : public ::testing::Test, public app_test::ClientFakes {
     out.swap(sound.calls);
     return out;
   }
-
-  app::Client client;
 };
 
 // A small table: screens below 1024 x 768.

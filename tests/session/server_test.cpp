@@ -309,6 +309,38 @@ TEST_F(ServerTest, AnExpectedPlayFailsOnOtherCardsOrAWrongCheckByte) {
   }
 }
 
+TEST_F(ServerTest, ATributeStepTakesTheClientsCardAndEndsWithTheExchange) {
+  Start(R"(
+    login accept
+    seat
+    deal BJ SJ As Ad Kc Kd Qs Qh Jc Jd Ts 9h 9c 8s 8d 7c 7h 6s 6d 5c 5h 4s 4d 3c 3h 2c 2d
+    tribute 2 4 8 1
+    lead 1
+  )");
+  Send(*BuildLoginMsg("abc", "key"));
+  const std::vector<Record> dealt = Read(7);
+  const auto deal = dispatch::ReadDeal(dealt[5]);
+  EXPECT_EQ(Dump(dealt[6]), Dump(Golden({{2, "0002"}, {8, "01"}, {12, "01"}, {260, "5aa5"}})));
+  // The client pays its big joker; seat 2 is to return it a card.
+  Send(hand::WriteTributeCard(
+      {1, hand::kTributePay, static_cast<uint8_t>(cards::CardId(deal->dealCards[0]))}));
+  const std::vector<Record> paid = Read(2);
+  EXPECT_EQ(Dump(paid[0]), Dump(Golden({{2, "0003"}, {6, "01"}, {10, "10"}, {260, "5aa5"}})));
+  EXPECT_EQ(Dump(paid[1]), Dump(Golden({{2, "0002"}, {8, "02"}, {12, "02"}, {260, "5aa5"}})));
+  clock.Advance(800);
+  srv->Poll();
+  const std::vector<Record> exchange = Read(2);
+  const auto ex = dispatch::ReadTributeExchange(exchange[0]);
+  EXPECT_EQ(ex->seatBit, 2);
+  EXPECT_EQ(ex->exchangeNow, 1);
+  EXPECT_EQ(ex->exchangePairs, 1);
+  EXPECT_EQ(ex->pairSeat1, 1);
+  EXPECT_EQ(ex->pairSeat2, 2);
+  EXPECT_EQ(dispatch::ReadPlayed(exchange[1])->playNextSeat, 1);
+  EXPECT_TRUE(srv->Finished());
+  EXPECT_FALSE(srv->Failed()) << srv->Failure();
+}
+
 TEST_F(ServerTest, AutoPlaysHandsOnTheClockAndReturnsToTheScript) {
   Start("login accept\nseat\nauto hands=1\nsend 41\n");
   Send(*BuildLoginMsg("abc", "key"));

@@ -22,13 +22,15 @@
 //                             rest shuffled; level=2..10, J, Q, K, A (or 11..14) puts that level
 //                             of the client's team in play
 //   tribute <seat> <seat> <seat> <seat>   run the tribute that a hand finished in this order
-//                             (first out first) asks of the dealt cards; the bots give at once,
-//                             the step ends with the exchange
+//                             (first out first) asks of the dealt cards: the bots give at the
+//                             game's pace, the client's card is checked (or given for it when it
+//                             times out); the step ends with the exchange
 //   lead <seat> [optcheck=<n>]        the opening record: the seat leads
 //   play <seat> <cards> [status=<n>] [next=<seat>] [optcheck=<n>]   the seat plays the cards (from
 //                             its hand where it holds them) in the order the recogniser gives;
 //                             the game writes the next seat, the marks and the client's check
-//                             byte, each option overrides what it names
+//                             byte, each option overrides what it names (next= also moves the
+//                             turn)
 //   pass <seat> [status=<n>] [next=<seat>] [optcheck=<n>]
 //   expect 7 play=<cards>     the client's next play: these cards in this order, the check byte
 //                             echoed; the game relays it (a refusal fails the scenario)
@@ -36,8 +38,10 @@
 //   result <seat> <seat> <seat> <seat> [stake=<n>]   the four results of a hand that finished
 //                             in this order (stake=: the table's stake from now, 100 at start)
 //   auto [hands=<n>]          automatic play: deal, tribute, bots and the client's time-outs,
-//                             hand after hand; with hands= back to the script after n results
-// A received command 7 or 3 that an expect step takes also goes to the game.
+//                             hand after hand, the next deal once the client is ready; a hand
+//                             the script dealt or began goes on; with hands= back to the script
+//                             after n results
+// A received command 7, 3 or 16 that an expect step takes also goes to the game.
 //
 // Blank lines and text after "#" are ignored; numbers may be decimal or 0x-hex.
 #include <array>

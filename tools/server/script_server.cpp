@@ -80,14 +80,15 @@ void ScriptServer::SendSeats() {
   // shows up.
   static constexpr const char* kDialects[] = {"1", "2", "7", ""};
   static constexpr uint8_t kSexes[] = {1, 0, 2, 1};
-  Send(dispatch::WritePlayerInfo(
-      {clientSeat, clientSeat, "玩家", "m1", kSexes[0], 1000, account_, kDialects[0]}));
+  const std::array<double, 4>& gold = game().score().gold;
+  Send(dispatch::WritePlayerInfo({clientSeat, clientSeat, "玩家", "m1", kSexes[0],
+                                  gold[SeatIndex(clientSeat)], account_, kDialects[0]}));
   int bot = 1;
   for (uint8_t seat : kSeats) {
     if (seat == clientSeat) continue;
     const std::string n = std::to_string(bot);
-    Send(dispatch::WritePlayerInfo(
-        {clientSeat, seat, "机器人" + n, "m1", kSexes[bot], 1000, "bot" + n, kDialects[bot]}));
+    Send(dispatch::WritePlayerInfo({clientSeat, seat, "机器人" + n, "m1", kSexes[bot],
+                                    gold[SeatIndex(seat)], "bot" + n, kDialects[bot]}));
     ++bot;
   }
 }

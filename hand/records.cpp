@@ -70,7 +70,7 @@ PlayRecord PlayOf(uint8_t seat, cards::PlayType type, const cards::CardCode* can
   for (int k = 0; k < n; ++k) {
     const cards::CardCode c = canonical[k];
     p.ids.push_back(static_cast<uint8_t>(cards::CardId(c)));
-    if (!cards::IsWild(c, level) || w >= p.wilds.size()) continue;
+    if (!cards::IsWild(c, level) || w >= p.wilds.size() || substitutes == nullptr) continue;
     const cards::CardCode sub = substitutes[w];
     p.wilds[w] = static_cast<uint32_t>(cards::MakeCard(cards::CardRank(sub), cards::CardSuit(sub),
                                                        (c >> 16) & 0xFF, cards::CardId(c)));

@@ -38,7 +38,8 @@ Record WritePlayRecord(const PlayRecord& play);
 // A pass of this seat.
 PlayRecord PassRecord(uint8_t seat);
 // A play of n cards in the order GetCardType left them, with the substitutes it returned:
-// ids in that order, the k-th wild card (a heart of the level rank) paired with substitute k.
+// ids in that order, the k-th wild card (a heart of the level rank) paired with substitute k
+// (none without substitutes).
 PlayRecord PlayOf(uint8_t seat, cards::PlayType type, const cards::CardCode* canonical, int n,
                   const cards::CardCode* substitutes, int level);
 

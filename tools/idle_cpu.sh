@@ -15,7 +15,9 @@ cleanup() {
 trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen LUODUI_HALL_DIR="$work/hall"
 
-"$build/tools/server/luodui_server" --port 0 >"$work/server.out" 2>&1 &
+# Seated and idle: the default scenario would deal and play.
+printf 'login accept\nseat\n' >"$work/idle.txt"
+"$build/tools/server/luodui_server" --port 0 --script "$work/idle.txt" >"$work/server.out" 2>&1 &
 pids+=($!)
 port=""
 for _ in $(seq 50); do

@@ -16,8 +16,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free port and names it on its first line.
-"$build/tools/server/luodui_server" --port 0 >"$work/server.out" 2>&1 &
+# The server picks a free port and names it on its first line; it deals and plays hand after hand
+# with three bots, on a fresh seed unless LUODUI_SEED names one. What it refuses or times out
+# goes to this terminal.
+seed="${LUODUI_SEED:-$RANDOM}"
+echo "test server seed $seed (LUODUI_SEED=$seed repeats the deals)"
+"$build/tools/server/luodui_server" --port 0 --seed "$seed" >"$work/server.out" &
 server_pid=$!
 port=""
 for _ in $(seq 50); do

@@ -1,5 +1,6 @@
-// The scripted test server: luodui_server [--port N] [--seat BIT] [--script FILE]
-// Without a script it accepts the login, seats four players and then accepts keep-alives.
+// The scripted test server: luodui_server [--port N] [--seat BIT] [--seed N] [--script FILE]
+// Without a script it accepts the login, seats four players and plays hand after hand against
+// the client with three bots. Refused records and time-outs go to stderr.
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -13,10 +14,11 @@
 
 namespace {
 
-constexpr const char* kDefaultScript = "login accept\nseat\n";
+constexpr const char* kDefaultScript = "login accept\nseat\nauto\n";
 
 int Usage() {
-  std::fprintf(stderr, "usage: luodui_server [--port N] [--seat 1|2|4|8] [--script FILE]\n");
+  std::fprintf(stderr,
+               "usage: luodui_server [--port N] [--seat 1|2|4|8] [--seed N] [--script FILE]\n");
   return 2;
 }
 
@@ -26,6 +28,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   long port = 0;
   long seat = 1;
+  unsigned long seed = 1;
   std::string scriptText = kDefaultScript;
   std::string scriptFolder;
   for (int i = 1; i < argc; ++i) {
@@ -38,6 +41,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--seat") {
       seat = std::strtol(value.c_str(), nullptr, 10);
       if (seat != 1 && seat != 2 && seat != 4 && seat != 8) return Usage();
+    } else if (arg == "--seed") {
+      char* end = nullptr;
+      seed = std::strtoul(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || seed > 0xFFFFFFFFul) return Usage();
     } else if (arg == "--script") {
       std::ifstream in(value);
       if (!in) {
@@ -61,6 +68,7 @@ int main(int argc, char** argv) {
   platform::QtClock clock;
   server::ScriptServer srv(clock, script.steps);
   srv.clientSeat = static_cast<uint8_t>(seat);
+  srv.seed = static_cast<uint32_t>(seed);
   if (!srv.Listen(static_cast<uint16_t>(port))) {
     std::fprintf(stderr, "cannot listen on port %ld\n", port);
     return 1;
@@ -74,12 +82,14 @@ int main(int argc, char** argv) {
   }
   std::printf("listening on 127.0.0.1:%u\n", srv.Port());
   std::printf("http on 127.0.0.1:%u\n", http.Port());
+  std::printf("seed %lu\n", seed);
   std::fflush(stdout);
 
   // Waits in the script run on the clock; look at them often.
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     srv.Poll();
+    for (const std::string& line : srv.TakeLog()) std::fprintf(stderr, "%s\n", line.c_str());
     if (srv.Failed()) {
       std::fprintf(stderr, "scenario failed: %s\n", srv.Failure().c_str());
       app.exit(1);

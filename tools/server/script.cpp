@@ -3,7 +3,9 @@
 #include <charconv>
 #include <sstream>
 
+#include "cards/notation.h"
 #include "session/record.h"
+#include "tools/server/rules.h"
 #include "uikit/gbk.h"
 
 namespace server {
@@ -56,6 +58,118 @@ bool ParseBytes(std::istringstream& in, Step& step) {
   return true;
 }
 
+bool ParseByte(std::string_view s, uint8_t& out) {
+  long n = 0;
+  if (!ParseNumber(s, n) || n < 0 || n > 255) return false;
+  out = static_cast<uint8_t>(n);
+  return true;
+}
+
+bool ParseSeat(std::string_view s, uint8_t& out) {
+  return ParseByte(s, out) && SeatIndex(out) >= 0;
+}
+
+// A level rank: 2..14, or J, Q, K, A.
+bool ParseRank(std::string_view s, int& out) {
+  static constexpr std::string_view kFaces = "JQKA";
+  if (s.size() == 1 && kFaces.find(s[0]) != std::string_view::npos) {
+    out = 11 + static_cast<int>(kFaces.find(s[0]));
+    return true;
+  }
+  long n = 0;
+  if (!ParseNumber(s, n) || n < 2 || n > 14) return false;
+  out = static_cast<int>(n);
+  return true;
+}
+
+// Appends a card token to the notation text; false when it is no card.
+bool AddCard(const std::string& word, std::string& cardsText) {
+  std::vector<cards::CardCode> probe;
+  if (!cards::ParseCards(word, probe) || probe.size() != 1) return false;
+  cardsText += (cardsText.empty() ? "" : " ") + word;
+  return true;
+}
+
+// "key=value" of a step's options; false for an unknown key or a bad value.
+bool ParseOption(const std::string& word, Step& step) {
+  const size_t eq = word.find('=');
+  if (eq == std::string::npos) return false;
+  const std::string key = word.substr(0, eq);
+  const std::string_view value = std::string_view(word).substr(eq + 1);
+  uint8_t b = 0;
+  long n = 0;
+  if (key == "status" && ParseByte(value, b)) {
+    step.marks.status = b;
+  } else if (key == "next" && ParseByte(value, b)) {
+    step.marks.next = b;
+  } else if (key == "optcheck" && ParseByte(value, b)) {
+    step.marks.optcheck = b;
+  } else if (key == "level" && ParseRank(value, step.level)) {
+  } else if (key == "stake" && ParseNumber(value, n) && n >= 0 && n <= 0x7FFFFFFF) {
+    step.stake = static_cast<int32_t>(n);
+  } else if (key == "hands" && ParseNumber(value, n) && n > 0 && n < 100000) {
+    step.hands = static_cast<int>(n);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The steps of the game; each lists the options it takes.
+bool ParseGameStep(const std::string& op, std::istringstream& in, Step& step) {
+  using K = Step::Kind;
+  std::string word, allowed;
+  if (op == "deal") {
+    step.kind = K::kDeal;
+    allowed = "level";
+  } else if (op == "tribute" || op == "result") {
+    step.kind = op == "tribute" ? K::kTribute : K::kResult;
+    for (uint8_t& seat : step.order) {
+      if (!(in >> word) || !ParseSeat(word, seat)) return false;
+    }
+    Places places;
+    if (!PlacesFromOrder(step.order, places)) return false;
+    if (op == "result") allowed = "stake";
+  } else if (op == "lead" || op == "play" || op == "pass") {
+    step.kind = op == "lead" ? K::kLead : op == "play" ? K::kPlay : K::kPass;
+    if (!(in >> word) || !ParseSeat(word, step.seat)) return false;
+    allowed = op == "lead" ? "optcheck" : "status next optcheck";
+  } else if (op == "auto") {
+    step.kind = K::kAuto;
+    allowed = "hands";
+  } else {
+    return false;
+  }
+  const bool takesCards = op == "deal" || op == "play";
+  while (in >> word) {
+    const size_t eq = word.find('=');
+    if (eq == std::string::npos) {
+      if (!takesCards || !AddCard(word, step.cards)) return false;
+      continue;
+    }
+    if (allowed.find(word.substr(0, eq)) == std::string::npos || !ParseOption(word, step))
+      return false;
+  }
+  return op != "play" || !step.cards.empty();
+}
+
+// "expect 7 play=<cards>" and "expect 7 pass".
+bool ParseExpectedMove(std::istringstream& in, Step& step) {
+  std::string word;
+  in >> word;
+  if (word == "pass") {
+    step.move = Step::Move::kPass;
+    return !(in >> word);
+  }
+  if (!word.starts_with("play=")) return false;
+  step.move = Step::Move::kPlay;
+  if (!AddCard(word.substr(5), step.cards)) return false;
+  while (in >> word) {
+    if (!AddCard(word, step.cards)) return false;
+  }
+  return true;
+}
+
 bool ParseLine(const std::string& line, Step& step) {
   std::istringstream in(line);
   std::string op, arg;
@@ -94,6 +208,9 @@ bool ParseLine(const std::string& line, Step& step) {
     step.kind = op == "expect" ? Step::Kind::kExpect : Step::Kind::kSend;
     if (!(in >> arg) || !ParseNumber(arg, n) || n < 0 || n > 255) return false;
     step.cmd = static_cast<int>(n);
+    const bool move =
+        line.find("play=") != std::string::npos || line.find("pass") != std::string::npos;
+    if (op == "expect" && step.cmd == session::kCmdPlay && move) return ParseExpectedMove(in, step);
     return ParseBytes(in, step);
   }
   if (op == "wait") {
@@ -102,7 +219,7 @@ bool ParseLine(const std::string& line, Step& step) {
     step.ms = static_cast<uint32_t>(n);
     return !(in >> arg);
   }
-  return false;
+  return ParseGameStep(op, in, step);
 }
 
 }  // namespace

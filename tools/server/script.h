@@ -16,25 +16,79 @@
 //   http <path> <status> [file]   not a step: the HTTP responder's answer for that path
 //                             (see http_responder.h)
 //
+// The game (see game.h) on the seed of the server; <cards> in the notation "7d 7c Th SJ BJ W",
+// W the wild heart of the level; a <seat> is a seat bit 1, 2, 4 or 8:
+//   deal [<cards>] [level=<rank>]  deal a hand, the client's cards beginning with <cards>, the
+//                             rest shuffled; level=2..10, J, Q, K, A (or 11..14) puts that level
+//                             of the client's team in play
+//   tribute <seat> <seat> <seat> <seat>   run the tribute that a hand finished in this order
+//                             (first out first) asks of the dealt cards: the bots give at the
+//                             game's pace, the client's card is checked (or given for it when it
+//                             times out); the step ends with the exchange
+//   lead <seat> [optcheck=<n>]        the opening record: the seat leads
+//   play <seat> <cards> [status=<n>] [next=<seat>] [optcheck=<n>]   the seat plays the cards (from
+//                             its hand where it holds them) in the order the recogniser gives;
+//                             the game writes the next seat, the marks and the client's check
+//                             byte, each option overrides what it names (next= also moves the
+//                             turn)
+//   pass <seat> [status=<n>] [next=<seat>] [optcheck=<n>]
+//   expect 7 play=<cards>     the client's next play: these cards in this order, the check byte
+//                             echoed; the game relays it (a refusal fails the scenario)
+//   expect 7 pass             the client's next pass, likewise
+//   result <seat> <seat> <seat> <seat> [stake=<n>]   the four results of a hand that finished
+//                             in this order (stake=: the table's stake from now, 100 at start)
+//   auto [hands=<n>]          automatic play: deal, tribute, bots and the client's time-outs,
+//                             hand after hand, the next deal once the client is ready; a hand
+//                             the script dealt or began goes on; with hands= back to the script
+//                             after n results
+// A received command 7, 3 or 16 that an expect step takes also goes to the game.
+//
 // Blank lines and text after "#" are ignored; numbers may be decimal or 0x-hex.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "tools/server/game.h"
 #include "tools/server/http_responder.h"
 
 namespace server {
 
 struct Step {
-  enum class Kind { kLogin, kRelogin, kSeat, kExpect, kSend, kWait, kDrop, kEcho };
+  enum class Kind {
+    kLogin,
+    kRelogin,
+    kSeat,
+    kExpect,
+    kSend,
+    kWait,
+    kDrop,
+    kEcho,
+    kDeal,
+    kTribute,
+    kLead,
+    kPlay,
+    kPass,
+    kResult,
+    kAuto
+  };
+  enum class Move { kAny, kPlay, kPass };  // what expect 7 wants
   Kind kind = Kind::kExpect;
   int cmd = 0;
   uint8_t result = 0;                             // login and relogin answers
   uint8_t turnSeconds = 20;                       // accepted login
   std::vector<std::pair<size_t, uint8_t>> bytes;  // expect and send
   uint32_t ms = 0;                                // wait
+  std::string cards;                              // deal, play, expect 7 play=
+  int level = 0;                                  // deal: 0 the table's
+  uint8_t seat = 0;                               // lead, play, pass
+  Marks marks;                                    // lead, play, pass
+  Move move = Move::kAny;                         // expect 7
+  std::array<uint8_t, 4> order{};                 // tribute, result: seat bits, first out first
+  int32_t stake = -1;                             // result: -1 keeps the table's
+  int hands = 0;                                  // auto: 0 for ever
 };
 
 struct ParsedScript {

@@ -1,6 +1,10 @@
 #include "tools/server/script_server.h"
 
+#include <algorithm>
+
+#include "cards/notation.h"
 #include "dispatch/records.h"
+#include "hand/records.h"
 #include "session/records.h"
 
 namespace server {
@@ -76,15 +80,16 @@ void ScriptServer::SendSeats() {
   // shows up.
   static constexpr const char* kDialects[] = {"1", "2", "7", ""};
   static constexpr uint8_t kSexes[] = {1, 0, 2, 1};
-  auto player = [this](uint8_t seat, const std::string& nickname, const std::string& account,
-                       int k) {
+  const std::array<double, 4>& gold = game().score().gold;
+  auto player = [&](uint8_t seat, const std::string& nickname, const std::string& account,
+                    int k) {
     dispatch::PlayerInfo info;
     info.receiverSeat = clientSeat;
     info.describedSeat = seat;
     info.detail.username = nickname;
     info.detail.avatarCode = "m1";
     info.detail.sex = kSexes[k];
-    info.detail.gold = 1000;
+    info.detail.gold = gold[SeatIndex(seat)];
     info.detail.uid = account;
     info.detail.dialect = kDialects[k];
     return dispatch::WritePlayerInfo(info);
@@ -128,7 +133,131 @@ bool ScriptServer::Expect(int cmd, const std::vector<std::pair<size_t, uint8_t>>
   if (const std::optional<session::LoginMsg> login = session::ReadLoginMsg(*r)) {
     account_ = login->account;
   }
+  const Record taken = *r;
   inbox_.pop_front();
+  if (cmd == session::kCmdPlay || cmd == session::kCmdTribute || cmd == session::kCmdReadyOrLeave) {
+    game().OnClientRecord(taken, clock_.TickMs());
+    FlushGame();
+  }
+  return true;
+}
+
+Game& ScriptServer::game() {
+  if (!game_) game_ = std::make_unique<Game>(clientSeat, seed);
+  return *game_;
+}
+
+void ScriptServer::FlushGame() {
+  for (const Record& r : game().TakeOutbox()) Send(r);
+  for (std::string& line : game().TakeLog()) log_.push_back(std::move(line));
+}
+
+void ScriptServer::RunGame() {
+  Game& g = game();
+  const uint32_t now = clock_.TickMs();
+  if (g.automatic || g.phase() == Game::Phase::kTribute) {
+    while (const Record* r = NextRecord(-1)) {
+      g.OnClientRecord(*r, now);
+      inbox_.pop_front();
+    }
+  }
+  g.Advance(now);
+  FlushGame();
+}
+
+std::vector<cards::CardCode> ScriptServer::CardsOf(const std::string& notation, int level) const {
+  std::vector<cards::CardCode> out;
+  cards::ParseCards(notation, out, level);  // checked when the script was parsed
+  return out;
+}
+
+bool ScriptServer::ExpectMove(const Step& s) {
+  const Record* r = NextRecord(session::kCmdPlay);
+  if (!r) return false;
+  const std::optional<hand::PlayRecord> p = hand::ReadPlayRecord(*r);
+  if (!p) {
+    Fail("expected command 7, got " + std::to_string((*r)[session::kCmdOffset]));
+    return false;
+  }
+  Game& g = game();
+  const std::vector<cards::CardCode>& hand = g.hands()[g.ClientIndex()];
+  std::string sent;
+  for (uint8_t id : p->ids) {
+    auto it = std::find_if(hand.begin(), hand.end(),
+                           [&](cards::CardCode c) { return cards::CardId(c) == id; });
+    sent += (sent.empty() ? "" : " ") +
+            (it == hand.end() ? "id" + std::to_string(id) : cards::CardName(*it));
+  }
+  const std::vector<cards::CardCode> want = CardsOf(s.cards, g.Level());
+  const std::string wanted = cards::CardNames(want.data(), static_cast<int>(want.size()));
+  if (s.move == Step::Move::kPass ? p->status != hand::kPlayStatusPass
+                                  : p->status != hand::kPlayStatusPlay || sent != wanted) {
+    Fail("command 7: " +
+         (p->status == hand::kPlayStatusPass ? std::string("a pass") : "play " + sent) +
+         ", expected " + (s.move == Step::Move::kPass ? std::string("a pass") : "play " + wanted));
+    return false;
+  }
+  const Record taken = *r;
+  inbox_.pop_front();
+  const std::string refused = g.OnClientRecord(taken, clock_.TickMs());
+  FlushGame();
+  if (!refused.empty()) Fail("command 7 refused: " + refused);
+  return refused.empty();
+}
+
+bool ScriptServer::GameStep(const Step& s) {
+  Game& g = game();
+  const uint32_t now = clock_.TickMs();
+  switch (s.kind) {
+    case Step::Kind::kDeal: {
+      const int level = s.level != 0 ? s.level : g.TableLevel();
+      if (!g.Deal(CardsOf(s.cards, level), s.level, now))
+        Fail("deal: more copies than two packs hold");
+      break;
+    }
+    case Step::Kind::kTribute:
+      if (!stepStarted_) {
+        Places last;
+        PlacesFromOrder(s.order, last);
+        if (!g.StartTribute(last, now)) {
+          Fail("tribute: no hand dealt");
+          break;
+        }
+        stepStarted_ = true;
+        FlushGame();
+      }
+      if (g.phase() == Game::Phase::kTribute) return false;
+      stepStarted_ = false;
+      break;
+    case Step::Kind::kLead:
+      if (!g.Open(SeatIndex(s.seat), s.marks, now)) Fail("lead: no hand dealt, or it is open");
+      break;
+    case Step::Kind::kPlay:
+    case Step::Kind::kPass:
+      g.Force(SeatIndex(s.seat), CardsOf(s.cards, g.Level()), s.marks, now);
+      break;
+    case Step::Kind::kResult: {
+      Places places;
+      PlacesFromOrder(s.order, places);
+      if (s.stake >= 0) g.stake = s.stake;
+      g.SendResults(places);
+      break;
+    }
+    case Step::Kind::kAuto:
+      if (!stepStarted_) {
+        stepStarted_ = true;
+        g.automatic = true;
+        autoUntil_ = g.HandsEnded() + s.hands;
+        RunGame();
+      }
+      if (s.hands == 0 || g.HandsEnded() < autoUntil_) return false;
+      g.automatic = false;
+      stepStarted_ = false;
+      break;
+    default:
+      break;
+  }
+  FlushGame();
   return true;
 }
 
@@ -138,6 +267,7 @@ void ScriptServer::Fail(std::string why) {
 }
 
 void ScriptServer::Poll() {
+  if (game_) RunGame();
   while (!Finished()) {
     const Step& s = steps_[next_];
     switch (s.kind) {
@@ -153,7 +283,11 @@ void ScriptServer::Poll() {
         SendSeats();
         break;
       case Step::Kind::kExpect:
-        if (!Expect(s.cmd, s.bytes)) return;
+        if (s.move != Step::Move::kAny) {
+          if (!ExpectMove(s)) return;
+        } else if (!Expect(s.cmd, s.bytes)) {
+          return;
+        }
         break;
       case Step::Kind::kSend: {
         Record r{};
@@ -180,6 +314,9 @@ void ScriptServer::Poll() {
         // Whatever arrived before echo mode began goes back too.
         for (const Record& r : inbox_) Send(r);
         inbox_.clear();
+        break;
+      default:
+        if (!GameStep(s)) return;
         break;
     }
     ++next_;

@@ -3,6 +3,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,10 +35,16 @@ class ScriptServer {
   const std::vector<session::Record>& Received() const { return received_; }
   int Connections() const { return connections_; }
 
+  // What the game logged (refused records, time-outs), taken once.
+  std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
+
   // Written into bytes 260-261 of every record sent.
   session::SessionTagBytes tag{0x5A, 0xA5};
-  // The client's seat bit.
+  // The client's seat bit and the game's seed; both are fixed once the game exists.
   uint8_t clientSeat = 1;
+  uint32_t seed = 1;
+  // The game of the scenario, made on first use.
+  Game& game();
 
  private:
   void OnNewConnection();
@@ -47,6 +54,13 @@ class ScriptServer {
   // The next record the script may look at, or nullptr; keep-alives are skipped unless wanted.
   const session::Record* NextRecord(int wantedCmd);
   bool Expect(int cmd, const std::vector<std::pair<size_t, uint8_t>>& bytes);
+  bool ExpectMove(const Step& s);
+  // Runs a step of the game; false while it waits.
+  bool GameStep(const Step& s);
+  // The game takes the client's records while it plays on its own; then sends what it wrote.
+  void RunGame();
+  void FlushGame();
+  std::vector<cards::CardCode> CardsOf(const std::string& notation, int level) const;
   void Fail(std::string why);
 
   platform::Clock& clock_;
@@ -62,6 +76,10 @@ class ScriptServer {
   bool echo_ = false;
   bool waiting_ = false;
   uint32_t waitStartMs_ = 0;
+  std::unique_ptr<Game> game_;
+  bool stepStarted_ = false;  // a tribute or auto step under way
+  int autoUntil_ = 0;         // the hands ended count that ends an auto step
+  std::vector<std::string> log_;
   int connections_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms_form.h"
@@ -17,7 +18,6 @@ namespace platform {
 namespace {
 
 // Marks the widgets of windowed controls, which stack above the graphical ones.
-constexpr char kWindowedProperty[] = "formsWindowed";
 
 int ButtonCode(Qt::MouseButton button) {
   switch (button) {
@@ -38,20 +38,6 @@ int ButtonMask(Qt::MouseButtons buttons) {
   if (buttons & Qt::RightButton) mask |= kRightButton;
   if (buttons & Qt::MiddleButton) mask |= kMiddleButton;
   return mask;
-}
-
-// The lowest widget among the windowed siblings of `self` (nullptr when there is none).
-QWidget* LowestWindowedSibling(QWidget* self) {
-  QWidget* parent = self->parentWidget();
-  if (!parent) return nullptr;
-  for (QObject* child : parent->children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && widget != self && !widget->isWindow() &&
-        widget->property(kWindowedProperty).toBool()) {
-      return widget;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -192,7 +178,6 @@ Control::Control(Container& parent, bool windowed)
 Control::Control(Container* parent, QWidget* widget, bool windowed)
     : parent_(parent), widget_(widget), windowed_(windowed) {
   if (auto* host = dynamic_cast<HostWidget*>(widget)) host->owner = this;
-  widget->setProperty(kWindowedProperty, windowed);
   filter_ = std::make_unique<ControlEventFilter>(this);
   WatchWidget(widget);
   if (parent_) {
@@ -335,7 +320,7 @@ void Control::ZOrder(int position) {
     }
     return;
   }
-  QWidget* lowestWindowed = LowestWindowedSibling(widget_);
+  QWidget* lowestWindowed = LowestWindowedSibling();
   if (position == 0) {
     widget_->raise();
     if (!windowed_ && lowestWindowed) widget_->stackUnder(lowestWindowed);
@@ -346,6 +331,22 @@ void Control::ZOrder(int position) {
   } else {
     widget_->raise();
   }
+}
+
+QWidget* Control::LowestWindowedSibling() const {
+  // The container's few windowed controls, found in the stacking order of the parent widget's
+  // children (a scan of the children's properties would cost far more on a full table).
+  std::vector<QWidget*> windowed;
+  for (const Control* sibling : parent_->children_) {
+    QWidget* w = sibling->widget_;
+    if (sibling->windowed_ && w && w != widget_ && !w->isWindow()) windowed.push_back(w);
+  }
+  if (windowed.empty() || !widget_->parentWidget()) return nullptr;
+  for (QObject* child : widget_->parentWidget()->children()) {
+    if (std::find(windowed.begin(), windowed.end(), child) != windowed.end())
+      return static_cast<QWidget*>(child);
+  }
+  return nullptr;
 }
 
 void Control::SetRegion(const QRegion& pixels) {

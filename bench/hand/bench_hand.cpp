@@ -75,6 +75,11 @@ struct Table {
     client.dispatcher->JieMa_Ctrl(r);
     QCoreApplication::processEvents();
   }
+  // Once through, so that what loads on first use (the picture plug-in, fonts) is loaded.
+  void ReplayUntimed(const std::vector<session::Record>& records) {
+    client.hand.handDealt = false;
+    for (const session::Record& r : records) Dispatch(r);
+  }
 
   platform::FakeClock clock;
   platform::FakeSocket socket;
@@ -104,6 +109,7 @@ void BM_HandRecords(benchmark::State& state) {
   App();
   const std::vector<session::Record> hand = RecordedHand();
   Table table;
+  table.ReplayUntimed(hand);
   std::vector<double> times, cpu;
   for (auto _ : state) {
     table.client.hand.handDealt = false;  // each replay is a new hand
@@ -128,6 +134,7 @@ void BM_DealAnimationStep(benchmark::State& state) {
   App();
   const std::vector<session::Record> hand = RecordedHand();
   Table table;
+  table.ReplayUntimed({hand.front()});
   std::vector<double> steps, cpu;
   Clock::time_point last;
   double lastCpu = 0;

@@ -29,8 +29,8 @@ int16_t TurnSeconds(bool opening, bool ownTurnNext, bool autoTurn) {
   return opening ? 25 : 20;
 }
 
-OwnTurn DecideOwnTurn(uint8_t status, uint8_t optcheck, int16_t lastPlayType,
-                      int16_t lastPlayCount, int16_t ownCards) {
+OwnTurn DecideOwnTurn(uint8_t status, uint8_t optcheck, int16_t lastPlayType, int16_t lastPlayCount,
+                      int16_t ownCards) {
   if (optcheck == 0) return OwnTurn::kUnchecked;
   if (status >= kStatusHandOver) return OwnTurn::kNone;
   if (lastPlayType > 0 && ownCards <= 2 && lastPlayCount > ownCards) return OwnTurn::kAutoPass;

@@ -25,13 +25,13 @@ int16_t TurnSeconds(bool opening, bool ownTurnNext, bool autoTurn);
 // What a play record naming the own seat as the next one does, once the trick's end has cleared
 // the play to beat.
 enum class OwnTurn {
-  kNone,      // the hand is over: nothing opens
-  kUnchecked, // no turn check byte: the record ends here
-  kAutoPass,  // the play to beat has more cards than the own hand: pass by itself
-  kOpen,      // the turn opens
+  kNone,       // the hand is over: nothing opens
+  kUnchecked,  // no turn check byte: the record ends here
+  kAutoPass,   // the play to beat has more cards than the own hand: pass by itself
+  kOpen,       // the turn opens
 };
-OwnTurn DecideOwnTurn(uint8_t status, uint8_t optcheck, int16_t lastPlayType,
-                      int16_t lastPlayCount, int16_t ownCards);
+OwnTurn DecideOwnTurn(uint8_t status, uint8_t optcheck, int16_t lastPlayType, int16_t lastPlayCount,
+                      int16_t ownCards);
 
 // Whether the partner's hand can be shown: 1 to 27 cards, all of the deck, that fit the
 // partner's card pictures its plays have not used yet.

@@ -60,13 +60,14 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
   hand_.handReceived = true;
   for (int s = 1; s < 4; ++s) {
     cards_.custom[s].sum = cards::kHandSize;
-    for (int k = 0; k < cards::kSlotCount; ++k) cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
+    for (int k = 0; k < cards::kSlotCount; ++k)
+      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
   }
-  for (int k = cards::kHandSize; k < cards::kSlotCount; ++k) own.cards[k].ind = static_cast<int16_t>(k);
+  for (int k = cards::kHandSize; k < cards::kSlotCount; ++k)
+    own.cards[k].ind = static_cast<int16_t>(k);
 
   cards_.recentreCount = kRecentreSlot;
-  cards_.handCentreX =
-      table::RoundInt(form_.cardImage0[own.cards[kRecentreSlot].ind].Left());
+  cards_.handCentreX = table::RoundInt(form_.cardImage0[own.cards[kRecentreSlot].ind].Left());
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = s_.session.cd.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);

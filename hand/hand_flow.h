@@ -34,10 +34,10 @@ struct HandServices {
 
 // One play of a seat as its record (command 6) carries it.
 struct ShownPlay {
-  uint8_t seatBit = 0;  // the seat that played
-  uint8_t status = 0;   // 1 or 10: the play closes the trick
-  int count = 0;        // the cards the record counts; a play holds 1 to 10
-  int type = 0;         // the play's type
+  uint8_t seatBit = 0;                     // the seat that played
+  uint8_t status = 0;                      // 1 or 10: the play closes the trick
+  int count = 0;                           // the cards the record counts; a play holds 1 to 10
+  int type = 0;                            // the play's type
   std::span<const cards::CardCode> cards;  // the cards in the order they were played
 };
 

@@ -12,8 +12,8 @@ NewHandPlaces ComputeNewHandPlaces(Scale s) {
   NewHandPlaces p;
   p.bombPlayer = s.Box(400, 280, 225, 225);
   const table::Size lamp = s.Sized(78, 67);
-  const Point lamps[3] = {{(s.Small() ? 120 : 126) * s.x, 170 * s.y}, s.At(558, 89),
-                          s.At(942, 248)};
+  const Point lamps[3] = {
+      {(s.Small() ? 120 : 126) * s.x, 170 * s.y}, s.At(558, 89), s.At(942, 248)};
   const Point markers[3] = {s.At(5, 240), s.At(432, 85), s.At(885, 240)};
   for (int i = 0; i < 3; ++i) {
     p.waring[i] = {lamps[i].left, lamps[i].top, lamp.width, lamp.height};

@@ -26,8 +26,7 @@ NewHandPlaces ComputeNewHandPlaces(Scale s);
 
 // Card k of a play of n cards in front of relative seat 1..3, whose first card element has
 // width `width`.
-Point OtherSeatCardPlace(int seat, double handX, double handY, int n, int k, double width,
-                         Scale s);
+Point OtherSeatCardPlace(int seat, double handX, double handY, int n, int k, double width, Scale s);
 
 // Card k of the own play of n cards, laid 24 right of and 24 below its resting place; the
 // played-card animation slides it there.

@@ -16,11 +16,7 @@ void Place(platform::Control& c, const table::Rect& r) { c.Move(r.left, r.top, r
 }  // namespace
 
 HandFlow::HandFlow(HandServices s)
-    : s_(s),
-      hand_(s.states.hand),
-      cards_(s.states.cards),
-      table_(s.states.table),
-      form_(s.form) {
+    : s_(s), hand_(s.states.hand), cards_(s.states.cards), table_(s.states.table), form_(s.form) {
   form_.trmMovePai.OnTimer = [this] { MoveCardTick(); };
 }
 

@@ -22,7 +22,8 @@ void HandFlow::EnableOwnCards(bool enabled) {
 void HandFlow::LowerOwnCards() {
   const cards::SeatRecord& own = cards_.custom[0];
   for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) {
-    if (platform::Image* card = form_.cardImage0.Find(own.cards[i].ind)) card->SetTop(table_.cardTop);
+    if (platform::Image* card = form_.cardImage0.Find(own.cards[i].ind))
+      card->SetTop(table_.cardTop);
   }
 }
 

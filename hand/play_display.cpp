@@ -17,7 +17,6 @@ constexpr int kFirstLampGif = 845;  // seats 1, 2, 3: 845, 846, 847
 
 bool CountsAsElement(int16_t entry) { return entry >= 0 && entry < cards::kSlotCount; }
 
-
 }  // namespace
 
 platform::ControlArray<platform::Image>& HandFlow::SeatCards(int seat) {

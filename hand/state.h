@@ -48,10 +48,10 @@ struct State {
   std::array<cards::CardSlot, kRealOrderSize> realOrder{};
   std::array<int16_t, 34> FlagIndex{};
 
-  int16_t finishedSeat = -1;        // the play display: the seat that just went out, -1 none
-  uint8_t lastActedSeat = 0;        // the play display: the seat of the last play shown
-  bool partnerCardsShown = false;   // the partner's hand record; the new-hand reset clears it
-  bool fewCardsWarned = false;      // the deal arms the partner's warning sound; it sounds once
+  int16_t finishedSeat = -1;       // the play display: the seat that just went out, -1 none
+  uint8_t lastActedSeat = 0;       // the play display: the seat of the last play shown
+  bool partnerCardsShown = false;  // the partner's hand record; the new-hand reset clears it
+  bool fewCardsWarned = false;     // the deal arms the partner's warning sound; it sounds once
 
   // The flying card of the deal: the directions the moving-card timer moves it.
   bool moveCardUp = false, moveCardDown = false, moveCardLeft = false, moveCardRight = false;
@@ -59,8 +59,8 @@ struct State {
   // Both resets advance it; a wait inside an animation or a handler ends when it changes.
   uint32_t tableEpoch = 0;
 
-  int16_t handNo = 0;        // the result display counts hands; start-up and the reset zero it
-  bool passedA = false;      // the result display; cleared by the layout, the dispatcher, leaving
+  int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
+  bool passedA = false;  // the result display; cleared by the layout, the dispatcher, leaving
   std::array<session::Record, 4> resultMsg{};  // the result display: the four result records
   std::array<double, 4> sessionScore{};        // the result display: totals since the login
   // The tribute phase (command 2) sets them; the tribute button and the countdown clear them.

@@ -9,9 +9,13 @@ void SleepSeconds(Clock& clock, float seconds) {
   if (ms > 0) clock.Sleep(static_cast<uint32_t>(ms));
 }
 
-void WaitSeconds(Clock& clock, float seconds) { WaitSeconds(clock, seconds, [] { return false; }); }
+void WaitSeconds(Clock& clock, float seconds) {
+  WaitSeconds(clock, seconds, [] { return false; });
+}
 
-void DelayMs(Clock& clock, int16_t ms) { DelayMs(clock, ms, [] { return false; }); }
+void DelayMs(Clock& clock, int16_t ms) {
+  DelayMs(clock, ms, [] { return false; });
+}
 
 bool WaitSeconds(Clock& clock, float seconds, const std::function<bool()>& stop) {
   constexpr double kSecondsPerDay = 86400.0;
@@ -20,7 +24,8 @@ bool WaitSeconds(Clock& clock, float seconds, const std::function<bool()>& stop)
     double d = clock.SecondsOfDay() - start;
     return d < 0 ? d + kSecondsPerDay : d;  // the time of day went past midnight
   };
-  return WaitUntil(clock, [&] { return elapsed() > seconds; }, stop);
+  return WaitUntil(
+      clock, [&] { return elapsed() > seconds; }, stop);
 }
 
 bool DelayMs(Clock& clock, int16_t ms, const std::function<bool()>& stop) {

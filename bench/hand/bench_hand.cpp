@@ -3,7 +3,6 @@
 // animation. Waits run on the fake clock, so only the work is timed; every pump lets the window
 // paint.
 #include <benchmark/benchmark.h>
-
 #include <time.h>
 
 #include <QApplication>

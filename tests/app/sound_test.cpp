@@ -22,9 +22,10 @@ TEST_F(WholeClient, StartUpStartsTheMusicOnTheSoundOutput) {
 
 TEST_F(WholeClient, TheLastFiveSecondsOfTheOwnTurnTick) {
   ASSERT_TRUE(SitDown());
-  socket.Deliver(DealRecordOf("3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s "
-                              "3h W Ac 6d",
-                              2, kOwnSeat));
+  socket.Deliver(
+      DealRecordOf("3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s "
+                   "3h W Ac 6d",
+                   2, kOwnSeat));
   clock.Advance(3000);
   dispatch::PlayedRecord opening;
   opening.seatBit = 8;

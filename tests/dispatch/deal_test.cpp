@@ -25,7 +25,8 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
   EXPECT_TRUE(client.table.prevTrickReady);
   EXPECT_FALSE(client.table.showStartButton);
   EXPECT_TRUE(client.table.dragDisabled);
-  for (int i = 3; i <= 7; ++i) EXPECT_TRUE(f().Operation[i].Visible() && f().Operation[i].Enabled());
+  for (int i = 3; i <= 7; ++i)
+    EXPECT_TRUE(f().Operation[i].Visible() && f().Operation[i].Enabled());
   EXPECT_TRUE(f().imgTongHuaShun.Visible());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(f().lblNumpai[i].Caption(), "27");
   EXPECT_TRUE(client.session.cd.watchCardsOn);
@@ -56,8 +57,9 @@ TEST_F(Dealt, ADealForAnotherSeatOnlyAnnouncesTheHand) {
 TEST_F(Dealt, ASecondDealOfTheHandIsIgnored) {
   Receive(DealOf(kHand), 3000);
   const cards::CardCode first = client.cards.custom[0].cards[0].Value;
-  Receive(DealOf("Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah"),
-          3000);
+  Receive(
+      DealOf("Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah"),
+      3000);
   EXPECT_EQ(client.cards.custom[0].cards[0].Value, first);
   EXPECT_EQ(client.cards.custom[0].sum, 27);
 }
@@ -159,7 +161,7 @@ TEST_F(Dealt, ThePartnersHandLiesFaceUpSortedByValue) {
   EXPECT_FALSE(f().Waring[1].Visible());
   EXPECT_EQ(partner.sum, 27);
   const cards::CardCode firstThree[] = {partner.cards[0].Value, partner.cards[1].Value,
-                                       partner.cards[2].Value};
+                                        partner.cards[2].Value};
   EXPECT_EQ(cards::CardNames(firstThree, 3), "BJ SJ 2h");
   EXPECT_EQ(partner.cards[0].ind, 0);  // the slots keep their own pictures
   const platform::Image& first = f().cardImage2[0];

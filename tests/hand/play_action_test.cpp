@@ -48,8 +48,7 @@ struct GoldenCase {
 
 TEST_F(PlayAction, RecordsGoOutByteForByte) {
   const GoldenCase cases[] = {
-      {"single", "Ah", false, 0,
-       "00 00 00 07 00 00 04 33 00 00 00 00 00 00 00 02 00 01 01 00 0a"},
+      {"single", "Ah", false, 0, "00 00 00 07 00 00 04 33 00 00 00 00 00 00 00 02 00 01 01 00 0a"},
       {"straight flush with both wild cards", "Jd Qd Kd W W", false, 0,
        "00 00 00 07 00 00 04 33 00 00 00 00 00 00 00 02 02 05 0a 00 01 03 04 05 02 00 00 00 00 00 "
        "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 01 0a 00 01 01 0e 00 02"},

@@ -37,9 +37,9 @@ class PlayDisplay : public HandTable {
     Sounds();
   }
   int WarningSounds(const std::vector<std::string>& sounds) {
-    return static_cast<int>(std::count(
-        sounds.begin(), sounds.end(),
-        std::string("PlaySoundFile ") + kGameFolder + "baojing.wav once"));
+    return static_cast<int>(
+        std::count(sounds.begin(), sounds.end(),
+                   std::string("PlaySoundFile ") + kGameFolder + "baojing.wav once"));
   }
   // The own play of these cards, with the ids the own hand holds them by.
   Play OwnPlay(std::string_view notation, int type, uint8_t status = 0) {
@@ -66,7 +66,7 @@ struct DisplayCase {
   int seat;           // relative seat of the play
   int16_t sumAfter;
   int16_t lastPlayTypeAfter;
-  int warnings;       // few-cards warning sounds
+  int warnings;  // few-cards warning sounds
 };
 
 TEST_F(PlayDisplay, EachSeatsPlay) {
@@ -74,12 +74,21 @@ TEST_F(PlayDisplay, EachSeatsPlay) {
       {"a triple of seat 1", {}, 8, "9c 9d 9s", 3, 0, "v27100206.wav", 0, 1, 24, 3, 0},
       {"a pair has no voice", {}, 1, "9c 9d", 2, 0, "", 0, 2, 25, 2, 0},
       {"a straight of seat 3", {}, 2, "3c 4d 5c 6c 7d", 7, 0, "v27100203.wav", 0, 3, 22, 7, 0},
-      {"two triples show their animation", {}, 2, "3c 3d 3s 4c 4d 4s", 5, 0, "v27100203.wav", 810, 3,
-       21, 5, 0},
+      {"two triples show their animation",
+       {},
+       2,
+       "3c 3d 3s 4c 4d 4s",
+       5,
+       0,
+       "v27100203.wav",
+       810,
+       3,
+       21,
+       5,
+       0},
       {"a bomb of four", {}, 8, "9c 9d 9s 9h", 8, 0, "v27100201.wav", 812, 1, 23, 8, 0},
-      {"down to ten: the warning once",
-       [](PlayDisplay& t) { t.client.cards.custom[1].sum = 11; }, 8, "9c", 1, 0, "", 0, 1, 10, 1,
-       1},
+      {"down to ten: the warning once", [](PlayDisplay& t) { t.client.cards.custom[1].sum = 11; },
+       8, "9c", 1, 0, "", 0, 1, 10, 1, 1},
       {"below ten with the lamp on: no second warning",
        [](PlayDisplay& t) {
          t.client.cards.custom[1].sum = 10;
@@ -92,8 +101,18 @@ TEST_F(PlayDisplay, EachSeatsPlay) {
          t.client.hand.fewCardsWarned = false;
        },
        1, "9c", 1, 0, "", 0, 2, 7, 1, 0},
-      {"a play that closes the trick leaves a free lead", {}, 8, "BJ BJ SJ SJ", 16, 1,
-       "v27100208.wav", 813, 1, 23, 0, 0},
+      {"a play that closes the trick leaves a free lead",
+       {},
+       8,
+       "BJ BJ SJ SJ",
+       16,
+       1,
+       "v27100208.wav",
+       813,
+       1,
+       23,
+       0,
+       0},
       {"the own play that closes the trick", {}, 4, "Ah", 1, 1, "", 0, 0, 26, 0, 0},
   };
   for (const DisplayCase& c : cases) {
@@ -104,7 +123,8 @@ TEST_F(PlayDisplay, EachSeatsPlay) {
     Sounds();
     form().bombPlayer.SetVisible(false);
     form().bombPlayer.ClearAnimatedGIF();
-    Show(c.seat == 0 ? OwnPlay(c.cards, c.type, c.status) : Play(c.seatBit, c.cards, c.type, c.status));
+    Show(c.seat == 0 ? OwnPlay(c.cards, c.type, c.status)
+                     : Play(c.seatBit, c.cards, c.type, c.status));
     const auto sounds = Sounds();
     const std::string voice = std::string("PlaySoundFile ") + kGameFolder + c.voice + " once";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), voice), *c.voice ? 1 : 0);

@@ -67,7 +67,7 @@ TEST_F(SmallHandTable, SmallStepsEndOnOrJustAboveTheLineAtTheFirstCardsWholeSize
       const platform::Image& card = form().cardImage0[own().cards[k].ind];
       EXPECT_LE(card.Top(), own().handY);
       EXPECT_GT(card.Top(), own().handY - 1);
-      EXPECT_DOUBLE_EQ(card.Width(), 67);  // 86 x 0.78125 = 67.19
+      EXPECT_DOUBLE_EQ(card.Width(), 67);   // 86 x 0.78125 = 67.19
       EXPECT_DOUBLE_EQ(card.Height(), 92);  // 118 x 0.78125 = 92.19
     }
   }

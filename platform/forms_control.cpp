@@ -320,7 +320,24 @@ void Control::ZOrder(int position) {
     }
     return;
   }
-  QWidget* lowestWindowed = LowestWindowedSibling();
+  // The lowest windowed sibling in stacking order. The windowed controls are few, the
+  // siblings many: pick those out first.
+  QWidget* lowestWindowed = nullptr;
+  if (QWidget* parent = widget_->parentWidget()) {
+    std::vector<const QObject*> windowed;
+    for (const Control* c : parent_->children_) {
+      const QWidget* w = c->widget_;
+      if (c->windowed_ && w && w != widget_ && w->parentWidget() == parent && !w->isWindow()) {
+        windowed.push_back(w);
+      }
+    }
+    for (QObject* child : windowed.empty() ? QObjectList() : parent->children()) {
+      if (std::find(windowed.begin(), windowed.end(), child) != windowed.end()) {
+        lowestWindowed = static_cast<QWidget*>(child);
+        break;
+      }
+    }
+  }
   if (position == 0) {
     widget_->raise();
     if (!windowed_ && lowestWindowed) widget_->stackUnder(lowestWindowed);
@@ -331,22 +348,6 @@ void Control::ZOrder(int position) {
   } else {
     widget_->raise();
   }
-}
-
-QWidget* Control::LowestWindowedSibling() const {
-  // The container's few windowed controls, found in the stacking order of the parent widget's
-  // children (a scan of the children's properties would cost far more on a full table).
-  std::vector<QWidget*> windowed;
-  for (const Control* sibling : parent_->children_) {
-    QWidget* w = sibling->widget_;
-    if (sibling->windowed_ && w && w != widget_ && !w->isWindow()) windowed.push_back(w);
-  }
-  if (windowed.empty() || !widget_->parentWidget()) return nullptr;
-  for (QObject* child : widget_->parentWidget()->children()) {
-    if (std::find(windowed.begin(), windowed.end(), child) != windowed.end())
-      return static_cast<QWidget*>(child);
-  }
-  return nullptr;
 }
 
 void Control::SetRegion(const QRegion& pixels) {

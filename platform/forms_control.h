@@ -183,8 +183,6 @@ class Control {
   void DispatchMouse(QMouseEvent* event, Form* form);
   void ApplyCursor();
   bool HandleKey(QObject* watched, QKeyEvent* event);
-  // The lowest of the windowed controls beside this one, which lightweight ones stay under.
-  QWidget* LowestWindowedSibling() const;
 
   Container* parent_ = nullptr;
   QPointer<QWidget> widget_;

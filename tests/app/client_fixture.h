@@ -76,6 +76,11 @@ constexpr const char* kProgramFolder = "/prog";
 constexpr const char* kGameFolder = "/prog/../common/pelovan/";
 constexpr const char* kClickFolder = "/prog/../common/pk/";
 
+inline session::Record Left(const std::string& account, bool tenSeconds = false,
+                            bool antiCheat = false) {
+  return Tagged(dispatch::WritePlayerLeft({antiCheat, tenSeconds, account}));
+}
+
 // The players the tests seat: the own account first, then east, north and west of it.
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};

@@ -8,10 +8,6 @@
 namespace app::testing {
 namespace {
 
-session::Record Left(const std::string& account, bool tenSeconds = false, bool antiCheat = false) {
-  return Tagged(dispatch::WritePlayerLeft({antiCheat, tenSeconds, account}));
-}
-
 bool IsReadyRecord(const session::Record& r) {
   session::Record expected = session::ReadyRecord(kOwnSeat);
   session::WriteTag(expected, kTag);

@@ -12,6 +12,7 @@
 #include "economy/state.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
+#include "platform/http_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "session/exit_dialog_forms.h"
@@ -24,6 +25,8 @@
 #include "table/session_ports.h"
 #include "table/state.h"
 #include "tournament/state.h"
+#include "tournament/table_layout.h"
+#include "tournament/tournament.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -35,8 +38,10 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
+  platform::Http* http = nullptr;
   std::string hallDir;   // the hall endpoints' folder, for the real hall link
   std::string lockPath;  // the one-instance lock, for the real shell
+  std::string dataDir;   // the per-user data folder; the system's when empty
 };
 
 // The real services, made only for what the options leave out.
@@ -46,6 +51,21 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+};
+
+// The tournament's calls from the session layer: the main loop's per-tick step runs its clock;
+// the rest is not built yet.
+class TournamentPort : public TournamentStandIn {
+ public:
+  TournamentPort(tournament::Tournament& t, platform::Clock& clock, const session::State& session)
+      : t_(t), clock_(clock), session_(session) {}
+  void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+
+ private:
+  tournament::Tournament& t_;
+  platform::Clock& clock_;
+  const session::State& session_;
 };
 
 struct Client {
@@ -62,6 +82,8 @@ struct Client {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   session::Shell& shell;
+  platform::Http& http;
+  std::string dataDir;
 
   // States.
   cards::State cards;
@@ -82,13 +104,25 @@ struct Client {
   HandStandIn handCalls;
   SocialStandIn socialCalls;
   EconomyStandIn economyCalls;
-  TournamentStandIn tournamentCalls;
+  // What the dispatcher calls outside the table window.
+  PluginStandIn plugin;
+  ChatStandIn chat;
+  ResultWindowsStandIn resultWindows;
+  PanelsStandIn panels;
+  std::unique_ptr<LogTickerStandIn> logTicker;
+  // The tournament, on stand-ins of its panels and of the goods catalogue.
+  MatchViewStandIn matchView;
+  GoodsStandIn goods;
+  std::unique_ptr<tournament::Tournament> tournamentModule;
+  std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
+  std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
 
   session::States States();
+  session::Neighbours Neighbours();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

@@ -160,9 +160,9 @@ void MatchPanels::DragRelease(bool& dragging, platform::PictureBox& panel, int b
 // The normal pictures back first, the drag last.
 void MatchPanels::ListPanelMouseMove(int buttons, double x, double y) {
   Normal(closeList_, 918);
-  for (int r = 0; r < 5; ++r) {
-    if (std::atoi(ImgMatch[r].Tag().c_str()) != 0) Picture(ImgMatch[r], 921, "0");
-  }
+  ImgMatch.ForEach([](int, platform::Image& row) {
+    if (std::atoi(row.Tag().c_str()) != 0) Picture(row, 921, "0");
+  });
   if (ImgSign.Visible() && ImgSign.Enabled()) Normal(ImgSign, 926);
   if (upList_.Enabled() && upList_.Visible()) Normal(upList_, 934);
   if (downList_.Enabled() && downList_.Visible()) Normal(downList_, 937);

@@ -76,7 +76,7 @@ void MatchPanels::ClearDetail() {
   ImgSign.SetVisible(false);
   ImgSign.SetEnabled(true);
   LblShowName.SetCaption("");
-  for (int k = 0; k < 4; ++k) LblShowInfo[k].SetCaption("");
+  LblShowInfo.ForEach([](int, platform::Label& label) { label.SetCaption(""); });
   LblPrizeInfo.ForEach([](int, platform::Label& label) { label.SetCaption(""); });
   LblNote.SetCaption("");
   LblShowLeftTime.SetCaption("");
@@ -145,9 +145,11 @@ void MatchPanels::PressSignButton() {
 }
 
 void MatchPanels::SetRowCountdown(int row, const std::string& left, const std::string& num) {
-  if (row < 0 || row >= kRows) return;
-  LblMathLeft[row].SetCaption(left);
-  LblMathNum[row].SetCaption(num);
+  platform::Label* leftLabel = LblMathLeft.Find(row);
+  platform::Label* numLabel = LblMathNum.Find(row);
+  if (!leftLabel || !numLabel) return;
+  leftLabel->SetCaption(left);
+  numLabel->SetCaption(num);
 }
 
 void MatchPanels::SetDetailTimeLeft(const std::string& text) {
@@ -159,8 +161,10 @@ void MatchPanels::SetDetailTimeLeft(const std::string& text) {
   LblShowLeftTime.SetCaption(text);
 }
 
+// A final rank may come before the first configuration load has made the card's labels.
 void MatchPanels::SetOverlayPrizeIfEmpty(const std::string& text) {
-  if (LblInfoLMatch[4].Caption().empty()) LblInfoLMatch[4].SetCaption(text);
+  platform::Label* prize = LblInfoLMatch.Find(4);
+  if (prize && prize->Caption().empty()) prize->SetCaption(text);
 }
 
 }  // namespace tournament

@@ -52,6 +52,21 @@ TEST_F(MatchPanelsTest, ASecondConfigurationLoadMakesNoSecondSetOfRows) {
   EXPECT_FALSE(panels.Pic_sortDetail.Visible());
 }
 
+// Records during the first download reach the panels before their rows exist.
+TEST_F(MatchPanelsTest, RecordsBeforeTheFirstLoad) {
+  t.OnConfigAnnouncement({testing::Md5(testing::kConfigXml), kUrl, std::nullopt});
+  ASSERT_TRUE(st.MatchFileDownloading);
+  t.OnMatchList({1, {{101, At(20, 0, 0), 3600, 2}}});
+  t.OnOwnSignUps({{{101, At(20, 0, 0), 2}}});
+  t.OnFinalRank({101, At(20, 0, 0), 1, 50});
+  EXPECT_EQ(panels.ImgMatch.Count(), 1);
+  EXPECT_TRUE(panels.ImgShowSort.Visible());
+  ASSERT_TRUE(http.Respond(http.Latest(), 200, testing::kConfigXml));
+  EXPECT_TRUE(st.MatchUIReady);
+  EXPECT_EQ(panels.ImgMatch.Count(), 5);
+  EXPECT_EQ(panels.LblShowName.Caption(), "摞对快乐赛");
+}
+
 // A panel follows the held left button once the pointer is 5 pixels away from the press point;
 // below that only the release moves it. Nothing lets events run inside the handlers.
 TEST_F(MatchPanelsTest, DragsUnderAndOverFivePixels) {

@@ -1,5 +1,7 @@
 #include "app/client.h"
 
+#include <QStandardPaths>
+
 #include "table/window_layout.h"
 
 namespace app {
@@ -8,6 +10,10 @@ namespace {
 // The default is only looked up when needed: looking up the runtime folder may warn.
 std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
+}
+
+std::string DataLocation() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
 }  // namespace
@@ -22,6 +28,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
 }
 
 Client::Client(const ClientOptions& options)
@@ -30,17 +37,42 @@ Client::Client(const ClientOptions& options)
       socket(options.socket ? *options.socket : *real.socket),
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
+      http(options.http ? *options.http : *real.http),
+      dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
-      dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
+      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+      matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
+      tournamentModule(std::make_unique<tournament::Tournament>(
+          tournament::MatchContext{tournament,
+                                   *matchPanels,
+                                   *logTicker,
+                                   {session, dispatch.SessionTag},
+                                   clock,
+                                   http,
+                                   goods,
+                                   dataDir,
+                                   [this] { return dispatch.Detail[0].username; }})),
+      matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
+      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
+                                                       clock, session)),
+      dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
-          session::FlowServices{clock, socket, hallLink, shell, session,
-                                session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
-                                                    socialCalls, economyCalls, tournamentCalls}})),
+          session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
-  dispatcher->Bind(*flow);
+  dispatcher->Bind({session,
+                    Neighbours(),
+                    *flow,
+                    *dialogs,
+                    *mainForm,
+                    {plugin, chat, resultWindows, panels},
+                    *logTicker,
+                    *tournamentModule,
+                    *matchBar});
+  matchPanels->Bind(*tournamentModule);
+  mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {
@@ -56,6 +88,11 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+session::Neighbours Client::Neighbours() {
+  return {States(),    *tableCalls,  handCalls,       *dispatcher,
+          socialCalls, economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -12,6 +12,7 @@
 #include "economy/state.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
+#include "platform/http_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "session/exit_dialog_forms.h"
@@ -23,7 +24,11 @@
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "tournament/match_data.h"
+#include "tournament/match_panels.h"
 #include "tournament/state.h"
+#include "tournament/table_layout.h"
+#include "tournament/tournament.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -35,8 +40,10 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
+  platform::Http* http = nullptr;
   std::string hallDir;   // the hall endpoints' folder, for the real hall link
   std::string lockPath;  // the one-instance lock, for the real shell
+  std::string dataDir;   // the per-user data folder; the system's when empty
 };
 
 // The real services, made only for what the options leave out.
@@ -46,6 +53,28 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+};
+
+// The tournament's calls from the session layer: its reset, the plain table's layout, the main
+// loop's per-tick step on its clock, and its controls hidden by the client's reset. Every table
+// is a plain table.
+class TournamentPort : public TournamentStandIn {
+ public:
+  TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
+                 platform::Clock& clock, const session::State& session)
+      : t_(t), panels_(panels), form_(form), clock_(clock), session_(session) {}
+  void initMatchData() override { tournament::initMatchData(t_.context().st); }
+  void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_); }
+  void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+  void HideTournamentControls() override { panels_.HideTournamentControls(); }
+
+ private:
+  tournament::Tournament& t_;
+  tournament::MatchPanels& panels_;
+  table::MainForm& form_;
+  platform::Clock& clock_;
+  const session::State& session_;
 };
 
 struct Client {
@@ -62,6 +91,8 @@ struct Client {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   session::Shell& shell;
+  platform::Http& http;
+  std::string dataDir;
 
   // States.
   cards::State cards;
@@ -82,13 +113,25 @@ struct Client {
   HandStandIn handCalls;
   SocialStandIn socialCalls;
   EconomyStandIn economyCalls;
-  TournamentStandIn tournamentCalls;
+  // What the dispatcher calls outside the table window.
+  PluginStandIn plugin;
+  ChatStandIn chat;
+  ResultWindowsStandIn resultWindows;
+  PanelsStandIn panels;
+  std::unique_ptr<LogTickerStandIn> logTicker;
+  // The tournament on its panels, with a stand-in of the goods catalogue.
+  std::unique_ptr<tournament::MatchPanels> matchPanels;
+  GoodsStandIn goods;
+  std::unique_ptr<tournament::Tournament> tournamentModule;
+  std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
+  std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
 
   session::States States();
+  session::Neighbours Neighbours();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

@@ -2,7 +2,17 @@
 // The subsystems and parts of the table window that are not built yet: what the session layer
 // calls of them does nothing here. This file is the list of what is missing; each class goes
 // (or loses its calls) as its owner lands.
+#include <string>
+#include <vector>
+
+#include "dispatch/calls.h"
 #include "session/neighbours.h"
+#include "social/log_ticker.h"
+#include "tournament/config_file.h"
+
+namespace table {
+class MainForm;
+}
 
 namespace app {
 
@@ -51,7 +61,7 @@ class EconomyStandIn : public session::EconomyCalls {
   void InitJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
-  void ExitGameDll(int16_t) override {}
+  void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
   void RecState(bool) override {}
@@ -66,6 +76,8 @@ class EconomyStandIn : public session::EconomyCalls {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
+
+  std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
 // No tournament data: every table is a plain table.
@@ -76,6 +88,64 @@ class TournamentStandIn : public session::TournamentCalls {
   void ShowMainFormByMatchType() override {}
   void refreshLeftTime() override {}
   void HideTournamentControls() override {}
+};
+
+// The props plug-in is never there unless a test says so; what the handlers ask of it is
+// noted for the tests.
+class PluginStandIn : public dispatch::PluginCalls {
+ public:
+  bool Exists() override { return present; }
+  void InitGameDll() override { calls.push_back("init"); }
+  void Rec_MSG(const session::Record& m) override {
+    calls.push_back("rec " + std::to_string(m[session::kCmdOffset]));
+  }
+  void ClearUser(int16_t seat) override { calls.push_back("clear " + std::to_string(seat)); }
+  bool SetUserinfo(const dispatch::PluginUser& user) override {
+    calls.push_back("user " + std::to_string(user.seat) + " " + user.account);
+    return accepts;
+  }
+  bool present = false;
+  bool accepts = true;
+  std::vector<std::string> calls;
+};
+
+class ChatStandIn : public dispatch::ChatCalls {
+ public:
+  void ChatMsg(const session::Record&) override {}
+};
+
+// The score board and the history window.
+class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
+ public:
+  void ShowSeatPlayer(int, const std::string&, int) override {}
+  void ClearHeroSeat(int) override {}
+};
+
+// The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.
+class PanelsStandIn : public dispatch::PanelCalls {
+ public:
+  void ShowAdPage(const std::string& url) override { adPages.push_back(url); }
+  void CloseShuffleScreen() override {}
+  std::vector<std::string> adPages;
+};
+
+// The chat log window is not built: the ticker lines go to the table window's Sysmsg, the log
+// lines nowhere.
+class LogTickerStandIn : public social::LogTickerView {
+ public:
+  explicit LogTickerStandIn(table::MainForm& form) : form_(form) {}
+  social::Ticker ReadTicker() override;
+  void WriteTicker(const social::Ticker& ticker) override;
+  void AppendLog(const std::vector<std::string>&) override {}
+
+ private:
+  table::MainForm& form_;
+};
+
+// No goods catalogue yet: fees and prizes name no goods.
+class GoodsStandIn : public tournament::GoodsLookup {
+ public:
+  std::optional<tournament::GoodsNames> FindGoods(int32_t) const override { return std::nullopt; }
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tournament/panels_fixture.h"
+#include "tests/tournament/sort_rows.h"
 #include "tournament/list_page.h"
 
 namespace tournament {
@@ -303,14 +304,7 @@ TEST_F(MatchPanelsTest, TheRankingPanel) {
   // Rows 1 to 3 and the rest in their colours, each on its own line.
   const QImage shot = panels.Pic_sortDetail.Widget()->grab().toImage();
   const auto rowHas = [&](int d, platform::Color colour) {
-    const QColor want = platform::ToQColor(colour);
-    const int top = 28 * (d + 1) + 68, bottom = top + 28;
-    for (int y = top; y < bottom; ++y) {
-      for (int x = 25; x < 320; ++x) {
-        if (shot.pixelColor(x, y) == want) return true;
-      }
-    }
-    return false;
+    return testing::PixelsInSortRow(shot, d, colour) > 0;
   };
   EXPECT_TRUE(rowHas(-1, 0xFFFE00));  // the header
   EXPECT_TRUE(rowHas(0, 0x00E5FF));

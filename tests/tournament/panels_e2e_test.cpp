@@ -8,6 +8,7 @@
 
 #include "tests/tournament/panels_fixture.h"
 #include "tests/tournament/server_loop.h"
+#include "tests/tournament/sort_rows.h"
 
 namespace tournament {
 namespace {
@@ -81,12 +82,7 @@ TEST_F(PanelsEndToEnd, OpenTheListSignUpAndSeeTheRanking) {
   // The three rows drawn in the first three ranks' colours.
   const QImage shot = panels.Pic_sortDetail.Widget()->grab().toImage();
   for (auto [d, colour] : {std::pair{0, 0x00E5FFu}, {1, 0x00FF03u}, {2, 0xFFFE00u}}) {
-    int n = 0;
-    const QColor want = platform::ToQColor(colour);
-    for (int y = 28 * (d + 1) + 68; y < 28 * (d + 2) + 68; ++y) {
-      for (int x = 25; x < 320; ++x) n += shot.pixelColor(x, y) == want;
-    }
-    EXPECT_GT(n, 10) << d;
+    EXPECT_GT(testing::PixelsInSortRow(shot, d, colour), 10) << d;
   }
   EXPECT_FALSE(loop.game->Failed()) << loop.game->Failure();
 }

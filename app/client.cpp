@@ -44,9 +44,10 @@ Client::Client(const ClientOptions& options)
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+      matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
-                                   matchView,
+                                   *matchPanels,
                                    *logTicker,
                                    {session, dispatch.SessionTag},
                                    clock,
@@ -55,7 +56,8 @@ Client::Client(const ClientOptions& options)
                                    dataDir,
                                    [this] { return dispatch.Detail[0].username; }})),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, clock, session)),
+      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
+                                                       clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -69,6 +71,8 @@ Client::Client(const ClientOptions& options)
                     *logTicker,
                     *tournamentModule,
                     *matchBar});
+  matchPanels->Bind(*tournamentModule);
+  mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {

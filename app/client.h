@@ -24,6 +24,8 @@
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "tournament/match_data.h"
+#include "tournament/match_panels.h"
 #include "tournament/state.h"
 #include "tournament/table_layout.h"
 #include "tournament/tournament.h"
@@ -54,16 +56,23 @@ struct RealPlatform {
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
 };
 
-// The tournament's calls from the session layer: the main loop's per-tick step runs its clock;
-// the rest is not built yet.
+// The tournament's calls from the session layer: its reset, the plain table's layout, the main
+// loop's per-tick step on its clock, and its controls hidden by the client's reset. Every table
+// is a plain table.
 class TournamentPort : public TournamentStandIn {
  public:
-  TournamentPort(tournament::Tournament& t, platform::Clock& clock, const session::State& session)
-      : t_(t), clock_(clock), session_(session) {}
+  TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
+                 platform::Clock& clock, const session::State& session)
+      : t_(t), panels_(panels), form_(form), clock_(clock), session_(session) {}
+  void initMatchData() override { tournament::initMatchData(t_.context().st); }
+  void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_); }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+  void HideTournamentControls() override { panels_.HideTournamentControls(); }
 
  private:
   tournament::Tournament& t_;
+  tournament::MatchPanels& panels_;
+  table::MainForm& form_;
   platform::Clock& clock_;
   const session::State& session_;
 };
@@ -110,8 +119,8 @@ struct Client {
   ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
   std::unique_ptr<LogTickerStandIn> logTicker;
-  // The tournament, on stand-ins of its panels and of the goods catalogue.
-  MatchViewStandIn matchView;
+  // The tournament on its panels, with a stand-in of the goods catalogue.
+  std::unique_ptr<tournament::MatchPanels> matchPanels;
   GoodsStandIn goods;
   std::unique_ptr<tournament::Tournament> tournamentModule;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;

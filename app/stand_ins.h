@@ -9,7 +9,6 @@
 #include "session/neighbours.h"
 #include "social/log_ticker.h"
 #include "tournament/config_file.h"
-#include "tournament/match_view.h"
 
 namespace table {
 class MainForm;
@@ -147,40 +146,6 @@ class LogTickerStandIn : public social::LogTickerView {
 class GoodsStandIn : public tournament::GoodsLookup {
  public:
   std::optional<tournament::GoodsNames> FindGoods(int32_t) const override { return std::nullopt; }
-};
-
-// The tournament's panels are not built: nothing is shown, every panel reads as hidden.
-class MatchViewStandIn : public tournament::MatchView {
- public:
-  bool ListPanelVisible() override { return false; }
-  bool SortPanelVisible() override { return false; }
-  bool SortButtonVisible() override { return false; }
-  bool MatchButtonEnabled() override { return false; }
-  bool RefreshButtonWaiting() override { return false; }
-  void HideMatchButtons() override {}
-  void ShowMatchButton() override {}
-  void ShowSortButton() override {}
-  void HideSortButton() override {}
-  void SetMatchNames(const std::string&) override {}
-  void SetMatchButtonCaption(const std::string&) override {}
-  void InitMatchUI() override {}
-  void DrawListPage(const tournament::ListPage&) override {}
-  void ShowMatchDetail(int16_t) override {}
-  void PressSignButton() override {}
-  void SetRowCountdown(int, const std::string&, const std::string&) override {}
-  void SetDetailTimeLeft(const std::string&) override {}
-  void SetOverlayPrizeIfEmpty(const std::string&) override {}
-  void SetServerClock(const std::string&) override {}
-  void DrawSortList(const tournament::SortPage&) override {}
-  void SetSortPaging(bool, const std::string&) override {}
-  void SetOwnRank(const tournament::OwnRankLabels&) override {}
-  void SetSortTimeLeft(const std::optional<std::string>&) override {}
-  void EnableRefreshButton() override {}
-  void HideRefreshButton() override {}
-  void ReadySortPanelForStart(const std::string&) override {}
-  void HideSortPanel() override {}
-  void SetMatchBar(const tournament::MatchBarText&) override {}
-  void AddMarquee(const std::string&) override {}
 };
 
 }  // namespace app

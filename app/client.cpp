@@ -1,5 +1,7 @@
 #include "app/client.h"
 
+#include <QStandardPaths>
+
 #include "table/window_layout.h"
 
 namespace app {
@@ -8,6 +10,10 @@ namespace {
 // The default is only looked up when needed: looking up the runtime folder may warn.
 std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
+}
+
+std::string DefaultDataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
 }  // namespace
@@ -34,13 +40,19 @@ Client::Client(const ClientOptions& options)
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      sysMsgLog(*mainForm),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
+          economy::EconomyContext{economy, session, States(), *mainForm, clock, sysMsgLog,
+                                  economyWindows, Or(options.dataFolder, DefaultDataFolder)})),
+      matchRoutes(std::make_unique<MatchRoutes>(tournamentHandlers, *economyCalls)),
       dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session,
                                 session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
-                                                    socialCalls, economyCalls, tournamentCalls}})),
+                                                    socialCalls, *economyCalls, tournamentCalls}})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
   dispatcher->Bind(*flow);
+  dispatcher->BindMatchHandlers(*matchRoutes);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {

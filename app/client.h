@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/match_routes.h"
 #include "app/stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
+#include "economy/economy.h"
 #include "economy/state.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
@@ -35,8 +37,9 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
-  std::string hallDir;   // the hall endpoints' folder, for the real hall link
-  std::string lockPath;  // the one-instance lock, for the real shell
+  std::string hallDir;     // the hall endpoints' folder, for the real hall link
+  std::string lockPath;    // the one-instance lock, for the real shell
+  std::string dataFolder;  // the per-user data folder (saved bets)
 };
 
 // The real services, made only for what the options leave out.
@@ -81,8 +84,12 @@ struct Client {
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   HandStandIn handCalls;
   SocialStandIn socialCalls;
-  EconomyStandIn economyCalls;
+  LogTickerStandIn<table::MainForm> sysMsgLog;
+  EconomyWindowsStandIn economyWindows;
+  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
   TournamentStandIn tournamentCalls;
+  tournament::MatchHandlers tournamentHandlers;  // the tournament's records do nothing yet
+  std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;

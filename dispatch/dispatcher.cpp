@@ -23,6 +23,8 @@ void Dispatcher::JieMa_Ctrl(session::Record& m) {
     st_.slowLeave = true;
   } else if (cmd == session::kCmdPlayerInfo) {
     PlayerInfo(m);
+  } else if (cmd >= 72 && cmd <= 99 && cmd != 88 && match_) {
+    tournament::MatchMsgDecode(m, *match_);
   }
 }
 

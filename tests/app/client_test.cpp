@@ -9,14 +9,15 @@
 
 #include "dispatch/records.h"
 #include "session/records.h"
+#include "tests/economy/hall_folder.h"
 
 namespace app {
 namespace {
 
 constexpr uint8_t kOwnSeat = 4;
 constexpr session::SessionTagBytes kTag = {0x5A, 0xA5};
-constexpr const char* kLine =
-    "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$3$/tmp/hall$";
+const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$" +
+                          economy_test::HallFolder() + "$";
 
 session::Record Tagged(session::Record r) {
   session::WriteTag(r, kTag);
@@ -42,6 +43,7 @@ class WholeClient : public ::testing::Test {
     o.socket = &socket;
     o.hallLink = &hall;
     o.shell = &shell;
+    o.dataFolder = economy_test::ScratchFolder("whole_client");
     return o;
   }
   bool Start() {

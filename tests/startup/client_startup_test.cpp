@@ -2,6 +2,7 @@
 // stand-in hall: it logs in, sits at the table with the players named, and its window's
 // minimise and restore run the session's restore handling.
 #include "app/client.h"
+#include "tests/economy/hall_folder.h"
 #include "tests/startup/e2e_fixture.h"
 
 namespace session_test {
@@ -11,12 +12,14 @@ class ClientStartup : public EndToEndTest {
  protected:
   ClientStartup() : EndToEndTest("client_startup"), client(Options()) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+    options.hallFolder = economy_test::HallFolder();
   }
   app::ClientOptions Options() {
     app::ClientOptions o;
     o.clock = &clock;
     o.hallDir = hallDir.toStdString();
     o.lockPath = (hallDir + "/client.lock").toStdString();
+    o.dataFolder = economy_test::ScratchFolder("client_startup");
     return o;
   }
   bool Start() {

@@ -49,7 +49,7 @@ struct SavedBets {
   int32_t num = 0;
   std::map<int32_t, std::string> names;  // in index order
   std::map<int32_t, std::string> chips;
-  int32_t lastIndex = 0;  // the highest index any username or chip key uses
+  int32_t lastIndex = 0;  // the highest index any username or chip key uses, whatever num says
 };
 
 SavedBets ReadSavedBets(const std::string& iniPath) {
@@ -201,8 +201,9 @@ void SaveChip(const std::string& iniPath, const std::string& account, int16_t be
     ini.WriteIniKeys(kUserSection, {{"chip" + std::to_string(i), std::to_string(bet)}});
     return;
   }
-  // A new entry goes behind every index in use, so that no other account's bet is overwritten.
-  const int32_t next = std::max(bets.num, bets.lastIndex) + 1;
+  // A new entry goes behind every index in use, so that no other account's bet is overwritten,
+  // and the count then covers every entry, also those a hand-edited count left out.
+  const int32_t next = bets.lastIndex + 1;
   if (next > kMaxEntries) return;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(iniPath).parent_path(), ec);

@@ -12,7 +12,7 @@ std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
 }
 
-std::string DefaultDataFolder() {
+std::string DataLocation() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
@@ -28,6 +28,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
 }
 
 Client::Client(const ClientOptions& options)
@@ -36,23 +37,43 @@ Client::Client(const ClientOptions& options)
       socket(options.socket ? *options.socket : *real.socket),
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
+      http(options.http ? *options.http : *real.http),
+      dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
-      sysMsgLog(*mainForm),
+      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
-          economy::EconomyContext{economy, session, States(), *mainForm, clock, sysMsgLog,
-                                  economyWindows, Or(options.dataFolder, DefaultDataFolder)})),
-      matchRoutes(std::make_unique<MatchRoutes>(tournamentHandlers, *economyCalls)),
-      dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
+          economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
+                                  economyWindows, dataDir})),
+      tournamentModule(std::make_unique<tournament::Tournament>(
+          tournament::MatchContext{tournament,
+                                   matchView,
+                                   *logTicker,
+                                   {session, dispatch.SessionTag},
+                                   clock,
+                                   http,
+                                   goods,
+                                   dataDir,
+                                   [this] { return dispatch.Detail[0].username; }})),
+      matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
+      matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
+      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, clock, session,
+                                                       *mainForm, economyCalls->bar.Pic_prize)),
+      dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
-          session::FlowServices{clock, socket, hallLink, shell, session,
-                                session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
-                                                    socialCalls, *economyCalls, tournamentCalls}})),
+          session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
-  dispatcher->Bind(*flow);
-  dispatcher->BindMatchHandlers(*matchRoutes);
+  dispatcher->Bind({session,
+                    Neighbours(),
+                    *flow,
+                    *dialogs,
+                    *mainForm,
+                    {plugin, chat, resultWindows, panels},
+                    *logTicker,
+                    *matchRoutes,
+                    *matchBar});
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {
@@ -68,6 +89,11 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+session::Neighbours Client::Neighbours() {
+  return {States(),    *tableCalls,   handCalls,       *dispatcher,
+          socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -14,6 +14,7 @@
 #include "economy/state.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
+#include "platform/http_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "session/exit_dialog_forms.h"
@@ -25,7 +26,10 @@
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "tournament/catalogue_goods.h"
 #include "tournament/state.h"
+#include "tournament/table_layout.h"
+#include "tournament/tournament.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -37,9 +41,10 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
-  std::string hallDir;     // the hall endpoints' folder, for the real hall link
-  std::string lockPath;    // the one-instance lock, for the real shell
-  std::string dataFolder;  // the per-user data folder (saved bets)
+  platform::Http* http = nullptr;
+  std::string hallDir;   // the hall endpoints' folder, for the real hall link
+  std::string lockPath;  // the one-instance lock, for the real shell
+  std::string dataDir;   // the per-user data folder; the system's when empty
 };
 
 // The real services, made only for what the options leave out.
@@ -49,6 +54,27 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+};
+
+// The tournament's calls from the session layer: the main loop's per-tick step runs its clock,
+// start-up gives the table the plain layout; the rest is not built yet.
+class TournamentPort : public TournamentStandIn {
+ public:
+  TournamentPort(tournament::Tournament& t, platform::Clock& clock, const session::State& session,
+                 table::MainForm& form, platform::Control& prizeBar)
+      : t_(t), clock_(clock), session_(session), form_(form), prizeBar_(prizeBar) {}
+  void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+  void ShowMainFormByMatchType() override {
+    tournament::ShowMainFormByMatchType(form_, prizeBar_);
+  }
+
+ private:
+  tournament::Tournament& t_;
+  platform::Clock& clock_;
+  const session::State& session_;
+  table::MainForm& form_;
+  platform::Control& prizeBar_;
 };
 
 struct Client {
@@ -65,6 +91,8 @@ struct Client {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   session::Shell& shell;
+  platform::Http& http;
+  std::string dataDir;
 
   // States.
   cards::State cards;
@@ -84,18 +112,30 @@ struct Client {
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   HandStandIn handCalls;
   SocialStandIn socialCalls;
-  LogTickerStandIn<table::MainForm> sysMsgLog;
+  // What the dispatcher calls outside the table window.
+  PluginStandIn plugin;
+  ChatStandIn chat;
+  ResultWindowsStandIn resultWindows;
+  PanelsStandIn panels;
+  std::unique_ptr<LogTickerStandIn> logTicker;
+  // The economy, on stand-ins of its parts and windows not built yet.
   EconomyWindowsStandIn economyWindows;
   std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
-  TournamentStandIn tournamentCalls;
-  tournament::MatchHandlers tournamentHandlers;  // the tournament's records do nothing yet
+  // The tournament, on stand-ins of its panels; its goods names come from the catalogue.
+  MatchViewStandIn matchView;
+  tournament::CatalogueGoods goods{economy};
+  std::unique_ptr<tournament::Tournament> tournamentModule;
+  // The decoder's handlers: the economy's records to the economy, the rest to the tournament.
   std::unique_ptr<MatchRoutes> matchRoutes;
+  std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
+  std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
 
   session::States States();
+  session::Neighbours Neighbours();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

@@ -2,11 +2,18 @@
 // The subsystems and parts of the table window that are not built yet: what the session layer
 // calls of them does nothing here. This file is the list of what is missing; each class goes
 // (or loses its calls) as its owner lands.
-#include <optional>
+#include <string>
+#include <vector>
 
+#include "dispatch/calls.h"
 #include "economy/economy_windows.h"
 #include "session/neighbours.h"
 #include "social/log_ticker.h"
+#include "tournament/match_view.h"
+
+namespace table {
+class MainForm;
+}
 
 namespace app {
 
@@ -65,7 +72,7 @@ class EconomyStandIn : public Built {
  public:
   using Built::Built;
   void InitJadeTask() override {}
-  void ExitGameDll(int16_t) override {}
+  void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
   void RecState(bool) override {}
@@ -80,6 +87,8 @@ class EconomyStandIn : public Built {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
+
+  std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
 // The windows the economy reaches that are not built yet: the goods window, the emoticon
@@ -91,31 +100,6 @@ class EconomyWindowsStandIn : public economy::EconomyWindows {
   void AddMarquee(const std::string&) override {}
 };
 
-// The notices' view: the table window's two-line ticker. The chat log is not built yet, so the
-// lines for it go nowhere.
-template <typename MainForm>
-class LogTickerStandIn : public social::LogTickerView {
- public:
-  explicit LogTickerStandIn(MainForm& form) : form_(form) {}
-  social::Ticker ReadTicker() override {
-    social::Ticker t;
-    if (form_.Sysmsg[0].ListCount() > 0) t.upper = form_.Sysmsg[0].List(0);
-    if (form_.Sysmsg[1].ListCount() > 0) t.lower = form_.Sysmsg[1].List(0);
-    return t;
-  }
-  void WriteTicker(const social::Ticker& t) override {
-    for (int line = 0; line < 2; ++line) {
-      const std::optional<std::string>& text = line == 0 ? t.upper : t.lower;
-      form_.Sysmsg[line].Clear();
-      if (text) form_.Sysmsg[line].AddItem(*text);
-    }
-  }
-  void AppendLog(const std::vector<std::string>&) override {}
-
- private:
-  MainForm& form_;
-};
-
 // No tournament data: every table is a plain table.
 class TournamentStandIn : public session::TournamentCalls {
  public:
@@ -124,6 +108,92 @@ class TournamentStandIn : public session::TournamentCalls {
   void ShowMainFormByMatchType() override {}
   void refreshLeftTime() override {}
   void HideTournamentControls() override {}
+};
+
+// The props plug-in is never there unless a test says so; what the handlers ask of it is
+// noted for the tests.
+class PluginStandIn : public dispatch::PluginCalls {
+ public:
+  bool Exists() override { return present; }
+  void InitGameDll() override { calls.push_back("init"); }
+  void Rec_MSG(const session::Record& m) override {
+    calls.push_back("rec " + std::to_string(m[session::kCmdOffset]));
+  }
+  void ClearUser(int16_t seat) override { calls.push_back("clear " + std::to_string(seat)); }
+  bool SetUserinfo(const dispatch::PluginUser& user) override {
+    calls.push_back("user " + std::to_string(user.seat) + " " + user.account);
+    return accepts;
+  }
+  bool present = false;
+  bool accepts = true;
+  std::vector<std::string> calls;
+};
+
+class ChatStandIn : public dispatch::ChatCalls {
+ public:
+  void ChatMsg(const session::Record&) override {}
+};
+
+// The score board and the history window.
+class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
+ public:
+  void ShowSeatPlayer(int, const std::string&, int) override {}
+  void ClearHeroSeat(int) override {}
+};
+
+// The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.
+class PanelsStandIn : public dispatch::PanelCalls {
+ public:
+  void ShowAdPage(const std::string& url) override { adPages.push_back(url); }
+  void CloseShuffleScreen() override {}
+  std::vector<std::string> adPages;
+};
+
+// The chat log window is not built: the ticker lines go to the table window's Sysmsg, the log
+// lines nowhere.
+class LogTickerStandIn : public social::LogTickerView {
+ public:
+  explicit LogTickerStandIn(table::MainForm& form) : form_(form) {}
+  social::Ticker ReadTicker() override;
+  void WriteTicker(const social::Ticker& ticker) override;
+  void AppendLog(const std::vector<std::string>&) override {}
+
+ private:
+  table::MainForm& form_;
+};
+
+// The tournament's panels are not built: nothing is shown, every panel reads as hidden.
+class MatchViewStandIn : public tournament::MatchView {
+ public:
+  bool ListPanelVisible() override { return false; }
+  bool SortPanelVisible() override { return false; }
+  bool SortButtonVisible() override { return false; }
+  bool MatchButtonEnabled() override { return false; }
+  bool RefreshButtonWaiting() override { return false; }
+  void HideMatchButtons() override {}
+  void ShowMatchButton() override {}
+  void ShowSortButton() override {}
+  void HideSortButton() override {}
+  void SetMatchNames(const std::string&) override {}
+  void SetMatchButtonCaption(const std::string&) override {}
+  void InitMatchUI() override {}
+  void DrawListPage(const tournament::ListPage&) override {}
+  void ShowMatchDetail(int16_t) override {}
+  void PressSignButton() override {}
+  void SetRowCountdown(int, const std::string&, const std::string&) override {}
+  void SetDetailTimeLeft(const std::string&) override {}
+  void SetOverlayPrizeIfEmpty(const std::string&) override {}
+  void SetServerClock(const std::string&) override {}
+  void DrawSortList(const tournament::SortPage&) override {}
+  void SetSortPaging(bool, const std::string&) override {}
+  void SetOwnRank(const tournament::OwnRankLabels&) override {}
+  void SetSortTimeLeft(const std::optional<std::string>&) override {}
+  void EnableRefreshButton() override {}
+  void HideRefreshButton() override {}
+  void ReadySortPanelForStart(const std::string&) override {}
+  void HideSortPanel() override {}
+  void SetMatchBar(const tournament::MatchBarText&) override {}
+  void AddMarquee(const std::string&) override {}
 };
 
 }  // namespace app

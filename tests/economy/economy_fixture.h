@@ -74,7 +74,7 @@ class EconomyFixture : public ::testing::Test {
     o.socket = &socket;
     o.hallLink = &hall;
     o.shell = &shell;
-    o.dataFolder = ScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    o.dataDir = ScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     return o;
   }
 

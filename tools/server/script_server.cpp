@@ -76,14 +76,25 @@ void ScriptServer::SendSeats() {
   // shows up.
   static constexpr const char* kDialects[] = {"1", "2", "7", ""};
   static constexpr uint8_t kSexes[] = {1, 0, 2, 1};
-  Send(dispatch::WritePlayerInfo(
-      {clientSeat, clientSeat, "玩家", "m1", kSexes[0], 1000, account_, kDialects[0]}));
+  auto player = [this](uint8_t seat, const std::string& nickname, const std::string& account,
+                       int k) {
+    dispatch::PlayerInfo info;
+    info.receiverSeat = clientSeat;
+    info.describedSeat = seat;
+    info.detail.username = nickname;
+    info.detail.avatarCode = "m1";
+    info.detail.sex = kSexes[k];
+    info.detail.gold = 1000;
+    info.detail.uid = account;
+    info.detail.dialect = kDialects[k];
+    return dispatch::WritePlayerInfo(info);
+  };
+  Send(player(clientSeat, "玩家", account_, 0));
   int bot = 1;
   for (uint8_t seat : kSeats) {
     if (seat == clientSeat) continue;
     const std::string n = std::to_string(bot);
-    Send(dispatch::WritePlayerInfo(
-        {clientSeat, seat, "机器人" + n, "m1", kSexes[bot], 1000, "bot" + n, kDialects[bot]}));
+    Send(player(seat, "机器人" + n, "bot" + n, bot));
     ++bot;
   }
 }

@@ -5,6 +5,7 @@
 #include "economy/goods.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
+#include "uikit/number_text.h"
 #include "uikit/text_utils.h"
 
 namespace economy {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "uikit/ini.h"
+#include "uikit/number_text.h"
 #include "uikit/text_utils.h"
 
 namespace economy {

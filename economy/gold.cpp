@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "uikit/number_text.h"
 #include "uikit/text_utils.h"
 
 namespace economy {

@@ -1,5 +1,6 @@
 #include "economy/prize_pool.h"
 
+#include "uikit/number_text.h"
 #include "uikit/text_utils.h"
 
 namespace economy {

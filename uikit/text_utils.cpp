@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 
 #include "uikit/gbk.h"
 
@@ -137,15 +135,6 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::
 bool IsNumeric(std::string_view text) {
   text = TrimSpaces(text);
   return !text.empty() && NumberLength(text) == text.size() && LeadingNumber(text).has_value();
-}
-
-std::string NumberText(double value) {
-  if (std::trunc(value) == value && std::fabs(value) < 1e15) {
-    return std::to_string(static_cast<int64_t>(value));
-  }
-  char text[40];
-  std::snprintf(text, sizeof text, "%.15G", value);
-  return text;
 }
 
 }  // namespace uikit

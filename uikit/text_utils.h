@@ -48,8 +48,4 @@ std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::
 // True when the whole text, spaces at both ends aside, is one number as LeadingNumber reads it.
 bool IsNumeric(std::string_view text);
 
-// A number as plain decimal text: whole numbers without a point ("3000", "-5"), others with up
-// to 15 significant digits and no trailing zeros ("0.25").
-std::string NumberText(double value);
-
 }  // namespace uikit

@@ -5,35 +5,15 @@
 //
 // The deal and the hand result reach the economy through the dispatcher's handlers of commands
 // 1 and 9; until those call them, the test makes the two calls where the records would.
-#include "app/client.h"
 #include "economy/betting.h"
-#include "tests/economy/hall_folder.h"
-#include "tests/startup/e2e_fixture.h"
+#include "tests/startup/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {
 
-class EconomyEndToEnd : public EndToEndTest {
+class EconomyEndToEnd : public ClientEndToEnd {
  protected:
-  EconomyEndToEnd() : EndToEndTest("economy_e2e"), client(Options()) {
-    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
-    options.hallFolder = economy_test::HallFolder();
-  }
-  app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.hallDir = hallDir.toStdString();
-    o.lockPath = (hallDir + "/client.lock").toStdString();
-    o.shell = &shell;
-    o.dataDir = economy_test::ScratchFolder("end_to_end");
-    return o;
-  }
-  bool Start() {
-    std::string line = CommandLine();
-    char program[] = "luodui";
-    char* argv[] = {program, line.data(), nullptr};
-    return client.Start(2, argv);
-  }
+  EconomyEndToEnd() : ClientEndToEnd("economy_e2e") {}
   // Runs the client and the server until done holds or the server's script has failed.
   bool Until(const std::function<bool()>& done) {
     return DriveUntil([&] { return done() || srv->Failed(); }) && !srv->Failed();
@@ -45,7 +25,6 @@ class EconomyEndToEnd : public EndToEndTest {
     return -1;
   }
   economy::Economy& eco() { return *client.economyCalls; }
-  app::Client client;
 };
 
 TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {

@@ -13,11 +13,6 @@ constexpr const char* kStartsSoonText = "游戏将在15秒内开始";
 constexpr int kVipPictureBase = 1032;
 constexpr int kStartButton = 2;
 
-template <typename T>
-T* Control(platform::ControlArray<T>& array, int seat) {
-  return array.Find(seat);
-}
-
 void Front(platform::Control* c) {
   if (c) c->ZOrder(0);
 }
@@ -38,8 +33,8 @@ void Picture(Context& c, platform::ControlArray<platform::Image>& images, int se
     c.form.LoadGifRes(uikit::PicNumber(entry), *image);
 }
 
-// Steps 9 to 16 of the seat: the plug-in cleared, the seat taken, the wealth multiple, the
-// details, the plug-in started and told.
+// The seat taken: the plug-in's old player cleared, the account and the wealth multiple, the
+// details; then the plug-in started and told of the player.
 void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   economy::State& economy = c.n.economy;
   if (s > 0 && economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(s));
@@ -71,15 +66,15 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   }
 }
 
-// Steps 17 to 29: the seat panel, the ready mark, the tournament roster, the player card.
+// The seat shown: the panel, the ready mark, the tournament roster, the player card.
 void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   table::MainForm& f = c.form;
   const PlayerDetail& d = c.st().Detail[s];
   const uikit::PicIds& ids = f.PicIds();
-  if (platform::Image* tou = Control(f.Tou, s)) tou->SetVisible(true);
+  if (platform::Image* tou = f.Tou.Find(s)) tou->SetVisible(true);
   Picture(c, f.OK, s, ids.ReadyPicId[GoldTier(d.gold)]);
   if (info.ready) {
-    if (platform::Image* ok = Control(f.OK, s)) {
+    if (platform::Image* ok = f.OK.Find(s)) {
       ok->SetVisible(true);
       ok->ZOrder(0);
     }
@@ -98,13 +93,13 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
 
   const int avatar = AvatarIndex(d.avatarCode);
   Picture(c, f.Tou, s, ids.AvatarPicId[avatar]);
-  platform::Label* nid = Control(f.Nid, s);
+  platform::Label* nid = f.Nid.Find(s);
   if (nid) {
     nid->SetCaption("[" + d.nameTag + "] " + d.username);
     if (const auto colour = NameColour(d.vip)) nid->SetForeColor(*colour);
   }
   if (d.vip >= 1 && d.vip <= 6) {
-    if (platform::Image* badge = Control(f.img_vip, s)) {
+    if (platform::Image* badge = f.img_vip.Find(s)) {
       badge->SetVisible(true);
       f.LoadGifRes(d.vip * 4 + kVipPictureBase, *badge);
       badge->ZOrder(0);
@@ -113,14 +108,14 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
     c.n.economy.vipFrame[s] = 1;
     c.n.economy.vipAnimOn = true;
   } else {
-    if (platform::Image* badge = Control(f.img_vip, s)) badge->SetVisible(false);
+    if (platform::Image* badge = f.img_vip.Find(s)) badge->SetVisible(false);
     c.n.economy.vipTicks[s] = 0;
   }
   SetCaption(f.Cash, s, uikit::NumberText(d.gold) + kGoldSuffix);
   SetCaption(f.Level, s, d.levelName);
   Front(nid);
-  Front(Control(f.Cash, s));
-  Front(Control(f.Level, s));
+  Front(f.Cash.Find(s));
+  Front(f.Level.Find(s));
   c.calls.results.ShowSeatPlayer(s, d.username, avatar);
   c.st().seatAvatar[s] = {d.username, std::to_string(avatar)};
 }

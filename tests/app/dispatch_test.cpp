@@ -354,5 +354,18 @@ TEST_F(Handlers, APlayerLeftRecordInAnAntiCheatRoom) {
   EXPECT_EQ(client.cards.custom[3].name, "");
 }
 
+TEST_F(Handlers, TheTournamentTakesItsRecordsAndItsClockRunsInTheMainLoop) {
+  ASSERT_TRUE(SitDown());
+  client.tournament.MatchOpen = client.tournament.MatchUIReady = true;
+  Record time = Command(81);
+  session::WriteLe32(time, 16, 1767225600);
+  socket.Deliver(time);
+  clock.Advance(100);
+  ASSERT_EQ(client.tournament.ServerTime, 1767225600);
+  EXPECT_EQ(client.dispatch.SessionTag, kTag);
+  clock.Advance(3000);
+  EXPECT_EQ(client.tournament.ServerTime, 1767225603);
+}
+
 }  // namespace
 }  // namespace app::testing

@@ -44,6 +44,9 @@ Client::Client(const ClientOptions& options)
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
+          economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
+                                  economyWindows, dataDir})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -55,9 +58,11 @@ Client::Client(const ClientOptions& options)
                                    goods,
                                    dataDir,
                                    [this] { return dispatch.Detail[0].username; }})),
+      matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
       tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
-                                                       clock, session)),
+                                                       economyCalls->bar.Pic_prize, clock,
+                                                       session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -69,7 +74,7 @@ Client::Client(const ClientOptions& options)
                     *mainForm,
                     {plugin, chat, resultWindows, panels},
                     *logTicker,
-                    *tournamentModule,
+                    *matchRoutes,
                     *matchBar});
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
@@ -91,8 +96,8 @@ session::States Client::States() {
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),    *tableCalls,  handCalls,       *dispatcher,
-          socialCalls, economyCalls, *tournamentCalls};
+  return {States(),    *tableCalls,   handCalls,       *dispatcher,
+          socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

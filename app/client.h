@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/match_routes.h"
 #include "app/stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
+#include "economy/economy.h"
 #include "economy/state.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
@@ -24,6 +26,7 @@
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "tournament/catalogue_goods.h"
 #include "tournament/match_data.h"
 #include "tournament/match_panels.h"
 #include "tournament/state.h"
@@ -56,16 +59,20 @@ struct RealPlatform {
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
 };
 
-// The tournament's calls from the session layer: its reset, the plain table's layout, the main
-// loop's per-tick step on its clock, and its controls hidden by the client's reset. Every table
-// is a plain table.
+// The tournament's calls from the session layer: its reset, the plain table's layout with the
+// prize bar, the main loop's per-tick step on its clock, and its controls hidden by the client's
+// reset. Every table is a plain table.
 class TournamentPort : public TournamentStandIn {
  public:
   TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
-                 platform::Clock& clock, const session::State& session)
-      : t_(t), panels_(panels), form_(form), clock_(clock), session_(session) {}
+                 platform::Control& prizeBar, platform::Clock& clock,
+                 const session::State& session)
+      : t_(t), panels_(panels), form_(form), prizeBar_(prizeBar), clock_(clock),
+        session_(session) {}
   void initMatchData() override { tournament::initMatchData(t_.context().st); }
-  void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_); }
+  void ShowMainFormByMatchType() override {
+    tournament::ShowMainFormByMatchType(form_, prizeBar_);
+  }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
   void HideTournamentControls() override { panels_.HideTournamentControls(); }
 
@@ -73,6 +80,7 @@ class TournamentPort : public TournamentStandIn {
   tournament::Tournament& t_;
   tournament::MatchPanels& panels_;
   table::MainForm& form_;
+  platform::Control& prizeBar_;
   platform::Clock& clock_;
   const session::State& session_;
 };
@@ -112,17 +120,21 @@ struct Client {
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   HandStandIn handCalls;
   SocialStandIn socialCalls;
-  EconomyStandIn economyCalls;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
   ChatStandIn chat;
   ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
   std::unique_ptr<LogTickerStandIn> logTicker;
-  // The tournament on its panels, with a stand-in of the goods catalogue.
+  // The economy, on stand-ins of its parts and windows not built yet.
+  EconomyWindowsStandIn economyWindows;
+  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
+  // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
-  GoodsStandIn goods;
+  tournament::CatalogueGoods goods{economy};
   std::unique_ptr<tournament::Tournament> tournamentModule;
+  // The decoder's handlers: the economy's records to the economy, the rest to the tournament.
+  std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
   std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;

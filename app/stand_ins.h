@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "dispatch/calls.h"
+#include "economy/economy_windows.h"
 #include "session/neighbours.h"
 #include "social/log_ticker.h"
-#include "tournament/config_file.h"
 
 namespace table {
 class MainForm;
@@ -52,15 +52,25 @@ class SocialStandIn : public session::SocialCalls {
   void HideSpeechBubbles() override {}
 };
 
-// The plug-in is never there: nothing queued, no score information.
-class EconomyStandIn : public session::EconomyCalls {
+// What the economy has built, doing nothing: the base of EconomyStandIn where the session is
+// tested without the economy.
+class EconomyBuiltStandIn : public session::EconomyCalls {
  public:
   void InitPrizeChip() override {}
   void InitGoodsPic() override {}
   bool GetAllGoods() override { return true; }
-  void InitJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
+};
+
+// The economy's calls of its parts not built yet (jade tasks, the exchange shop, the props
+// plug-in), on top of the built ones. The plug-in is never there: nothing queued, no score
+// information.
+template <typename Built = EconomyBuiltStandIn>
+class EconomyStandIn : public Built {
+ public:
+  using Built::Built;
+  void InitJadeTask() override {}
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
@@ -78,6 +88,15 @@ class EconomyStandIn : public session::EconomyCalls {
   void OpenChest(int16_t) override {}
 
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
+};
+
+// The windows the economy reaches that are not built yet: the goods window, the emoticon
+// picker, the rules window, the honour list, the score board and the scrolling text line.
+class EconomyWindowsStandIn : public economy::EconomyWindows {
+ public:
+  void ShowGoodsPage() override {}
+  void HideWindowsUnderAnnouncement() override {}
+  void AddMarquee(const std::string&) override {}
 };
 
 // No tournament data: every table is a plain table.
@@ -140,12 +159,6 @@ class LogTickerStandIn : public social::LogTickerView {
 
  private:
   table::MainForm& form_;
-};
-
-// No goods catalogue yet: fees and prizes name no goods.
-class GoodsStandIn : public tournament::GoodsLookup {
- public:
-  std::optional<tournament::GoodsNames> FindGoods(int32_t) const override { return std::nullopt; }
 };
 
 }  // namespace app

@@ -1,17 +1,17 @@
 #pragma once
-// The whole client object started as the hall starts it, against the scripted server and the
-// stand-in hall, on the fake clock.
+// The whole client started as the hall starts it, with the local hall folder, against the
+// scripted server and the stand-in hall; its per-user data in the test's private folder.
 #include "app/client.h"
+#include "tests/economy/hall_folder.h"
 #include "tests/startup/e2e_fixture.h"
 
 namespace session_test {
 
-class ClientStartup : public EndToEndTest {
+class ClientEndToEnd : public EndToEndTest {
  protected:
-  // The hall's folder is named for the test binary, so that binaries run side by side.
-  explicit ClientStartup(const char* hallName = "client_startup")
-      : EndToEndTest(hallName), client(Options()) {
+  explicit ClientEndToEnd(const char* hallName) : EndToEndTest(hallName), client(Options()) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+    options.hallFolder = economy_test::HallFolder();
   }
   app::ClientOptions Options() {
     app::ClientOptions o;

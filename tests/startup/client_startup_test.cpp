@@ -7,6 +7,11 @@
 namespace session_test {
 namespace {
 
+class ClientStartup : public ClientEndToEnd {
+ protected:
+  ClientStartup() : ClientEndToEnd("client_startup") {}
+};
+
 TEST_F(ClientStartup, LogsInAndSitsAtTheTable) {
   ASSERT_TRUE(StartServerAndHall("login accept\nseat\n"));
   ASSERT_TRUE(Start());

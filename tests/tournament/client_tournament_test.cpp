@@ -18,9 +18,9 @@ using tournament::testing::Md5;
 
 std::string U32(int32_t v) { return "u32:" + std::to_string(v); }
 
-class ClientTournament : public ClientStartup {
+class ClientTournament : public ClientEndToEnd {
  protected:
-  ClientTournament() : ClientStartup("client_tournament") {}
+  ClientTournament() : ClientEndToEnd("client_tournament") {}
   tournament::MatchPanels& panels() { return *client.matchPanels; }
 };
 

@@ -48,16 +48,21 @@ Client::Client(const ClientOptions& options)
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
+          economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
+                                  economyWindows, dataDir})),
+      economyHand(*economyCalls),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
           sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
       handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(hand::HandServices{
-          clock, socket, session, States(), *mainForm, *frmTuoGuan, economyCalls, sounds})),
-      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+          clock, socket, session, States(), *mainForm, *frmTuoGuan, *economyCalls, sounds})),
+      matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
-                                   matchView,
+                                   *matchPanels,
                                    *logTicker,
                                    {session, dispatch.SessionTag},
                                    clock,
@@ -65,8 +70,11 @@ Client::Client(const ClientOptions& options)
                                    goods,
                                    dataDir,
                                    [this] { return dispatch.Detail[0].username; }})),
+      matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, clock, session)),
+      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
+                                                       economyCalls->bar.Pic_prize, clock,
+                                                       session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -76,12 +84,14 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels},
+                    {plugin, chat, resultWindows, panels, economyHand},
                     *logTicker,
-                    *tournamentModule,
+                    *matchRoutes,
                     *matchBar,
                     *handFlow,
                     sounds});
+  matchPanels->Bind(*tournamentModule);
+  mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {
@@ -100,8 +110,8 @@ session::States Client::States() {
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),     *tableCalls,  *handFlow,       *dispatcher,
-          *socialCalls, economyCalls, *tournamentCalls};
+  return {States(),     *tableCalls,   *handFlow,       *dispatcher,
+          *socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/match_routes.h"
 #include "app/stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
+#include "economy/economy.h"
 #include "economy/state.h"
 #include "hand/hand_flow.h"
 #include "hand/state.h"
@@ -28,6 +30,9 @@
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "tournament/catalogue_goods.h"
+#include "tournament/match_data.h"
+#include "tournament/match_panels.h"
 #include "tournament/state.h"
 #include "tournament/table_layout.h"
 #include "tournament/tournament.h"
@@ -61,18 +66,41 @@ struct RealPlatform {
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
 };
 
-// The tournament's calls from the session layer: the main loop's per-tick step runs its clock;
-// the rest is not built yet.
+// The tournament's calls from the session layer: its reset, the plain table's layout with the
+// prize bar, the main loop's per-tick step on its clock, and its controls hidden by the client's
+// reset. Every table is a plain table.
 class TournamentPort : public TournamentStandIn {
  public:
-  TournamentPort(tournament::Tournament& t, platform::Clock& clock, const session::State& session)
-      : t_(t), clock_(clock), session_(session) {}
+  TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
+                 platform::Control& prizeBar, platform::Clock& clock,
+                 const session::State& session)
+      : t_(t), panels_(panels), form_(form), prizeBar_(prizeBar), clock_(clock),
+        session_(session) {}
+  void initMatchData() override { tournament::initMatchData(t_.context().st); }
+  void ShowMainFormByMatchType() override {
+    tournament::ShowMainFormByMatchType(form_, prizeBar_);
+  }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+  void HideTournamentControls() override { panels_.HideTournamentControls(); }
 
  private:
   tournament::Tournament& t_;
+  tournament::MatchPanels& panels_;
+  table::MainForm& form_;
+  platform::Control& prizeBar_;
   platform::Clock& clock_;
   const session::State& session_;
+};
+
+// The economy's steps of a hand, as the dispatcher's handlers call them.
+class EconomyHandPort : public dispatch::EconomyHandCalls {
+ public:
+  explicit EconomyHandPort(economy::Economy& economy) : economy_(economy) {}
+  void OnDeal() override { economy_.OnDeal(); }
+  void OnHandResult() override { economy_.OnHandResult(); }
+
+ private:
+  economy::Economy& economy_;
 };
 
 struct Client {
@@ -109,7 +137,11 @@ struct Client {
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
-  EconomyStandIn economyCalls;
+  // The notice line, and the economy on stand-ins of its parts and windows not built yet.
+  std::unique_ptr<LogTickerStandIn> logTicker;
+  EconomyWindowsStandIn economyWindows;
+  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
+  EconomyHandPort economyHand;
   // The sound, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
@@ -119,11 +151,12 @@ struct Client {
   ChatStandIn chat;
   ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
-  std::unique_ptr<LogTickerStandIn> logTicker;
-  // The tournament, on stand-ins of its panels and of the goods catalogue.
-  MatchViewStandIn matchView;
-  GoodsStandIn goods;
+  // The tournament on its panels; its goods names come from the catalogue.
+  std::unique_ptr<tournament::MatchPanels> matchPanels;
+  tournament::CatalogueGoods goods{economy};
   std::unique_ptr<tournament::Tournament> tournamentModule;
+  // The decoder's handlers: the economy's records to the economy, the rest to the tournament.
+  std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
   std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;

@@ -76,7 +76,7 @@ void OnDeal(Context& c, const Record& m) {
   hand.fewCardsWarned = true;
   table.dragLock = false;
   d.stopCountdown = false;
-  c.n.economy.inHandForShop = true;
+  c.calls.economy.OnDeal();  // cigarette purchases wait for the result
   if (c.n.social.soundOn) c.sounds.StartSound();
   table.freeLeave = false;
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;

@@ -52,4 +52,13 @@ void WriteLogAndTicker(LogTickerView& view, std::string_view text, const LogTick
   if (!(update.ticker == now)) view.WriteTicker(update.ticker);
 }
 
+void AddSysMsg(LogTickerView& view, std::string_view text) {
+  WriteLogAndTicker(view, text,
+                    {.log = true,
+                     .wrapColumns = 44,
+                     .skipBlank = true,
+                     .cutChars = 45,
+                     .ticker = TickerWrite::kRotate});
+}
+
 }  // namespace social

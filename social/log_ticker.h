@@ -50,4 +50,8 @@ class LogTickerView {
 // Decides with LogAndTicker and applies the result to the view.
 void WriteLogAndTicker(LogTickerView& view, std::string_view text, const LogTickerRules& rules);
 
+// A notice for the player: the chat log, wrapped at 44 columns, and the two-line ticker, cut to
+// 45 characters; a text of spaces only is ignored.
+void AddSysMsg(LogTickerView& view, std::string_view text);
+
 }  // namespace social

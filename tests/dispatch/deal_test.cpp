@@ -49,6 +49,7 @@ TEST_F(Dealt, ADealForAnotherSeatOnlyAnnouncesTheHand) {
   EXPECT_TRUE(f().Bank.Visible());
   EXPECT_EQ(client.dispatch.SeatedCount, 4);
   EXPECT_FALSE(client.table.freeLeave);
+  EXPECT_TRUE(client.economy.inHandForShop);  // the economy holds purchases until the result
   EXPECT_FALSE(client.hand.handDealt);
   EXPECT_FALSE(client.hand.InGame);
   EXPECT_EQ(client.cards.custom[0].sum, 0);

@@ -1,22 +1,13 @@
-// One hand end to end: the whole client, windows and all, on the fake clock, against the test
-// server in this process over loopback. The server deals, names the client to lead, takes the
-// client's play, then runs the hand with its bots while the client's turns run out and play
-// themselves, until the hand ends.
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
-#include <functional>
-#include <memory>
-
-#include "app/client.h"
+// One hand end to end: the whole client, windows and all, started as the hall starts it, on the
+// fake clock, against the test server in this process over loopback. The server deals, names
+// the client to lead, takes the client's play, then runs the hand with its bots while the
+// client's turns run out and play themselves, until the hand ends.
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/records.h"
-#include "tests/app/client_fixture.h"
-#include "tools/server/script.h"
-#include "tools/server/script_server.h"
+#include "tests/startup/client_e2e_fixture.h"
 
-namespace app::testing {
+namespace session_test {
 namespace {
 
 constexpr const char* kScenario =
@@ -27,47 +18,24 @@ constexpr const char* kScenario =
     "expect 7 play=3d\n"
     "auto hands=1\n";
 
-class HandEndToEnd : public ::testing::Test {
- public:
-  void SetUp() override {
-    const server::ParsedScript script = server::ParseScript(kScenario);
-    ASSERT_TRUE(script.error.empty()) << script.error;
-    srv = std::make_unique<server::ScriptServer>(clock, script.steps);
-    srv->clientSeat = kOwnSeat;
-    ASSERT_TRUE(srv->Listen());
-    // Every wait of the client (its animations, the pause before a pass) lets both sides run.
-    clock.onPump = [this] { Pump(); };
-    ClientOptions o;
-    o.clock = &clock;
-    o.hallLink = &hall;
-    o.shell = &shell;
-    o.http = &http;
-    o.sound = &sound;
-    o.dataDir = TestDataFolder();
-    o.programFolder = kProgramFolder;
-    client = std::make_unique<Client>(o);
-    client->tableCalls->screenSize = [] { return QSize(1280, 1024); };
-    moves = std::make_unique<MoveCounter>(client->mainForm->trmMovePai);
-    std::string line = "player1$k3y$127.0.0.1$" + std::to_string(srv->Port()) +
-                       "$北京$0$$0$$$1$测试大厅$摞对$0$0$3$/tmp/hall$";
-    char program[] = "luodui";
-    char* argv[] = {program, line.data(), nullptr};
-    ASSERT_TRUE(client->Start(2, argv));
+class HandEndToEnd : public ClientEndToEnd {
+ protected:
+  HandEndToEnd() : ClientEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {
+    // Every wait of the client (its animations, the pause before a pass) lets the server run.
+    clock.onPump = [this] {
+      QCoreApplication::processEvents();
+      if (srv) srv->Poll();
+    };
   }
-  void TearDown() override { clock.onPump = nullptr; }
+  ~HandEndToEnd() override { clock.onPump = nullptr; }
 
-  void Pump() {
-    QCoreApplication::processEvents();
-    srv->Poll();
-  }
   // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
-  // scenario fails.
+  // scenario fails. The server answers in the same step, so no step waits for the sockets.
   bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.tickMs;
+    const uint32_t start = clock.TickMs();
     while (!done()) {
-      if (srv->Failed() || clock.tickMs - start > maxMs) return false;
-      clock.Advance(10);
-      Pump();
+      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
+      Step();
     }
     return true;
   }
@@ -91,24 +59,19 @@ class HandEndToEnd : public ::testing::Test {
     std::function<void()> inner;
     int ticks = 0;
   };
-
-  platform::FakeClock clock;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  platform::FakeHttp http;
-  platform::FakeSound sound;
-  std::unique_ptr<server::ScriptServer> srv;
-  std::unique_ptr<Client> client;
-  std::unique_ptr<MoveCounter> moves;
+  MoveCounter moves;
 };
 
 TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
-  Client& c = *client;
+  ASSERT_TRUE(StartServerAndHall(kScenario));
+  ASSERT_TRUE(Start());
+  app::Client& c = client;
   const cards::SeatRecord& own = c.cards.custom[0];
 
   // The deal: 27 cards with the animation, sorted by value, then the client leads at 25 s.
   ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn; }, 30000)) << srv->Failure();
-  EXPECT_EQ(moves->ticks, 90);
+  EXPECT_EQ(moves.ticks, 90);
+  EXPECT_TRUE(c.economy.inHandForShop);
   ASSERT_EQ(own.sum, 27);
   cards::State sorted;
   sorted.custom[0] = own;
@@ -136,7 +99,7 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   ASSERT_TRUE(RunUntil([&] { return own.sum == 26; }, 5000)) << srv->Failure();
   const auto first = ClientMoves();
   ASSERT_EQ(first.size(), 1u);
-  EXPECT_EQ(first[0][6], kOwnSeat);
+  EXPECT_EQ(first[0][6], kServerSeat);
   EXPECT_NE(first[0][7], 0);  // the turn's check byte, which the server checked
   EXPECT_EQ(first[0][15], hand::kPlayStatusPlay);
   EXPECT_EQ(first[0][17], 1);
@@ -161,4 +124,4 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
 }
 
 }  // namespace
-}  // namespace app::testing
+}  // namespace session_test

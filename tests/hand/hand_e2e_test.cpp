@@ -5,6 +5,7 @@
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/records.h"
+#include "tests/hand/tick_counter.h"
 #include "tests/startup/client_e2e_fixture.h"
 
 namespace session_test {
@@ -48,18 +49,7 @@ class HandEndToEnd : public ClientEndToEnd {
     return out;
   }
 
-  // Counts the moving-card timer's ticks: the deal's flying card.
-  struct MoveCounter {
-    explicit MoveCounter(platform::Timer& timer) : inner(timer.OnTimer) {
-      timer.OnTimer = [this] {
-        ++ticks;
-        inner();
-      };
-    }
-    std::function<void()> inner;
-    int ticks = 0;
-  };
-  MoveCounter moves;
+  hand_test::TickCounter moves;  // the deal's flying card
 };
 
 TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {

@@ -58,7 +58,8 @@ Client::Client(const ClientOptions& options)
           sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
       handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(hand::HandServices{
-          clock, socket, session, States(), *mainForm, *frmTuoGuan, *economyCalls, sounds})),
+          clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls, *socialCalls,
+          *economyCalls, sounds})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,

@@ -28,6 +28,8 @@ struct HandServices {
   session::States states;
   table::MainForm& form;
   table::AutoPlayOverlay& frmTuoGuan;
+  session::TableCalls& tableCalls;    // the card drag's window
+  session::SocialCalls& socialCalls;  // the chat windows
   session::EconomyCalls& economy;
   SoundCalls& sounds;
 };

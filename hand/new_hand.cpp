@@ -48,6 +48,7 @@ void HandFlow::ResetTableForNewHand() {
   dispatch.pendingNoticeOn = 0;
   hand_.partnerCardsShown = false;
   table_.cardToRestore = -1;
+  s_.tableCalls.UnloadDragWindow();
   table_.seat3RowLow = false;
 
   // The level board's labels, the count badges and the fifth finishing badge.
@@ -91,6 +92,7 @@ void HandFlow::ResetTableForNewHand() {
     form_.Waring[i].SetVisible(false);
   }
   HideAll(form_.Speak, 4);
+  s_.socialCalls.HideChatWindows();
 
   for (int s = 0; s < 4; ++s) {
     cards_.custom[s].handX = anchors.handX[s];

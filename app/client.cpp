@@ -56,9 +56,8 @@ Client::Client(const ClientOptions& options)
       socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
           sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
-          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
-                             *socialCalls, *economyCalls, sounds})),
+      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(HandServices())),
+      tributeButton(std::make_unique<hand::TributeButton>(HandServices())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -106,6 +105,11 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+hand::HandServices Client::HandServices() {
+  return {clock,       socket,      session,      States(),      *mainForm,
+          *frmTuoGuan, *tableCalls, *socialCalls, *economyCalls, sounds};
 }
 
 session::Neighbours Client::Neighbours() {

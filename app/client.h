@@ -14,6 +14,7 @@
 #include "economy/state.h"
 #include "hand/hand_flow.h"
 #include "hand/state.h"
+#include "hand/tribute_button.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
 #include "platform/qt_clock.h"
@@ -147,6 +148,7 @@ struct Client {
   social::Sounds sounds;
   std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
   std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
+  std::unique_ptr<hand::TributeButton> tributeButton;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
   ChatStandIn chat;
@@ -167,6 +169,7 @@ struct Client {
 
   session::States States();
   session::Neighbours Neighbours();
+  hand::HandServices HandServices();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

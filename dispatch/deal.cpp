@@ -85,6 +85,9 @@ void OnDeal(Context& c, const Record& m) {
   ReleaseHeld(c, st.HeldPropMsg2, st.holdPropMsg2);
   st.HoldLeaveMsg = st.holdPropMsg1 = st.holdPropMsg2 = false;
   d.HandStarted = 1;
+  // Nothing of an earlier hand's tribute can be received in this one.
+  d.tributeSeats = {};
+  table.tributeCardIdx = -1;
   table.shufflePageOk = false;
   if (c.n.economy.PropState != 0) c.n.economyCalls.ResetPropShow();
   hand.ownTurn = false;

@@ -1,10 +1,15 @@
 // One hand end to end: the whole client, windows and all, started as the hall starts it, on the
 // fake clock, against the test server in this process over loopback. The server deals, names
 // the client to lead, takes the client's play, then runs the hand with its bots while the
-// client's turns run out and play themselves, until the hand ends.
+// client's turns run out and play themselves, until the hand ends. A second hand begins with a
+// tribute that the client pays when its clock runs out, and receives a card back.
+#include <algorithm>
+
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/records.h"
+#include "hand/tribute_rule.h"
+#include "tests/app/client_fixture.h"
 #include "tests/hand/tick_counter.h"
 #include "tests/startup/client_e2e_fixture.h"
 
@@ -17,6 +22,17 @@ constexpr const char* kScenario =
     "deal 3d level=2\n"
     "lead 4\n"
     "expect 7 play=3d\n"
+    "auto hands=1\n";
+
+// The server runs the tribute of a last hand that seat 2 won and the client (4) finished last:
+// the client pays seat 2, which returns a card, and then leads. The client's whole hand is fixed
+// with one big joker, so that the tribute is not resisted.
+constexpr const char* kTributeScenario =
+    "login accept\n"
+    "seat\n"
+    "deal BJ SJ As Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c 3s 4s "
+    "level=2\n"
+    "tribute 2 1 8 4\n"
     "auto hands=1\n";
 
 class HandEndToEnd : public ClientEndToEnd {
@@ -39,6 +55,14 @@ class HandEndToEnd : public ClientEndToEnd {
       Step();
     }
     return true;
+  }
+  // The own slot of the card with this id, -1 none.
+  int SlotOfId(int id) {
+    const cards::SeatRecord& own = client.cards.custom[0];
+    for (int i = 0; i < own.sum; ++i) {
+      if (cards::CardId(own.cards[i].Value) == id) return i;
+    }
+    return -1;
   }
   // The client's plays and passes the server has received.
   std::vector<session::Record> ClientMoves() {
@@ -110,6 +134,74 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   EXPECT_GT(ClientMoves().size(), 2u);
   for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
   EXPECT_FALSE(c.hand.ownTurn);
+  EXPECT_EQ(shell.ends, 0);
+}
+
+TEST_F(HandEndToEnd, TheClientPaysTributeAndLeadsTheCardItReceived) {
+  ASSERT_TRUE(StartServerAndHall(kTributeScenario));
+  ASSERT_TRUE(Start());
+  app::Client& c = client;
+  table::MainForm& f = *c.mainForm;
+  const cards::SeatRecord& own = c.cards.custom[0];
+
+  // The pay button with a 20-second clock.
+  ASSERT_TRUE(RunUntil([&] { return f.imggong.Visible(); }, 30000)) << srv->Failure();
+  EXPECT_TRUE(c.hand.payTributeTurn);
+  EXPECT_EQ(c.session.cd.countdownSecs, 20);
+  EXPECT_TRUE(app::testing::ShowsPicture(f.imggong, 685));
+  ASSERT_EQ(own.sum, 27);
+  std::vector<cards::CardCode> held;
+  for (int i = 0; i < own.sum; ++i) held.push_back(own.cards[i].Value);
+
+  // The clock runs out: the highest legal card goes, the big joker the deal gave.
+  const uint32_t shown = clock.TickMs();
+  ASSERT_TRUE(RunUntil([&] { return CountReceived(session::kCmdTribute) == 1; }, 30000))
+      << srv->Failure();
+  EXPECT_GE(clock.TickMs() - shown, 20000u);
+  const session::Record paid = *LastReceived(session::kCmdTribute);
+  EXPECT_EQ(paid[6], kServerSeat);
+  EXPECT_EQ(paid[8], hand::kTributePay);
+  const auto given = std::find_if(held.begin(), held.end(),
+                                  [&](cards::CardCode v) { return cards::CardId(v) == paid[9]; });
+  ASSERT_NE(given, held.end());
+  EXPECT_EQ(cards::CardRank(*given), cards::kRankBigJoker);
+  EXPECT_TRUE(hand::TributeCardAllowed(held, *given, 2, true));
+  EXPECT_EQ(own.sum, 26);
+  EXPECT_FALSE(f.imggong.Visible());
+
+  // The exchange: the own picture slides toward seat 3, which returned a card; the hand is back
+  // at 27 with the card received under the given card's id.
+  const double ownPlace = f.imggpai[0].Left();
+  double slid = 0;
+  const auto pump = clock.onPump;
+  clock.onPump = [&] {
+    pump();
+    slid = std::max(slid, f.imggpai[0].Left() - ownPlace);
+  };
+  ASSERT_TRUE(RunUntil([&] { return own.sum == 27; }, 30000)) << srv->Failure();
+  clock.onPump = pump;
+  EXPECT_GT(slid, 200);
+  for (int k = 0; k < 8; ++k) EXPECT_FALSE(f.imggpai[k].Visible()) << k;
+  const int slot = SlotOfId(paid[9]);
+  ASSERT_GE(slot, 0);
+  const cards::CardCode received = own.cards[slot].Value;
+  EXPECT_NE(cards::CardRank(received), cards::kRankBigJoker);
+  EXPECT_EQ((received >> 16) & 0xFF, 16);
+  EXPECT_TRUE(f.cardImage0[own.cards[slot].ind].Visible());
+
+  // The client leads: the received card, played, goes out under that id.
+  ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn; }, 30000)) << srv->Failure();
+  platform::Image& picture = f.cardImage0[own.cards[SlotOfId(paid[9])].ind];
+  picture.SetTop(c.table.cardTop - picture.Height() / 5);
+  c.handFlow->PlaySelectedCards(false);
+  ASSERT_TRUE(RunUntil([&] { return ClientMoves().size() == 1; }, 5000)) << srv->Failure();
+  EXPECT_EQ(ClientMoves()[0][17], 1);
+  EXPECT_EQ(ClientMoves()[0][20], paid[9]);
+  ASSERT_TRUE(RunUntil([&] { return own.sum == 26; }, 5000)) << srv->Failure();
+
+  // The bots and the client's time-outs finish the hand; the server refused nothing.
+  ASSERT_TRUE(RunUntil([&] { return srv->game().HandsEnded() == 1; }, 1200000)) << srv->Failure();
+  for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
   EXPECT_EQ(shell.ends, 0);
 }
 

@@ -48,6 +48,8 @@ Client::Client(const ClientOptions& options)
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
+          clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
           economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
@@ -57,8 +59,9 @@ Client::Client(const ClientOptions& options)
       socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
           sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(hand::HandServices{
-          clock, socket, session, States(), *mainForm, *frmTuoGuan, *economyCalls, sounds})),
+      handFlow(std::make_unique<hand::HandFlow>(
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan,
+                             *economyCalls, sounds, *tableCalls, *scoreWindows})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -84,12 +87,17 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels, economyHand},
+                    {plugin, chat, panels, economyHand},
                     *logTicker,
                     *matchRoutes,
                     *matchBar,
                     *handFlow,
+                    *scoreWindows,
                     sounds});
+  // Until the economy's jade step shows the score board, its tick does it here.
+  economyCalls->scorePanelStep = [this] {
+    if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
+  };
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };

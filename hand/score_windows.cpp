@@ -220,21 +220,22 @@ void ScoreWindows::WireHistory() {
 
 void ScoreWindows::FollowNum() {
   const int row = Hero.Num.ListIndex(), top = Hero.Num.TopIndex();
+  // The top row first: a list that follows raises its own Click, which passes its top on.
   for (int s = 0; s < 4; ++s) {
-    Hero.Grade[s].SetListIndex(row);
     Hero.Grade[s].SetTopIndex(top);
+    Hero.Grade[s].SetListIndex(row);
   }
 }
 
 void ScoreWindows::FollowGrade(int k) {
   platform::ListBox& from = Hero.Grade[k];
   const int row = from.ListIndex(), top = from.TopIndex();
-  Hero.Num.SetListIndex(row);
   Hero.Num.SetTopIndex(top);
+  Hero.Num.SetListIndex(row);
   for (int c = 0; c < 4; ++c) {
     if (c == k) continue;
-    Hero.Grade[c].SetListIndex(row);
     Hero.Grade[c].SetTopIndex(top);
+    Hero.Grade[c].SetListIndex(row);
   }
 }
 

@@ -51,9 +51,8 @@ Client::Client(const ClientOptions& options)
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
-          economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
-                                  economyWindows, dataDir})),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+          economy, session, States(), *mainForm, clock, *logTicker, economyWindows, dataDir})),
       economyHand(*economyCalls),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
@@ -75,9 +74,8 @@ Client::Client(const ClientOptions& options)
                                    [this] { return dispatch.Detail[0].username; }})),
       matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
-                                                       economyCalls->bar.Pic_prize, clock,
-                                                       session)),
+      tournamentCalls(std::make_unique<TournamentPort>(
+          *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),

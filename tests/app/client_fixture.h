@@ -27,8 +27,7 @@ const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大�
                           economy_test::HallFolder() + "$";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
-const std::string kWatchLine =
-    "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
+const std::string kWatchLine = "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
 
 inline session::Record Tagged(session::Record r) {
   session::WriteTag(r, kTag);
@@ -72,7 +71,8 @@ inline session::Record DealRecordOf(std::string_view notation, int level, uint8_
   deal.dealLevel = deal.dealOurLevel = deal.dealTheirLevel = static_cast<uint8_t>(level);
   deal.dealLevelOwner = seat;
   const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
-  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k) deal.dealCards[k] = dealt[k];
+  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k)
+    deal.dealCards[k] = dealt[k];
   return Tagged(dispatch::WriteDeal(deal));
 }
 

@@ -18,7 +18,8 @@ class HandResult : public SeatedClient {
   hand::HeroForm& hero() { return client.scoreWindows->Hero; }
   std::vector<std::string> Grades(int seat) {
     std::vector<std::string> rows;
-    for (int i = 0; i < hero().Grade[seat].ListCount(); ++i) rows.push_back(hero().Grade[seat].List(i));
+    for (int i = 0; i < hero().Grade[seat].ListCount(); ++i)
+      rows.push_back(hero().Grade[seat].List(i));
     return rows;
   }
   void ReceiveAll(const std::array<session::Record, 4>& records) {
@@ -118,8 +119,7 @@ TEST_F(HandResult, ATableHiddenDuringTheHandComesBack) {
   Receive(ResultsOf(300)[0], 100);
   EXPECT_EQ(client.mainForm->WindowState(), 0);
   EXPECT_NE(std::find(hall.calls.begin(), hall.calls.end(), "restore"), hall.calls.end());
-  EXPECT_FALSE(client.table.restoreAtHandEnd || client.table.hiddenPlay ||
-               client.table.autoPlayOn);
+  EXPECT_FALSE(client.table.restoreAtHandEnd || client.table.hiddenPlay || client.table.autoPlayOn);
   EXPECT_EQ(shell.ends, 0);
 }
 

@@ -7,9 +7,9 @@
 #include "cards/seat_hands.h"
 #include "hand/records.h"
 #include "hand/result_board.h"
+#include "tests/startup/client_e2e_fixture.h"
 #include "tools/server/rules.h"
 #include "uikit/number_text.h"
-#include "tests/startup/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {

@@ -59,8 +59,8 @@ Client::Client(const ClientOptions& options)
           sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
       handFlow(std::make_unique<hand::HandFlow>(
-          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan,
-                             *economyCalls, sounds, *tableCalls, *scoreWindows})),
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
+                             *socialCalls, *economyCalls, sounds, *scoreWindows})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,

@@ -36,6 +36,7 @@ class SocialStandIn : public SocialCalls {
   void StartPrivateChat(int) override {}
   void ClearEmoticons() override {}
   void ClearChatLog() override {}
+  void HideChatWindows() override {}
   void UnloadSpeechBubbles() override {}
   void HideSpeechBubbles() override {}
 };

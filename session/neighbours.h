@@ -135,6 +135,7 @@ class SocialCalls {
   virtual void StartPrivateChat(int seat) = 0;  // Tou Click(seat)
   virtual void ClearEmoticons() = 0;            // ucAni_BBQS(0 to 3) emptied
   virtual void ClearChatLog() = 0;              // Talk.Text1
+  virtual void HideChatWindows() = 0;           // the chat log Talk and the phrases huifu
   virtual void UnloadSpeechBubbles() = 0;
   virtual void HideSpeechBubbles() = 0;  // fade stopped, transparent, hidden, topmost
 };

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "app/client.h"
+#include "tests/app/client_fixture.h"
 #include "tools/server/game.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr uint8_t kOwnSeat = 4;
+using app::testing::kOwnSeat;
 
 // Made once and left to the end of the process: Qt's own statics go before it could.
 QApplication& App() {
@@ -49,8 +50,8 @@ std::vector<session::Record> RecordedHand() {
 }
 
 // The client on fakes with its table laid out, seated at the own seat.
-struct Table {
-  Table() : client(Options()) {
+struct Table : app::testing::ClientOnFakes {
+  Table() : ClientOnFakes("/tmp/bench_hand") {
     app::ShowTable(client, 1280, 1024);
     client.socialCalls->InitSoundFiles();
     socket.state = platform::Socket::kConnected;
@@ -58,20 +59,8 @@ struct Table {
     client.session.isOnline = true;
     clock.onPump = [] { QCoreApplication::processEvents(); };
   }
-  app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.socket = &socket;
-    o.hallLink = &hall;
-    o.shell = &shell;
-    o.http = &http;
-    o.sound = &sound;
-    o.dataDir = "/tmp/bench_hand";
-    o.programFolder = "/prog";
-    return o;
-  }
   void Dispatch(session::Record r) {
-    client.dispatcher->JieMa_Ctrl(r);
+    ClientOnFakes::Dispatch(r);
     QCoreApplication::processEvents();
   }
   // Once through, so that what loads on first use (the picture plug-in, fonts) is loaded.
@@ -79,14 +68,6 @@ struct Table {
     client.hand.handDealt = false;
     for (const session::Record& r : records) Dispatch(r);
   }
-
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  platform::FakeHttp http;
-  platform::FakeSound sound;
-  app::Client client;
 };
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }

@@ -130,14 +130,17 @@ class ClientOnFakes {
     return client.Start(2, argv);
   }
 
-  // The records the client has sent since the last call, one per 272 bytes.
+  // The records the client has sent since the last call, one per 272 bytes; the socket forgets
+  // what it hands out, so a long run keeps no log.
   std::vector<session::Record> Sent() {
     std::vector<session::Record> out;
-    for (; taken_ + session::kRecordSize <= socket.sent.size(); taken_ += session::kRecordSize) {
+    size_t taken = 0;
+    for (; taken + session::kRecordSize <= socket.sent.size(); taken += session::kRecordSize) {
       session::Record r;
-      std::copy_n(socket.sent.begin() + static_cast<long>(taken_), session::kRecordSize, r.begin());
+      std::copy_n(socket.sent.begin() + static_cast<long>(taken), session::kRecordSize, r.begin());
       out.push_back(r);
     }
+    socket.sent.erase(socket.sent.begin(), socket.sent.begin() + static_cast<long>(taken));
     return out;
   }
 
@@ -182,8 +185,6 @@ class ClientOnFakes {
     o.programFolder = kProgramFolder;
     return o;
   }
-
-  size_t taken_ = 0;
 };
 
 // A fresh, empty folder for this test's per-user data.

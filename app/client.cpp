@@ -48,6 +48,8 @@ Client::Client(const ClientOptions& options)
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
+          clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, *logTicker, economyWindows, dataDir})),
@@ -56,7 +58,7 @@ Client::Client(const ClientOptions& options)
       socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
           sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(HandServices())),
+      handFlow(std::make_unique<hand::HandFlow>(HandServices())),
       tributeButton(std::make_unique<hand::TributeButton>(HandServices())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
@@ -82,12 +84,17 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels, economyHand},
+                    {plugin, chat, panels, economyHand},
                     *logTicker,
                     *matchRoutes,
                     *matchBar,
                     *handFlow,
+                    *scoreWindows,
                     sounds});
+  // Until the economy's jade step shows the score board, its tick does it here.
+  economyCalls->scorePanelStep = [this] {
+    if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
+  };
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -108,8 +115,8 @@ session::States Client::States() {
 }
 
 hand::HandServices Client::HandServices() {
-  return {clock,       socket,      session,      States(),      *mainForm,
-          *frmTuoGuan, *tableCalls, *socialCalls, *economyCalls, sounds};
+  return {clock,       socket,       session,       States(), *mainForm,    *frmTuoGuan,
+          *tableCalls, *socialCalls, *economyCalls, sounds,   *scoreWindows};
 }
 
 session::Neighbours Client::Neighbours() {

@@ -13,6 +13,7 @@
 #include "economy/economy.h"
 #include "economy/state.h"
 #include "hand/hand_flow.h"
+#include "hand/score_windows.h"
 #include "hand/state.h"
 #include "hand/tribute_button.h"
 #include "platform/hall_qt.h"
@@ -139,6 +140,8 @@ struct Client {
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
+  // The score board and the hand history, with the hand records file in the data folder.
+  std::unique_ptr<hand::ScoreWindows> scoreWindows;
   // The notice line, and the economy on stand-ins of its parts and windows not built yet.
   std::unique_ptr<LogTickerStandIn> logTicker;
   EconomyWindowsStandIn economyWindows;
@@ -147,12 +150,11 @@ struct Client {
   // The sound, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
-  std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
+  std::unique_ptr<hand::HandFlow> handFlow;
   std::unique_ptr<hand::TributeButton> tributeButton;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
   ChatStandIn chat;
-  ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;

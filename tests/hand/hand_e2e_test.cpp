@@ -1,17 +1,20 @@
-// One hand end to end: the whole client, windows and all, started as the hall starts it, on the
+// Hands end to end: the whole client, windows and all, started as the hall starts it, on the
 // fake clock, against the test server in this process over loopback. The server deals, names
 // the client to lead, takes the client's play, then runs the hand with its bots while the
-// client's turns run out and play themselves, until the hand ends. A second hand begins with a
-// tribute that the client pays when its clock runs out, and receives a card back.
+// client's turns run out and play themselves, until the hand ends; then the results, the ready
+// and the next hand, which begins with the tribute the last hand's places ask.
 #include <algorithm>
 
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/records.h"
+#include "hand/result_board.h"
 #include "hand/tribute_rule.h"
 #include "tests/app/client_fixture.h"
 #include "tests/hand/tick_counter.h"
 #include "tests/startup/client_e2e_fixture.h"
+#include "tools/server/rules.h"
+#include "uikit/number_text.h"
 
 namespace session_test {
 namespace {
@@ -24,15 +27,17 @@ constexpr const char* kScenario =
     "expect 7 play=3d\n"
     "auto hands=1\n";
 
-// The server runs the tribute of a last hand that seat 2 won and the client (4) finished last:
-// the client pays seat 2, which returns a card, and then leads. The client's whole hand is fixed
-// with one big joker, so that the tribute is not resisted.
+// Hand 1 ends at once with seat 2 first and the client (4) last; once the client is ready, hand 2
+// is dealt and the server's automatic play runs the tribute those places ask: the client pays
+// seat 2, which returns a card, and then leads. The client's second hand is fixed with one big
+// joker, so that the tribute is not resisted (the level is 4 now, so it holds no wild card).
 constexpr const char* kTributeScenario =
     "login accept\n"
     "seat\n"
-    "deal BJ SJ As Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c 3s 4s "
-    "level=2\n"
-    "tribute 2 1 8 4\n"
+    "deal level=2\n"
+    "result 2 1 8 4\n"
+    "expect 16 15=1\n"
+    "deal BJ SJ As Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c 3s 4s\n"
     "auto hands=1\n";
 
 class HandEndToEnd : public ClientEndToEnd {
@@ -137,15 +142,17 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   EXPECT_EQ(shell.ends, 0);
 }
 
-TEST_F(HandEndToEnd, TheClientPaysTributeAndLeadsTheCardItReceived) {
+TEST_F(HandEndToEnd, TheSecondHandStartsWithATributeTheClientPays) {
   ASSERT_TRUE(StartServerAndHall(kTributeScenario));
   ASSERT_TRUE(Start());
   app::Client& c = client;
   table::MainForm& f = *c.mainForm;
   const cards::SeatRecord& own = c.cards.custom[0];
 
-  // The pay button with a 20-second clock.
-  ASSERT_TRUE(RunUntil([&] { return f.imggong.Visible(); }, 30000)) << srv->Failure();
+  // Hand 1's result, the ready, hand 2's deal, then the pay button with a 20-second clock.
+  ASSERT_TRUE(RunUntil([&] { return f.imggong.Visible(); }, 60000)) << srv->Failure();
+  EXPECT_EQ(c.hand.handNo, 1);
+  EXPECT_EQ(srv->game().Level(), 4);
   EXPECT_TRUE(c.hand.payTributeTurn);
   EXPECT_EQ(c.session.cd.countdownSecs, 20);
   EXPECT_TRUE(app::testing::ShowsPicture(f.imggong, 685));
@@ -165,7 +172,7 @@ TEST_F(HandEndToEnd, TheClientPaysTributeAndLeadsTheCardItReceived) {
                                   [&](cards::CardCode v) { return cards::CardId(v) == paid[9]; });
   ASSERT_NE(given, held.end());
   EXPECT_EQ(cards::CardRank(*given), cards::kRankBigJoker);
-  EXPECT_TRUE(hand::TributeCardAllowed(held, *given, 2, true));
+  EXPECT_TRUE(hand::TributeCardAllowed(held, *given, 4, true));
   EXPECT_EQ(own.sum, 26);
   EXPECT_FALSE(f.imggong.Visible());
 
@@ -200,7 +207,55 @@ TEST_F(HandEndToEnd, TheClientPaysTributeAndLeadsTheCardItReceived) {
   ASSERT_TRUE(RunUntil([&] { return own.sum == 26; }, 5000)) << srv->Failure();
 
   // The bots and the client's time-outs finish the hand; the server refused nothing.
-  ASSERT_TRUE(RunUntil([&] { return srv->game().HandsEnded() == 1; }, 1200000)) << srv->Failure();
+  ASSERT_TRUE(RunUntil([&] { return srv->game().HandsEnded() == 2; }, 1200000)) << srv->Failure();
+  for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
+  EXPECT_EQ(shell.ends, 0);
+}
+
+TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
+  ASSERT_TRUE(StartServerAndHall("login accept\nseat\nauto hands=2\n"));
+  ASSERT_TRUE(Start());
+  app::Client& c = client;
+  hand::ScoreWindows& windows = *c.scoreWindows;
+  auto readies = [&] {
+    int n = 0;
+    for (const session::Record& r : srv->Received()) {
+      n += r[session::kCmdOffset] == session::kCmdReadyOrLeave && r[15] == 1;
+    }
+    return n;
+  };
+  for (int n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(RunUntil([&] { return c.hand.handNo == n; }, 1500000)) << srv->Failure();
+    const server::Game& game = srv->game();
+    EXPECT_EQ(game.HandsEnded(), n);
+    EXPECT_EQ(windows.Hero.Num.ListCount(), n);
+    for (int s = 0; s < 4; ++s) {
+      const int seat = server::SeatIndex(c.cards.custom[s].seat);
+      ASSERT_GE(seat, 0);
+      // What the others still hold lies face up; a single card is not laid out.
+      const size_t held = game.hands()[seat].size();
+      if (s > 0 && held > 1) {
+        for (size_t k = 0; k < held; ++k) {
+          EXPECT_TRUE((*form().SeatCards(s))[static_cast<int>(k)].Visible()) << s << " " << k;
+        }
+      }
+      EXPECT_EQ(windows.Hero.Grade[s].ListCount(), n) << s;
+      const double gold = game.score().gold[seat];
+      EXPECT_EQ(c.dispatch.Detail[s].gold, gold) << s;
+      EXPECT_EQ(form().Cash[s].Caption(), uikit::NumberText(gold) + "金币") << s;
+      EXPECT_EQ(form().Level[s].Caption(),
+                hand::SeatLevelCaption(std::min(40, 1 + game.score().wins[seat])))
+          << s;
+    }
+    // The board comes up, the ready countdown runs out and readies, the next hand is dealt.
+    ASSERT_TRUE(RunUntil([&] { return windows.Score.Visible(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return readies() == n; }, 20000)) << srv->Failure();
+    if (n == 1) {
+      ASSERT_TRUE(RunUntil([&] { return c.hand.InGame; }, 20000)) << srv->Failure();
+      EXPECT_EQ(c.hand.handNo, 1);
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return srv->Finished(); }, 10000)) << srv->Failure();
   for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
   EXPECT_EQ(shell.ends, 0);
 }

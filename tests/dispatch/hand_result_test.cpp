@@ -72,6 +72,19 @@ TEST_F(HandResult, StrayRecordsBeforeADealNeverMixWithItsHand) {
   EXPECT_EQ(Grades(1), std::vector<std::string>{"-300"});
 }
 
+TEST_F(HandResult, TheClientResetForgetsWhatWasGatheredOrHeld) {
+  Receive(DealOf(kHand), 3000);
+  const auto stale = ResultsOf(999);
+  Receive(stale[1], 100);
+  client.economy.PropState = 1;
+  DispatchAll(stale, 2);
+  ASSERT_EQ(client.economy.savedResults.count, 2);
+  client.flow->leaving.ResetGameClient();
+  EXPECT_EQ(client.economy.savedResults.count, 0);
+  EXPECT_EQ(client.hand.Num_4, 0);
+  EXPECT_FALSE(client.scoreWindows->Hero.Visible() || client.scoreWindows->Score.Visible());
+}
+
 TEST_F(HandResult, ThePluginsRoundHoldsEachRecordOnceInOrder) {
   Receive(DealOf(kHand), 3000);
   client.economy.PropState = 1;

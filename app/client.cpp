@@ -1,5 +1,7 @@
 #include "app/client.h"
 
+#include <QCoreApplication>
+
 #include "table/window_layout.h"
 
 namespace app {
@@ -9,6 +11,8 @@ namespace {
 std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
 }
+
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 }  // namespace
 
@@ -22,6 +26,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.sound) sound = std::make_unique<platform::QtSound>();
 }
 
 Client::Client(const ClientOptions& options)
@@ -30,15 +35,19 @@ Client::Client(const ClientOptions& options)
       socket(options.socket ? *options.socket : *real.socket),
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
+      sound(options.sound ? *options.sound : *real.sound),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      chat(std::make_unique<social::Chat>(social::ChatServices{
+          session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
+      socialCalls(std::make_unique<SoundStandIn<social::ChatPort>>(*chat)),
       dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session,
                                 session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
-                                                    socialCalls, economyCalls, tournamentCalls}})),
+                                                    *socialCalls, economyCalls, tournamentCalls}})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
   dispatcher->Bind(*flow);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };

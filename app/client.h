@@ -14,10 +14,13 @@
 #include "platform/hall_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
+#include "platform/sound_qt.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "session/startup_qt.h"
 #include "session/state.h"
+#include "social/chat.h"
+#include "social/chat_port.h"
 #include "social/state.h"
 #include "table/auto_play_overlay.h"
 #include "table/main_form.h"
@@ -35,8 +38,10 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
-  std::string hallDir;   // the hall endpoints' folder, for the real hall link
-  std::string lockPath;  // the one-instance lock, for the real shell
+  platform::Sound* sound = nullptr;
+  std::string hallDir;        // the hall endpoints' folder, for the real hall link
+  std::string lockPath;       // the one-instance lock, for the real shell
+  std::string programFolder;  // chat.ini, and the sound folders beside it; the program's own
 };
 
 // The real services, made only for what the options leave out.
@@ -46,6 +51,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtSound> sound;
 };
 
 struct Client {
@@ -62,6 +68,7 @@ struct Client {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   session::Shell& shell;
+  platform::Sound& sound;
 
   // States.
   cards::State cards;
@@ -80,7 +87,8 @@ struct Client {
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   HandStandIn handCalls;
-  SocialStandIn socialCalls;
+  std::unique_ptr<social::Chat> chat;
+  std::unique_ptr<SoundStandIn<social::ChatPort>> socialCalls;
   EconomyStandIn economyCalls;
   TournamentStandIn tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;

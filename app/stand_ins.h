@@ -14,7 +14,7 @@ class TableStandIn : public TableCalls {
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
   void UnloadDragWindow() override {}
-  void HideSpeechBubblesAndBomb(bool) override {}
+  void HideBomb() override {}
 };
 
 class HandStandIn : public session::HandCalls {
@@ -27,19 +27,17 @@ class HandStandIn : public session::HandCalls {
   void ClearHandHistory(int) override {}
 };
 
-class SocialStandIn : public session::SocialCalls {
+// The sound's calls, on top of the chat's own.
+template <typename SocialCalls>
+class SoundStandIn : public SocialCalls {
  public:
+  using SocialCalls::SocialCalls;
   void InitSoundFiles() override {}
   void InitSound() override {}
   void StartMusic() override {}
   void PlayCountdownTick() override {}
   void StopSound() override {}
   void StopMusic() override {}
-  void StartPrivateChat(int) override {}
-  void ClearEmoticons() override {}
-  void ClearChatLog() override {}
-  void UnloadSpeechBubbles() override {}
-  void HideSpeechBubbles() override {}
 };
 
 // The plug-in is never there: nothing queued, no score information.

@@ -1,7 +1,7 @@
 #include "social/log_ticker.h"
 
-#include "uikit/text_utils.h"
 #include "uikit/gbk.h"
+#include "uikit/text_utils.h"
 
 namespace social {
 namespace {
@@ -50,6 +50,17 @@ void WriteLogAndTicker(LogTickerView& view, std::string_view text, const LogTick
   const LogTickerUpdate update = LogAndTicker(now, text, rules);
   if (!update.logLines.empty()) view.AppendLog(update.logLines);
   if (!(update.ticker == now)) view.WriteTicker(update.ticker);
+}
+
+LogTickerRules ChatLineRules(double scaleX) {
+  LogTickerRules rules = kSysMsgRules;
+  rules.wrapColumns = scaleX < 1 ? 31 : 44;
+  rules.skipBlank = false;
+  return rules;
+}
+
+void AddSysMsg(LogTickerView& view, std::string_view text) {
+  WriteLogAndTicker(view, text, kSysMsgRules);
 }
 
 }  // namespace social

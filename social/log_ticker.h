@@ -50,4 +50,17 @@ class LogTickerView {
 // Decides with LogAndTicker and applies the result to the view.
 void WriteLogAndTicker(LogTickerView& view, std::string_view text, const LogTickerRules& rules);
 
+// The writers' rules.
+// AddSysMsg, a notice for the player: the log at 44 columns, the ticker cut to 45 characters; a
+// text of spaces only is ignored.
+inline constexpr LogTickerRules kSysMsgRules{.log = true,
+                                             .wrapColumns = 44,
+                                             .skipBlank = true,
+                                             .cutChars = 45,
+                                             .ticker = TickerWrite::kRotate};
+// ChatMsg, a chat line: as a notice, but 31 columns at the small scale and a blank line too.
+LogTickerRules ChatLineRules(double scaleX);
+
+void AddSysMsg(LogTickerView& view, std::string_view text);
+
 }  // namespace social

@@ -33,13 +33,4 @@ void SendServerTimeRequest(const MatchSendPath& out, State& st, uint32_t nowTick
   st.timeRequestTick = nowTick;
 }
 
-void AddSysMsg(social::LogTickerView& view, std::string_view text) {
-  social::WriteLogAndTicker(view, text,
-                            {.log = true,
-                             .wrapColumns = 44,
-                             .skipBlank = true,
-                             .cutChars = 45,
-                             .ticker = social::TickerWrite::kRotate});
-}
-
 }  // namespace tournament

@@ -28,8 +28,7 @@ void SendMatchRankRequest(const MatchSendPath& out, int32_t id);
 // Also notes the request's tick once the record is queued.
 void SendServerTimeRequest(const MatchSendPath& out, State& st, uint32_t nowTick);
 
-// A notice for the player: the chat log, wrapped at 44 columns, and the two-line ticker, cut to
-// 45 characters; a text of spaces only is ignored.
-void AddSysMsg(social::LogTickerView& view, std::string_view text);
+// A notice for the player (the chat log and the two-line ticker).
+using social::AddSysMsg;
 
 }  // namespace tournament

@@ -44,7 +44,7 @@ class Plugin : public app::EconomyStandIn {
   int16_t scoreReady = 0;
 };
 
-class Social : public app::SocialStandIn {
+class Social : public NullSocial {
  public:
   void StartPrivateChat(int seat) override { chats.push_back(seat); }
   void ClearEmoticons() override { ++cleared; }

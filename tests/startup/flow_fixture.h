@@ -139,7 +139,18 @@ class RecordingEconomy : public app::EconomyStandIn {
   std::vector<std::string> calls;
 };
 
-class RecordingSocial : public app::SocialStandIn {
+// Chat, voices and sound: nothing.
+class NullChat : public session::SocialCalls {
+ public:
+  void StartPrivateChat(int) override {}
+  void ClearEmoticons() override {}
+  void ClearChatLog() override {}
+  void UnloadSpeechBubbles() override {}
+  void HideSpeechBubbles(bool) override {}
+};
+using NullSocial = app::SoundStandIn<NullChat>;
+
+class RecordingSocial : public NullSocial {
  public:
   void PlayCountdownTick() override { ++ticks; }
   int ticks = 0;

@@ -1,6 +1,7 @@
 #include "app/client.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 #include "table/window_layout.h"
 
@@ -10,6 +11,10 @@ namespace {
 // The default is only looked up when needed: looking up the runtime folder may warn.
 std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
+}
+
+std::string DataLocation() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
 
 std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
@@ -26,6 +31,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
   if (!o.sound) sound = std::make_unique<platform::QtSound>();
 }
 
@@ -35,7 +41,9 @@ Client::Client(const ClientOptions& options)
       socket(options.socket ? *options.socket : *real.socket),
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
+      http(options.http ? *options.http : *real.http),
       sound(options.sound ? *options.sound : *real.sound),
+      dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
@@ -43,13 +51,32 @@ Client::Client(const ClientOptions& options)
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       socialCalls(std::make_unique<SoundStandIn<social::ChatPort>>(*chat)),
-      dispatcher(std::make_unique<dispatch::Dispatcher>(session, States(), *mainForm)),
+      incomingChat(std::make_unique<IncomingChat>(*chat)),
+      tournamentModule(std::make_unique<tournament::Tournament>(
+          tournament::MatchContext{tournament,
+                                   matchView,
+                                   chat->Log(),
+                                   {session, dispatch.SessionTag},
+                                   clock,
+                                   http,
+                                   goods,
+                                   dataDir,
+                                   [this] { return dispatch.Detail[0].username; }})),
+      matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
+      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, clock, session)),
+      dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
-          session::FlowServices{clock, socket, hallLink, shell, session,
-                                session::Neighbours{States(), *tableCalls, handCalls, *dispatcher,
-                                                    *socialCalls, economyCalls, tournamentCalls}})),
+          session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
-  dispatcher->Bind(*flow);
+  dispatcher->Bind({session,
+                    Neighbours(),
+                    *flow,
+                    *dialogs,
+                    *mainForm,
+                    {plugin, *incomingChat, resultWindows, panels},
+                    chat->Log(),
+                    *tournamentModule,
+                    *matchBar});
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {
@@ -65,6 +92,11 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+session::Neighbours Client::Neighbours() {
+  return {States(),    *tableCalls,  handCalls,       *dispatcher,
+          *socialCalls, economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

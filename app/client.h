@@ -12,6 +12,7 @@
 #include "economy/state.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
+#include "platform/http_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "platform/sound_qt.h"
@@ -27,6 +28,8 @@
 #include "table/session_ports.h"
 #include "table/state.h"
 #include "tournament/state.h"
+#include "tournament/table_layout.h"
+#include "tournament/tournament.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -38,9 +41,11 @@ struct ClientOptions {
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
+  platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
   std::string hallDir;        // the hall endpoints' folder, for the real hall link
   std::string lockPath;       // the one-instance lock, for the real shell
+  std::string dataDir;        // the per-user data folder; the system's when empty
   std::string programFolder;  // chat.ini, and the sound folders beside it; the program's own
 };
 
@@ -51,7 +56,32 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtHttp> http;  // on the client's clock
   std::unique_ptr<platform::QtSound> sound;
+};
+
+// The tournament's calls from the session layer: the main loop's per-tick step runs its clock;
+// the rest is not built yet.
+class TournamentPort : public TournamentStandIn {
+ public:
+  TournamentPort(tournament::Tournament& t, platform::Clock& clock, const session::State& session)
+      : t_(t), clock_(clock), session_(session) {}
+  void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+
+ private:
+  tournament::Tournament& t_;
+  platform::Clock& clock_;
+  const session::State& session_;
+};
+
+// The dispatcher hands chat records to the chat.
+class IncomingChat : public dispatch::ChatCalls {
+ public:
+  explicit IncomingChat(social::Chat& chat) : chat_(chat) {}
+  void ChatMsg(const session::Record& message) override { chat_.ChatMsg(message); }
+
+ private:
+  social::Chat& chat_;
 };
 
 struct Client {
@@ -68,7 +98,9 @@ struct Client {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   session::Shell& shell;
+  platform::Http& http;
   platform::Sound& sound;
+  std::string dataDir;
 
   // States.
   cards::State cards;
@@ -87,16 +119,28 @@ struct Client {
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   HandStandIn handCalls;
+  // Chat, with the chat log and the ticker that every notice writer uses.
   std::unique_ptr<social::Chat> chat;
   std::unique_ptr<SoundStandIn<social::ChatPort>> socialCalls;
   EconomyStandIn economyCalls;
-  TournamentStandIn tournamentCalls;
+  // What the dispatcher calls outside the table window.
+  PluginStandIn plugin;
+  std::unique_ptr<IncomingChat> incomingChat;
+  ResultWindowsStandIn resultWindows;
+  PanelsStandIn panels;
+  // The tournament, on stand-ins of its panels and of the goods catalogue.
+  MatchViewStandIn matchView;
+  GoodsStandIn goods;
+  std::unique_ptr<tournament::Tournament> tournamentModule;
+  std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
+  std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
 
   session::States States();
+  session::Neighbours Neighbours();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

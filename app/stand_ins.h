@@ -2,7 +2,13 @@
 // The subsystems and parts of the table window that are not built yet: what the session layer
 // calls of them does nothing here. This file is the list of what is missing; each class goes
 // (or loses its calls) as its owner lands.
+#include <string>
+#include <vector>
+
+#include "dispatch/calls.h"
 #include "session/neighbours.h"
+#include "tournament/config_file.h"
+#include "tournament/match_view.h"
 
 namespace app {
 
@@ -49,7 +55,7 @@ class EconomyStandIn : public session::EconomyCalls {
   void InitJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
-  void ExitGameDll(int16_t) override {}
+  void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
   void RecState(bool) override {}
@@ -64,6 +70,8 @@ class EconomyStandIn : public session::EconomyCalls {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
+
+  std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
 // No tournament data: every table is a plain table.
@@ -74,6 +82,80 @@ class TournamentStandIn : public session::TournamentCalls {
   void ShowMainFormByMatchType() override {}
   void refreshLeftTime() override {}
   void HideTournamentControls() override {}
+};
+
+// The props plug-in is never there unless a test says so; what the handlers ask of it is
+// noted for the tests.
+class PluginStandIn : public dispatch::PluginCalls {
+ public:
+  bool Exists() override { return present; }
+  void InitGameDll() override { calls.push_back("init"); }
+  void Rec_MSG(const session::Record& m) override {
+    calls.push_back("rec " + std::to_string(m[session::kCmdOffset]));
+  }
+  void ClearUser(int16_t seat) override { calls.push_back("clear " + std::to_string(seat)); }
+  bool SetUserinfo(const dispatch::PluginUser& user) override {
+    calls.push_back("user " + std::to_string(user.seat) + " " + user.account);
+    return accepts;
+  }
+  bool present = false;
+  bool accepts = true;
+  std::vector<std::string> calls;
+};
+
+// The score board and the history window.
+class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
+ public:
+  void ShowSeatPlayer(int, const std::string&, int) override {}
+  void ClearHeroSeat(int) override {}
+};
+
+// The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.
+class PanelsStandIn : public dispatch::PanelCalls {
+ public:
+  void ShowAdPage(const std::string& url) override { adPages.push_back(url); }
+  void CloseShuffleScreen() override {}
+  std::vector<std::string> adPages;
+};
+
+// No goods catalogue yet: fees and prizes name no goods.
+class GoodsStandIn : public tournament::GoodsLookup {
+ public:
+  std::optional<tournament::GoodsNames> FindGoods(int32_t) const override { return std::nullopt; }
+};
+
+// The tournament's panels are not built: nothing is shown, every panel reads as hidden.
+class MatchViewStandIn : public tournament::MatchView {
+ public:
+  bool ListPanelVisible() override { return false; }
+  bool SortPanelVisible() override { return false; }
+  bool SortButtonVisible() override { return false; }
+  bool MatchButtonEnabled() override { return false; }
+  bool RefreshButtonWaiting() override { return false; }
+  void HideMatchButtons() override {}
+  void ShowMatchButton() override {}
+  void ShowSortButton() override {}
+  void HideSortButton() override {}
+  void SetMatchNames(const std::string&) override {}
+  void SetMatchButtonCaption(const std::string&) override {}
+  void InitMatchUI() override {}
+  void DrawListPage(const tournament::ListPage&) override {}
+  void ShowMatchDetail(int16_t) override {}
+  void PressSignButton() override {}
+  void SetRowCountdown(int, const std::string&, const std::string&) override {}
+  void SetDetailTimeLeft(const std::string&) override {}
+  void SetOverlayPrizeIfEmpty(const std::string&) override {}
+  void SetServerClock(const std::string&) override {}
+  void DrawSortList(const tournament::SortPage&) override {}
+  void SetSortPaging(bool, const std::string&) override {}
+  void SetOwnRank(const tournament::OwnRankLabels&) override {}
+  void SetSortTimeLeft(const std::optional<std::string>&) override {}
+  void EnableRefreshButton() override {}
+  void HideRefreshButton() override {}
+  void ReadySortPanelForStart(const std::string&) override {}
+  void HideSortPanel() override {}
+  void SetMatchBar(const tournament::MatchBarText&) override {}
+  void AddMarquee(const std::string&) override {}
 };
 
 }  // namespace app

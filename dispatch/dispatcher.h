@@ -1,31 +1,23 @@
 #pragma once
-// The entry point of every received record (JieMa_Ctrl), which the main loop calls. Until the
-// handlers of the commands land, it does what the session and the table rely on: the session
-// tag, the keep-alive, the login and relogin replies and the players' names at the table.
-#include "dispatch/state.h"
-#include "session/startup.h"
-#include "table/main_form.h"
+// The entry point of every received record (JieMa_Ctrl), which the main loop calls: it keeps
+// the session tag, then runs the record's route (routes.h).
+#include <optional>
+
+#include "dispatch/context.h"
 
 namespace dispatch {
 
 class Dispatcher : public session::DispatchCalls {
  public:
-  Dispatcher(session::State& session, const session::States& others, table::MainForm& form)
-      : st_(session), s_(others), form_(form) {}
-
-  // The session flow this dispatcher serves; set once it exists.
-  void Bind(session::Flow& flow) { flow_ = &flow; }
+  // The client binds the handlers' context once everything in it exists; until then records
+  // are ignored.
+  void Bind(const Context& context) { ctx_.emplace(context); }
+  Context* context() { return ctx_ ? &*ctx_ : nullptr; }
 
   void JieMa_Ctrl(session::Record& message) override;
 
  private:
-  void LoginReply(const session::Record& m);
-  void PlayerInfo(const session::Record& m);
-
-  session::State& st_;
-  session::States s_;
-  table::MainForm& form_;
-  session::Flow* flow_ = nullptr;
+  std::optional<Context> ctx_;
 };
 
 }  // namespace dispatch

@@ -5,15 +5,23 @@
 #include <optional>
 #include <string>
 
+#include "dispatch/state.h"
 #include "session/record.h"
 
 namespace dispatch {
 
 using session::Record;
 
+// Received commands that only the dispatcher reads.
+constexpr uint8_t kCmdTableAnim = 13;
+constexpr uint8_t kCmdPlayerReady = 23;
+
 // Whether the dispatcher keeps the session tag of a received record of this command: chat,
 // relogin results and the records 71 to 99 never change it.
 bool CarriesSessionTag(uint8_t cmd);
+
+// The marker of a chat record, command 19: bytes 236-239, big-endian.
+uint32_t ReadChatMarker(const Record& r);
 
 // Login reply, command 18.
 struct LoginReply {
@@ -28,18 +36,48 @@ Record WriteLoginReply(const LoginReply& reply);
 std::optional<uint8_t> ReadReloginResult(const Record& r);
 Record WriteReloginResult(uint8_t result);
 
-// Player information, command 20: the fields the client reads so far.
+// The 3-2-1 countdown, command 13: byte 9 = 2 starts it.
+struct TableAnim {
+  bool start = false;
+};
+std::optional<TableAnim> ReadTableAnim(const Record& r);
+
+// Player information, command 20: one player's details and what the seat handler reads
+// besides them.
 struct PlayerInfo {
   uint8_t receiverSeat = 0;   // byte 6: the seat bit of the client the record is for
-  uint8_t describedSeat = 0;  // byte 226: the seat bit of the player described
-  std::string username;       // bytes 16-47, GBK (UTF-8 here)
-  std::string avatarCode;     // bytes 48-63, one character a byte
-  uint8_t sex = 0;            // byte 64
-  double gold = 0;            // bytes 96-103, a little-endian 64-bit float
-  std::string uid;            // bytes 168-183, the account name, one character a byte
-  std::string dialect;        // bytes 218-225, the dialect number as text, one character a byte
+  uint8_t describedSeat = 0;  // byte 226, the low byte of detail.spareValue4 as well
+  bool ready = false;         // byte 208 = 1: the player has declared ready
+  // Bytes 234-237, little-endian; a value with the top bit set reads as 0.
+  int32_t wealthMultiple = 0;
+  bool pluginOff = false;  // byte 255 not 0: the props plug-in stays off
+  PlayerDetail detail;
 };
 std::optional<PlayerInfo> ReadPlayerInfo(const Record& r);
+// ReadDetailInfo: fills every field of the detail from a command 20 record, replacing what was
+// there.
+void ReadDetailInfo(PlayerDetail& detail, const Record& r);
+// The dialect code is written as the number of bytes 214-217 when it is a number below 1000,
+// else as text from byte 210; the number wins over the text where they overlap.
 Record WritePlayerInfo(const PlayerInfo& info);
+
+// Player left, command 21.
+struct PlayerLeft {
+  bool antiCheat = false;   // byte 8 = 1: byte 16 carries the first character raised by one
+  bool tenSeconds = false;  // byte 11 = 1: the ready countdown runs 10 seconds, else 12
+  // Bytes 16-31, one character a byte. Empty when its first character is 0, which names
+  // nobody.
+  std::string name;
+};
+std::optional<PlayerLeft> ReadPlayerLeft(const Record& r);
+Record WritePlayerLeft(const PlayerLeft& left);
+
+// Player ready, command 23.
+struct PlayerReady {
+  bool ready = false;  // byte 15 = 1
+  std::string name;    // bytes 16-31, one character a byte
+};
+std::optional<PlayerReady> ReadPlayerReady(const Record& r);
+Record WritePlayerReady(const PlayerReady& ready);
 
 }  // namespace dispatch

@@ -9,10 +9,12 @@
 
 namespace dispatch {
 
-// One player's details from the player-info record (command 20), by relative seat.
+// One player's details from the player-info record (command 20), by relative seat. The
+// player info fills it whole; hand results, escapes and gold records update gold, wins and
+// losses, a relayed dialect choice dialectCode.
 struct PlayerDetail {
   std::string username;    // nickname
-  std::string avatarCode;  // m1 to m10, w1 to w10
+  std::string avatarCode;  // m1 to m10, w1 to w10; "m1" for an empty field
   uint8_t sex = 0;         // 0 female
   std::string location;
   double points = 0;
@@ -29,11 +31,18 @@ struct PlayerDetail {
   int32_t losses = 0;
   std::string uid;  // account name
   std::string nameTag;
-  std::string dialectCode;
-  std::string dialect;
+  std::string dialectCode;  // four characters, such as "0010"
+  std::string dialect;      // the dialect number as text
   double spareValue4 = 0;
   int16_t vip = 0;        // VIP level 1 to 6, 0 none
   double watchValue = 0;  // start-up in watch mode, own record only; nothing reads it
+  bool operator==(const PlayerDetail&) const = default;
+};
+
+// A seat's nickname and avatar index, for the score board and the hand records.
+struct SeatPic {
+  std::string name;
+  std::string PicIndex;
 };
 
 struct State {
@@ -46,8 +55,25 @@ struct State {
   int16_t HandStarted = 0;  // the deal sets it; the login reply and start-up clear it
   bool stopCountdown =
       false;  // the stop notice sets it; the deal, login reply, player left clear it
+  // The accepted deal, the stop notice, the login reply and every player-left record set it;
+  // the table start and a player-left record that finds it set clear it.
+  bool g_bTimeLimit = false;
+  // Finishing badge texts by relative seat: the play record; the login reply, a player left and
+  // leaving empty them.
+  std::array<std::string, 4> finishText;
+  // A notice kept for the next player-left record: the deferred notice sets it; the player
+  // left shows and clears it, the login reply and the new-hand reset clear it.
+  std::string pendingNotice;
+  int16_t pendingNoticeOn = 0;
   bool chestShowPending = false;  // command 46 with the plug-in active; the main loop clears it
   std::array<PlayerDetail, 4> Detail{};  // the player info fills it; the reset empties it
+  // Player-info records since the seats were last cleared; the seat clears and the tournament
+  // roster zero it.
+  int16_t playerInfoCount = 0;
+  int32_t isWealthMutiple = 0;        // the table's wealth multiple of the last record carrying one
+  std::array<SeatPic, 4> seatAvatar;  // the player info
+  std::string adPageUrl;              // the advertisement page of the last accepted login
+  std::string siteAddress = "www.example.com";  // setting: the site the welcome line names
 };
 
 }  // namespace dispatch

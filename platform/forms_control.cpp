@@ -17,7 +17,6 @@ namespace platform {
 namespace {
 
 // Marks the widgets of windowed controls, which stack above the graphical ones.
-constexpr char kWindowedProperty[] = "formsWindowed";
 
 int ButtonCode(Qt::MouseButton button) {
   switch (button) {
@@ -38,20 +37,6 @@ int ButtonMask(Qt::MouseButtons buttons) {
   if (buttons & Qt::RightButton) mask |= kRightButton;
   if (buttons & Qt::MiddleButton) mask |= kMiddleButton;
   return mask;
-}
-
-// The lowest widget among the windowed siblings of `self` (nullptr when there is none).
-QWidget* LowestWindowedSibling(QWidget* self) {
-  QWidget* parent = self->parentWidget();
-  if (!parent) return nullptr;
-  for (QObject* child : parent->children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (widget && widget != self && !widget->isWindow() &&
-        widget->property(kWindowedProperty).toBool()) {
-      return widget;
-    }
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -192,7 +177,6 @@ Control::Control(Container& parent, bool windowed)
 Control::Control(Container* parent, QWidget* widget, bool windowed)
     : parent_(parent), widget_(widget), windowed_(windowed) {
   if (auto* host = dynamic_cast<HostWidget*>(widget)) host->owner = this;
-  widget->setProperty(kWindowedProperty, windowed);
   filter_ = std::make_unique<ControlEventFilter>(this);
   WatchWidget(widget);
   if (parent_) {
@@ -335,7 +319,24 @@ void Control::ZOrder(int position) {
     }
     return;
   }
-  QWidget* lowestWindowed = LowestWindowedSibling(widget_);
+  // The lowest windowed sibling in stacking order. The windowed controls are few, the
+  // siblings many: pick those out first.
+  QWidget* lowestWindowed = nullptr;
+  if (QWidget* parent = widget_->parentWidget()) {
+    std::vector<const QObject*> windowed;
+    for (const Control* c : parent_->children_) {
+      const QWidget* w = c->widget_;
+      if (c->windowed_ && w && w != widget_ && w->parentWidget() == parent && !w->isWindow()) {
+        windowed.push_back(w);
+      }
+    }
+    for (QObject* child : windowed.empty() ? QObjectList() : parent->children()) {
+      if (std::find(windowed.begin(), windowed.end(), child) != windowed.end()) {
+        lowestWindowed = static_cast<QWidget*>(child);
+        break;
+      }
+    }
+  }
   if (position == 0) {
     widget_->raise();
     if (!windowed_ && lowestWindowed) widget_->stackUnder(lowestWindowed);

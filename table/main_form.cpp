@@ -1,7 +1,7 @@
 #include "table/main_form.h"
 
-#include "table/design_art.h"
 #include "table/card_pictures.h"
+#include "table/design_art.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
@@ -277,7 +277,15 @@ void MainForm::BuildCardAreaDesign() {
 }
 
 bool MainForm::LoadGifRes(int number, Image& target) {
-  return uikit::LoadGifRes(number, uikit::kPictureResourceType, target) != 0;
+  // The numbered pictures never change: each is decoded once for this window.
+  auto it = pictures_.find(number);
+  if (it == pictures_.end()) {
+    platform::Picture picture = uikit::GetGifResPicture(number, uikit::kPictureResourceType);
+    if (picture.isNull()) return false;
+    it = pictures_.emplace(number, std::move(picture)).first;
+  }
+  target.SetPicture(it->second);
+  return true;
 }
 
 void MainForm::AnNiuClick(int index) {

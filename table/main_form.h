@@ -8,15 +8,16 @@
 // (ArrangeCardArea). Each layout runs once; afterwards controls are only moved, re-pictured,
 // shown and hidden.
 #include <functional>
+#include <unordered_map>
 
 #include "cards/hand_view.h"
 #include "cards/state.h"
 #include "platform/forms.h"
+#include "table/card_pictures.h"
 #include "table/geometry.h"
 #include "table/state.h"
 #include "table/window_layout.h"
 #include "uikit/ani_gif.h"
-#include "table/card_pictures.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -155,6 +156,7 @@ class MainForm : public platform::Form {
   State& state_;
   cards::State& cards_;
   const uikit::PicIds& picIds_;
+  std::unordered_map<int, platform::Picture> pictures_;  // decoded by LoadGifRes, by number
   Scale scale_;
   // Drag of the window by the title bar where the window system has no move of its own.
   bool dragging_ = false;

@@ -49,7 +49,7 @@ struct State {
 
   // Between hands and leaving.
   bool freeLeave = false, passedA = false;
-  bool readyPressed = false, readyDone = false, restartPending = false;
+  bool readyPressed = false;
   bool propExitPending = false;
   int16_t resultMode = 0;
 

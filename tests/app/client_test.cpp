@@ -1,92 +1,18 @@
 // The whole client, windows and all, on a scripted fake socket, a fake hall and the fake clock:
-// it starts from the hall's command line, logs in, sits at the table and keeps the connection
-// alive, with every timer running on the one clock.
-#include "app/client.h"
-
+// it starts from the hall's command line, logs in, sits at the table, keeps the connection
+// alive, and follows the players who get ready and leave, with every timer on the one clock.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "tests/app/client_fixture.h"
 
-#include "dispatch/records.h"
-#include "session/records.h"
-
-namespace app {
+namespace app::testing {
 namespace {
 
-constexpr uint8_t kOwnSeat = 4;
-constexpr session::SessionTagBytes kTag = {0x5A, 0xA5};
-constexpr const char* kLine =
-    "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$3$/tmp/hall$";
-
-session::Record Tagged(session::Record r) {
-  session::WriteTag(r, kTag);
-  return r;
+bool IsReadyRecord(const session::Record& r) {
+  session::Record expected = session::ReadyRecord(kOwnSeat);
+  session::WriteTag(expected, kTag);
+  return r == expected;
 }
-
-session::Record Command(uint8_t cmd, uint8_t byte6 = 0, uint8_t byte15 = 0) {
-  session::Record r{};
-  r[session::kCmdOffset] = cmd;
-  r[6] = byte6;
-  r[15] = byte15;
-  return Tagged(r);
-}
-
-class WholeClient : public ::testing::Test {
- protected:
-  WholeClient() : client(Options()) {
-    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
-  }
-  ClientOptions Options() {
-    ClientOptions o;
-    o.clock = &clock;
-    o.socket = &socket;
-    o.hallLink = &hall;
-    o.shell = &shell;
-    return o;
-  }
-  bool Start() {
-    std::string line = kLine;
-    char program[] = "luodui";
-    char* argv[] = {program, line.data(), nullptr};
-    return client.Start(2, argv);
-  }
-  // The records the client has sent since the last call, one per 272 bytes.
-  std::vector<session::Record> Sent() {
-    std::vector<session::Record> out;
-    for (; taken_ + session::kRecordSize <= socket.sent.size(); taken_ += session::kRecordSize) {
-      session::Record r;
-      std::copy_n(socket.sent.begin() + static_cast<long>(taken_), session::kRecordSize, r.begin());
-      out.push_back(r);
-    }
-    return out;
-  }
-  // Starts, answers the login and seats four players; true once the client sits at the table.
-  bool SitDown() {
-    if (!Start()) return false;
-    clock.Advance(300);  // the login step sends the login once the socket stands
-    const auto login = Sent();
-    if (login.size() != 1 || !session::ReadLoginMsg(login[0])) return false;
-    socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, "http://ad.example/p"})));
-    const char* names[] = {"玩家", "东", "北", "西"};
-    const char* accounts[] = {"player1", "bot1", "bot2", "bot3"};
-    const uint8_t seats[] = {kOwnSeat, 8, 1, 2};
-    for (int i = 0; i < 4; ++i) {
-      socket.Deliver(Tagged(
-          dispatch::WritePlayerInfo({kOwnSeat, seats[i], names[i], "m1", 1, 1000, accounts[i]})));
-    }
-    clock.Advance(1000);  // one record a tick
-    return client.session.LoggedIn && !client.cards.custom[3].name.empty();
-  }
-
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  Client client;
-
- private:
-  size_t taken_ = 0;
-};
 
 TEST_F(WholeClient, LogsInAndSitsAtTheTableOnFakes) {
   ASSERT_TRUE(SitDown());
@@ -95,16 +21,22 @@ TEST_F(WholeClient, LogsInAndSitsAtTheTableOnFakes) {
   EXPECT_TRUE(client.session.isOnline);
   EXPECT_EQ(client.table.turnSeconds, 15);
   EXPECT_EQ(client.dispatch.SessionTag, kTag);
-  // The hall heard 22 while the login waited, 771 as it went out and once it was accepted.
+  // The hall heard 22 while the login waited, 771 as it went out and once it was accepted, and
+  // was minimised when the fourth player sat down.
   EXPECT_EQ(std::count(hall.posted.begin(), hall.posted.end(), 771), 2);
+  EXPECT_EQ(hall.calls.back(), "minimise");
   EXPECT_EQ(client.cards.custom[0].seat, kOwnSeat);
   // Seen from seat bit 4: bit 8 sits at relative seat 1, bit 1 opposite, bit 2 at seat 3.
-  const char* accounts[] = {"player1", "bot1", "bot2", "bot3"};
-  const char* names[] = {"玩家", "东", "北", "西"};
   for (int seat = 0; seat < 4; ++seat) {
-    EXPECT_EQ(client.cards.custom[seat].name, accounts[seat]) << seat;
-    EXPECT_EQ(client.mainForm->Nid[seat].Caption(), names[seat]) << seat;
+    EXPECT_EQ(client.cards.custom[seat].name, kAccounts[seat]) << seat;
+    EXPECT_EQ(client.mainForm->Nid[seat].Caption(), std::string("[] ") + kNames[seat]) << seat;
+    EXPECT_EQ(client.mainForm->Cash[seat].Caption(), "1000金币") << seat;
   }
+  EXPECT_EQ(client.dispatch.SeatedCount, 4);
+  EXPECT_TRUE(client.session.cd.readyDone);
+  EXPECT_EQ(client.mainForm->Sysmsg[0].List(0), "游戏将在15秒内开始");
+  EXPECT_EQ(client.panels.adPages, std::vector<std::string>{"http://ad.example/p"});
+  EXPECT_EQ(client.table.shufflePageUrl, "http://ad.example/p.gamead");
   EXPECT_TRUE(client.mainForm->Visible());
   EXPECT_EQ(shell.ends, 0);
 }
@@ -132,13 +64,14 @@ TEST_F(WholeClient, TheTableStartLeavesTheKeepAliveTheDealStopsItAPlayerLeavingR
   Sent();
   clock.Advance(10000);
   EXPECT_TRUE(Sent().empty());
-  socket.Deliver(Command(21));  // a player left
+  socket.Deliver(Left("bot2"));
   clock.Advance(200);
   EXPECT_TRUE(client.session.TimerKeepAlive.Enabled());
+  Sent();
   clock.Advance(5000);
   const auto sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0][session::kCmdOffset], session::kCmdKeepAlive);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()[session::kCmdOffset], session::kCmdKeepAlive);
 }
 
 TEST_F(WholeClient, AWindowTimerRunsOnTheClientsClock) {
@@ -150,5 +83,95 @@ TEST_F(WholeClient, AWindowTimerRunsOnTheClientsClock) {
   EXPECT_EQ(ticks, 3);
 }
 
+// Login, a ready mark, then a player leaves while the time limit is on: his seat empties, the
+// ready countdown runs 10 or 12 seconds and, when it runs out, the ready record goes out; the
+// keep-alives carry the tag all along.
+TEST(WholeClientScenario, APlayerLeavesAndTheReadyCountdownSendsTheReady) {
+  struct Case {
+    bool tenSeconds;
+    int16_t seconds;
+  } cases[] = {{true, 10}, {false, 12}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seconds);
+    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(c.seconds));
+    ASSERT_TRUE(f.SitDown());
+    f.socket.Deliver(Tagged(dispatch::WritePlayerReady({true, "bot1"})));
+    f.clock.Advance(200);
+    EXPECT_TRUE(f.client.mainForm->OK[1].Visible());
+    EXPECT_FALSE(f.client.mainForm->OK[2].Visible());
+
+    f.Sent();
+    f.socket.Deliver(Left("bot2", c.tenSeconds));
+    f.clock.Advance(100);
+    EXPECT_TRUE(f.client.cards.custom[2].name.empty());
+    EXPECT_EQ(f.client.mainForm->Nid[2].Caption(), "");
+    EXPECT_EQ(f.client.dispatch.SeatedCount, 3);
+    EXPECT_TRUE(f.client.session.cd.readyCountdownOn);
+    EXPECT_TRUE(f.client.mainForm->imgNum.Visible());
+    EXPECT_EQ(f.client.session.cd.countdownSecs, c.seconds);
+
+    // Nothing but keep-alives until the countdown has run out.
+    f.clock.Advance(c.seconds * 1000 - 200);
+    for (const session::Record& r : f.Sent()) {
+      EXPECT_EQ(r[session::kCmdOffset], session::kCmdKeepAlive);
+      EXPECT_EQ(r[session::kTagOffset], kTag[0]);
+      EXPECT_EQ(r[session::kTagOffset + 1], kTag[1]);
+    }
+    f.clock.Advance(1500);
+    const auto sent = f.Sent();
+    EXPECT_EQ(std::count_if(sent.begin(), sent.end(), IsReadyRecord), 1);
+    EXPECT_FALSE(f.client.session.cd.readyCountdownOn);
+    EXPECT_EQ(f.shell.ends, 0);
+  }
+}
+
+TEST(WholeClientScenario, ARefusedLoginTellsTheHallAndEnds) {
+  struct Case {
+    uint8_t result;
+    const char* text;
+  } cases[] = {{0, "验证错误，请重新在大厅就座后进入游戏！"},
+               {2, "启动游戏失败，请重新在大厅就座后进入游戏！"},
+               {3, "验证错误，请重新在大厅就座后进入游戏！"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int{c.result});
+    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(c.result));
+    ASSERT_TRUE(f.Start());
+    f.clock.Advance(300);
+    ASSERT_EQ(f.Sent().size(), 1u);  // the login
+    f.hall.posted.clear();
+    f.hall.calls.clear();
+    f.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, c.result, ""})));
+    f.clock.Advance(200);
+    EXPECT_EQ(f.hall.posted, std::vector<int32_t>{22});
+    EXPECT_EQ(f.hall.calls.back(), "restore");
+    EXPECT_EQ(f.shell.ends, 1);
+    EXPECT_EQ(f.client.mainForm->Sysmsg[0].List(0), c.text);
+    EXPECT_FALSE(f.client.session.LoggedIn);
+    EXPECT_TRUE(f.Sent().empty());
+  }
+}
+
+TEST_F(WholeClient, ALeaveNamingTheOwnAccountRestoresTheHallAndEnds) {
+  ASSERT_TRUE(SitDown());
+  Sent();
+  hall.calls.clear();
+  socket.Deliver(Left("player1"));
+  clock.Advance(100);
+  EXPECT_EQ(hall.calls, std::vector<std::string>{"restore"});
+  EXPECT_EQ(shell.ends, 1);
+  EXPECT_EQ(client.cards.custom[1].name, "bot1");  // nothing emptied
+  EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(WholeClient, InWatchModeAPlayerLeavingEndsTheWatch) {
+  ASSERT_TRUE(SitDown(kWatchLine));
+  socket.Deliver(Left("bot2", true));
+  clock.Advance(100);
+  EXPECT_EQ(shell.boxes, std::vector<std::string>{": 有用户退出，旁观结束！"});
+  EXPECT_FALSE(client.session.cd.readyCountdownOn);
+  EXPECT_TRUE(client.cards.custom[2].name.empty());
+  EXPECT_EQ(shell.ends, 1);
+}
+
 }  // namespace
-}  // namespace app
+}  // namespace app::testing

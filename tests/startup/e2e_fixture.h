@@ -1,10 +1,13 @@
 #pragma once
 // The client's session layer against the scripted server (in this process, on the fake clock)
-// and the stand-in hall (a child process), over real sockets.
+// and the stand-in hall (a child process), over real sockets. The records the server sends go
+// to a recording dispatcher: what needs their handlers runs on the whole client
+// (client_startup_test.cpp).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/hall_qt.h"
 #include "platform/socket_qt.h"
@@ -19,40 +22,10 @@ namespace session_test {
 
 constexpr uint8_t kServerSeat = 4;
 
-// The dispatcher's effects on the login and relogin replies, which the session layer relies on.
-class LoginDispatch : public session::DispatchCalls {
- public:
-  void JieMa_Ctrl(session::Record& m) override {
-    const uint8_t cmd = m[session::kCmdOffset];
-    received.push_back(cmd);
-    if (cmd != 19 && cmd != 29 && (cmd < 71 || cmd > 99)) s->dispatch.SessionTag = {m[260], m[261]};
-    if (m[session::kCmdOffset] == session::kCmdLogin) {
-      flow->st.Disconnect_Flag = false;
-      if (m[15] == 1) {
-        flow->st.LoggedIn = flow->st.isOnline = true;
-        s->cards.custom[0].seat = kServerSeat;
-        flow->hallWindow.PostHallMessage(session::kHallStatus);
-      } else {
-        flow->hallWindow.PostHallMessage(session::kHallConnect);
-        flow->hallWindow.RestoreHallWindow();
-        flow->EndProgram();
-      }
-    } else if (m[session::kCmdOffset] == session::kCmdRelogin + 1 && m[15] == 1) {
-      flow->st.isOnline = true;
-      flow->st.slowLeave = true;
-    }
-  }
-  session::Flow* flow = nullptr;
-  OtherStates* s = nullptr;
-  std::vector<int> received;
-};
-
 class EndToEndTest : public ::testing::Test {
  protected:
   explicit EndToEndTest(const char* hallName) : hallDir(hall_test::TestHallDir(hallName)) {
     clock.onPump = [] { QCoreApplication::processEvents(); };
-    n.dispatch.flow = &flow;
-    n.dispatch.s = &n.s;
     options.caption = "测试大厅";
     options.account = "player1";
     options.key = "k3y-s3cret";
@@ -63,7 +36,7 @@ class EndToEndTest : public ::testing::Test {
     OtherStates s;
     RecordingTable table{s};
     RecordingHand hand;
-    LoginDispatch dispatch;
+    RecordingDispatch dispatch;
     RecordingSocial social;
     RecordingEconomy economy;
     app::TournamentStandIn tournament;
@@ -89,6 +62,20 @@ class EndToEndTest : public ::testing::Test {
     std::string line, why;
     EXPECT_TRUE(hall::BuildClientCommandLine(options, &line, &why)) << why;
     return line;
+  }
+
+  // The last record of that command the server received, or null.
+  const session::Record* LastReceived(uint8_t cmd) {
+    const auto& got = srv->Received();
+    for (auto it = got.rbegin(); it != got.rend(); ++it) {
+      if ((*it)[session::kCmdOffset] == cmd) return &*it;
+    }
+    return nullptr;
+  }
+  int CountReceived(uint8_t cmd) {
+    return static_cast<int>(
+        std::count_if(srv->Received().begin(), srv->Received().end(),
+                      [cmd](const session::Record& r) { return r[session::kCmdOffset] == cmd; }));
   }
 
   // One 10 ms step of the fake clock, then whatever socket events are ready.

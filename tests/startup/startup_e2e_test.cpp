@@ -1,7 +1,5 @@
-// Start-up, leaving, the hall's reconnect request, reconnection and shutdown, end to end against
-// the scripted server and the stand-in hall.
-#include <algorithm>
-
+// Start-up's steps, its fatal conditions and shutdown, end to end against the scripted server
+// and the stand-in hall.
 #include "tests/startup/e2e_fixture.h"
 
 namespace session_test {
@@ -12,46 +10,7 @@ using session::Record;
 class StartupTest : public EndToEndTest {
  protected:
   StartupTest() : EndToEndTest("startup") {}
-
-  const Record* LastReceived(uint8_t cmd) {
-    const auto& got = srv->Received();
-    for (auto it = got.rbegin(); it != got.rend(); ++it) {
-      if ((*it)[session::kCmdOffset] == cmd) return &*it;
-    }
-    return nullptr;
-  }
-  int CountReceived(uint8_t cmd) {
-    return static_cast<int>(std::count_if(srv->Received().begin(), srv->Received().end(),
-                                          [cmd](const Record& r) { return r[3] == cmd; }));
-  }
-  bool HasLine(const QStringList& lines, const char* line) { return lines.contains(line); }
 };
-
-TEST_F(StartupTest, StartsFromTheHallLogsInAndShowsTheTable) {
-  ASSERT_TRUE(StartServerAndHall("login accept\nseat\n"));
-  ASSERT_TRUE(flow.Load(CommandLine()));
-  ASSERT_TRUE(DriveUntil([&] { return flow.st.LoggedIn; }));
-  EXPECT_TRUE(shell.boxes.empty());
-  EXPECT_EQ(shell.ends, 0);
-
-  const Record* login = LastReceived(session::kCmdLogin);
-  ASSERT_NE(login, nullptr);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&(*login)[16]), 7), "player1");
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&(*login)[32]), 10), "k3y-s3cret");
-  EXPECT_EQ((*login)[14], 1);
-
-  EXPECT_TRUE(hall->WaitUntil([](const QStringList& l) { return l.count("recv 771") == 2; }));
-  const QStringList lines = hall->TakeLines();
-  // Restored at the end of start-up, minimised when the table shows, then listened to; it
-  // hears 22 while the login waits, 771 as it goes out and 771 again once it is accepted.
-  const int restore = lines.indexOf("restore");
-  const int minimise = lines.indexOf("minimise");
-  EXPECT_GE(restore, 0);
-  EXPECT_GT(minimise, restore);
-  EXPECT_GT(lines.indexOf("client registered"), minimise);
-  EXPECT_TRUE(HasLine(lines, "recv 22"));
-  EXPECT_EQ(lines.count("recv 771"), 2);
-}
 
 TEST_F(StartupTest, RunsItsStepsInOrder) {
   ASSERT_TRUE(StartServerAndHall("login accept\n"));
@@ -130,61 +89,6 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
     EXPECT_EQ(hall->TakeLines().contains("restore"), c.hallRestored);
     EXPECT_EQ(sock.connectCount, 0);
   }
-}
-
-TEST_F(StartupTest, HallLeaveRequestLeavesResetsAndReconnectsOn22) {
-  ASSERT_TRUE(StartServerAndHall("login accept\nseat\nexpect 16 15=0 6=4\nlogin accept\n"));
-  ASSERT_TRUE(flow.Load(CommandLine()));
-  ASSERT_TRUE(hall->WaitFor("client registered"));
-  ASSERT_TRUE(DriveUntil([&] { return flow.st.LoggedIn; }));
-  cards.custom[3].name = "east";
-
-  // The leave waits 0.4 s on the clock with events running.
-  const uint32_t before = clock.TickMs();
-  hall->Command("send 1024");
-  ASSERT_TRUE(DriveUntil([&] { return socket.State() == platform::Socket::kClosed; }));
-  EXPECT_GE(clock.TickMs() - before, 400u);
-  ASSERT_TRUE(DriveUntil([&] { return CountReceived(16) == 1; }));
-  const Record* leave = LastReceived(16);
-  Record expected{};
-  expected[3] = 16;
-  expected[6] = kServerSeat;
-  EXPECT_EQ(*leave, expected);  // every other byte 0
-  EXPECT_FALSE(flow.st.LoggedIn);
-  EXPECT_FALSE(flow.st.TimerBong.Enabled());
-  EXPECT_TRUE(cards.custom[3].name.empty());
-  EXPECT_EQ(n.table.calls.back(), "minimise main");
-
-  // Back on the hall's word: a fresh connection and a login (18), not a relogin.
-  flow.st.LoginMsg[3] = session::kCmdRelogin;
-  hall->Command("send 22");
-  ASSERT_TRUE(DriveUntil([&] { return flow.st.LoggedIn; }));
-  EXPECT_EQ(srv->Connections(), 2);
-  EXPECT_TRUE(srv->Finished() && !srv->Failed()) << srv->Failure();
-}
-
-TEST_F(StartupTest, ReconnectsAfterTheServerDropsAndHonoursTheReply) {
-  ASSERT_TRUE(StartServerAndHall("login accept\nseat\nwait 100\ndrop\nrelogin accept\n"));
-  ASSERT_TRUE(flow.Load(CommandLine()));
-  ASSERT_TRUE(DriveUntil([&] { return flow.st.LoggedIn; }));
-  n.s.dispatch.GameSerial = 70000;
-  ASSERT_TRUE(DriveUntil([&] { return flow.st.rc.loaded; }));
-  EXPECT_FALSE(flow.st.isOnline);
-  const uint32_t lost = clock.TickMs();
-  ASSERT_TRUE(DriveUntil([&] { return flow.st.slowLeave; }));
-  EXPECT_GE(clock.TickMs() - lost, 3000u);  // the first attempt after about 3 seconds
-  EXPECT_TRUE(flow.st.isOnline);
-
-  const Record* relogin = LastReceived(session::kCmdRelogin);
-  ASSERT_NE(relogin, nullptr);
-  EXPECT_EQ((*relogin)[260], srv->tag[0]);
-  EXPECT_EQ((*relogin)[261], srv->tag[1]);
-  EXPECT_EQ((*relogin)[268], 0x70);
-  EXPECT_EQ((*relogin)[269], 0x11);
-  EXPECT_EQ((*relogin)[270], 0x01);
-  EXPECT_EQ((*relogin)[271], 0x00);
-  ASSERT_TRUE(DriveUntil([&] { return !flow.st.rc.loaded; }));  // the controller goes away
-  EXPECT_TRUE(srv->Finished() && !srv->Failed()) << srv->Failure();
 }
 
 TEST_F(StartupTest, UnloadStopsListeningAndEnds) {

@@ -81,14 +81,25 @@ void ScriptServer::SendSeats() {
   static constexpr const char* kDialects[] = {"1", "2", "7", ""};
   static constexpr uint8_t kSexes[] = {1, 0, 2, 1};
   const std::array<double, 4>& gold = game().score().gold;
-  Send(dispatch::WritePlayerInfo({clientSeat, clientSeat, "玩家", "m1", kSexes[0],
-                                  gold[SeatIndex(clientSeat)], account_, kDialects[0]}));
+  auto player = [this, &gold](uint8_t seat, const std::string& nickname, const std::string& account,
+                              int k) {
+    dispatch::PlayerInfo info;
+    info.receiverSeat = clientSeat;
+    info.describedSeat = seat;
+    info.detail.username = nickname;
+    info.detail.avatarCode = "m1";
+    info.detail.sex = kSexes[k];
+    info.detail.gold = gold[SeatIndex(seat)];
+    info.detail.uid = account;
+    info.detail.dialect = kDialects[k];
+    return dispatch::WritePlayerInfo(info);
+  };
+  Send(player(clientSeat, "玩家", account_, 0));
   int bot = 1;
   for (uint8_t seat : kSeats) {
     if (seat == clientSeat) continue;
     const std::string n = std::to_string(bot);
-    Send(dispatch::WritePlayerInfo({clientSeat, seat, "机器人" + n, "m1", kSexes[bot],
-                                    gold[SeatIndex(seat)], "bot" + n, kDialects[bot]}));
+    Send(player(seat, "机器人" + n, "bot" + n, bot));
     ++bot;
   }
 }

@@ -1,0 +1,73 @@
+#pragma once
+// What the handlers call of the subsystems and windows outside the table window: the props
+// plug-in, chat, the score board and history windows, the web panels with the seat-shuffle
+// screen. One narrow interface each; the client binds them to their owners, or to the
+// stand-ins in app/ while the owner is not built.
+#include <cstdint>
+#include <string>
+
+#include "session/record.h"
+
+namespace dispatch {
+
+// What SetUserinfo hands the plug-in about one seated player.
+struct PluginUser {
+  std::string username;
+  std::string account;
+  uint8_t seatBit = 0;
+  int16_t seat = 0;  // relative seat
+  bool member = false;
+  uint8_t sex = 0;
+  std::string nameTag;
+  std::string avatarCode;
+  bool operator==(const PluginUser&) const = default;
+};
+
+// The props plug-in bridge. The callers check PropState where the plug-in must be active.
+class PluginCalls {
+ public:
+  virtual ~PluginCalls() = default;
+  virtual bool Exists() = 0;  // the plug-in object is there
+  virtual void InitGameDll() = 0;
+  virtual void Rec_MSG(const session::Record& message) = 0;
+  virtual void ClearUser(int16_t seat) = 0;
+  // False: the plug-in refuses the player.
+  virtual bool SetUserinfo(const PluginUser& user) = 0;
+};
+
+// Incoming chat.
+class ChatCalls {
+ public:
+  virtual ~ChatCalls() = default;
+  virtual void ChatMsg(const session::Record& message) = 0;
+};
+
+// The score board (Score) and the history window (Hero), one seat at a time.
+class ResultWindowCalls {
+ public:
+  virtual ~ResultWindowCalls() = default;
+  // ID captions and Tou pictures of both windows; the avatar index also in Score.Tou's Tag.
+  virtual void ShowSeatPlayer(int seat, const std::string& username, int avatar) = 0;
+  // Hero.Tou emptied, Hero.ID emptied.
+  virtual void ClearHeroSeat(int seat) = 0;
+};
+
+// The two web panels and the seat-shuffle screen.
+class PanelCalls {
+ public:
+  virtual ~PanelCalls() = default;
+  // WebBrowser1 navigates to the address, kept out of sight until the page has loaded, shown
+  // and in front. The panel navigates only http and https addresses.
+  virtual void ShowAdPage(const std::string& url) = 0;
+  // TimerShuffle stopped; LblShuffle, ImgShuffle and WebBrowser2 hidden.
+  virtual void CloseShuffleScreen() = 0;
+};
+
+struct Calls {
+  PluginCalls& plugin;
+  ChatCalls& chat;
+  ResultWindowCalls& results;
+  PanelCalls& panels;
+};
+
+}  // namespace dispatch

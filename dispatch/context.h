@@ -1,0 +1,33 @@
+#pragma once
+// What a handler of received records works on: the session's state; the other subsystems'
+// states and the session layer's calls of them; the session layer itself (the hall window,
+// leaving, the end of the program); the table window and the exit dialogs; the dispatcher's
+// own neighbours, the notice line and the tournament's decoders. The client binds it once, in
+// app/client.cpp.
+#include "dispatch/calls.h"
+#include "session/exit_dialog_forms.h"
+#include "session/startup.h"
+#include "social/log_ticker.h"
+#include "table/main_form.h"
+#include "tournament/decoder.h"
+#include "tournament/roster.h"
+
+namespace dispatch {
+
+struct Context {
+  session::State& session;
+  // The states by their owners' names (n.cards, n.table, n.hand, n.dispatch, ...) and the
+  // session layer's calls of them (n.tableCalls, n.handCalls, n.economyCalls, ...).
+  session::Neighbours n;
+  session::Flow& flow;
+  session::ExitDialogs& dialogs;
+  table::MainForm& form;
+  Calls calls;
+  social::LogTickerView& log;        // the chat log and the system message ticker
+  tournament::MatchHandlers& match;  // commands 72 to 99 but 88
+  tournament::MatchInfoBar& matchBar;
+
+  State& st() { return n.dispatch; }
+};
+
+}  // namespace dispatch

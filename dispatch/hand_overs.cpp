@@ -1,0 +1,25 @@
+// The routes that hand a record on: chat, the props plug-in, the tournament's decoders.
+#include "dispatch/routes.h"
+
+namespace dispatch {
+
+void OnChat(Context& c, const Record& m) { c.calls.chat.ChatMsg(m); }
+
+void ToPlugin(Context& c, const Record& m) { c.calls.plugin.Rec_MSG(m); }
+
+void OnChest(Context& c, const Record& m) {
+  c.st().chestShowPending = true;
+  c.calls.plugin.Rec_MSG(m);
+}
+
+void OnRoster(Context& c, const Record& m) {
+  // At a tournament table the roster ends the keep-alive.
+  if (c.n.tournament.G_MatchType >= 2) c.session.TimerKeepAlive.Stop();
+  tournament::MsgDecode_47(m, c.n.tournament, c.n.cards, c.st().playerInfoCount, c.matchBar);
+}
+
+void ToTournament(Context& c, const Record& m) { tournament::MatchMsgDecode(m, c.match); }
+
+void Dropped(Context&, const Record&) {}
+
+}  // namespace dispatch

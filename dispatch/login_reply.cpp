@@ -1,0 +1,70 @@
+// The login reply, command 18: a new stay at the table, or the end when the server refuses.
+#include "dispatch/keep_alive.h"
+#include "dispatch/login_rules.h"
+#include "dispatch/routes.h"
+
+namespace dispatch {
+namespace {
+
+void Refused(Context& c, const LoginOutcome& out) {
+  c.flow.hallWindow.PostHallMessage(session::kHallConnect);
+  c.n.tableCalls.ClearSysmsg(0);
+  c.n.tableCalls.AddSysmsg(0, out.refusal);
+  c.flow.hallWindow.RestoreHallWindow();
+  if (!c.flow.ended) c.flow.EndProgram();
+}
+
+void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
+  c.session.isOnline = true;
+  if (platform::Form* f = c.dialogs.exitForm()) f->Hide();
+  if (platform::Form* f = c.dialogs.otherExitForm()) f->Hide();
+  c.session.leavingTable = false;
+
+  platform::ListBox& upper = c.form.Sysmsg[0];
+  c.n.tableCalls.ClearSysmsg(1);
+  if (upper.ListCount() == 0 || upper.List(0).empty()) c.n.tableCalls.AddSysmsg(0, kConnectedText);
+  c.n.tableCalls.AddSysmsg(1, kWelcomeText + c.st().siteAddress);
+
+  c.n.tableCalls.ClearChatInput();
+  c.n.social.chatReplyPrefix.clear();
+  c.n.social.chatReplyTarget = 0;
+  c.flow.hallWindow.PostHallMessage(session::kHallStatus);
+  c.session.cd.timeOut2F1_Num = 2;
+  c.session.LoggedIn = true;
+  c.n.table.turnSeconds = out.turnSeconds;
+  c.st().adPageUrl = reply.adPageUrl;
+  if (!reply.adPageUrl.empty()) {
+    c.calls.panels.ShowAdPage(reply.adPageUrl);
+    c.n.table.shufflePageUrl = out.shufflePageUrl;
+  }
+}
+
+}  // namespace
+
+void OnLoginReply(Context& c, const Record& m) {
+  const std::optional<LoginReply> reply = ReadLoginReply(m);
+  if (!reply) return;
+  ApplyKeepAlive(KeepAlive::kStart, c.session.TimerKeepAlive);
+  c.n.table.freeLeave = true;
+  c.session.holdPropMsg1 = c.session.holdPropMsg2 = c.session.HoldLeaveMsg = false;
+  c.session.HeldPropMsg1.fill(0);
+  c.session.HeldPropMsg2.fill(0);
+  State& st = c.st();
+  st.HandStarted = 0;
+  st.g_bTimeLimit = true;
+  c.n.table.hiddenPlay = false;
+  st.stopCountdown = false;
+  st.pendingNotice.clear();
+  st.pendingNoticeOn = 0;
+  for (std::string& text : st.finishText) text.clear();
+  c.session.Disconnect_Flag = false;
+
+  const LoginOutcome out = DecideLoginReply(*reply, c.n.table.autoTurn);
+  if (out.accepted) {
+    Accepted(c, *reply, out);
+  } else {
+    Refused(c, out);
+  }
+}
+
+}  // namespace dispatch

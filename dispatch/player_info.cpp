@@ -1,0 +1,159 @@
+// Player information, command 20: seats a player, fills his seat panel and player card, tells
+// the props plug-in and, with four players seated, readies the table for the first hand.
+#include "dispatch/records.h"
+#include "dispatch/routes.h"
+#include "dispatch/seat_rules.h"
+#include "uikit/number_text.h"
+
+namespace dispatch {
+namespace {
+
+constexpr const char* kGoldSuffix = "金币";
+constexpr const char* kStartsSoonText = "游戏将在15秒内开始";
+constexpr int kVipPictureBase = 1032;
+constexpr int kStartButton = 2;
+
+void Front(platform::Control* c) {
+  if (c) c->ZOrder(0);
+}
+
+void SetCaption(platform::ControlArray<platform::Label>& labels, int seat,
+                const std::string& text) {
+  if (platform::Label* label = labels.Find(seat)) label->SetCaption(text);
+}
+
+bool Shown(platform::ControlArray<platform::Image>& images, int seat) {
+  const platform::Image* image = images.Find(seat);
+  return image && image->Visible();
+}
+
+void Picture(Context& c, platform::ControlArray<platform::Image>& images, int seat,
+             const std::string& entry) {
+  if (platform::Image* image = images.Find(seat))
+    c.form.LoadGifRes(uikit::PicNumber(entry), *image);
+}
+
+// The seat taken: the plug-in's old player cleared, the account and the wealth multiple, the
+// details; then the plug-in started and told of the player.
+void TakeSeat(Context& c, const PlayerInfo& info, int s) {
+  economy::State& economy = c.n.economy;
+  if (s > 0 && economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(s));
+  cards::SeatRecord& seat = c.n.cards.custom[s];
+  seat.name = info.detail.uid;
+  if (const auto wealth = TakeWealthMultiple(info, s, c.st().isWealthMutiple, c.n.cards)) {
+    if (!wealth->caption.empty()) c.form.lbwealth.SetCaption(wealth->caption);
+    c.form.lbwealth.SetVisible(wealth->shown);
+    c.form.Imgwealth.SetVisible(wealth->shown);
+  }
+  if (s != 0) seat.seat = info.describedSeat & 15;
+  PlayerDetail& d = c.st().Detail[s];
+  const double watchValue = d.watchValue;  // start-up's, not the record's
+  d = info.detail;
+  d.watchValue = watchValue;
+
+  if (!info.pluginOff) {
+    if (economy.PropState == 0) c.calls.plugin.InitGameDll();
+  } else {
+    economy.PropState = -1;
+  }
+  if (c.calls.plugin.Exists() && economy.PropState > 0 && d.gold > 0) {
+    const PluginUser user{d.username,         seat.name, seat.seat, static_cast<int16_t>(s),
+                          d.memberLevel != 0, d.sex,     d.nameTag, d.avatarCode};
+    if (!c.calls.plugin.SetUserinfo(user)) {
+      c.n.economyCalls.ExitGameDll(0);
+      economy.PropState = -1;
+    }
+  }
+}
+
+// The seat shown: the panel, the ready mark, the tournament roster, the player card.
+void ShowSeat(Context& c, const PlayerInfo& info, int s) {
+  table::MainForm& f = c.form;
+  const PlayerDetail& d = c.st().Detail[s];
+  const uikit::PicIds& ids = f.PicIds();
+  if (platform::Image* tou = f.Tou.Find(s)) tou->SetVisible(true);
+  Picture(c, f.OK, s, ids.ReadyPicId[GoldTier(d.gold)]);
+  if (info.ready) {
+    if (platform::Image* ok = f.OK.Find(s)) {
+      ok->SetVisible(true);
+      ok->ZOrder(0);
+    }
+  }
+  for (const tournament::RosterEntry& row : c.n.tournament.tableRoster) {
+    if (row.name != d.uid) continue;
+    SetCaption(f.lbl_score, s, std::to_string(row.score));
+    SetCaption(f.lbl_sort, s, std::to_string(row.sort));
+    break;
+  }
+  if (Shown(f.OK, 1) && Shown(f.OK, 2) && c.st().HandStarted == 0) {
+    c.n.handCalls.ResetTableForNewHand();
+    c.n.handCalls.ClearSeatHands2();
+    c.session.cd.readyDone = true;
+  }
+
+  const int avatar = AvatarIndex(d.avatarCode);
+  Picture(c, f.Tou, s, ids.AvatarPicId[avatar]);
+  platform::Label* nid = f.Nid.Find(s);
+  if (nid) {
+    nid->SetCaption("[" + d.nameTag + "] " + d.username);
+    if (const auto colour = NameColour(d.vip)) nid->SetForeColor(*colour);
+  }
+  if (d.vip >= 1 && d.vip <= 6) {
+    if (platform::Image* badge = f.img_vip.Find(s)) {
+      badge->SetVisible(true);
+      f.LoadGifRes(d.vip * 4 + kVipPictureBase, *badge);
+      badge->ZOrder(0);
+    }
+    c.n.economy.vipTicks[s] = 0;
+    c.n.economy.vipFrame[s] = 1;
+    c.n.economy.vipAnimOn = true;
+  } else {
+    if (platform::Image* badge = f.img_vip.Find(s)) badge->SetVisible(false);
+    c.n.economy.vipTicks[s] = 0;
+  }
+  SetCaption(f.Cash, s, uikit::NumberText(d.gold) + kGoldSuffix);
+  SetCaption(f.Level, s, d.levelName);
+  Front(nid);
+  Front(f.Cash.Find(s));
+  Front(f.Level.Find(s));
+  c.calls.results.ShowSeatPlayer(s, d.username, avatar);
+  c.st().seatAvatar[s] = {d.username, std::to_string(avatar)};
+}
+
+}  // namespace
+
+void OnPlayerInfo(Context& c, const Record& m) {
+  const std::optional<PlayerInfo> info = ReadPlayerInfo(m);
+  if (!info) return;
+  const std::optional<InfoSeat> where = SeatOfPlayerInfo(*info, c.n.cards.custom[0].seat);
+  if (!where) return;
+  State& st = c.st();
+  table::State& table = c.n.table;
+
+  c.calls.panels.CloseShuffleScreen();
+  table.shufflePending = table.shuffleShown = false;
+  ++st.playerInfoCount;
+  c.n.cards.custom[0].seat = where->ownSeat;
+  const int s = where->seat;
+  if (s == 0) table.AnNiuUsed[kStartButton] = false;
+  ++st.SeatedCount;
+  if (st.SeatedCount == 4 && st.HandStarted == 0) {
+    c.n.tableCalls.ShowMainWindowNormal();
+    c.flow.hallWindow.MinimizeHallWindow();
+    if (c.flow.ended) return;  // the hall is gone
+    c.form.SetFocus();
+  }
+  TakeSeat(c, *info, s);
+  ShowSeat(c, *info, s);
+
+  if (st.SeatedCount == 4 && !c.session.cd.readyDone) {
+    c.n.handCalls.ResetTableForNewHand();
+    c.n.handCalls.ClearSeatHands2();
+    c.session.cd.readyDone = true;
+    c.n.tableCalls.ClearSysmsg(0);
+    c.n.tableCalls.AddSysmsg(0, kStartsSoonText);
+  }
+  if (st.playerInfoCount == 4) table.AnNiuUsed[5] = table.AnNiuUsed[6] = false;
+}
+
+}  // namespace dispatch

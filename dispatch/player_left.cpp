@@ -1,0 +1,146 @@
+// Player left, command 21: empties the seat of the player who left, shows a kept notice, starts
+// the ready countdown and the keep-alive; ends the program when the record names the own
+// account or the client only watches.
+#include <cmath>
+
+#include "dispatch/keep_alive.h"
+#include "dispatch/records.h"
+#include "dispatch/routes.h"
+#include "dispatch/seat_rules.h"
+
+namespace dispatch {
+namespace {
+
+constexpr const char* kLeftText = "退出了游戏 ";
+constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
+constexpr int kStartButton = 2;
+
+// A player's details as a leaving player leaves them: the account, name tag, dialect and the
+// last spare value stay.
+void ClearLeftDetail(PlayerDetail& d) {
+  PlayerDetail cleared;
+  cleared.uid = std::move(d.uid);
+  cleared.nameTag = std::move(d.nameTag);
+  cleared.dialectCode = std::move(d.dialectCode);
+  cleared.dialect = std::move(d.dialect);
+  cleared.spareValue4 = d.spareValue4;
+  cleared.watchValue = d.watchValue;
+  d = std::move(cleared);
+}
+
+// "9:5:30": hours, minutes and seconds of the day without leading zeros.
+std::string TimeOfDay(double seconds) {
+  const int s = static_cast<int>(std::floor(seconds));
+  return std::to_string(s / 3600) + ":" + std::to_string(s / 60 % 60) + ":" +
+         std::to_string(s % 60);
+}
+
+void End(Context& c) {
+  c.flow.hallWindow.RestoreHallWindow();
+  if (!c.flow.ended) c.flow.EndProgram();
+}
+
+void EmptySeat(Context& c, int p) {
+  table::MainForm& f = c.form;
+  c.session.cd.readyDone = false;
+  if (c.st().SeatedCount > 0) --c.st().SeatedCount;
+  if (platform::Image* ok = f.OK.Find(p)) ok->SetVisible(false);
+  c.n.tableCalls.ClearSeatPanel(p);
+  PlayerDetail& d = c.st().Detail[p];
+  d.vip = 0;
+  c.n.tableCalls.HideVipBadge(p);
+  c.n.economy.vipTicks[p] = 0;
+  c.n.economy.vipFrame[p] = 0;
+  c.n.tableCalls.ClearSysmsg(0);
+  c.n.tableCalls.AddSysmsg(
+      0, d.username + kLeftText + TimeOfDay(c.flow.transport.clock().SecondsOfDay()));
+  c.n.tableCalls.ClearSysmsg(1);
+  c.n.cards.custom[p].name.clear();
+  ClearLeftDetail(d);
+  const bool plugin = c.n.economy.PropState > 0;
+  if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
+  c.calls.results.ClearHeroSeat(p);
+  if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
+  if (c.st().isWealthMutiple != 0) {
+    c.n.cards.seatWealth[p] = 0;
+    const WealthDisplay wealth = ShowWealth(c.n.cards);
+    f.lbwealth.SetCaption(wealth.caption);
+    f.lbwealth.SetVisible(wealth.shown);
+    f.Imgwealth.SetVisible(wealth.shown);
+  } else {
+    f.lbwealth.SetVisible(false);
+    f.Imgwealth.SetVisible(false);
+  }
+}
+
+void ShowPendingNotice(Context& c) {
+  State& st = c.st();
+  if (!st.pendingNotice.empty() && st.pendingNoticeOn != 0) {
+    social::LogTickerRules rules;
+    rules.wrapColumns = c.form.TableScale().x >= 1 ? 44 : 31;
+    rules.skipBlank = false;
+    social::WriteLogAndTicker(c.log, st.pendingNotice, rules);
+  }
+  st.pendingNotice.clear();
+  st.pendingNoticeOn = 0;
+}
+
+void StartReadyCountdown(Context& c, int16_t secs) {
+  session::CountdownState& cd = c.session.cd;
+  cd.readyCountdownOn = true;
+  cd.readyClockStamp = c.flow.transport.clock().SecondsOfDay();
+  cd.countdownSecs = secs;
+  c.n.tableCalls.ShowDigit(secs);
+  c.form.imgDirection.SetVisible(false);
+  c.n.tableCalls.RevealTurnClock();
+}
+
+}  // namespace
+
+void OnPlayerLeft(Context& c, const Record& m) {
+  const std::optional<PlayerLeft> left = ReadPlayerLeft(m);
+  if (!left) return;
+  State& st = c.st();
+  c.n.hand.InGame = false;
+  st.stopCountdown = false;
+  c.n.hand.passedA = false;
+  c.n.table.freeLeave = true;
+  for (int k = 0; k < 4; ++k) {
+    if (platform::Label* label = c.form.lbllxcs.Find(k)) label->SetVisible(false);
+  }
+  for (std::string& text : st.finishText) text.clear();
+  for (int k = 0; k < 5; ++k) {
+    if (platform::Image* badge = c.form.Imglxcs.Find(k)) badge->SetVisible(false);
+  }
+  c.calls.panels.CloseShuffleScreen();
+  c.n.table.shufflePending = c.n.table.shuffleShown = false;
+
+  const bool watchMode = c.session.cmdLine.watchMode;
+  const LeftOutcome out =
+      DecidePlayerLeft(*left, c.n.cards, st.g_bTimeLimit, watchMode, c.n.table.hiddenPlay);
+  if (out.ownAccount) return End(c);
+  for (int p = 1; p < 4; ++p) {
+    if (out.cleared[p]) EmptySeat(c, p);
+  }
+  ShowPendingNotice(c);
+
+  if (out.timeLimitEnded) {
+    st.g_bTimeLimit = false;
+    c.n.table.AnNiuUsed[kStartButton] = false;
+    c.n.hand.InGame = false;
+    c.session.cd.readyDone = false;
+    if (out.countdownSecs > 0) StartReadyCountdown(c, out.countdownSecs);
+  }
+  ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session.TimerKeepAlive);
+  if (c.n.table.aniPlaying) {
+    c.n.tableCalls.StopTableAnimation();
+    c.form.Timer_ani.SetTag("0");
+  }
+  st.g_bTimeLimit = true;
+  if (watchMode) {
+    c.flow.ShowMessage(kWatchEndsText);
+    if (!c.flow.ended) c.flow.EndProgram();
+  }
+}
+
+}  // namespace dispatch

@@ -1,0 +1,38 @@
+// The relogin result, command 29: back online, or the end after a notice.
+#include "dispatch/login_rules.h"
+#include "dispatch/routes.h"
+
+namespace dispatch {
+namespace {
+
+constexpr int kMinimised = 1;
+
+}  // namespace
+
+void OnReloginResult(Context& c, const Record& m) {
+  const std::optional<uint8_t> result = ReadReloginResult(m);
+  if (!result) return;
+  const int16_t PropState = c.n.economy.PropState;
+  const ReloginOutcome out =
+      DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
+  if (out.accepted) {
+    c.session.isOnline = true;
+    c.session.slowLeave = true;
+    c.n.tableCalls.ClearSysmsg(0);
+    c.n.tableCalls.ClearSysmsg(1);
+    c.n.tableCalls.AddSysmsg(0, kReconnectingText);
+    c.session.sendPending = true;
+    if (c.n.table.aniPlaying) {
+      c.n.tableCalls.StopTableAnimation();
+      c.form.Timer_ani.SetTag("0");
+    }
+    if (PropState > 0) c.n.economyCalls.RecState(true);
+    return;
+  }
+  if (out.exitPlugin) c.n.economyCalls.ExitGameDll(0);
+  if (out.showDialog) c.dialogs.ShowOtherExit(kReloginFailedText);
+  c.flow.hallWindow.RestoreHallWindow();
+  if (!c.flow.ended) c.flow.EndProgram();
+}
+
+}  // namespace dispatch

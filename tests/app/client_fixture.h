@@ -1,0 +1,151 @@
+#pragma once
+// The whole client, windows and all, on a fake socket, a fake hall, fake downloads and the fake
+// clock, started from the hall's command line; with helpers that seat it at the table and read
+// what it sent.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/client.h"
+#include "dispatch/records.h"
+#include "session/records.h"
+
+namespace app::testing {
+
+constexpr uint8_t kOwnSeat = 4;
+constexpr session::SessionTagBytes kTag = {0x5A, 0xA5};
+constexpr const char* kLine =
+    "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$3$/tmp/hall$";
+// A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
+constexpr const char* kWatchLine = "player1$k3y$127.0.0.1$5000$北京$12.5";
+
+inline session::Record Tagged(session::Record r) {
+  session::WriteTag(r, kTag);
+  return r;
+}
+
+// A record of one command with bytes 6 and 15, tagged.
+inline session::Record Command(uint8_t cmd, uint8_t byte6 = 0, uint8_t byte15 = 0) {
+  session::Record r{};
+  r[session::kCmdOffset] = cmd;
+  r[6] = byte6;
+  r[15] = byte15;
+  return Tagged(r);
+}
+
+// A player-info record as the server sends it to the own seat.
+inline dispatch::PlayerInfo PlayerAt(uint8_t seat, const std::string& nickname,
+                                     const std::string& account) {
+  dispatch::PlayerInfo info;
+  info.receiverSeat = kOwnSeat;
+  info.describedSeat = seat;
+  info.detail.username = nickname;
+  info.detail.avatarCode = "m1";
+  info.detail.sex = 1;
+  info.detail.gold = 1000;
+  info.detail.uid = account;
+  return info;
+}
+
+inline session::Record Player(uint8_t seat, const std::string& nickname,
+                              const std::string& account) {
+  return Tagged(dispatch::WritePlayerInfo(PlayerAt(seat, nickname, account)));
+}
+
+inline session::Record Left(const std::string& account, bool tenSeconds = false,
+                            bool antiCheat = false) {
+  return Tagged(dispatch::WritePlayerLeft({antiCheat, tenSeconds, account}));
+}
+
+// The players the tests seat: the own account first, then east, north and west of it.
+inline const char* const kNames[] = {"玩家", "东", "北", "西"};
+inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
+inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
+
+// A client in a fresh data folder of its own.
+class ClientOnFakes {
+ public:
+  explicit ClientOnFakes(const std::string& dataDir) : client(Options(dataDir)) {
+    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+  }
+
+  bool Start(const char* commandLine = kLine) {
+    std::string line = commandLine;
+    char program[] = "luodui";
+    char* argv[] = {program, line.data(), nullptr};
+    return client.Start(2, argv);
+  }
+
+  // The records the client has sent since the last call, one per 272 bytes.
+  std::vector<session::Record> Sent() {
+    std::vector<session::Record> out;
+    for (; taken_ + session::kRecordSize <= socket.sent.size(); taken_ += session::kRecordSize) {
+      session::Record r;
+      std::copy_n(socket.sent.begin() + static_cast<long>(taken_), session::kRecordSize, r.begin());
+      out.push_back(r);
+    }
+    return out;
+  }
+
+  // Starts, answers the login and seats the four players; true once they all sit.
+  bool SitDown(const char* commandLine = kLine) {
+    if (!Start(commandLine)) return false;
+    clock.Advance(300);  // the login step sends the login once the socket stands
+    const auto login = Sent();
+    if (login.size() != 1 || !session::ReadLoginMsg(login[0])) return false;
+    socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, "http://ad.example/p"})));
+    for (int i = 0; i < 4; ++i) socket.Deliver(Player(kSeats[i], kNames[i], kAccounts[i]));
+    clock.Advance(1000);  // one record a tick
+    for (const cards::SeatRecord& seat : client.cards.custom) {
+      if (seat.name.empty()) return false;
+    }
+    return client.session.LoggedIn;
+  }
+
+  // Straight into the dispatcher, as the main loop hands a record over.
+  void Dispatch(session::Record r) { client.dispatcher->JieMa_Ctrl(r); }
+
+  bool Ended() const { return shell.ends > 0; }
+
+  platform::FakeClock clock;
+  platform::FakeSocket socket;
+  platform::FakeHallLink hall;
+  session::RecordingShell shell;
+  platform::FakeHttp http;
+  Client client;
+
+ private:
+  ClientOptions Options(const std::string& dataDir) {
+    ClientOptions o;
+    o.clock = &clock;
+    o.socket = &socket;
+    o.hallLink = &hall;
+    o.shell = &shell;
+    o.http = &http;
+    o.dataDir = dataDir;
+    return o;
+  }
+
+  size_t taken_ = 0;
+};
+
+// A fresh, empty folder for this test's per-user data.
+inline std::string TestDataFolder() {
+  const char* base = std::getenv("LUODUI_TEST_TMP");
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::filesystem::path folder = std::filesystem::path(base ? base : "/tmp") /
+                                       (std::string(info->test_suite_name()) + "_" + info->name());
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder.string();
+}
+
+class WholeClient : public ::testing::Test, public ClientOnFakes {
+ protected:
+  WholeClient() : ClientOnFakes(TestDataFolder()) {}
+};
+
+}  // namespace app::testing

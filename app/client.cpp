@@ -95,7 +95,7 @@ session::States Client::States() {
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),    *tableCalls,  handCalls,       *dispatcher,
+  return {States(),     *tableCalls,  handCalls,       *dispatcher,
           *socialCalls, economyCalls, *tournamentCalls};
 }
 

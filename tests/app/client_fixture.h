@@ -65,7 +65,8 @@ inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
 
-// A client in a fresh data folder of its own.
+// A client in a fresh data folder of its own, which is also its program folder (no chat.ini
+// until a test writes one).
 class ClientOnFakes {
  public:
   explicit ClientOnFakes(const std::string& dataDir) : client(Options(dataDir)) {
@@ -115,6 +116,7 @@ class ClientOnFakes {
   platform::FakeHallLink hall;
   session::RecordingShell shell;
   platform::FakeHttp http;
+  platform::FakeSound sound;
   Client client;
 
  private:
@@ -125,7 +127,9 @@ class ClientOnFakes {
     o.hallLink = &hall;
     o.shell = &shell;
     o.http = &http;
+    o.sound = &sound;
     o.dataDir = dataDir;
+    o.programFolder = dataDir;
     return o;
   }
 

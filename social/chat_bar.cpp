@@ -37,7 +37,11 @@ void Chat::BindTable() {
   t.Chat.KeyPress = [this](int& key) { KeyPress(key); };
   t.Chat.GotFocus = [this] { s_.social.chatHasFocus = true; };
   t.Chat.LostFocus = [this] { s_.social.chatHasFocus = false; };
-  t.AnNiu[0].Click = [this] { SendButton(); };
+  // The button row: 0 sends, 1 opens or closes the chat log.
+  t.AnNiu.Wire([this](int k, platform::Image& button) {
+    if (k == 0) button.Click = [this] { SendButton(); };
+    if (k == 1) button.Click = [this] { ToggleChatLog(); };
+  });
   t.Tou.Wire([this](int seat, platform::Image& portrait) {
     portrait.Click = [this, seat] { StartPrivateChat(seat); };
   });

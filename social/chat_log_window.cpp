@@ -5,10 +5,25 @@
 namespace social {
 namespace {
 
-constexpr platform::Color kListColor = 0x004A7295;
 constexpr int kAltKey = 18, kCKey = 67;
 
 }  // namespace
+
+void SideWindow(platform::Form& form, const char* caption, double widthTw, double heightTw,
+                const QImage& skin) {
+  form.SetCaption(caption);
+  form.SetBorderless(true);
+  form.SetShowInTaskbar(false);
+  form.Move(0, 0, widthTw, heightTw);
+  form.SetPicture(skin);
+}
+
+void CloseStrip(platform::Label& strip, double width, double height) {
+  strip.SetBackStyle(0);
+  strip.SetCaption("");
+  strip.SetMousePointer(platform::kPointerCustom);
+  strip.Move(0, 0, width, height);
+}
 
 ScreenPlace OverTable(table::MainForm& table, double widthFraction, double heightFraction) {
   const platform::PictureBox& pic = table.Pic1;
@@ -46,20 +61,13 @@ void ChatLogWindow::Load() {
   window_ = std::make_unique<Window>();
   Window& w = *window_;
   platform::Form& f = w.form;
-  f.SetCaption("聊天");
-  f.SetBorderless(true);
-  f.SetShowInTaskbar(false);
-  f.Move(0, 0, 4755, 2550);
-  f.SetPicture(art::ChatLogSkin(false));
+  SideWindow(f, "聊天", 4755, 2550, art::ChatLogSkin(false));
   w.Pic1.SetVisible(false);
   w.Pic1.Move(0, 0, 245, 114);
   w.Pic1.SetPicture(art::ChatLogSkin(true));
   w.Text1.SetBackColor(kListColor);
   w.Text1.SetForeColor(0x00FFFFFF);
-  w.Label1.SetBackStyle(0);
-  w.Label1.SetCaption("");
-  w.Label1.SetMousePointer(platform::kPointerCustom);
-  w.Label1.Move(0, 0, 317, 20);
+  CloseStrip(w.Label1, 317, 20);
 
   if (table_.TableScale().x >= 1) {
     w.Text1.Move(13, 22, 291, 145);

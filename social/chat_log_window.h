@@ -57,6 +57,14 @@ class ChatLog : public LogTickerView {
   table::MainForm& table_;
 };
 
+// The chat's windows over the table: borderless, not in the task bar, their skin behind them.
+void SideWindow(platform::Form& form, const char* caption, double widthTw, double heightTw,
+                const QImage& skin);
+// The transparent strip over a window's top, with the hand pointer, whose click hides it.
+void CloseStrip(platform::Label& strip, double width, double height);
+// The lists' back colour.
+constexpr platform::Color kListColor = 0x004A7295;
+
 // Where a window over the table stands: its left and top in twips of the screen, at the given
 // fractions of the table picture's width and height.
 struct ScreenPlace {

@@ -1,6 +1,7 @@
 #include "social/emoticon_picker.h"
 
 #include "social/chat_art.h"
+#include "social/chat_log_window.h"
 #include "social/outgoing_chat.h"
 #include "uikit/pictures.h"
 
@@ -47,11 +48,7 @@ void EmoticonPicker::Load() {
   window_ = std::make_unique<Window>();
   Window& w = *window_;
   platform::Form& f = w.form;
-  f.SetCaption("FormBQ");
-  f.SetBorderless(true);
-  f.SetShowInTaskbar(false);
-  f.Move(0, 0, 5235, 3225);
-  f.SetPicture(art::PickerBackground());
+  SideWindow(f, "FormBQ", 5235, 3225, art::PickerBackground());
   w.ucAni_DBQ.ForEach([](int i, uikit::UcAniGif& c) {
     c.Move(kLefts[i % 4], i < 4 ? 665 : 1900, 1055, 1080);
     c.SetStretch(uikit::kStretchFill);

@@ -5,11 +5,6 @@
 #include "social/phrases.h"
 
 namespace social {
-namespace {
-
-constexpr platform::Color kListColor = 0x004A7295;
-
-}  // namespace
 
 struct PhraseWindow::Window {
   platform::Form form{platform::ScaleMode::Twips};
@@ -40,21 +35,14 @@ void PhraseWindow::Load() {
   window_ = std::make_unique<Window>();
   Window& w = *window_;
   platform::Form& f = w.form;
-  f.SetCaption("快捷短语");
-  f.SetBorderless(true);
-  f.SetShowInTaskbar(false);
-  f.Move(0, 0, 4755, 2550);
-  f.SetPicture(art::PhraseSkin(false));
+  SideWindow(f, "快捷短语", 4755, 2550, art::PhraseSkin(false));
   w.Pic1.SetVisible(false);
   w.Pic1.Move(0, 0, 3690, 1980);
   w.Pic1.SetPicture(art::PhraseSkin(true));
   w.List1.SetBackColor(kListColor);
   w.List1.SetForeColor(0x00FFFFFF);
   w.List1.SetFont({"宋体", 14.25});
-  w.Label1.SetBackStyle(0);
-  w.Label1.SetCaption("");
-  w.Label1.SetMousePointer(platform::kPointerCustom);
-  w.Label1.Move(0, 0, 4755, 300);
+  CloseStrip(w.Label1, 4755, 300);
 
   if (table_.TableScale().x >= 1) {
     w.List1.Move(165, 307.5, 4395, 2250);

@@ -5,11 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/client.h"
 #include "social/chat_record.h"
 #include "social/phrases.h"
 #include "social/sound_files.h"
-#include "tests/startup/e2e_fixture.h"
+#include "tests/startup/client_e2e_fixture.h"
 #include "uikit/program_folder.h"
 
 namespace session_test {
@@ -17,36 +16,9 @@ namespace {
 
 const std::string kProgram = LUODUI_PROGRAM_DIR;
 
-class ChatEndToEnd : public EndToEndTest {
+class ChatEndToEnd : public ClientEndToEnd {
  protected:
-  ChatEndToEnd() : EndToEndTest("chat_e2e"), client(Options()) {
-    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
-  }
-  app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.sound = &sound;
-    o.hallDir = hallDir.toStdString();
-    o.lockPath = (hallDir + "/client.lock").toStdString();
-    o.programFolder = kProgram;
-    return o;
-  }
-  bool Start() {
-    std::string line = CommandLine();
-    char program[] = "luodui";
-    char* argv[] = {program, line.data(), nullptr};
-    return client.Start(2, argv);
-  }
-  bool Drive(const std::function<bool()>& done) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (clock.TickMs() - start > 20000) return false;
-      clock.Advance(10);
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      srv->Poll();
-    }
-    return true;
-  }
+  ChatEndToEnd() : ClientEndToEnd("chat_e2e", kProgram) {}
   bool Logged(const std::string& line) {
     if (!client.chat->Talk.Loaded()) return false;
     platform::ListBox& log = client.chat->Talk.Text1();
@@ -65,9 +37,6 @@ class ChatEndToEnd : public EndToEndTest {
           return r[session::kCmdOffset] == session::kCmdChat && r[session::kChatKindOffset] == kind;
         }));
   }
-
-  platform::FakeSound sound;
-  app::Client client;
 };
 
 TEST_F(ChatEndToEnd, LinesPhrasesAndEmoticonsGoOutComeBackAndShow) {

@@ -2,44 +2,14 @@
 // stand-in hall: it logs in, sits at the table with the players named, leaves and comes back
 // on the hall's word, reconnects after a lost connection, and its window's minimise and restore
 // run the session's restore handling.
-#include "app/client.h"
-#include "tests/startup/e2e_fixture.h"
+#include "tests/startup/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {
 
-class ClientStartup : public EndToEndTest {
+class ClientStartup : public ClientEndToEnd {
  protected:
-  ClientStartup() : EndToEndTest("client_startup"), client(Options()) {
-    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
-  }
-  app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.hallDir = hallDir.toStdString();
-    o.lockPath = (hallDir + "/client.lock").toStdString();
-    o.shell = &shell;
-    o.dataDir = hallDir.toStdString();
-    return o;
-  }
-  bool Start() {
-    std::string line = CommandLine();
-    char program[] = "luodui";
-    char* argv[] = {program, line.data(), nullptr};
-    return client.Start(2, argv);
-  }
-  bool Drive(const std::function<bool()>& done) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (clock.TickMs() - start > 20000) return false;
-      clock.Advance(10);
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-      srv->Poll();
-    }
-    return true;
-  }
-  table::MainForm& form() { return *client.mainForm; }
-  app::Client client;
+  ClientStartup() : ClientEndToEnd("client_startup") {}
 };
 
 TEST_F(ClientStartup, LogsInAndSitsAtTheTable) {

@@ -52,9 +52,14 @@ Client::Client(const ClientOptions& options)
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       socialCalls(std::make_unique<SoundStandIn<social::ChatPort>>(*chat)),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
+          economy::EconomyContext{economy, session, States(), *mainForm, clock, chat->Log(),
+                                  *economyWindows, dataDir})),
+      matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
-                                   matchView,
+                                   *matchPanels,
                                    chat->Log(),
                                    {session, dispatch.SessionTag},
                                    clock,
@@ -62,8 +67,11 @@ Client::Client(const ClientOptions& options)
                                    goods,
                                    dataDir,
                                    [this] { return dispatch.Detail[0].username; }})),
+      matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, clock, session)),
+      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
+                                                       economyCalls->bar.Pic_prize, clock,
+                                                       session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -75,8 +83,10 @@ Client::Client(const ClientOptions& options)
                     *mainForm,
                     {plugin, *incomingChat, resultWindows, panels},
                     chat->Log(),
-                    *tournamentModule,
+                    *matchRoutes,
                     *matchBar});
+  matchPanels->Bind(*tournamentModule);
+  mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The exit button and Esc: the confirmation dialog, centred over the table.
   mainForm->OpenExitDialog = [this] {
@@ -95,8 +105,8 @@ session::States Client::States() {
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),     *tableCalls,  handCalls,       *dispatcher,
-          *socialCalls, economyCalls, *tournamentCalls};
+  return {States(),     *tableCalls,   handCalls,       *dispatcher,
+          *socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/match_routes.h"
 #include "app/stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
+#include "economy/economy.h"
 #include "economy/state.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
@@ -27,6 +29,9 @@
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "tournament/catalogue_goods.h"
+#include "tournament/match_data.h"
+#include "tournament/match_panels.h"
 #include "tournament/state.h"
 #include "tournament/table_layout.h"
 #include "tournament/tournament.h"
@@ -60,16 +65,28 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSound> sound;
 };
 
-// The tournament's calls from the session layer: the main loop's per-tick step runs its clock;
-// the rest is not built yet.
+// The tournament's calls from the session layer: its reset, the plain table's layout with the
+// prize bar, the main loop's per-tick step on its clock, and its controls hidden by the client's
+// reset. Every table is a plain table.
 class TournamentPort : public TournamentStandIn {
  public:
-  TournamentPort(tournament::Tournament& t, platform::Clock& clock, const session::State& session)
-      : t_(t), clock_(clock), session_(session) {}
+  TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
+                 platform::Control& prizeBar, platform::Clock& clock,
+                 const session::State& session)
+      : t_(t), panels_(panels), form_(form), prizeBar_(prizeBar), clock_(clock),
+        session_(session) {}
+  void initMatchData() override { tournament::initMatchData(t_.context().st); }
+  void ShowMainFormByMatchType() override {
+    tournament::ShowMainFormByMatchType(form_, prizeBar_);
+  }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+  void HideTournamentControls() override { panels_.HideTournamentControls(); }
 
  private:
   tournament::Tournament& t_;
+  tournament::MatchPanels& panels_;
+  table::MainForm& form_;
+  platform::Control& prizeBar_;
   platform::Clock& clock_;
   const session::State& session_;
 };
@@ -79,6 +96,17 @@ class IncomingChat : public dispatch::ChatCalls {
  public:
   explicit IncomingChat(social::Chat& chat) : chat_(chat) {}
   void ChatMsg(const session::Record& message) override { chat_.ChatMsg(message); }
+
+ private:
+  social::Chat& chat_;
+};
+
+// The windows the economy hides under its announcement: the emoticon picker; the rest is not
+// built yet.
+class EconomyWindowsPort : public EconomyWindowsStandIn {
+ public:
+  explicit EconomyWindowsPort(social::Chat& chat) : chat_(chat) {}
+  void HideWindowsUnderAnnouncement() override { chat_.frmBiaoqing.Hide(); }
 
  private:
   social::Chat& chat_;
@@ -122,16 +150,20 @@ struct Client {
   // Chat, with the chat log and the ticker that every notice writer uses.
   std::unique_ptr<social::Chat> chat;
   std::unique_ptr<SoundStandIn<social::ChatPort>> socialCalls;
-  EconomyStandIn economyCalls;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
   std::unique_ptr<IncomingChat> incomingChat;
   ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
-  // The tournament, on stand-ins of its panels and of the goods catalogue.
-  MatchViewStandIn matchView;
-  GoodsStandIn goods;
+  // The economy, on stand-ins of its parts and windows not built yet.
+  std::unique_ptr<EconomyWindowsPort> economyWindows;
+  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
+  // The tournament on its panels; its goods names come from the catalogue.
+  std::unique_ptr<tournament::MatchPanels> matchPanels;
+  tournament::CatalogueGoods goods{economy};
   std::unique_ptr<tournament::Tournament> tournamentModule;
+  // The decoder's handlers: the economy's records to the economy, the rest to the tournament.
+  std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
   std::unique_ptr<TournamentPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;

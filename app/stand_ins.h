@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "dispatch/calls.h"
+#include "economy/economy_windows.h"
 #include "session/neighbours.h"
-#include "tournament/config_file.h"
-#include "tournament/match_view.h"
 
 namespace app {
 
@@ -46,15 +45,25 @@ class SoundStandIn : public SocialCalls {
   void StopMusic() override {}
 };
 
-// The plug-in is never there: nothing queued, no score information.
-class EconomyStandIn : public session::EconomyCalls {
+// What the economy has built, doing nothing: the base of EconomyStandIn where the session is
+// tested without the economy.
+class EconomyBuiltStandIn : public session::EconomyCalls {
  public:
   void InitPrizeChip() override {}
   void InitGoodsPic() override {}
   bool GetAllGoods() override { return true; }
-  void InitJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
+};
+
+// The economy's calls of its parts not built yet (jade tasks, the exchange shop, the props
+// plug-in), on top of the built ones. The plug-in is never there: nothing queued, no score
+// information.
+template <typename Built = EconomyBuiltStandIn>
+class EconomyStandIn : public Built {
+ public:
+  using Built::Built;
+  void InitJadeTask() override {}
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
@@ -72,6 +81,15 @@ class EconomyStandIn : public session::EconomyCalls {
   void OpenChest(int16_t) override {}
 
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
+};
+
+// The windows the economy reaches that are not built yet: the goods window, the rules window,
+// the honour list, the score board and the scrolling text line.
+class EconomyWindowsStandIn : public economy::EconomyWindows {
+ public:
+  void ShowGoodsPage() override {}
+  void HideWindowsUnderAnnouncement() override {}
+  void AddMarquee(const std::string&) override {}
 };
 
 // No tournament data: every table is a plain table.
@@ -116,46 +134,6 @@ class PanelsStandIn : public dispatch::PanelCalls {
   void ShowAdPage(const std::string& url) override { adPages.push_back(url); }
   void CloseShuffleScreen() override {}
   std::vector<std::string> adPages;
-};
-
-// No goods catalogue yet: fees and prizes name no goods.
-class GoodsStandIn : public tournament::GoodsLookup {
- public:
-  std::optional<tournament::GoodsNames> FindGoods(int32_t) const override { return std::nullopt; }
-};
-
-// The tournament's panels are not built: nothing is shown, every panel reads as hidden.
-class MatchViewStandIn : public tournament::MatchView {
- public:
-  bool ListPanelVisible() override { return false; }
-  bool SortPanelVisible() override { return false; }
-  bool SortButtonVisible() override { return false; }
-  bool MatchButtonEnabled() override { return false; }
-  bool RefreshButtonWaiting() override { return false; }
-  void HideMatchButtons() override {}
-  void ShowMatchButton() override {}
-  void ShowSortButton() override {}
-  void HideSortButton() override {}
-  void SetMatchNames(const std::string&) override {}
-  void SetMatchButtonCaption(const std::string&) override {}
-  void InitMatchUI() override {}
-  void DrawListPage(const tournament::ListPage&) override {}
-  void ShowMatchDetail(int16_t) override {}
-  void PressSignButton() override {}
-  void SetRowCountdown(int, const std::string&, const std::string&) override {}
-  void SetDetailTimeLeft(const std::string&) override {}
-  void SetOverlayPrizeIfEmpty(const std::string&) override {}
-  void SetServerClock(const std::string&) override {}
-  void DrawSortList(const tournament::SortPage&) override {}
-  void SetSortPaging(bool, const std::string&) override {}
-  void SetOwnRank(const tournament::OwnRankLabels&) override {}
-  void SetSortTimeLeft(const std::optional<std::string>&) override {}
-  void EnableRefreshButton() override {}
-  void HideRefreshButton() override {}
-  void ReadySortPanelForStart(const std::string&) override {}
-  void HideSortPanel() override {}
-  void SetMatchBar(const tournament::MatchBarText&) override {}
-  void AddMarquee(const std::string&) override {}
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "economy/records.h"
 
+#include <algorithm>
+
 #include "session/record_text.h"
 #include "uikit/gbk.h"
 
@@ -13,6 +15,9 @@ using session::ReadLe32;
 using session::Record;
 
 int32_t Le32(const Record& r, size_t offset) { return static_cast<int32_t>(ReadLe32(r, offset)); }
+
+// A props quantity: 0 to 2,147,483,647; one with the top bit set counts as none.
+int32_t Quantity(const Record& r, size_t offset) { return std::max(0, Le32(r, offset)); }
 
 // Bytes 16 (sign) and 17..24 (unsigned amount, low byte first).
 double SignedAmount(const Record& r) {
@@ -43,13 +48,13 @@ std::optional<PropsBag> ReadPropsBag(const Record& r) {
   PropsBag out{r[16], {}};
   for (size_t k = 0; k < out.n && kFirst + kEntrySize * (k + 1) <= kRecordSize; ++k) {
     const size_t at = kFirst + kEntrySize * k;
-    out.entries.push_back({ReadLe16(r, at), Le32(r, at + 2)});
+    out.entries.push_back({ReadLe16(r, at), Quantity(r, at + 2), 0});
   }
   return out;
 }
 
 std::optional<PropsEntry> ReadPropsItem(const Record& r) {
-  return PropsEntry{ReadLe16(r, 16), Le32(r, 18)};
+  return PropsEntry{ReadLe16(r, 16), Quantity(r, 18), 0};
 }
 
 std::optional<GoldSelf> ReadGoldSelf(const Record& r) {
@@ -99,6 +104,21 @@ std::optional<PrizeNotice> ReadPrizeNotice(const Record& r) {
   out.blue = r[11];
   out.text = ReadGbkField(r, out.kind == 7 || out.kind == 8 ? 19 : 18, 255);
   return out;
+}
+
+Record WriteChipCmd(uint8_t sub, int32_t item, int32_t value) {
+  Record r{};
+  r[session::kCmdOffset] = kCmdChip;
+  r[16] = sub;
+  session::WriteLe32(r, 17, static_cast<uint32_t>(item));
+  session::WriteLe32(r, 21, static_cast<uint32_t>(value));
+  return r;
+}
+
+Record WritePrizePoolQuery() {
+  Record r{};
+  r[session::kCmdOffset] = kCmdPrizeInfo;
+  return r;
 }
 
 }  // namespace economy

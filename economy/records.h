@@ -1,20 +1,19 @@
 #pragma once
-// The economy's records from the server, read into typed values. Texts are UTF-8; a list that
-// says it holds more than the record can carry is read as far as the record goes.
+// The economy's records from the server, read into typed values, and the requests it sends.
+// Texts are UTF-8; a list that says it holds more than the record can carry is read as far as
+// the record goes.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/state.h"
 #include "session/record.h"
 
 namespace economy {
 
-// 85: the player's props bag.
-struct PropsEntry {
-  uint16_t id = 0;
-  int32_t quantity = 0;
-};
+// 85: the player's props bag. Entries carry the item id and the quantity (goodsIndex 0); a
+// quantity with its top bit set, beyond what anyone can hold, reads as 0.
 struct PropsBag {
   uint8_t n = 0;                    // the count the record gives
   std::vector<PropsEntry> entries;  // those of the n that the record holds (at most 42)
@@ -68,5 +67,16 @@ struct PrizeNotice {
   std::string text;
 };
 std::optional<PrizeNotice> ReadPrizeNotice(const session::Record& r);
+
+// Sent 93: the bet per hand (sub 3) or a purchase (sub 2) of an item; byte 16 the sub-command,
+// 17..20 the item, 21..24 the value, both low byte first.
+constexpr uint8_t kCmdChip = 93;
+constexpr uint8_t kChipBuy = 2;
+constexpr uint8_t kChipBet = 3;
+session::Record WriteChipCmd(uint8_t sub, int32_t item, int32_t value);
+
+// Sent 95: the prize-pool query, the command alone.
+constexpr uint8_t kCmdPrizeInfo = 95;
+session::Record WritePrizePoolQuery();
 
 }  // namespace economy

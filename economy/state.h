@@ -1,9 +1,14 @@
 #pragma once
 // State of the economy and the props plug-in bridge. Each field says who writes it; everybody
 // may read it.
+//
+// Tables numbered from 1 are held in vectors from 0: entry i is element i - 1, and the count is
+// the vector's size; an index of 0 means none.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "session/record.h"
 
@@ -16,6 +21,44 @@ struct PropScoreInfo {
   std::array<std::array<std::string, 4>, 2> texts;
 };
 
+// One goods item of the catalogue; the goods picture itself stays with the windows.
+struct GoodsInfo {
+  int32_t id = 0;
+  std::string na;         // name
+  std::string des;        // description
+  std::string sid;        // picture name without extension
+  std::string ext;        // always ".gif"
+  int32_t price = 0;      // one unit on this site
+  std::string un;         // unit word
+  int16_t qlt = 0;        // quality id
+  int16_t exchange = 0;   // non-zero: can be exchanged on the operator's page
+  bool loaded = false;    // the picture was loaded from the hall's picture folder
+};
+
+struct QualityInfo {
+  int32_t id = 0;
+  int32_t color = 0;
+  std::string des;
+};
+
+// One goods picture to download.
+struct PicJob {
+  int32_t goodsId = 0;
+  std::string url;  // the full address
+  std::string sid;
+  std::string ext;
+  bool done = false;       // stored or given up
+  int16_t goodsIndex = 0;  // the goods' entry in AllGoods; in curPicJob the job's own entry
+};
+
+// One props-bag entry: goods id, number held, the goods' entry in AllGoods (0: not there).
+struct PropsEntry {
+  int32_t itemId = 0;
+  int32_t quantity = 0;
+  int16_t goodsIndex = 0;
+  bool operator==(const PropsEntry&) const = default;
+};
+
 struct State {
   int16_t PropState = 0;     // the bridge: above 0 active (2 with chests), -1 off for the run
   bool propPollOn = false;   // the plug-in start sets it; ExitGameDll clears it
@@ -24,6 +67,33 @@ struct State {
   bool inHandForShop = false;
   bool smokeOrderPending = false;
   int32_t g_buy_smoke_num = 0;
+  // The room's highest bet; 0: not computed yet (the bet bar's reset zeroes it).
+  int32_t max_buy_num = 0;
+
+  // The goods catalogue, read once at start-up; the goods window later marks pictures loaded
+  // and download jobs done.
+  std::string goodsXmlPath;
+  std::string goodsPicFolder;  // ends with a separator
+  std::string goodsPicUrl;     // address prefix of the pictures
+  std::vector<GoodsInfo> AllGoods;
+  std::vector<QualityInfo> goodsQualities;
+  std::vector<PicJob> picJobs;
+  int16_t picJobCount = 0;  // jobs made at start-up; 0 once none is left to fetch
+  PicJob curPicJob;
+  int16_t picDownloadState = 0;  // 0 idle, -1 a transfer runs, above 0 the goods id just stored
+  int16_t AllGoodsNum() const { return static_cast<int16_t>(AllGoods.size()); }
+
+  // The props bag as the server sent it (85 replaces it, 86 changes one entry) and the display
+  // stacks built from it.
+  std::vector<PropsEntry> propsBag;
+  std::vector<PropsEntry> propsStacks;
+
+  // The prize pool shown on the bet bar; the prize notices set it, the main loop rolls it.
+  double NewPrizePool = 0;
+  bool ReMyPrizeWeiState = false;  // a roll runs
+  uint8_t RePoolWei = 0;           // position being settled, from the right
+  uint8_t t_RePoolWei = 0;         // its step: 0 to 9 count, 10 settles
+  std::optional<uint32_t> RefreshMyPrizeTime;  // tick of the last counting step; none: at once
   // The hand result kept for the delayed display; the dispatcher writes it.
   session::Record savedResultMsg{};
   PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it

@@ -16,6 +16,22 @@ Picture Prepared(const Picture& picture) {
   return picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The widest line of a text in a font, in pixels.
+int TextWidthPixels(const FontSpec& font, const std::string& text) {
+  const QFontMetrics metrics(ToQFont(font));
+  int width = 0;
+  for (const QString& line : QString::fromStdString(text).split('\n')) {
+    width = std::max(width, metrics.horizontalAdvance(QString(line).remove('\r')));
+  }
+  return width;
+}
+
+// One line's height per line of a text in a font, in pixels.
+int TextHeightPixels(const FontSpec& font, const std::string& text) {
+  const QFontMetrics metrics(ToQFont(font));
+  return (static_cast<int>(QString::fromStdString(text).count('\n')) + 1) * metrics.height();
+}
+
 }  // namespace
 
 // ---- PictureBox
@@ -31,6 +47,8 @@ void PictureBox::CopyFrom(const PictureBox& other) {
   surface_.picture = other.surface_.picture;
   autoSize_ = other.autoSize_;
   borderStyle_ = other.borderStyle_;
+  font_ = other.font_;
+  foreColor_ = other.foreColor_;
   Refresh();
 }
 
@@ -73,7 +91,24 @@ void PictureBox::Paint(QPainter& painter) {
 
 void PictureBox::Cls() {
   surface_.Cls();
+  currentX_ = currentY_ = 0;
   Refresh();
+}
+
+void PictureBox::Print(const std::string& text) {
+  surface_.PrintText(text, currentX_, currentY_, font_, foreColor_, ScaleUnitsPerPixel(),
+                     Widget()->size());
+  currentX_ = 0;
+  currentY_ += TextHeight(text);
+  Refresh();
+}
+
+double PictureBox::TextWidth(const std::string& text) const {
+  return TextWidthPixels(font_, text) * ScaleUnitsPerPixel();
+}
+
+double PictureBox::TextHeight(const std::string& text) const {
+  return TextHeightPixels(font_, text) * ScaleUnitsPerPixel();
 }
 
 void PictureBox::PaintPicture(const Picture& source, double x, double y, double width,
@@ -190,18 +225,11 @@ void Label::SetWordWrap(bool wrap) {
 }
 
 double Label::TextWidth(const std::string& text) const {
-  const QFontMetrics metrics(ToQFont(font_));
-  int width = 0;
-  for (const QString& line : QString::fromStdString(text).split('\n')) {
-    width = std::max(width, metrics.horizontalAdvance(QString(line).remove('\r')));
-  }
-  return width * GeometryUnitsPerPixel();
+  return TextWidthPixels(font_, text) * GeometryUnitsPerPixel();
 }
 
 double Label::TextHeight(const std::string& text) const {
-  const QFontMetrics metrics(ToQFont(font_));
-  const int lines = static_cast<int>(QString::fromStdString(text).count('\n')) + 1;
-  return lines * metrics.height() * GeometryUnitsPerPixel();
+  return TextHeightPixels(font_, text) * GeometryUnitsPerPixel();
 }
 
 void Label::FitText() {
@@ -224,7 +252,10 @@ void Label::Paint(QPainter& painter) {
   if (caption_.empty()) return;
   painter.setFont(ToQFont(font_));
   painter.setPen(ToQColor(foreColor_));
-  int flags = Qt::AlignTop | Qt::TextWordWrap;
+  // A label that sizes itself to one line keeps to one line, whatever the rounding of its
+  // measured width.
+  int flags = Qt::AlignTop;
+  if (wordWrap_ || !autoSize_) flags |= Qt::TextWordWrap;
   flags |= alignment_ == 1 ? Qt::AlignRight : alignment_ == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
   QString text = QString::fromStdString(caption_);
   text.remove('\r');

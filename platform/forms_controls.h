@@ -5,12 +5,18 @@
 //
 // PictureBox: a windowed container; its children are placed in its ScaleMode (pixels unless
 //   set to twips), its mouse events report its own units. Background: BackColor, Picture at its
-//   own size, the persistent drawing (Cls, PaintPicture, Point). AutoSize takes the picture's
-//   size. BorderStyle 0 none, 1 a single black line.
+//   own size, the persistent drawing (Cls, PaintPicture, Point, Print). AutoSize takes the
+//   picture's size. BorderStyle 0 none, 1 a single black line.
+//   Print writes a line of text in Font and ForeColor (transparent behind the letters) with its
+//   top-left corner at CurrentX, CurrentY, then moves CurrentX back to 0 and CurrentY one line
+//   down; Cls puts both back at 0. TextWidth and TextHeight measure a text in Font, in the
+//   box's own units (the widest line; one line's height per line).
 // Image: shows Picture; with Stretch the picture fills the control, without it the control
 //   takes the picture's size whenever one is assigned. Transparent where the picture is.
 // Label: Caption drawn in Font and ForeColor; BackStyle 0 transparent, 1 opaque in BackColor;
 //   Alignment 0 left, 1 right, 2 centre; WordWrap; AutoSize takes the text's size (Left kept).
+//   A fixed-size label wraps its words at its width; a self-sizing one wraps only with
+//   WordWrap.
 // Shape: Shape 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
 //   BackStyle/BackColor, FillStyle (0 solid, 1 transparent)/FillColor, BorderStyle (0 none,
 //   1 solid)/BorderColor/BorderWidth, DrawMode (13 copy, 9 AND with what lies beneath). Takes
@@ -51,6 +57,19 @@ class PictureBox : public Control, public Container, public PictureHolder {
                     double srcX, double srcY, double srcWidth, double srcHeight);
   Color Point(double x, double y) const;
 
+  const FontSpec& Font() const { return font_; }
+  void SetFont(const FontSpec& font) { font_ = font; }
+  void SetFontSize(double size) { font_.size = size; }
+  Color ForeColor() const { return foreColor_; }
+  void SetForeColor(Color color) { foreColor_ = color; }
+  double CurrentX() const { return currentX_; }
+  double CurrentY() const { return currentY_; }
+  void SetCurrentX(double x) { currentX_ = x; }
+  void SetCurrentY(double y) { currentY_ = y; }
+  void Print(const std::string& text);
+  double TextWidth(const std::string& text) const;
+  double TextHeight(const std::string& text) const;
+
   QWidget* ClientWidget() const override { return Widget(); }
   Control& AsControl() override { return *this; }
   double MouseUnitsPerPixel() const override { return ScaleUnitsPerPixel(); }
@@ -63,6 +82,9 @@ class PictureBox : public Control, public Container, public PictureHolder {
   Surface surface_;
   bool autoSize_ = false;
   int borderStyle_ = 0;
+  FontSpec font_;
+  Color foreColor_ = 0x80000012;
+  double currentX_ = 0, currentY_ = 0;
 };
 
 class Image : public Control, public PictureHolder {

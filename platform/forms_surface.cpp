@@ -1,5 +1,6 @@
 #include "platform/forms_surface.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <cmath>
 
@@ -38,6 +39,19 @@ void Surface::PaintPicture(const Picture& source, double x, double y, double wid
   const double u = unitsPerPixel;
   painter.drawImage(QRectF(x / u, y / u, width / u, height / u), source,
                     QRectF(srcX / u, srcY / u, srcWidth / u, srcHeight / u));
+}
+
+void Surface::PrintText(const std::string& text, double x, double y, const FontSpec& font,
+                        Color color, double unitsPerPixel, QSize size) {
+  if (text.empty()) return;
+  QImage& drawing = Drawing(size);
+  QPainter painter(&drawing);
+  const QFont qfont = ToQFont(font);
+  painter.setFont(qfont);
+  painter.setPen(ToQColor(color));
+  const QFontMetricsF metrics(qfont);
+  painter.drawText(QPointF(x / unitsPerPixel, y / unitsPerPixel + metrics.ascent()),
+                   QString::fromStdString(text));
 }
 
 Color Surface::Point(double x, double y, double unitsPerPixel) const {

@@ -22,6 +22,10 @@ class Surface {
                     double unitsPerPixel, QSize size);
   // The colour shown at a point (background, picture and drawing together).
   Color Point(double x, double y, double unitsPerPixel) const;
+  // Writes one line of text onto the drawing with its top-left corner at x, y (units), over
+  // what is there.
+  void PrintText(const std::string& text, double x, double y, const FontSpec& font, Color color,
+                 double unitsPerPixel, QSize size);
 
  private:
   // The drawing in pixels, grown to the given size.

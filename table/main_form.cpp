@@ -108,12 +108,14 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       lblNumpai(Pic1, 3),
       Imglxcs(Pic1, 5),
       lbllxcs(Pic1, 4),
+      moveWord1(Pic1),
       state_(state),
       cards_(cards),
       picIds_(picIds) {
   BuildDesign();
   WireChrome();
   Pic1.KeyDown = [this](int keyCode, int shift) { Pic1KeyDown(keyCode, shift); };
+  Pic1.MouseMove = [this](int, int, double, double) { Pic1MouseMove(); };
 }
 
 MainForm::~MainForm() = default;
@@ -274,6 +276,7 @@ void MainForm::BuildCardAreaDesign() {
   }
   for (int k = 0; k < 5; ++k) Imglxcs[k].SetStretch(true);
   for (int k = 0; k < 4; ++k) CountLabel(lbllxcs[k]);
+  moveWord1.SetVisible(false);
 }
 
 bool MainForm::LoadGifRes(int number, Image& target) {
@@ -294,7 +297,13 @@ void MainForm::AnNiuClick(int index) {
 
 void MainForm::Pic1KeyDown(int keyCode, int /*shift*/) {
   constexpr int kEscape = 27;
-  if (keyCode == kEscape && OpenExitDialog) OpenExitDialog();
+  if (keyCode != kEscape) return;
+  if (tournament_) tournament_->HidePanels();
+  if (OpenExitDialog) OpenExitDialog();
+}
+
+void MainForm::Pic1MouseMove() {
+  if (tournament_) tournament_->ResetHover();
 }
 
 }  // namespace table

@@ -16,8 +16,10 @@
 #include "table/card_pictures.h"
 #include "table/geometry.h"
 #include "table/state.h"
+#include "table/tournament_on_table.h"
 #include "table/window_layout.h"
 #include "uikit/ani_gif.h"
+#include "uikit/move_word.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -72,8 +74,12 @@ class MainForm : public platform::Form {
 
   // Button-row entries that other windows run; their actions come with the button row.
   void AnNiuClick(int index);
-  // The table's keys; Esc opens the exit dialog.
+  // The table's keys; Esc hides the tournament's panels and opens the exit dialog.
   void Pic1KeyDown(int keyCode, int shift);
+  // The table surface's mouse move.
+  void Pic1MouseMove();
+  // The tournament's controls on the table, which the table's handlers reach from now on.
+  void BindTournament(TournamentOnTable& tournament) { tournament_ = &tournament; }
   // Opens the exit dialog over the window (the exit button and Esc); set by the session.
   std::function<void()> OpenExitDialog;
 
@@ -145,6 +151,8 @@ class MainForm : public platform::Form {
   platform::ControlArray<platform::Label> lblNumpai;
   platform::ControlArray<platform::Image> Imglxcs;
   platform::ControlArray<platform::Label> lbllxcs;
+  // The scrolling notice line; hidden.
+  uikit::MoveWord moveWord1;
 
  private:
   void BuildDesign();
@@ -154,6 +162,7 @@ class MainForm : public platform::Form {
   void WireChrome();
 
   State& state_;
+  TournamentOnTable* tournament_ = nullptr;
   cards::State& cards_;
   const uikit::PicIds& picIds_;
   std::unordered_map<int, platform::Picture> pictures_;  // decoded by LoadGifRes, by number

@@ -64,6 +64,10 @@ struct State {
   // The screen's bits per pixel, read at start-up; 16 picks the 16-bit-colour table backgrounds.
   int16_t colorDepth = 32;
 
+  // Where a left press on a floating panel went down, in the panel's pixels: the tournament,
+  // ranking and purchase panels are dragged from it.
+  float panelDragX = 0, panelDragY = 0;
+
   // Alt then C, shared with the chat log window.
   std::array<int16_t, 2> altKeyState{};
 };

@@ -26,7 +26,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -n "$port" ] || { echo "the test server did not start" >&2; exit 1; }
-"$build/tools/hall/luodui_hall" --port "$port" --account player1 --key idle \
+"$build/tools/hall/luodui_hall" --port "$port" --account player1 --key idle --folder "$build/hall" \
   --client "$build/app/luodui" >"$work/hall.out" 2>&1 &
 hall=$!
 pids+=("$hall")

@@ -39,4 +39,4 @@ fi
 # A fresh session key for every run; the test server takes any.
 key="$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
 "$build/tools/hall/luodui_hall" --port "$port" --account player1 --key "$key" \
-  --client "$build/app/luodui"
+  --folder "$build/hall" --site 1 --client "$build/app/luodui"

@@ -35,15 +35,8 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
   }
 }
 
-// A number rounded to the nearest whole number, a half to the even neighbour.
-template <typename Int>
-std::optional<Int> Whole(std::optional<double> v) {
-  if (!v) return std::nullopt;
-  const double r = std::nearbyint(*v);
-  if (r < std::numeric_limits<Int>::min() || r > std::numeric_limits<Int>::max())
-    return std::nullopt;
-  return static_cast<Int>(r);
-}
+using uikit::ReplaceAllNoCase;
+using uikit::Whole;
 
 // The goods item that a key read as a number names.
 std::optional<GoodsNames> FindGoodsByKey(const GoodsLookup& goods, std::string_view key) {
@@ -83,27 +76,6 @@ RowEnd ReadPrizeRow(std::string_view row, const GoodsLookup& goods, PrizeRow& ou
     }
   }
   return RowEnd::kNextRow;
-}
-
-bool IEqualsAscii(char a, char b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return lower(a) == lower(b);
-}
-
-// Replaces every occurrence of `from`, ASCII letters compared without regard to case.
-std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to) {
-  std::string out;
-  size_t at = 0;
-  while (at < text.size()) {
-    if (text.size() - at >= from.size() &&
-        std::equal(from.begin(), from.end(), text.begin() + at, IEqualsAscii)) {
-      out += to;
-      at += from.size();
-    } else {
-      out += text[at++];
-    }
-  }
-  return out;
 }
 
 // The whole part of a finite number in decimal digits, never in exponent form.
@@ -207,36 +179,6 @@ bool ReadDocument(const pugi::xml_document& doc, const GoodsLookup& goods, State
 
 }  // namespace
 
-std::optional<double> LeadingNumber(std::string_view text) {
-  const size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return 0.0;
-  text.remove_prefix(start);
-  // Sign, digits, a fraction and an exponent, as far as they go.
-  size_t end = text[0] == '+' || text[0] == '-' ? 1 : 0;
-  const size_t digitsFrom = end;
-  auto digits = [&] {
-    while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-  };
-  digits();
-  if (end < text.size() && text[end] == '.') {
-    ++end;
-    digits();
-  }
-  if (end == digitsFrom || (end == digitsFrom + 1 && text[digitsFrom] == '.')) return 0.0;
-  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
-    size_t exp = end + 1;
-    if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
-    if (exp < text.size() && text[exp] >= '0' && text[exp] <= '9') {
-      end = exp;
-      digits();
-    }
-  }
-  const bool plus = text[0] == '+';
-  double v = 0;
-  const auto [ptr, ec] = std::from_chars(text.data() + plus, text.data() + end, v);
-  if (ec != std::errc()) return std::nullopt;
-  return v;
-}
 
 std::string BuildFeeText(std::string_view ex, const GoodsLookup& goods) {
   std::string fee;

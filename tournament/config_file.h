@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "tournament/state.h"
+#include "uikit/text_utils.h"
 
 namespace tournament {
 
@@ -41,7 +42,6 @@ PrizeTable BuildPrizeTable(std::string_view pz, const GoodsLookup& goods);
 // then. False, changing nothing, when the instance, its start or its type does not fit.
 bool ApplyPrizeMultiplier(State& st, int32_t id, int32_t multiplier, std::optional<int32_t> start);
 
-// The leading number of a text ("12abc" reads 12, "" reads 0); nullopt beyond a double's range.
-std::optional<double> LeadingNumber(std::string_view text);
+using uikit::LeadingNumber;
 
 }  // namespace tournament

@@ -42,6 +42,35 @@ void FakeMatchView::InitMatchUI() {
   detail = 0;
 }
 
+void FakeMatchView::HideListPanel() {
+  calls.push_back("HideListPanel");
+  listPanelVisible = false;
+}
+
+void FakeMatchView::ZoomShowListPanel() {
+  calls.push_back("ZoomShowListPanel");
+  if (duringZoom) duringZoom();
+  listPanelVisible = true;
+}
+
+void FakeMatchView::ZoomShowSortPanel() {
+  calls.push_back("ZoomShowSortPanel");
+  if (duringZoom) duringZoom();
+  sortPanelVisible = true;
+}
+
+void FakeMatchView::SetSortHead(const SortPanelHead& head) {
+  calls.push_back("SetSortHead " + head.gap + " " + head.rules + " " + head.start);
+  sortHead = head;
+  sortTimeLeft.reset();
+}
+
+void FakeMatchView::WaitRefreshButton() {
+  calls.push_back("WaitRefreshButton");
+  refreshShown = true;
+  refreshEnabled = false;
+}
+
 void FakeMatchView::DrawListPage(const ListPage& page) {
   calls.push_back("DrawListPage " + page.pageText);
   listPage = page;

@@ -1,6 +1,7 @@
 #pragma once
 // A MatchView for tests: keeps what the windows would show and notes every call in order.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ class FakeMatchView : public MatchView {
   void SetMatchNames(const std::string& MName) override;
   void SetMatchButtonCaption(const std::string& caption) override;
   void InitMatchUI() override;
+  void HideListPanel() override;
+  void ZoomShowListPanel() override;
+  void ZoomShowSortPanel() override;
+  void SetSortHead(const SortPanelHead& head) override;
+  void WaitRefreshButton() override;
   void DrawListPage(const ListPage& page) override;
   void ShowMatchDetail(int16_t index) override;
   void PressSignButton() override;
@@ -48,6 +54,8 @@ class FakeMatchView : public MatchView {
   std::vector<std::string> TakeCalls();
 
   std::vector<std::string> calls;  // one note a call, such as "ShowMatchDetail 3"
+  // Runs in the middle of a zoom, where events may run.
+  std::function<void()> duringZoom;
 
   bool listPanelVisible = false;
   bool sortPanelVisible = false;
@@ -71,6 +79,7 @@ class FakeMatchView : public MatchView {
   std::string sortPageText;
   std::optional<OwnRankLabels> ownRank;
   std::optional<std::string> sortTimeLeft;
+  std::optional<SortPanelHead> sortHead;
   std::optional<MatchBarText> matchBar;
   std::vector<std::string> marquee;
 };

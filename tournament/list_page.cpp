@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "tournament/match_clock.h"
 #include "tournament/match_data.h"
 #include "tournament/session_list.h"
-#include "tournament/time_text.h"
 #include "uikit/gbk.h"
 
 namespace tournament {
@@ -38,16 +38,11 @@ bool ResolveMatchTypes(MatchContext& ctx) {
   return true;
 }
 
-ListRow CurrentRow(const MatchInstance& e, const MatchTypeInfo& type, int16_t index) {
-  ListRow row{
-      true, index, type.MId, std::string(kMatchNamePrefix) + type.MName, "今天" + e.StratTime,
-      "",   ""};
-  if (e.secondsLeft > 0 && (e.CPstate == 0 || e.CPstate == 1)) {
-    row.left =
-        (e.CPstate == 0 ? "距离开赛时间：" : "距离结束时间：") + TimeNumToStr(e.secondsLeft, 0);
-    row.num = std::to_string(e.count) + "人已报名";
-  }
-  return row;
+ListRow CurrentRow(const State& st, MatchInstance& e, const MatchTypeInfo& type,
+                   int16_t index) {
+  const RowCountdown texts = CountdownOf(st, e);
+  return {true,         index,     type.MId, std::string(kMatchNamePrefix) + type.MName,
+          "今天" + e.StratTime, texts.left, texts.num};
 }
 
 LastSessionOverlay Overlay(const MatchInstance& e, const MatchTypeInfo& type, int row,
@@ -113,14 +108,14 @@ bool InitCurMatchShow(MatchContext& ctx, int page) {
   const int first = kRows * (page - 1) + 1;
   for (int r = 0; r < kRows && first + r <= n; ++r) {
     const int16_t index = static_cast<int16_t>(first + r);
-    const MatchInstance& e = st.CurMatchShow[index - 1];
+    MatchInstance& e = st.CurMatchShow[index - 1];
     const MatchTypeInfo* type = MatchTypeAt(st, e.typeIndex);
     if (!type) continue;  // never drawn without its type
     if (e.CLastFlg) {
       out.rows[r].shown = true;
       out.overlay = Overlay(e, *type, r, index);
     } else {
-      out.rows[r] = CurrentRow(e, *type, index);
+      out.rows[r] = CurrentRow(st, e, *type, index);
     }
     panel.rowShown[r] = true;
     panel.rowEntry[r] = out.rows[r].entry;

@@ -109,26 +109,10 @@ bool ListCountdowns(MatchContext& ctx) {
       ctx.view.SetRowCountdown(r, "已结束", "");
       continue;
     }
-    const int64_t span = SecondsBetween(e.StratTimeNum, st.ServerTime);
-    e.secondsLeft = static_cast<int32_t>(SecondsLeft(e.CPstate, span, e.duration));
-    const std::string left = TimeNumToStr(e.secondsLeft, 0);
-    const std::string count = std::to_string(e.count) + "人已报名";
-    switch (e.CPstate) {
-      case 0:
-        ctx.view.SetRowCountdown(r, "距离开赛时间：" + left, count);
-        break;
-      case 1:
-        ctx.view.SetRowCountdown(r, "距离结束时间：" + left, count);
-        break;
-      case 2:
-        ctx.view.SetRowCountdown(r, "距离开赛时间：" + left, "");
-        break;
-      default:
-        ctx.view.SetRowCountdown(r, "", "");
-        break;
-    }
+    const RowCountdown texts = CountdownOf(st, e);
+    ctx.view.SetRowCountdown(r, texts.left, texts.num);
     if (e.CPstate == 1 && st.panel.shown == ShownEntry{e.CId, e.StratTimeNum}) {
-      ctx.view.SetDetailTimeLeft("剩余时间：" + left);
+      ctx.view.SetDetailTimeLeft("剩余时间：" + TimeNumToStr(e.secondsLeft, 0));
     }
   }
   return true;
@@ -156,6 +140,25 @@ int64_t SecondsLeft(uint8_t CPstate, int64_t span, int32_t duration) {
   if (CPstate == 1) return span >= 0 && span <= duration ? duration - span : 3;
   if (span < 0) return -span;
   return span <= duration ? duration - span : span - duration;
+}
+
+RowCountdown CountdownOf(const State& st, MatchInstance& e) {
+  if (st.ServerTime != 0 && st.serverTimeTick) {
+    const int64_t span = SecondsBetween(e.StratTimeNum, st.ServerTime);
+    e.secondsLeft = static_cast<int32_t>(SecondsLeft(e.CPstate, span, e.duration));
+  }
+  const std::string left = TimeNumToStr(e.secondsLeft, 0);
+  const std::string count = std::to_string(e.count) + "人已报名";
+  switch (e.CPstate) {
+    case 0:
+      return {"距离开赛时间：" + left, count};
+    case 1:
+      return {"距离结束时间：" + left, count};
+    case 2:
+      return {"距离开赛时间：" + left, ""};
+    default:
+      return {"", ""};
+  }
 }
 
 void refreshLeftTime(MatchContext& ctx, uint32_t now, bool isOnline) {

@@ -3,6 +3,7 @@
 // once-a-second pass of the main loop's tick that keeps the countdowns, the automatic sign-up,
 // the tournament button's captions and the ranking panel current.
 #include <cstdint>
+#include <string>
 
 #include "tournament/match_context.h"
 #include "tournament/records.h"
@@ -20,5 +21,13 @@ void refreshLeftTime(MatchContext& ctx, uint32_t nowMs, bool isOnline);
 // Seconds to the start of a session, or to its end while it runs, from the seconds since its
 // start (negative before it) and its length.
 int64_t SecondsLeft(uint8_t CPstate, int64_t span, int32_t duration);
+
+// The countdown and sign-up count texts of a current-session list row, from its seconds left,
+// which are first recomputed from the clock when the clock runs. The first draw of a row and
+// every refresh after it give the same texts.
+struct RowCountdown {
+  std::string left, num;
+};
+RowCountdown CountdownOf(const State& st, MatchInstance& e);
 
 }  // namespace tournament

@@ -33,6 +33,10 @@ class MatchView {
 
   // The tournament panel.
   virtual void InitMatchUI() = 0;  // builds the panels the first time, resets them every time
+  virtual void HideListPanel() = 0;
+  // Grows the panel from its button to full size in the middle of the table; window events,
+  // timer ticks and records are handled meanwhile.
+  virtual void ZoomShowListPanel() = 0;
   // Draws the page, or empties the list for page 0; empties the detail column.
   virtual void DrawListPage(const ListPage& page) = 0;
   // Shows display entry index in the detail column; 0 empties it.
@@ -45,6 +49,9 @@ class MatchView {
   virtual void SetServerClock(const std::string& text) = 0;
 
   // The ranking panel.
+  virtual void ZoomShowSortPanel() = 0;  // as the tournament panel's
+  // The gap and rules labels and the start shown; the time left emptied and hidden.
+  virtual void SetSortHead(const SortPanelHead& head) = 0;
   virtual void DrawSortList(const SortPage& page) = 0;
   // Both arrows and the page text shown with that text, or all three hidden.
   virtual void SetSortPaging(bool shown, const std::string& text) = 0;
@@ -52,6 +59,7 @@ class MatchView {
   // The time left of the ranked session; nullopt empties and hides it.
   virtual void SetSortTimeLeft(const std::optional<std::string>& text) = 0;
   virtual void EnableRefreshButton() = 0;  // normal picture, enabled
+  virtual void WaitRefreshButton() = 0;    // pressed picture, disabled, shown
   virtual void HideRefreshButton() = 0;    // hidden and disabled
   // A session started while the panel is open: refresh button back and enabled, list cleared,
   // the start shown; then the panel is hidden.

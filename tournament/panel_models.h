@@ -69,6 +69,14 @@ struct OwnRankLabels {
   bool operator==(const OwnRankLabels&) const = default;
 };
 
+// The ranking panel's labels as its button opens it.
+struct SortPanelHead {
+  std::string gap;    // gap to the leader
+  std::string rules;  // "比赛规则：" & the rules text
+  std::string start;  // start of the session shown
+  bool operator==(const SortPanelHead&) const = default;
+};
+
 // The tournament bar on the table while the player is signed up.
 struct MatchBarText {
   bool clockShown = false;  // the tournament clock label; hidden and emptied when false

@@ -29,15 +29,6 @@ void ShowSortButtonIfHidden(MatchContext& ctx) {
   if (!ctx.view.SortButtonVisible()) ctx.view.ShowSortButton();
 }
 
-// Draws the page from startRank on the ranking panel and sets its arrows by the page count.
-void ShowSortPage(MatchContext& ctx, const MatchInstance& m, int32_t startRank) {
-  const SortPage page = DrawSortList(ctx.st, m.ranking, startRank);
-  ctx.view.DrawSortList(page);
-  ctx.st.panel.sortPage = page.page;
-  ctx.st.panel.sortPages = page.pages;
-  ctx.view.SetSortPaging(page.more, page.pageText);
-}
-
 // The session whose ranking the panel shows.
 MatchInstance* SortSubject(MatchContext& ctx) {
   return FindCurMatch(ctx.st, ctx.st.panel.sortMatchId);
@@ -121,6 +112,14 @@ void OnRankingPage(MatchContext& ctx, const RankingPage& rec) {
     ctx.view.SetOwnRank(OwnRank(*m));
   }
   ShowSortButtonIfHidden(ctx);
+}
+
+void ShowSortPage(MatchContext& ctx, const MatchInstance& m, int32_t startRank) {
+  const SortPage page = DrawSortList(ctx.st, m.ranking, startRank);
+  ctx.view.DrawSortList(page);
+  ctx.st.panel.sortPage = page.page;
+  ctx.st.panel.sortPages = page.pages;
+  ctx.view.SetSortPaging(page.more, page.pageText);
 }
 
 SortPage DrawSortList(const State& st, const std::vector<NameNum>& ranking, int32_t startRank) {

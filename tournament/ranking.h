@@ -17,6 +17,10 @@ void OnRankingPage(MatchContext& ctx, const RankingPage& rec);
 // page, or lies at or beyond the last rank, gives the last page. Rows in the rank colours.
 SortPage DrawSortList(const State& st, const std::vector<NameNum>& ranking, int32_t startRank);
 
+// Draws the page of the session's ranking from startRank on the ranking panel with its
+// arrows, and keeps the page shown and the page count.
+void ShowSortPage(MatchContext& ctx, const MatchInstance& m, int32_t startRank);
+
 // The arrows of the ranking panel: the next or previous page of the shown ranking.
 void SortNextPage(MatchContext& ctx);
 void SortPreviousPage(MatchContext& ctx);

@@ -28,7 +28,6 @@ void SendMatchRankRequest(const MatchSendPath& out, int32_t id);
 // Also notes the request's tick once the record is queued.
 void SendServerTimeRequest(const MatchSendPath& out, State& st, uint32_t nowTick);
 
-// A notice for the player (the chat log and the two-line ticker).
 using social::AddSysMsg;
 
 }  // namespace tournament

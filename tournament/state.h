@@ -158,6 +158,10 @@ struct State {
   float rankMarginY = 68.0f;
 
   PanelModel panel;
+  // The tournament and ranking buttons' presses run (their zoom lets events run); a press
+  // meanwhile is ignored. Kept apart from the panel model, which a configuration load resets.
+  bool matchPanelBusy = false;
+  bool sortPanelBusy = false;
 
   std::array<RosterEntry, 4> tableRoster;  // command 47; never cleared
 };

@@ -2,7 +2,8 @@
 
 namespace tournament {
 
-void ShowMainFormByMatchType(table::MainForm& form) {
+void ShowMainFormByMatchType(table::MainForm& form, platform::Control& Pic_prize) {
+  Pic_prize.SetVisible(true);
   form.pic_matchinfo.SetVisible(false);
   for (int k = 0; k < 3; ++k) {
     if (platform::Label* label = form.lbl_matchinfo.Find(k)) {

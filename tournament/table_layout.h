@@ -6,9 +6,10 @@
 
 namespace tournament {
 
-// The plain table: the tournament bar and the seats' tournament score and rank hidden, the
-// seats' gold and level shown, the tournament clock label emptied and hidden.
-void ShowMainFormByMatchType(table::MainForm& form);
+// The plain table: the prize-pool bar shown, the tournament bar and the seats' tournament score
+// and rank hidden, the seats' gold and level shown, the tournament clock label emptied and
+// hidden.
+void ShowMainFormByMatchType(table::MainForm& form, platform::Control& Pic_prize);
 
 // The tournament bar's labels on the table window.
 class FormMatchInfoBar : public MatchInfoBar {

@@ -3,6 +3,7 @@
 #include "tournament/config_download.h"
 #include "tournament/list_page.h"
 #include "tournament/match_clock.h"
+#include "tournament/panel_presses.h"
 #include "tournament/ranking.h"
 #include "tournament/session_list.h"
 #include "tournament/session_state.h"
@@ -37,6 +38,10 @@ void Tournament::OnAutoSignUpWindow(const AutoSignUpWindow& r) {
 
 void Tournament::PerTick(uint32_t nowMs, bool isOnline) { refreshLeftTime(ctx_, nowMs, isOnline); }
 
+void Tournament::MatchButtonPress() { tournament::MatchButtonPress(ctx_); }
+void Tournament::SortButtonPress() { tournament::SortButtonPress(ctx_); }
+void Tournament::RowClick(int row) { tournament::RowClick(ctx_, row); }
+void Tournament::RefreshClick() { tournament::RefreshClick(ctx_); }
 void Tournament::SignUpClick() { tournament::SignUpClick(ctx_); }
 void Tournament::ListNextPage() { tournament::ListNextPage(ctx_); }
 void Tournament::ListPreviousPage() { tournament::ListPreviousPage(ctx_); }

@@ -36,7 +36,12 @@ class Tournament : public MatchHandlers {
   // and connected.
   void PerTick(uint32_t nowMs, bool isOnline);
 
-  // Presses: the sign-up button, the list's and the ranking's page arrows.
+  // Presses: the tournament and ranking buttons, a list row, the refresh button, the sign-up
+  // button, the list's and the ranking's page arrows.
+  void MatchButtonPress();
+  void SortButtonPress();
+  void RowClick(int row);
+  void RefreshClick();
   void SignUpClick();
   void ListNextPage();
   void ListPreviousPage();

@@ -1,7 +1,6 @@
 #include "uikit/ini.h"
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 
 #include "uikit/file_bytes.h"
@@ -85,26 +84,17 @@ Place Find(std::string_view file, std::string_view section, std::string_view key
   return p;
 }
 
-}  // namespace
-
-std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
-  std::optional<std::string> file = ReadFileBytes(INIFileName);
-  if (!file) return "";
-  Place p = Find(*file, ToGbk(strSection), ToGbk(strKey));
-  if (!p.keyFound) return "";
-  std::string_view value = p.value.substr(0, GbkPrefixLength(p.value, kMaxValueBytes));
+// The value as the readers give it: trimmed, at most kMaxValueBytes GBK bytes, in UTF-8.
+std::string ValueText(std::string_view value) {
+  value = value.substr(0, GbkPrefixLength(value, kMaxValueBytes));
   std::string text = FromGbk(Trim(value));
   std::erase(text, '\0');
   return text;
 }
 
-void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
-                               std::string_view strValue) const {
-  // A file that exists but cannot be read is left alone rather than replaced by one key.
-  std::optional<std::string> read = ReadFileBytes(INIFileName);
-  std::error_code ec;
-  if (!read && std::filesystem::exists(INIFileName, ec)) return;
-  std::string file = read.value_or("");
+// Sets one key in the file's bytes, adding the section as needed.
+void SetKey(std::string& file, std::string_view strSection, std::string_view strKey,
+            std::string_view strValue) {
   const std::string section = OneLineGbk(strSection), key = OneLineGbk(strKey);
   const std::string line = key + "=" + OneLineGbk(strValue);
   Place p = Find(file, section, key);
@@ -118,8 +108,58 @@ void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view str
     if (!file.empty() && file.back() != '\n') file += "\r\n";
     file += "[" + section + "]\r\n" + line + "\r\n";
   }
-  std::ofstream out(INIFileName, std::ios::binary | std::ios::trunc);
-  out << file;
+}
+
+}  // namespace
+
+std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
+  std::optional<std::string> file = ReadFileBytes(INIFileName);
+  if (!file) return "";
+  Place p = Find(*file, ToGbk(strSection), ToGbk(strKey));
+  if (!p.keyFound) return "";
+  return ValueText(p.value);
+}
+
+std::vector<std::pair<std::string, std::string>> ClassIniFile::GetIniSection(
+    std::string_view strSection) const {
+  std::vector<std::pair<std::string, std::string>> keys;
+  std::optional<std::string> read = ReadFileBytes(INIFileName);
+  if (!read) return keys;
+  const std::string section = ToGbk(strSection);
+  std::string_view file = *read;
+  bool inSection = false;
+  for (size_t pos = 0; pos < file.size();) {
+    const size_t eol = file.find('\n', pos);
+    const size_t next = eol == std::string_view::npos ? file.size() : eol + 1;
+    std::string_view line =
+        Trim(file.substr(pos, next - pos - (eol == std::string_view::npos ? 0 : 1)));
+    pos = next;
+    if (!line.empty() && line.front() == '[') {
+      if (inSection) break;  // only the first section of that name counts, as for one key
+      inSection = SameName(Trim(line.substr(1, line.find(']') - 1)), section);
+    } else if (inSection) {
+      const size_t eq = line.find('=');
+      if (eq == std::string_view::npos) continue;
+      keys.emplace_back(FromGbk(Trim(line.substr(0, eq))), ValueText(line.substr(eq + 1)));
+    }
+  }
+  return keys;
+}
+
+void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
+                               std::string_view strValue) const {
+  WriteIniKeys(strSection, {{std::string(strKey), std::string(strValue)}});
+}
+
+bool ClassIniFile::WriteIniKeys(std::string_view strSection,
+                                const std::vector<std::pair<std::string, std::string>>& keys) const {
+  // A file that exists but cannot be read is left alone rather than replaced by these keys.
+  std::optional<std::string> read = ReadFileBytes(INIFileName);
+  std::error_code ec;
+  if (!read && std::filesystem::exists(INIFileName, ec)) return false;
+  std::string file = read.value_or("");
+  for (const auto& [key, value] : keys) SetKey(file, strSection, key, value);
+  return WriteFileAtomic(INIFileName, file);
 }
 
 }  // namespace uikit

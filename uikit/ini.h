@@ -2,9 +2,11 @@
 // Settings and record files in the INI format: "[section]" lines open a section, "key=value"
 // lines hold values. Section and key names match without regard to case; names and values are
 // stored as GBK bytes (what GBK lacks becomes "?"). Each call reads or rewrites the whole file
-// and keeps nothing open.
+// and keeps nothing open; a rewrite replaces the file in one step (WriteFileAtomic).
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace uikit {
 
@@ -21,6 +23,15 @@ class ClassIniFile {
   // or the value ends it there, so a value cannot add lines of its own. Failures are silent.
   void WriteIniKey(std::string_view strSection, std::string_view strKey,
                    std::string_view strValue) const;
+
+  // Every key of the first section of that name with its value, in file order, read as
+  // GetIniKey reads one; empty when the file or the section is missing.
+  std::vector<std::pair<std::string, std::string>> GetIniSection(std::string_view strSection) const;
+
+  // Writes several keys of one section in one step: the whole new file replaces the old one at
+  // once, so a reader never sees some keys written and others not. False when it fails.
+  bool WriteIniKeys(std::string_view strSection,
+                    const std::vector<std::pair<std::string, std::string>>& keys) const;
 };
 
 }  // namespace uikit

@@ -74,7 +74,7 @@ constexpr Run kRuns[] = {
     {918, 919, kGif, 21, 21, 1},   // close button
     {920, 920, kGif, 85, 32, 1},   // tournament list title tab
     {921, 922, kGif, 324, 52, 1},  // tournament list row
-    {923, 924, kGif, 64, 32, 1},
+    {923, 924, kGif, 620, 400, 1},  // tournament list and ranking panels
     {925, 925, kGif, 129, 102, 1},  // signed-up stamp
     {926, 927, kGif, 113, 33, 1},   // sign-up button
     {928, 933, kGif, 24, 24, 1},    // ranking page arrows
@@ -85,7 +85,8 @@ constexpr Run kRuns[] = {
     {945, 947, kGif, 56, 24, 1},    // ranking refresh
     {948, 949, kGif, 90, 30, 1},    // jade exchange button
     {950, 953, kGif, 27, 36, 1},    // tournament list toggle
-    {954, 959, kGif, 64, 32, 1},
+    {954, 954, kGif, 324, 166, 1},  // finished-session card over a list row
+    {955, 959, kGif, 64, 32, 1},
     {960, 961, PictureFormat::kJpeg, 400, 300, 1},
     {962, 963, kGif, 28, 30, 1},    // bet rules button
     {964, 965, kGif, 90, 30, 1},    // big-prize list button

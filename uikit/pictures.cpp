@@ -4,6 +4,7 @@
 #include <QResource>
 #include <QString>
 
+#include "uikit/file_bytes.h"
 #include "uikit/picture_catalogue.h"
 
 // Registers the compiled-in pictures; rcc's own static initialiser may be dropped by the linker
@@ -20,6 +21,13 @@ const char* FormatOf(const QByteArray& bytes) {
   return nullptr;
 }
 
+platform::Picture Decode(const QByteArray& bytes) {
+  const char* format = FormatOf(bytes);
+  platform::Picture picture;
+  if (format) picture.loadFromData(bytes, format);
+  return picture;
+}
+
 }  // namespace
 
 std::vector<uint8_t> GetGifResBytes(int number, std::string_view typeName) {
@@ -34,12 +42,14 @@ std::vector<uint8_t> GetGifResBytes(int number, std::string_view typeName) {
 
 platform::Picture GetGifResPicture(int number, std::string_view typeName) {
   std::vector<uint8_t> raw = GetGifResBytes(number, typeName);
-  QByteArray bytes =
-      QByteArray::fromRawData(reinterpret_cast<const char*>(raw.data()), qsizetype(raw.size()));
-  const char* format = FormatOf(bytes);
-  platform::Picture picture;
-  if (format) picture.loadFromData(bytes, format);
-  return picture;
+  return Decode(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(raw.data()), qsizetype(raw.size())));
+}
+
+platform::Picture LoadPictureFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) return {};
+  return Decode(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())));
 }
 
 int16_t LoadGifRes(int number, std::string_view typeName, platform::PictureHolder& target) {

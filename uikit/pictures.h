@@ -7,6 +7,7 @@
 // controls expect; the PNG sprite sheets are read as bytes by the sprite-sheet animator.
 // A failure (unknown number or type, bytes that do not decode) changes nothing.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,10 @@ platform::Picture GetGifResPicture(int number, std::string_view typeName);
 // Shows the picture on a control that holds one (an image, a picture box, a form); 1 on
 // success, 0 on failure with the target's picture left as it was.
 int16_t LoadGifRes(int number, std::string_view typeName, platform::PictureHolder& target);
+
+// The picture in a file (GIF, JPEG or BMP, recognised by its content), as the system's picture
+// loader reads one; a null picture when the file is missing or does not decode.
+platform::Picture LoadPictureFile(const std::string& path);
 
 // The same loader under its second name, for the callers that use it.
 int16_t LoadGifRes2(int number, std::string_view typeName, platform::PictureHolder& target);

@@ -1,5 +1,8 @@
 #include "uikit/text_utils.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "uikit/gbk.h"
 
 namespace uikit {
@@ -61,6 +64,77 @@ std::string PadLeft(std::string_view text, int width) {
   if (length < width) out.assign(static_cast<size_t>(width - length), ' ');
   out += text;
   return out;
+}
+
+namespace {
+
+// The length of the number at the start of text (sign, digits, a fraction, an exponent); 0 when
+// it holds no digit.
+size_t NumberLength(std::string_view text) {
+  size_t end = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  const size_t digitsFrom = end;
+  size_t digitCount = 0;
+  auto digits = [&] {
+    for (; end < text.size() && text[end] >= '0' && text[end] <= '9'; ++end) ++digitCount;
+  };
+  digits();
+  if (end < text.size() && text[end] == '.') {
+    ++end;
+    digits();
+  }
+  if (digitCount == 0) return 0;
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    size_t exp = end + 1;
+    if (exp < text.size() && (text[exp] == '+' || text[exp] == '-')) ++exp;
+    if (exp < text.size() && text[exp] >= '0' && text[exp] <= '9') {
+      end = exp;
+      while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+    }
+  }
+  return end > digitsFrom ? end : 0;
+}
+
+std::string_view TrimSpaces(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::optional<double> LeadingNumber(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return 0.0;
+  text.remove_prefix(start);
+  const size_t end = NumberLength(text);
+  if (end == 0) return 0.0;
+  const bool plus = text[0] == '+';
+  double v = 0;
+  const auto [ptr, ec] = std::from_chars(text.data() + plus, text.data() + end, v);
+  if (ec != std::errc()) return std::nullopt;
+  return v;
+}
+
+std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  auto same = [&](char a, char b) { return lower(a) == lower(b); };
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    if (!from.empty() && text.size() - at >= from.size() &&
+        std::equal(from.begin(), from.end(), text.begin() + at, same)) {
+      out += to;
+      at += from.size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
+}
+
+bool IsNumeric(std::string_view text) {
+  text = TrimSpaces(text);
+  return !text.empty() && NumberLength(text) == text.size() && LeadingNumber(text).has_value();
 }
 
 }  // namespace uikit

@@ -1,6 +1,9 @@
 #pragma once
 // Text helpers for the list boxes (chat log, notices, score columns). Text is UTF-8; widths are
 // those of the text in GBK, where the list boxes' font gives a two-byte character two columns.
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,5 +26,26 @@ void AddWrappedText(List& list, std::string_view text, int columns) {
 
 // Puts spaces in front of the text until it is `width` characters long.
 std::string PadLeft(std::string_view text, int width);
+
+// The leading number of a text: sign, digits, a fraction and an exponent as far as they go
+// ("12abc" reads 12, "" and "abc" read 0); nullopt beyond a double's range.
+std::optional<double> LeadingNumber(std::string_view text);
+
+// A number rounded to the nearest whole number, a half to the even neighbour; nullopt when there
+// is none or it does not fit Int.
+template <typename Int>
+std::optional<Int> Whole(std::optional<double> v) {
+  if (!v) return std::nullopt;
+  const double r = std::nearbyint(*v);
+  if (!(r >= std::numeric_limits<Int>::min() && r <= std::numeric_limits<Int>::max()))
+    return std::nullopt;
+  return static_cast<Int>(r);
+}
+
+// Replaces every occurrence of `from`, ASCII letters compared without regard to case.
+std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to);
+
+// True when the whole text, spaces at both ends aside, is one number as LeadingNumber reads it.
+bool IsNumeric(std::string_view text);
 
 }  // namespace uikit

@@ -55,7 +55,9 @@ void BM_PlayerInfoIntoTheSeatPanels(benchmark::State& state) {
   o.dataDir = folder.string();
   app::Client client(o);
   client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
-  std::string line = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$3$/tmp/hall$";
+  // The local hall folder, with its goods catalogue.
+  std::string line = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$" +
+                     std::string(LUODUI_HALL_DIR) + "$";
   char program[] = "bench";
   char* argv[] = {program, line.data(), nullptr};
   if (!client.Start(2, argv)) {

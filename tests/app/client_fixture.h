@@ -12,15 +12,19 @@
 #include "app/client.h"
 #include "dispatch/records.h"
 #include "session/records.h"
+#include "tests/economy/hall_folder.h"
 
 namespace app::testing {
 
 constexpr uint8_t kOwnSeat = 4;
 constexpr session::SessionTagBytes kTag = {0x5A, 0xA5};
-constexpr const char* kLine =
-    "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$3$/tmp/hall$";
+// The hall folder is the local one, with its goods catalogue for site 1.
+const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$" +
+                          economy_test::HallFolder() + "$";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
-constexpr const char* kWatchLine = "player1$k3y$127.0.0.1$5000$北京$12.5";
+// Its last pieces name the hall folder and the site: the location and the port.
+const std::string kWatchLine =
+    "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
 
 inline session::Record Tagged(session::Record r) {
   session::WriteTag(r, kTag);
@@ -73,7 +77,7 @@ class ClientOnFakes {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
   }
 
-  bool Start(const char* commandLine = kLine) {
+  bool Start(const std::string& commandLine = kLine) {
     std::string line = commandLine;
     char program[] = "luodui";
     char* argv[] = {program, line.data(), nullptr};
@@ -92,7 +96,7 @@ class ClientOnFakes {
   }
 
   // Starts, answers the login and seats the four players; true once they all sit.
-  bool SitDown(const char* commandLine = kLine) {
+  bool SitDown(const std::string& commandLine = kLine) {
     if (!Start(commandLine)) return false;
     clock.Advance(300);  // the login step sends the login once the socket stands
     const auto login = Sent();

@@ -145,7 +145,7 @@ TEST_F(Handlers, ARefusedReloginShutsThePlugInShowsWhyAndEnds) {
     if (c.minimised) f.client.mainForm->SetWindowState(1);
     f.hall.calls.clear();
     f.Dispatch(Tagged(dispatch::WriteReloginResult(0)));
-    EXPECT_EQ(f.client.economyCalls.exits, c.exits);
+    EXPECT_EQ(f.client.economyCalls->exits, c.exits);
     platform::Form* dialog = f.client.dialogs->otherExitForm();
     EXPECT_EQ(dialog && dialog->Visible(), c.dialog);
     if (c.dialog) {
@@ -241,14 +241,14 @@ TEST_F(Handlers, PlayerInfoAndThePlugIn) {
     client.plugin.present = c.present;
     client.plugin.accepts = c.accepts;
     client.plugin.calls.clear();
-    client.economyCalls.exits.clear();
+    client.economyCalls->exits.clear();
     dispatch::PlayerInfo info = PlayerAt(8, "东", "bot1");
     info.pluginOff = c.pluginOff;
     info.detail.gold = c.gold;
     Dispatch(Tagged(dispatch::WritePlayerInfo(info)));
     EXPECT_EQ(client.plugin.calls, c.calls);
     EXPECT_EQ(client.economy.PropState, c.after);
-    EXPECT_EQ(client.economyCalls.exits, c.exits);
+    EXPECT_EQ(client.economyCalls->exits, c.exits);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The whole client, on the fake clock and a recording sound, against the scripted server and the
-// stand-in hall.
+// The whole client started as the hall starts it, with the local hall folder, against the
+// scripted server and the stand-in hall; its per-user data in the test's private folder, its
+// sound on a recording fake.
 #include "app/client.h"
+#include "tests/economy/hall_folder.h"
 #include "tests/startup/e2e_fixture.h"
 
 namespace session_test {
@@ -12,6 +14,7 @@ class ClientEndToEnd : public EndToEndTest {
   explicit ClientEndToEnd(const char* hallName, const std::string& programFolder = {})
       : EndToEndTest(hallName), client(Options(programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+    options.hallFolder = economy_test::HallFolder();
   }
   bool Start() {
     std::string line = CommandLine();

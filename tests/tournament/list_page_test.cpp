@@ -71,6 +71,7 @@ TEST_F(ListPageTest, PageNumbersAreCorrected) {
   EXPECT_EQ(Rows(), (std::vector<int>{6, 7, 8, 9, 10}));
 }
 
+// Before the clock runs the row shows the seconds left as they were last computed.
 TEST_F(ListPageTest, RowTextsFollowTheCountdownAndTheState) {
   OpenWith(1);
   const struct {
@@ -81,8 +82,8 @@ TEST_F(ListPageTest, RowTextsFollowTheCountdownAndTheState) {
   } cases[] = {
       {0, 30, "距离开赛时间：30秒", "8人已报名"},
       {1, 3725, "距离结束时间：1小时2分5秒", "8人已报名"},
-      {0, 0, "", ""},
-      {2, 30, "", ""},
+      {0, 0, "距离开赛时间：0秒", "8人已报名"},
+      {2, 30, "距离开赛时间：30秒", ""},
       {7, 30, "", ""},
   };
   for (const auto& c : cases) {
@@ -96,6 +97,25 @@ TEST_F(ListPageTest, RowTextsFollowTheCountdownAndTheState) {
     EXPECT_EQ(row.MId, 101);
     EXPECT_EQ(row.left, c.left) << int(c.CPstate) << " " << c.secondsLeft;
     EXPECT_EQ(row.num, c.num) << int(c.CPstate) << " " << c.secondsLeft;
+  }
+}
+
+// Once the clock runs, the first draw of a row already shows what the next refresh shows.
+TEST_F(ListPageTest, TheFirstDrawEqualsTheNextRefresh) {
+  OpenWith(2);
+  st.CurMatch[0].CPstate = 1;
+  t.OnServerTime({At(8, 59, 30)});
+  splitMatchInfo(st);
+  ASSERT_TRUE(Draw(1));
+  const ListPage drawn = *view.listPage;
+  EXPECT_EQ(drawn.rows[0].left, "距离结束时间：30秒");
+  EXPECT_EQ(drawn.rows[1].left, "距离开赛时间：30秒");
+  view.listPanelVisible = true;
+  clock.Advance(50);
+  t.PerTick(clock.tickMs, true);
+  for (int r = 0; r < 2; ++r) {
+    EXPECT_EQ(view.rowLeft[r], drawn.rows[r].left) << r;
+    EXPECT_EQ(view.rowNum[r], drawn.rows[r].num) << r;
   }
 }
 

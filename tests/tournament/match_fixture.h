@@ -61,6 +61,25 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// The requests waiting in the send queue, taken out: their commands and match ids.
+inline std::vector<std::pair<int, int32_t>> TakeRequests(session::State& net) {
+  std::vector<std::pair<int, int32_t>> out;
+  session::Record r{};
+  while (net.SendRing.Waiting() >= session::kRecordSize) {
+    net.SendRing.TakeRecord(r);
+    out.emplace_back(r[session::kCmdOffset], static_cast<int32_t>(session::ReadLe32(r, 16)));
+  }
+  return out;
+}
+
+// A row of the server's match list.
+struct MatchRow {
+  int32_t CId;
+  std::optional<int32_t> start;
+  int32_t duration = 3600;
+  int16_t multiplier = 2;
+};
+
 class MatchFixture : public ::testing::Test {
  protected:
   static constexpr const char* kUrl = "http://127.0.0.1/cfg/match.xml";
@@ -92,12 +111,7 @@ class MatchFixture : public ::testing::Test {
     ASSERT_TRUE(st.MatchOpen);
   }
 
-  struct Row {
-    int32_t CId;
-    std::optional<int32_t> start;
-    int32_t duration = 3600;
-    int16_t multiplier = 2;
-  };
+  using Row = MatchRow;
   void List(const std::vector<Row>& rows) {
     MatchList list{static_cast<uint8_t>(rows.size()), {}};
     for (const Row& r : rows) list.rows.push_back({r.CId, r.start, r.duration, r.multiplier});
@@ -123,15 +137,7 @@ class MatchFixture : public ::testing::Test {
   const MatchInstance& Shown(int index) const { return st.CurMatchShow.at(index - 1); }
 
   // The match ids of the requests queued since the last call, with their commands.
-  std::vector<std::pair<int, int32_t>> Sent() {
-    std::vector<std::pair<int, int32_t>> out;
-    session::Record r{};
-    while (net.SendRing.Waiting() >= session::kRecordSize) {
-      net.SendRing.TakeRecord(r);
-      out.emplace_back(r[session::kCmdOffset], static_cast<int32_t>(session::ReadLe32(r, 16)));
-    }
-    return out;
-  }
+  std::vector<std::pair<int, int32_t>> Sent() { return TakeRequests(net); }
 
   std::string folder;
   State st;

@@ -15,7 +15,7 @@ class TableLayoutTest : public ::testing::Test {
   app::Client client;
 };
 
-TEST_F(TableLayoutTest, PlainTableHidesTheTournamentLabels) {
+TEST_F(TableLayoutTest, PlainTableShowsThePrizeBarAndHidesTheTournamentLabels) {
   for (int seat = 0; seat < 4; ++seat) {
     form().lbl_score[seat].SetVisible(true);
     form().lbl_sort[seat].SetVisible(true);
@@ -29,9 +29,12 @@ TEST_F(TableLayoutTest, PlainTableHidesTheTournamentLabels) {
   }
   form().lbl_matchtime.SetCaption("12:00:00");
   form().lbl_matchtime.SetVisible(true);
+  platform::PictureBox& prizeBar = client.economyCalls->bar.Pic_prize;
+  prizeBar.SetVisible(false);
 
-  ShowMainFormByMatchType(form());
+  ShowMainFormByMatchType(form(), prizeBar);
 
+  EXPECT_TRUE(prizeBar.Visible());
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_FALSE(form().lbl_score[seat].Visible()) << seat;
     EXPECT_FALSE(form().lbl_sort[seat].Visible()) << seat;

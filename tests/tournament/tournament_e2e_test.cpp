@@ -4,97 +4,35 @@
 // announcements of the same file and of a file that does not match it.
 #include <gtest/gtest.h>
 
-#include <QTcpSocket>
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 
 #include "platform/http_qt.h"
-#include "tests/session/net_helpers.h"
-#include "tests/tournament/match_fixture.h"
-#include "tools/server/http_responder.h"
-#include "tools/server/script_server.h"
+#include "tests/tournament/server_loop.h"
 #include "tournament/time_text.h"
 
 namespace tournament {
 namespace {
 
-using session::testing::PumpReady;
-using session::testing::PumpUntil;
 using testing::At;
 using testing::kConfigXml;
 using testing::Md5;
-
-std::string U32(int32_t v) { return "u32:" + std::to_string(v); }
+using testing::U32;
 
 class TournamentEndToEnd : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const std::filesystem::path web = std::filesystem::path(dataFolder) / "web";
-    std::filesystem::create_directories(web);
-    std::ofstream(web / "match.xml", std::ios::binary) << kConfigXml;
-    responder.folder = web.string();
-    ASSERT_TRUE(responder.Listen());
-  }
+  void SetUp() override { loop.ServeConfig(); }
 
-  std::string Url() const {
-    return "http://127.0.0.1:" + std::to_string(responder.Port()) + "/cfg/match.xml";
-  }
-
-  void StartGame(const std::string& script) {
-    const server::ParsedScript parsed = server::ParseScript(script);
-    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
-    for (const server::HttpRoute& route : parsed.http) responder.Serve(route);
-    game = std::make_unique<server::ScriptServer>(clock, parsed.steps);
-    ASSERT_TRUE(game->Listen());
-    socket.connectToHost(QHostAddress::LocalHost, game->Port());
-    ASSERT_TRUE(PumpUntil([this] { return socket.state() == QAbstractSocket::ConnectedState; }));
-  }
-
-  // One tick of the client: a running download is waited for (it takes no time on the fake
-  // clock), the records that arrived go to the decoder, the tournament's per-tick step runs,
-  // and one queued request goes out.
-  void Tick() {
-    if (t.Downloading()) {
-      ASSERT_TRUE(PumpUntil([this] { return !t.Downloading(); }));
-    }
-    PumpReady();
-    game->Poll();
-    while (socket.bytesAvailable() >= static_cast<qint64>(session::kRecordSize)) {
-      session::Record r{};
-      socket.read(reinterpret_cast<char*>(r.data()), session::kRecordSize);
-      ++received;
-      MatchMsgDecode(r, t);
-    }
-    clock.Advance(50);
-    t.PerTick(clock.tickMs, true);
-    if (net.SendRing.Waiting() >= session::kRecordSize) {
-      session::Record r{};
-      net.SendRing.TakeRecord(r);
-      socket.write(reinterpret_cast<const char*>(r.data()), session::kRecordSize);
-      socket.flush();
-    }
-  }
-  bool RunUntil(const std::function<bool()>& done, int maxTicks = 2000) {
-    for (int i = 0; i < maxTicks; ++i) {
-      Tick();
-      if (::testing::Test::HasFatalFailure() || game->Failed()) return false;
-      if (done()) return true;
-    }
-    return false;
-  }
+  std::string Url() const { return loop.Url(); }
+  void StartGame(const std::string& script) { loop.StartGame(script); }
+  bool RunUntil(const std::function<bool()>& done) { return loop.RunUntil(t, net, done); }
   bool Logged(const std::string& line) const {
     return std::find(notices.log.begin(), notices.log.end(), line) != notices.log.end();
   }
 
   std::string dataFolder = testing::TempFolder("end_to_end");
-  server::HttpResponder responder;
   platform::FakeClock clock;
   platform::QtHttp http{clock};
-  std::unique_ptr<server::ScriptServer> game;
-  QTcpSocket socket;
-  int received = 0;
+  testing::ServerLoop loop{clock, dataFolder};
 
   State st;
   FakeMatchView view;
@@ -138,7 +76,7 @@ TEST_F(TournamentEndToEnd, ATournamentFromAnnouncementToChampion) {
             "expect 81\n" + "send 80 16=text:" + Md5("another") + " 48=text:" + Url() + "\n");
 
   ASSERT_TRUE(RunUntil([this] { return st.MatchUIReady; }));
-  EXPECT_EQ(responder.Requests("/cfg/match.xml"), 1);
+  EXPECT_EQ(loop.responder.Requests("/cfg/match.xml"), 1);
   EXPECT_EQ(testing::ReadBytes(std::filesystem::path(dataFolder) / "match" / "match.xml"),
             kConfigXml);
   EXPECT_EQ(st.CurMatchShowNum(), 2);
@@ -166,18 +104,19 @@ TEST_F(TournamentEndToEnd, ATournamentFromAnnouncementToChampion) {
   SendServerTimeRequest(t.context().out, st, clock.tickMs);
   ASSERT_TRUE(RunUntil([this] { return st.CurMatch.empty(); }));
   EXPECT_TRUE(st.MatchOpen);
-  EXPECT_EQ(responder.Requests("/cfg/match.xml"), 1);
+  EXPECT_EQ(loop.responder.Requests("/cfg/match.xml"), 1);
 
   // A digest the served file does not have: fetched, refused, the file in place untouched.
   SendServerTimeRequest(t.context().out, st, clock.tickMs);
-  ASSERT_TRUE(RunUntil([this] { return game->Finished() && !st.MatchOpen && !t.Downloading(); }));
-  EXPECT_EQ(responder.Requests("/cfg/match.xml"), 2);
+  ASSERT_TRUE(RunUntil(
+      [this] { return loop.game->Finished() && !st.MatchOpen && !t.Downloading(); }));
+  EXPECT_EQ(loop.responder.Requests("/cfg/match.xml"), 2);
   EXPECT_EQ(testing::ReadBytes(std::filesystem::path(dataFolder) / "match" / "match.xml"),
             kConfigXml);
   EXPECT_FALSE(st.MatchOpen);
   EXPECT_FALSE(view.matchButtonShown);
-  EXPECT_FALSE(game->Failed()) << game->Failure();
-  EXPECT_EQ(received, 17);
+  EXPECT_FALSE(loop.game->Failed()) << loop.game->Failure();
+  EXPECT_EQ(loop.received, 17);
 }
 
 }  // namespace

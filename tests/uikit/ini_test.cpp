@@ -138,5 +138,27 @@ TEST_F(Ini, WriteIntoAMissingFolderIsSilent) {
   EXPECT_EQ(ini_.GetIniKey("a", "x"), "");
 }
 
+TEST_F(Ini, ReadsAWholeSection) {
+  Store(ToGbk("[user]\r\nnum = 2\r\nusername1=张三\r\nno equals sign\r\n\r\nnum=9\r\n"
+              "[other]\r\nx=1\r\n[USER]\r\nlate=1\r\n"));
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  // Only the first section of the name, as GetIniKey reads it; a repeated key comes twice.
+  EXPECT_EQ(ini_.GetIniSection("User"), (Keys{{"num", "2"}, {"username1", "张三"}, {"num", "9"}}));
+  EXPECT_EQ(ini_.GetIniSection("none"), Keys{});
+  ini_.INIFileName = (dir_ / "missing.ini").string();
+  EXPECT_EQ(ini_.GetIniSection("user"), Keys{});
+}
+
+TEST_F(Ini, WritesSeveralKeysInOneStep) {
+  Store("[user]\r\nnum=1\r\nusername1=a\r\nchip1=3\r\n");
+  ASSERT_TRUE(ini_.WriteIniKeys("user", {{"num", "2"}, {"username2", "张三"}, {"chip2", "8"}}));
+  EXPECT_EQ(Stored(), "[user]\r\nnum=2\r\nusername1=a\r\nchip1=3\r\n" + ToGbk("username2=张三") +
+                          "\r\nchip2=8\r\n");
+  // The new file replaced the old one whole: nothing else is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  ini_.INIFileName = (dir_ / "no" / "such.ini").string();
+  EXPECT_FALSE(ini_.WriteIniKeys("user", {{"num", "1"}}));
+}
+
 }  // namespace
 }  // namespace uikit

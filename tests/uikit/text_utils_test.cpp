@@ -71,5 +71,35 @@ TEST(PadLeft, CountsCharacters) {
   EXPECT_EQ(PadLeft("ab", -1), "ab");
 }
 
+TEST(Numbers, AsBoxesAndFilesReadThem) {
+  struct {
+    const char* text;
+    double leading;
+    bool numeric;
+  } cases[] = {
+      {"12abc", 12, false}, {" 12 ", 12, true}, {"-3", -3, true},   {"7.9", 7.9, true},
+      {"7.", 7, true},      {".5", 0.5, true},  {"+4", 4, true},    {"1e3", 1000, true},
+      {"1e", 1, false},     {"", 0, false},     {"abc", 0, false},  {"-", 0, false},
+      {".", 0, false},      {"1,000", 1, false}, {"0x10", 0, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeadingNumber(c.text), c.leading) << c.text;
+    EXPECT_EQ(IsNumeric(c.text), c.numeric) << c.text;
+  }
+  EXPECT_FALSE(LeadingNumber("1e400"));
+  EXPECT_FALSE(IsNumeric("1e400"));
+  EXPECT_EQ(Whole<int16_t>(2.5), 2);  // a half to the even neighbour
+  EXPECT_EQ(Whole<int16_t>(-3.5), -4);
+  EXPECT_FALSE(Whole<int16_t>(32768.0));
+  EXPECT_FALSE(Whole<int16_t>(std::nullopt));
+  EXPECT_FALSE(Whole<int32_t>(std::nan("")));
+}
+
+TEST(ReplaceAllNoCase, LettersInAnyCase) {
+  EXPECT_EQ(ReplaceAllNoCase("得%d，共%D", "%d", "5"), "得5，共5");
+  EXPECT_EQ(ReplaceAllNoCase("%%dd", "%d", "x"), "%xd");
+  EXPECT_EQ(ReplaceAllNoCase("abc", "", "x"), "abc");
+}
+
 }  // namespace
 }  // namespace uikit

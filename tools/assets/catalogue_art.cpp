@@ -4,6 +4,7 @@
 
 #include "tools/assets/cards_art.h"
 #include "tools/assets/figures_art.h"
+#include "tools/assets/panels_art.h"
 #include "tools/assets/sheets_art.h"
 
 namespace assets {
@@ -128,6 +129,9 @@ QImage Single(const uikit::PictureEntry& e) {
   }
   if (n == 920) return Button(w, h, "", S::kNormal, kPurple);
   if (n == 921 || n == 922) return ListRow(w, h, n == 922);
+  if (n == 923) return MatchListPanel(w, h);
+  if (n == 924) return RankingPanel(w, h);
+  if (n == 954) return LastSessionCard(w, h);
   if (n == 925) return Stamp("已报名", QColor(220, 30, 30), w, h);
   if (n == 940) return Stamp("比赛中", QColor(240, 120, 0), w, h);
   if (n == 941) return Stamp("已截止", QColor(130, 130, 130), w, h);

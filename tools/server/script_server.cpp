@@ -86,8 +86,8 @@ void ScriptServer::SendSeats() {
   static constexpr const char* kDialects[] = {"1", "2", "7", ""};
   static constexpr uint8_t kSexes[] = {1, 0, 2, 1};
   const std::array<double, 4>& gold = game().score().gold;
-  auto player = [this, &gold](uint8_t seat, const std::string& nickname, const std::string& account,
-                              int k) {
+  auto player = [&](uint8_t seat, const std::string& nickname, const std::string& account,
+                    int k) {
     dispatch::PlayerInfo info;
     info.receiverSeat = clientSeat;
     info.describedSeat = seat;

@@ -1,0 +1,247 @@
+#include "economy/economy.h"
+
+#include <filesystem>
+
+#include "economy/betting.h"
+#include "economy/gold.h"
+#include "economy/goods.h"
+#include "economy/prize_pool.h"
+#include "economy/props_bag.h"
+#include "session/send_queue.h"
+#include "uikit/picture_catalogue.h"
+#include "uikit/pictures.h"
+#include "uikit/text_utils.h"
+
+namespace economy {
+namespace {
+
+constexpr const char* kCertificateText =
+    "  恭喜您获得“星湖杯”麻将大奖赛参赛证，您现在可以去报名完善资料！";
+constexpr platform::Color kYellow = 0x0000FFFF;
+constexpr platform::Color kAnnouncementBack = 0x00102850;
+constexpr int kEscape = 27;
+
+}  // namespace
+
+Economy::Economy(EconomyContext ctx)
+    : bar(ctx.form.Pic1),
+      pic_chly_back(ctx.form.Pic1),
+      lbl_info(pic_chly_back),
+      ctx_(std::move(ctx)),
+      st_(ctx_.st) {
+  pic_chly_back.Move(212, 300, 600, 90);
+  pic_chly_back.SetBackColor(kAnnouncementBack);
+  pic_chly_back.SetBorderStyle(1);
+  pic_chly_back.SetVisible(false);
+  lbl_info.Move(10, 10, 580, 70);
+  lbl_info.SetBackStyle(0);
+  lbl_info.SetWordWrap(true);
+  lbl_info.SetForeColor(kYellow);
+  lbl_info.SetFont(platform::FontSpec{"宋体", 14.25, true});
+  lbl_info.SetCaption(kCertificateText);
+  // The announcement would cover the table for good: a click on it or Esc hides it, and so does
+  // the next deal.
+  pic_chly_back.Click = lbl_info.Click = [this] { HideAnnouncement(); };
+  pic_chly_back.KeyDown = [this](int keyCode, int) {
+    if (keyCode == kEscape) HideAnnouncement();
+  };
+  WireBetBar();
+}
+
+std::string Economy::UserInfoPath() const {
+  return (std::filesystem::path(ctx_.dataFolder) / "userinfo.ini").string();
+}
+
+const platform::Picture& Economy::GoodsPicture(int index) const {
+  static const platform::Picture none;
+  if (index < 1 || static_cast<size_t>(index) > goodsPics_.size()) return none;
+  return goodsPics_[static_cast<size_t>(index - 1)];
+}
+
+// The neighbours' values the rules read.
+
+double Economy::Gold() const { return ctx_.others.dispatch.Detail[0].gold; }
+
+int32_t Economy::Price() const { return GetGoodsPrice(st_, kCigaretteId); }
+
+int32_t Economy::Owned() const { return GetMyGoodsCount(st_, kCigaretteId); }
+
+double Economy::Money() const { return MoneyAvailable(Gold(), ctx_.others.tournament.roombase); }
+
+int32_t Economy::MaxBet() {
+  const double roomCode = ctx_.others.dispatch.Detail[0].roomCode;
+  const std::vector<tournament::NameNum>& roomChip = ctx_.others.tournament.roomChip;
+  if (roomCode != maxBetRoomCode_ || roomChip != maxBetRoomChip_) {
+    maxBetRoomCode_ = roomCode;
+    maxBetRoomChip_ = roomChip;
+    st_.max_buy_num = 0;
+  }
+  if (st_.max_buy_num < 1) st_.max_buy_num = economy::GetMaxBet(roomChip, roomCode);
+  return st_.max_buy_num;
+}
+
+// What the session calls.
+
+void Economy::InitPrizeChip() {
+  bar.Layout(ctx_.form.TableScale());
+  st_.RefreshMyPrizeTime.reset();
+  st_.NewPrizePool = 0;
+  st_.ReMyPrizeWeiState = false;
+  st_.RePoolWei = 0;
+  st_.t_RePoolWei = 0;
+  st_.skipBetOnce = false;
+  bar.Img_chip_bt.SetEnabled(true);
+  st_.max_buy_num = 0;
+}
+
+void Economy::InitGoodsPic() {
+  const session::CommandLine& line = ctx_.session.cmdLine;
+  economy::InitGoodsPic(st_, line.hallFolder, line.siteNo);
+  goodsPics_.clear();
+}
+
+bool Economy::GetAllGoods() {
+  goodsPics_.clear();
+  const bool ok = economy::GetAllGoods(
+      st_, ctx_.session.cmdLine.siteNo, [this](int index, const std::string& path) {
+        platform::Picture picture = uikit::LoadPictureFile(path);
+        if (picture.isNull()) return false;
+        if (goodsPics_.size() < static_cast<size_t>(index)) goodsPics_.resize(index);
+        goodsPics_[static_cast<size_t>(index - 1)] = std::move(picture);
+        return true;
+      });
+  goodsPics_.resize(st_.AllGoods.size());
+  return ok;
+}
+
+void Economy::PerTickWork() {
+  if (st_.ReMyPrizeWeiState) ShowPool(ShowPrizePool(st_, ctx_.clock.TickMs()));
+}
+
+void Economy::ApplyChip(bool force) {
+  const int16_t saved = economy::LoadSavedChip(UserInfoPath(), ctx_.others.cards.custom[0].name);
+  const int32_t owned = Owned();
+  const double old = WholeValue(bar.Txt_chip.Text());
+  std::string text = owned <= 0 ? "0" : saved > owned ? "1" : std::to_string(saved);
+  bar.Txt_chip.SetText(text);  // the bet box check runs on a change
+  const double bet = WholeValue(bar.Txt_chip.Text());
+  if (bet > 0 && (bet != old || force)) SendChipCmd(kChipBet, kCigaretteId, static_cast<int32_t>(bet));
+}
+
+// Records.
+
+void Economy::OnPropsBag(const PropsBag& bag) {
+  SetPropsBag(st_, bag);
+  platform::Image& bank = ctx_.form.Bank;
+  if (!(bank.Visible() && bank.Enabled())) {
+    bank.SetEnabled(true);
+    bank.SetVisible(true);
+    bank.ZOrder(0);
+  }
+  ctx_.windows.ShowGoodsPage();
+  bar.Lb_mysmoke.SetCaption(std::to_string(Owned()));
+  ApplyChip(false);
+  Send95();
+}
+
+void Economy::OnPropsItem(const PropsEntry& item) {
+  const int32_t id = item.itemId;
+  const bool watched = id == kCigaretteId || id == kCertificateId;
+  const int32_t before = watched ? GetMyGoodsCount(st_, id) : 0;
+  ChangePropsItem(st_, item);
+  ctx_.windows.ShowGoodsPage();
+  if (id == kCigaretteId) {
+    const int16_t saved = economy::LoadSavedChip(UserInfoPath(), ctx_.others.cards.custom[0].name);
+    const int32_t now = Owned();
+    if (CigarettesCallForBet(before, now, saved, BoxValue(bar.Txt_chip.Text()))) ApplyChip(false);
+    if (now < before) st_.skipBetOnce = true;
+    bar.Lb_mysmoke.SetCaption(std::to_string(now));
+  } else if (id == kCertificateId && GetMyGoodsCount(st_, id) > before) {
+    ShowAnnouncement();
+  }
+}
+
+void Economy::OnGoldSelf(const GoldSelf& g) {
+  SetSeatGold(0, GoldAfter(Gold(), g.amount));
+  AddSysMsg(ctx_.log, GoldMessage(g.text, g.amount));
+}
+
+void Economy::OnGoldOther(const GoldOther& g) {
+  const int seat = FindOtherSeat(ctx_.others.dispatch.Detail, g.uid);
+  if (seat == 0) return;
+  SetSeatGold(seat, GoldAfter(ctx_.others.dispatch.Detail[seat].gold, g.amount));
+}
+
+void Economy::OnMarqueeText(const MarqueeText& m) { ctx_.windows.AddMarquee(m.text); }
+
+void Economy::SetSeatGold(int seat, double gold) {
+  ctx_.others.dispatch.Detail[seat].gold = gold;
+  if (platform::Label* cash = ctx_.form.Cash.Find(seat)) cash->SetCaption(GoldCaption(gold));
+}
+
+// The dispatcher's steps.
+
+void Economy::OnDeal() {
+  st_.inHandForShop = true;
+  HideAnnouncement();
+}
+
+void Economy::OnHandResult() {
+  st_.inHandForShop = false;
+  if (st_.smokeOrderPending) {
+    SendChipCmd(kChipBuy, kCigaretteId, st_.g_buy_smoke_num);
+    st_.smokeOrderPending = false;
+    st_.g_buy_smoke_num = 0;
+  }
+  bar.Img_chip_bt.SetEnabled(true);
+  uikit::LoadGifRes(kChipPictures.normal, uikit::kPictureResourceType, bar.Img_chip_bt);
+  bar.Img_chip_bt.SetTag("0");
+  if (st_.skipBetOnce) {
+    st_.skipBetOnce = false;
+  } else {
+    ApplyChip(false);
+  }
+}
+
+// The prize pool and the requests.
+
+void Economy::SetPrizePool(double amount) {
+  ShowPool(economy::SetPrizePool(st_, amount, ctx_.clock.TickMs()));
+}
+
+void Economy::ShowPool(const std::vector<PoolLabelChange>& changes) {
+  for (const PoolLabelChange& c : changes) {
+    platform::Label& label = bar.Lb_prize[c.index];
+    label.SetCaption(c.caption);
+    label.SetVisible(c.visible);
+    if (c.visible) label.Refresh();
+  }
+}
+
+void Economy::Send95() {
+  session::Record r = WritePrizePoolQuery();
+  session::SendMatchMsg(ctx_.session, ctx_.others.dispatch.SessionTag, r);
+}
+
+void Economy::SendChipCmd(uint8_t sub, int32_t item, int32_t value) {
+  session::Record r = WriteChipCmd(sub, item, value);
+  session::SendMatchMsg(ctx_.session, ctx_.others.dispatch.SessionTag, r);
+}
+
+void Economy::HidePanelsOnEsc() {
+  if (bar.Pic_buy.Visible()) bar.Pic_buy.SetVisible(false);
+  if (bar.Pic_chipinfo.Visible()) bar.Pic_chipinfo.SetVisible(false);
+}
+
+// The certificate announcement.
+
+void Economy::ShowAnnouncement() {
+  pic_chly_back.SetVisible(true);
+  pic_chly_back.ZOrder(0);
+  pic_chly_back.SetFocus();
+  ctx_.windows.HideWindowsUnderAnnouncement();
+}
+
+void Economy::HideAnnouncement() { pic_chly_back.SetVisible(false); }
+
+}  // namespace economy

@@ -1,0 +1,113 @@
+#pragma once
+// The economy as the client binds it: the goods catalogue, the props bag, betting and purchase
+// with the bet bar and the purchase and rules panels, the prize pool, and the gold changes. Its
+// record handlers are called by the tournament and economy decoder; the dispatcher calls
+// OnDeal at the deal and OnHandResult for each hand-result record.
+#include <string>
+#include <vector>
+
+#include "economy/bet_bar.h"
+#include "economy/economy_windows.h"
+#include "economy/prize_pool.h"
+#include "economy/records.h"
+#include "economy/state.h"
+#include "platform/clock.h"
+#include "session/neighbours.h"
+#include "session/state.h"
+#include "social/log_ticker.h"
+#include "table/main_form.h"
+
+namespace economy {
+
+struct EconomyContext {
+  State& st;
+  session::State& session;
+  session::States others;  // the bet reads cards, dispatch and tournament values
+  table::MainForm& form;
+  platform::Clock& clock;
+  social::LogTickerView& log;
+  EconomyWindows& windows;
+  std::string dataFolder;  // the per-user data folder, home of userinfo.ini
+};
+
+class Economy : public session::EconomyCalls {
+ public:
+  explicit Economy(EconomyContext ctx);
+  Economy(const Economy&) = delete;
+  Economy& operator=(const Economy&) = delete;
+
+  // What the session calls.
+  void InitPrizeChip() override;
+  void InitGoodsPic() override;
+  bool GetAllGoods() override;
+  void PerTickWork() override;  // rolls the prize pool
+  void ApplyChip(bool force) override;
+
+  // The decoder's records.
+  void OnPropsBag(const PropsBag& bag);       // 85
+  void OnPropsItem(const PropsEntry& item);   // 86
+  void OnGoldSelf(const GoldSelf& g);         // 91
+  void OnGoldOther(const GoldOther& g);       // 92
+  void OnMarqueeText(const MarqueeText& m);   // 93
+
+  // The dispatcher's steps: the deal (command 1), and each of the hand's result records
+  // (command 9), of which only the first sends the order held during the hand.
+  void OnDeal();
+  void OnHandResult();
+
+  // A prize-pool amount from the prize notices: rolled in, or shown at once.
+  void SetPrizePool(double amount);
+  // The prize-pool query (95).
+  void Send95();
+  // The bet or purchase record (93).
+  void SendChipCmd(uint8_t sub, int32_t item, int32_t value);
+  // Esc on the table: the purchase panel and the rules panel hidden when shown.
+  void HidePanelsOnEsc();
+
+  std::string UserInfoPath() const;
+  // The picture of catalogue entry index (1..); a null picture when it has none.
+  const platform::Picture& GoodsPicture(int index) const;
+
+  BetBarControls bar;
+  // The announcement of a new entry certificate, and its text.
+  platform::PictureBox pic_chly_back;
+  platform::Label lbl_info;
+
+ private:
+  double Gold() const;
+  int32_t Price() const;
+  int32_t Owned() const;
+  double Money() const;
+  int32_t MaxBet();
+  void SetSeatGold(int seat, double gold);
+  void ShowPool(const std::vector<PoolLabelChange>& changes);
+  void ShowAnnouncement();
+  void HideAnnouncement();
+
+  // The bet bar and the purchase panel (bet_bar_events.cpp).
+  void WireBetBar();
+  void BetBoxCheck();
+  void BetMinus();
+  void BetPlus();
+  void ConfirmBet();
+  void ToggleRules();
+  void BarMouseMove(double x, double y);
+  void OpenPurchasePanel();
+  void TogglePurchasePanel();
+  void QuantityCheck();
+  void QuantityPlus100();
+  void QuantityMinus100();
+  void Buy();
+  void RefreshPurchaseLabels();
+  void PurchaseMouseMove();
+
+  EconomyContext ctx_;
+  State& st_;
+  std::vector<platform::Picture> goodsPics_;  // by catalogue entry, from 0
+  // What max_buy_num was computed from: the room code and the room-chip table can arrive after
+  // its first use, and a change of either computes it again.
+  double maxBetRoomCode_ = 0;
+  std::vector<tournament::NameNum> maxBetRoomChip_;
+};
+
+}  // namespace economy

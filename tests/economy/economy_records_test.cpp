@@ -1,0 +1,194 @@
+// The economy's records on the real table window, through the decoder: the props bag and its
+// changes, the certificate announcement, gold changes and the prize pool; and the catalogue at
+// start-up.
+#include <fstream>
+
+#include "economy/prize_pool.h"
+#include "tests/economy/economy_fixture.h"
+#include "uikit/gbk.h"
+
+namespace economy_test {
+namespace {
+
+using economy::kChipBet;
+using session::Record;
+
+Record PrizePoolQuery() { return economy::WritePrizePoolQuery(); }
+
+class EconomyRecords : public EconomyFixture {};
+
+TEST_F(EconomyRecords, TheBagArrives) {
+  economy::SaveChip(eco().UserInfoPath(), "player1", 6);
+  client.mainForm->Bank.SetVisible(false);
+  Deliver(Bag({{3, 40}, {8, 2}, {77, 5}}));
+  EXPECT_TRUE(client.mainForm->Bank.Visible() && client.mainForm->Bank.Enabled());
+  EXPECT_EQ(bar().Lb_mysmoke.Caption(), "40");
+  EXPECT_EQ(bar().Txt_chip.Text(), "6");
+  EXPECT_EQ(Sent(), (std::vector<Record>{Chip(kChipBet, 6), PrizePoolQuery()}));
+  EXPECT_EQ(st().propsStacks.size(), 2u);  // goods 77 is not in the catalogue
+
+  // An empty bag: nothing owned, the bet box shows 0 and nothing but the query goes out.
+  bar().Pic_buy.SetVisible(false);
+  Deliver(Bag({}));
+  EXPECT_EQ(bar().Lb_mysmoke.Caption(), "0");
+  EXPECT_EQ(bar().Txt_chip.Text(), "0");
+  EXPECT_EQ(Sent(), std::vector<Record>{PrizePoolQuery()});
+}
+
+TEST_F(EconomyRecords, FewerCigarettesSkipTheNextBet) {
+  economy::SaveChip(eco().UserInfoPath(), "player1", 5);
+  Deliver(Bag({{3, 10}}));
+  Sent();
+  Deliver(Item(3, 3));  // below the bet of 5: the saved bet, bounded, goes in
+  EXPECT_EQ(bar().Lb_mysmoke.Caption(), "3");
+  EXPECT_EQ(bar().Txt_chip.Text(), "1");
+  EXPECT_EQ(Sent(), std::vector<Record>{Chip(kChipBet, 1)});
+  EXPECT_TRUE(st().skipBetOnce);
+  // The next hand result holds back its bet once; the one after applies it.
+  Deliver(Item(3, 20));
+  Sent();
+  bar().Txt_chip.SetText("2");
+  eco().OnHandResult();
+  EXPECT_FALSE(st().skipBetOnce);
+  EXPECT_EQ(bar().Txt_chip.Text(), "2");
+  eco().OnHandResult();
+  EXPECT_EQ(bar().Txt_chip.Text(), "5");
+  EXPECT_EQ(Sent(), std::vector<Record>{Chip(kChipBet, 5)});
+}
+
+TEST_F(EconomyRecords, ANewCertificateIsAnnouncedUntilDismissed) {
+  platform::PictureBox& note = eco().pic_chly_back;
+  Deliver(Bag({{4, 1}}));
+  EXPECT_FALSE(note.Visible());
+  Deliver(Item(4, 1));  // the same number: nothing
+  Deliver(Item(4, 0));  // fewer: nothing
+  EXPECT_FALSE(note.Visible());
+
+  const std::function<void()> dismissals[] = {
+      [&] { Click(eco().lbl_info); },
+      [&] { note.KeyDown(27, 0); },
+      [&] { eco().OnDeal(); },
+  };
+  uint32_t count = 0;
+  for (const auto& dismiss : dismissals) {
+    Deliver(Item(4, ++count));
+    ASSERT_TRUE(note.Visible()) << count;
+    EXPECT_NE(eco().lbl_info.Caption().find("参赛证"), std::string::npos);
+    dismiss();
+    EXPECT_FALSE(note.Visible()) << count;
+  }
+  note.SetVisible(true);
+  note.KeyDown(13, 0);  // another key leaves it
+  EXPECT_TRUE(note.Visible());
+}
+
+TEST_F(EconomyRecords, GoldChanges) {
+  struct {
+    const char* name;
+    Record record;
+    std::array<double, 4> gold;
+    std::array<const char*, 4> cash;
+    const char* ticker;
+  } cases[] = {
+      {"own gain, %D in upper case", Gold(91, false, 2000, "您赢得%D金币"), {3000, 500, 500, 500},
+       {"3000金币", "", "", ""}, "您赢得2000金币|"},
+      {"own loss below 0", Gold(91, true, 5000, "扣除%d金币，余%d"), {0, 500, 500, 500},
+       {"0金币", "", "", ""}, "扣除5000金币，余5000|"},
+      {"another seat", Gold(92, false, 250, "north"), {1000, 500, 750, 500},
+       {"", "", "750金币", ""}, "|"},
+      {"another seat's loss below 0", Gold(92, true, 900, "west"), {1000, 500, 500, 0},
+       {"", "", "", "0金币"}, "|"},
+      {"the own account as another seat", Gold(92, false, 250, "player1"),
+       {1000, 500, 500, 500}, {"", "", "", ""}, "|"},
+      {"nobody at the table", Gold(92, false, 250, "ghost"), {1000, 500, 500, 500},
+       {"", "", "", ""}, "|"},
+  };
+  const char* uids[] = {"player1", "east", "north", "west"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int seat = 0; seat < 4; ++seat) {
+      client.dispatch.Detail[seat].uid = uids[seat];
+      client.dispatch.Detail[seat].gold = seat == 0 ? 1000 : 500;
+      client.mainForm->Cash[seat].SetCaption("");
+      client.mainForm->Sysmsg[seat % 2].Clear();
+    }
+    Deliver(c.record);
+    for (int seat = 0; seat < 4; ++seat) {
+      EXPECT_EQ(client.dispatch.Detail[seat].gold, c.gold[seat]) << seat;
+      EXPECT_EQ(client.mainForm->Cash[seat].Caption(), c.cash[seat]) << seat;
+    }
+    EXPECT_EQ(Ticker(), c.ticker);
+  }
+}
+
+TEST_F(EconomyRecords, ThePrizePoolRollsOnTheMainLoop) {
+  auto digits = [&] {
+    std::string out;
+    for (int i = 0; i < economy::kPoolLabels; ++i) {
+      platform::Label& l = bar().Lb_prize[i];
+      out += l.Visible() ? l.Caption() : ".";
+    }
+    return out;
+  };
+  eco().SetPrizePool(1234567);
+  EXPECT_EQ(digits(), ".....1234567");
+  eco().SetPrizePool(1234999);
+  EXPECT_EQ(digits(), ".....1234567");
+  eco().PerTickWork();
+  EXPECT_EQ(digits(), ".....0000000");
+  for (int tick = 0; tick < 400 && st().ReMyPrizeWeiState; ++tick) {
+    clock.Advance(50);
+    eco().PerTickWork();
+  }
+  EXPECT_FALSE(st().ReMyPrizeWeiState);
+  EXPECT_EQ(digits(), ".....1234999");
+}
+
+// The whole client started with hall folders of several kinds.
+class HallFolders : public EconomyFixture {
+ protected:
+  bool StartWith(const std::string& hall) {
+    std::string line = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$" + hall + "$";
+    char program[] = "luodui";
+    char* argv[] = {program, line.data(), nullptr};
+    return client.Start(2, argv);
+  }
+  std::string Folder(const std::string& catalogue) {
+    const std::string hall = ScratchFolder("hall_" + std::to_string(++made_));
+    std::filesystem::create_directories(hall + "/site1");
+    std::filesystem::copy(HallFolder() + "/res", hall + "/res");
+    if (!catalogue.empty()) std::ofstream(hall + "/site1/iteminfo.xml") << catalogue;
+    return hall;
+  }
+  int made_ = 0;
+};
+
+TEST_F(HallFolders, AMissingCatalogueEndsTheStartUp) {
+  ASSERT_FALSE(StartWith(Folder("")));
+  EXPECT_EQ(shell.boxes, std::vector<std::string>{"警告: 请检查岚棠大厅配置文件！"});
+  EXPECT_EQ(shell.ends, 1);
+}
+
+TEST_F(HallFolders, ABrokenCatalogueEndsTheStartUp) {
+  ASSERT_FALSE(StartWith(Folder("<iteminfo><download res=\"http://h/\"/><item n=\"2\"/>")));
+  EXPECT_EQ(shell.boxes, std::vector<std::string>{"警告: 请检查岚棠大厅配置文件！"});
+  EXPECT_EQ(shell.ends, 1);
+}
+
+TEST_F(HallFolders, AnUndecodablePictureIsFetchedAgainNotFatal) {
+  const std::string hall = Folder(*uikit::ReadFileBytes(HallFolder() + "/site1/iteminfo.xml"));
+  std::ofstream(hall + "/res/flower.gif", std::ios::trunc) << "GIF89a not a picture";
+  ASSERT_TRUE(StartWith(hall));
+  EXPECT_TRUE(shell.boxes.empty());
+  ASSERT_EQ(st().picJobs.size(), 1u);
+  EXPECT_EQ(st().picJobs[0].url, "http://127.0.0.1/goods/flower.gif");
+  const int flower = economy::FindGoodsIndex(st(), 8);
+  EXPECT_FALSE(st().AllGoods[static_cast<size_t>(flower - 1)].loaded);
+  EXPECT_TRUE(eco().GoodsPicture(flower).isNull());
+  const int cigarettes = economy::FindGoodsIndex(st(), 3);
+  EXPECT_EQ(eco().GoodsPicture(cigarettes).size(), QSize(64, 64));
+  EXPECT_EQ(st().AllGoods[static_cast<size_t>(cigarettes - 1)].na, "香烟");  // read from GBK
+}
+
+}  // namespace
+}  // namespace economy_test

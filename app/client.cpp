@@ -53,9 +53,8 @@ Client::Client(const ClientOptions& options)
       socialCalls(std::make_unique<SoundStandIn<social::ChatPort>>(*chat)),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
       economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
-          economy::EconomyContext{economy, session, States(), *mainForm, clock, chat->Log(),
-                                  *economyWindows, dataDir})),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -69,9 +68,8 @@ Client::Client(const ClientOptions& options)
                                    [this] { return dispatch.Detail[0].username; }})),
       matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
-                                                       economyCalls->bar.Pic_prize, clock,
-                                                       session)),
+      tournamentCalls(std::make_unique<TournamentPort>(
+          *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),

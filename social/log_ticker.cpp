@@ -52,10 +52,17 @@ void WriteLogAndTicker(LogTickerView& view, std::string_view text, const LogTick
   if (!(update.ticker == now)) view.WriteTicker(update.ticker);
 }
 
+LogTickerRules NoticeRules(double scaleX) {
+  return {.log = true,
+          .wrapColumns = scaleX < 1 ? 31 : 44,
+          .skipBlank = false,
+          .cutChars = 0,
+          .ticker = TickerWrite::kRotate};
+}
+
 LogTickerRules ChatLineRules(double scaleX) {
-  LogTickerRules rules = kSysMsgRules;
-  rules.wrapColumns = scaleX < 1 ? 31 : 44;
-  rules.skipBlank = false;
+  LogTickerRules rules = NoticeRules(scaleX);
+  rules.cutChars = kSysMsgRules.cutChars;
   return rules;
 }
 

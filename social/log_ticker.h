@@ -58,8 +58,15 @@ inline constexpr LogTickerRules kSysMsgRules{.log = true,
                                              .skipBlank = true,
                                              .cutChars = 45,
                                              .ticker = TickerWrite::kRotate};
-// ChatMsg, a chat line: as a notice, but 31 columns at the small scale and a blank line too.
+// A server notice shown at once or kept for the next player-left record: the log at 44 columns
+// (31 at the small scale), the whole text into the ticker; an empty text makes no log line but
+// an empty ticker line.
+LogTickerRules NoticeRules(double scaleX);
+// ChatMsg, a chat line: as a notice, but the ticker cut to 45 characters.
 LogTickerRules ChatLineRules(double scaleX);
+// The line of a player who left: no log line, alone in the ticker.
+inline constexpr LogTickerRules kPlayerLeftRules{
+    .log = false, .skipBlank = false, .ticker = TickerWrite::kReplace};
 
 void AddSysMsg(LogTickerView& view, std::string_view text);
 

@@ -2,6 +2,7 @@
 // client with fakes, seated at bit 4 (east bit 8, north bit 1, west bit 2).
 #include <gtest/gtest.h>
 
+#include "economy/goods.h"
 #include "tests/app/chat_fixture.h"
 
 namespace app::testing {
@@ -307,6 +308,11 @@ TEST_F(Emoticons, ThePickerPagesThroughEighteen) {
   EXPECT_FALSE(chat().Talk.Visible());
   EXPECT_FALSE(chat().huifu.Visible());
   EXPECT_EQ(picker.bqPage(), 2);
+
+  // A new entry certificate's announcement hides it.
+  client.economyCalls->OnPropsItem({economy::kCertificateId, 1, 0});
+  ASSERT_TRUE(client.economyCalls->pic_chly_back.Visible());
+  EXPECT_FALSE(picker.Visible());
 }
 
 }  // namespace

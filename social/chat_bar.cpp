@@ -117,11 +117,7 @@ void Chat::ToggleEmoticonPicker() {
     frmBiaoqing.Hide();
     return;
   }
-  platform::Form& picker = frmBiaoqing.Form();
-  picker.SetTopMost(true);
-  const ScreenPlace at = PopupPlace(table_, 0.573, 0.473);
-  picker.Move(at.left, at.top);
-  picker.Show();
+  ShowAt(frmBiaoqing.Form(), PopupPlace(table_, 0.573, 0.473));
 }
 
 void Chat::TogglePhraseWindow() {

@@ -6,6 +6,7 @@ namespace social {
 namespace {
 
 constexpr int kAltKey = 18, kCKey = 67;
+constexpr platform::Color kListColor = 0x004A7295, kWhite = 0x00FFFFFF;
 
 }  // namespace
 
@@ -25,6 +26,23 @@ void CloseStrip(platform::Label& strip, double width, double height) {
   strip.Move(0, 0, width, height);
 }
 
+void ListWindow(platform::Form& form, const char* caption, const QImage& skin,
+                platform::PictureBox& small, double smallWidth, double smallHeight,
+                const QImage& smallSkin, platform::ListBox& list) {
+  SideWindow(form, caption, 4755, 2550, skin);
+  small.SetVisible(false);
+  small.Move(0, 0, smallWidth, smallHeight);
+  small.SetPicture(smallSkin);
+  list.SetBackColor(kListColor);
+  list.SetForeColor(kWhite);
+}
+
+void UseSmallSkin(platform::Form& form, const platform::PictureBox& small) {
+  form.SetWidth(3765);
+  form.SetHeight(2040);
+  form.SetPicture(small.GetPicture());
+}
+
 ScreenPlace OverTable(table::MainForm& table, double widthFraction, double heightFraction) {
   const platform::PictureBox& pic = table.Pic1;
   return {table.Left() + pic.Left() + widthFraction * pic.Width(),
@@ -35,6 +53,12 @@ ScreenPlace PopupPlace(table::MainForm& table, double fullTop, double smallTop) 
   if (table.TableScale().x >= 1) return OverTable(table, 0.3, fullTop);
   return {table.Left() + table.Pic1.Left() + 0.27 * table.Width(),
           table.Top() + table.Pic1.Top() + smallTop * table.Height()};
+}
+
+void ShowAt(platform::Form& form, const ScreenPlace& at) {
+  form.SetTopMost(true);
+  form.Move(at.left, at.top);
+  form.Show();
 }
 
 struct ChatLogWindow::Window {
@@ -61,21 +85,14 @@ void ChatLogWindow::Load() {
   window_ = std::make_unique<Window>();
   Window& w = *window_;
   platform::Form& f = w.form;
-  SideWindow(f, "聊天", 4755, 2550, art::ChatLogSkin(false));
-  w.Pic1.SetVisible(false);
-  w.Pic1.Move(0, 0, 245, 114);
-  w.Pic1.SetPicture(art::ChatLogSkin(true));
-  w.Text1.SetBackColor(kListColor);
-  w.Text1.SetForeColor(0x00FFFFFF);
+  ListWindow(f, "聊天", art::ChatLogSkin(false), w.Pic1, 245, 114, art::ChatLogSkin(true), w.Text1);
   CloseStrip(w.Label1, 317, 20);
 
   if (table_.TableScale().x >= 1) {
     w.Text1.Move(13, 22, 291, 145);
   } else {
-    f.SetWidth(3765);
-    f.SetHeight(2040);
     w.Text1.Move(5, 17, w.Pic1.Width() - 3, w.Pic1.Height());
-    f.SetPicture(w.Pic1.GetPicture());
+    UseSmallSkin(f, w.Pic1);
   }
   const ScreenPlace at = OverTable(table_, 0.3, 0.631);
   f.Move(at.left, at.top);
@@ -102,13 +119,7 @@ void ChatLogWindow::Hide() {
   if (window_) window_->form.Hide();
 }
 
-void ChatLogWindow::Show() {
-  platform::Form& f = Form();
-  f.SetTopMost(true);
-  const ScreenPlace at = OverTable(table_, 0.3, 0.631);
-  f.Move(at.left, at.top);
-  f.Show();
-}
+void ChatLogWindow::Show() { ShowAt(Form(), OverTable(table_, 0.3, 0.631)); }
 
 void ChatLogWindow::Toggle() {
   if (Visible()) {

@@ -62,8 +62,13 @@ void SideWindow(platform::Form& form, const char* caption, double widthTw, doubl
                 const QImage& skin);
 // The transparent strip over a window's top, with the hand pointer, whose click hides it.
 void CloseStrip(platform::Label& strip, double width, double height);
-// The lists' back colour.
-constexpr platform::Color kListColor = 0x004A7295;
+// The chat log and the phrase window: 4755 x 2550 twips with their skin, a list in white on
+// blue, the small skin held hidden in `small` at the given size.
+void ListWindow(platform::Form& form, const char* caption, const QImage& skin,
+                platform::PictureBox& small, double smallWidth, double smallHeight,
+                const QImage& smallSkin, platform::ListBox& list);
+// At the small scale they are 3765 x 2040 twips with the small skin.
+void UseSmallSkin(platform::Form& form, const platform::PictureBox& small);
 
 // Where a window over the table stands: its left and top in twips of the screen, at the given
 // fractions of the table picture's width and height.
@@ -74,5 +79,7 @@ ScreenPlace OverTable(table::MainForm& table, double widthFraction, double heigh
 // The phrase window and the emoticon picker: over the table at 0.3 of its width and fullTop of
 // its height; at the small scale by the table window's own size, at 0.27 and smallTop.
 ScreenPlace PopupPlace(table::MainForm& table, double fullTop, double smallTop);
+// A chat window shown topmost (without resizing) at its place.
+void ShowAt(platform::Form& form, const ScreenPlace& at);
 
 }  // namespace social

@@ -35,23 +35,17 @@ void PhraseWindow::Load() {
   window_ = std::make_unique<Window>();
   Window& w = *window_;
   platform::Form& f = w.form;
-  SideWindow(f, "快捷短语", 4755, 2550, art::PhraseSkin(false));
-  w.Pic1.SetVisible(false);
-  w.Pic1.Move(0, 0, 3690, 1980);
-  w.Pic1.SetPicture(art::PhraseSkin(true));
-  w.List1.SetBackColor(kListColor);
-  w.List1.SetForeColor(0x00FFFFFF);
+  ListWindow(f, "快捷短语", art::PhraseSkin(false), w.Pic1, 3690, 1980, art::PhraseSkin(true),
+             w.List1);
   w.List1.SetFont({"宋体", 14.25});
   CloseStrip(w.Label1, 4755, 300);
 
   if (table_.TableScale().x >= 1) {
     w.List1.Move(165, 307.5, 4395, 2250);
   } else {
-    f.SetWidth(3765);
-    f.SetHeight(2040);
     w.List1.Move(210, 277.5, w.Pic1.Width() - 450, w.Pic1.Height() - 300);
     w.List1.SetFontSize(12);
-    f.SetPicture(w.Pic1.GetPicture());
+    UseSmallSkin(f, w.Pic1);
   }
   phrases_ = LoadPhrases(iniPath_);
   for (const std::string& phrase : phrases_) w.List1.AddItem(phrase);
@@ -74,12 +68,9 @@ void PhraseWindow::Hide() {
 
 void PhraseWindow::Show() {
   platform::Form& f = Form();
-  f.SetTopMost(true);
-  const ScreenPlace at = PopupPlace(table_, 0.631, 0.531);
-  f.Move(at.left, at.top);
   window_->List1.SetVisible(true);
   f.ZOrder(0);
-  f.Show();
+  ShowAt(f, PopupPlace(table_, 0.631, 0.531));
 }
 
 }  // namespace social

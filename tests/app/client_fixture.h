@@ -116,10 +116,14 @@ inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake =
   return out;
 }
 
-// A client in a fresh data folder of its own.
+// A client in a fresh data folder of its own, which is also its program folder (no chat.ini
+// until a test writes one).
 class ClientOnFakes {
  public:
-  explicit ClientOnFakes(const std::string& dataDir) : client(Options(dataDir)) {
+  // programFolder: where chat.ini is read and beside which the sound folders lie.
+  explicit ClientOnFakes(const std::string& dataDir,
+                         const std::string& programFolder = kProgramFolder)
+      : client(Options(dataDir, programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
   }
 
@@ -173,7 +177,7 @@ class ClientOnFakes {
   Client client;
 
  private:
-  ClientOptions Options(const std::string& dataDir) {
+  ClientOptions Options(const std::string& dataDir, const std::string& programFolder) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
@@ -182,7 +186,7 @@ class ClientOnFakes {
     o.http = &http;
     o.sound = &sound;
     o.dataDir = dataDir;
-    o.programFolder = kProgramFolder;
+    o.programFolder = programFolder;
     return o;
   }
 };
@@ -201,6 +205,12 @@ inline std::string TestDataFolder() {
 class WholeClient : public ::testing::Test, public ClientOnFakes {
  protected:
   WholeClient() : ClientOnFakes(TestDataFolder()) {}
+  // A program folder the test writes into: its data folder.
+  struct ProgramInDataFolder {};
+  explicit WholeClient(ProgramInDataFolder) : WholeClient(TestDataFolder()) {}
+
+ private:
+  explicit WholeClient(const std::string& folder) : ClientOnFakes(folder, folder) {}
 };
 
 }  // namespace app::testing

@@ -87,6 +87,13 @@ inline session::Record Left(const std::string& account, bool tenSeconds = false,
 }
 
 // The players the tests seat: the own account first, then east, north and west of it.
+// The rows of a list box, top to bottom.
+inline std::vector<std::string> ListRows(const platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};

@@ -16,12 +16,7 @@ constexpr std::string_view kHand =
 class HandResult : public SeatedClient {
  protected:
   hand::HeroForm& hero() { return client.scoreWindows->Hero; }
-  std::vector<std::string> Grades(int seat) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < hero().Grade[seat].ListCount(); ++i)
-      rows.push_back(hero().Grade[seat].List(i));
-    return rows;
-  }
+  std::vector<std::string> Grades(int seat) { return app::testing::ListRows(hero().Grade[seat]); }
   void ReceiveAll(const std::array<session::Record, 4>& records) {
     for (const session::Record& r : records) Receive(r, 100);
   }

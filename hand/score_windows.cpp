@@ -289,7 +289,8 @@ void ScoreWindows::ShowScore() { Score.Show(0, &ctx_.mainForm); }
 
 void ScoreWindows::LoadAvatar(platform::Image& picture, int avatar) {
   if (avatar < 0 || avatar >= kAvatarCount) return;
-  uikit::LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), "GIF", picture);
+  // The table window keeps the avatars it has decoded; the seat panels show the same ones.
+  ctx_.mainForm.LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), picture);
 }
 
 void ScoreWindows::ShowSeatPlayer(int seat, const std::string& name, int avatar) {

@@ -49,7 +49,7 @@ struct State {
   int16_t tributeCardIdx = -1;
 
   // Between hands and leaving.
-  bool freeLeave = false, passedA = false;
+  bool freeLeave = false;
   bool readyPressed = false;
   bool propExitPending = false;
   int16_t resultMode = 0;

@@ -9,7 +9,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "app/client.h"
+#include "bench/offscreen_app.h"
 #include "tests/app/client_fixture.h"
 #include "tools/server/game.h"
 
@@ -26,17 +26,6 @@ using Clock = std::chrono::steady_clock;
 using app::testing::kOwnSeat;
 constexpr int kHands = 50;
 constexpr int kMemoryFrom = 5;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_hands";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 double CpuMs() {
   timespec t{};
@@ -117,7 +106,7 @@ struct Table : app::testing::ClientOnFakes {
 };
 
 void BM_FiftyHands(benchmark::State& state) {
-  App();
+  bench::OffscreenApp("bench_hands");
   for (auto _ : state) {
     Table table;
     if (!table.SitDownAutomatic()) {

@@ -96,6 +96,13 @@ inline session::Record Left(const std::string& account, bool tenSeconds = false,
 }
 
 // The players the tests seat: the own account first, then east, north and west of it.
+// The rows of a list box, top to bottom.
+inline std::vector<std::string> ListRows(const platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
@@ -125,10 +132,14 @@ inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake =
   return out;
 }
 
-// A client in a fresh data folder of its own.
+// A client in a fresh data folder of its own, which is also its program folder (no chat.ini
+// until a test writes one).
 class ClientOnFakes {
  public:
-  explicit ClientOnFakes(const std::string& dataDir) : client(Options(dataDir)) {
+  // programFolder: where chat.ini is read and beside which the sound folders lie.
+  explicit ClientOnFakes(const std::string& dataDir,
+                         const std::string& programFolder = kProgramFolder)
+      : client(Options(dataDir, programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
   }
 
@@ -182,7 +193,7 @@ class ClientOnFakes {
   Client client;
 
  private:
-  ClientOptions Options(const std::string& dataDir) {
+  ClientOptions Options(const std::string& dataDir, const std::string& programFolder) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
@@ -191,7 +202,7 @@ class ClientOnFakes {
     o.http = &http;
     o.sound = &sound;
     o.dataDir = dataDir;
-    o.programFolder = kProgramFolder;
+    o.programFolder = programFolder;
     return o;
   }
 };
@@ -210,6 +221,12 @@ inline std::string TestDataFolder() {
 class WholeClient : public ::testing::Test, public ClientOnFakes {
  protected:
   WholeClient() : ClientOnFakes(TestDataFolder()) {}
+  // A program folder the test writes into: its data folder.
+  struct ProgramInDataFolder {};
+  explicit WholeClient(ProgramInDataFolder) : WholeClient(TestDataFolder()) {}
+
+ private:
+  explicit WholeClient(const std::string& folder) : ClientOnFakes(folder, folder) {}
 };
 
 }  // namespace app::testing

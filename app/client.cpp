@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include "table/window_layout.h"
@@ -29,6 +30,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
+  if (!o.urlOpener) urlOpener = std::make_unique<platform::QtUrlOpener>();
 }
 
 Client::Client(const ClientOptions& options)
@@ -38,6 +40,7 @@ Client::Client(const ClientOptions& options)
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
+      urlOpener(options.urlOpener ? *options.urlOpener : *real.urlOpener),
       dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
@@ -46,7 +49,8 @@ Client::Client(const ClientOptions& options)
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
           economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
-                                  economyWindows, dataDir})),
+                                  economyWindows, dataDir, http, urlOpener,
+                                  QCoreApplication::applicationDirPath().toStdString()})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,

@@ -15,6 +15,7 @@
 #include "hand/state.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
+#include "platform/url_opener_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "session/exit_dialog_forms.h"
@@ -44,6 +45,7 @@ struct ClientOptions {
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
+  platform::UrlOpener* urlOpener = nullptr;
   std::string hallDir;   // the hall endpoints' folder, for the real hall link
   std::string lockPath;  // the one-instance lock, for the real shell
   std::string dataDir;   // the per-user data folder; the system's when empty
@@ -57,6 +59,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+  std::unique_ptr<platform::QtUrlOpener> urlOpener;
 };
 
 // The tournament's calls from the session layer: its reset, the plain table's layout with the
@@ -100,6 +103,7 @@ struct Client {
   platform::HallLink& hallLink;
   session::Shell& shell;
   platform::Http& http;
+  platform::UrlOpener& urlOpener;
   std::string dataDir;
 
   // States.

@@ -13,6 +13,8 @@ std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
 }
 
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+
 std::string DataLocation() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 }
@@ -29,6 +31,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
   if (!o.urlOpener) urlOpener = std::make_unique<platform::QtUrlOpener>();
 }
@@ -42,15 +45,23 @@ Client::Client(const ClientOptions& options)
       http(options.http ? *options.http : *real.http),
       urlOpener(options.urlOpener ? *options.urlOpener : *real.urlOpener),
       dataDir(Or(options.dataDir, DataLocation)),
+      sound(options.sound ? *options.sound : *real.sound),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
-          economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
-                                  economyWindows, dataDir, http, urlOpener,
-                                  QCoreApplication::applicationDirPath().toStdString()})),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+          economy, session, States(), *mainForm, clock, *logTicker, economyWindows, dataDir, http,
+          urlOpener, Or(options.programFolder, ProgramFolder)})),
+      economyHand(*economyCalls),
+      sounds(sound, social, dispatch),
+      socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
+          sounds, Or(options.programFolder, ProgramFolder),
+          [this] { return mainForm->WindowState() == 1; })),
+      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
+                             *socialCalls, *economyCalls, sounds})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -64,9 +75,8 @@ Client::Client(const ClientOptions& options)
                                    [this] { return dispatch.Detail[0].username; }})),
       matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
-                                                       economyCalls->bar.Pic_prize, clock,
-                                                       session)),
+      tournamentCalls(std::make_unique<TournamentPort>(
+          *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -76,10 +86,12 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels},
+                    {plugin, chat, resultWindows, panels, economyHand},
                     *logTicker,
                     *matchRoutes,
-                    *matchBar});
+                    *matchBar,
+                    *handFlow,
+                    sounds});
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -100,8 +112,8 @@ session::States Client::States() {
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),    *tableCalls,   handCalls,       *dispatcher,
-          socialCalls, *economyCalls, *tournamentCalls};
+  return {States(),     *tableCalls,   *handFlow,       *dispatcher,
+          *socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -12,16 +12,20 @@
 #include "dispatch/state.h"
 #include "economy/economy.h"
 #include "economy/state.h"
+#include "hand/hand_flow.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
-#include "platform/url_opener_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
+#include "platform/sound_qt.h"
+#include "platform/url_opener_qt.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "session/startup_qt.h"
 #include "session/state.h"
+#include "social/session_port.h"
+#include "social/sounds.h"
 #include "social/state.h"
 #include "table/auto_play_overlay.h"
 #include "table/main_form.h"
@@ -45,10 +49,13 @@ struct ClientOptions {
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
+  platform::Sound* sound = nullptr;
   platform::UrlOpener* urlOpener = nullptr;
-  std::string hallDir;   // the hall endpoints' folder, for the real hall link
-  std::string lockPath;  // the one-instance lock, for the real shell
-  std::string dataDir;   // the per-user data folder; the system's when empty
+  std::string hallDir;        // the hall endpoints' folder, for the real hall link
+  std::string lockPath;       // the one-instance lock, for the real shell
+  std::string dataDir;        // the per-user data folder; the system's when empty
+  std::string programFolder;  // the sound folders and operator.ini lie beside it; the program's
+                              // own when empty
 };
 
 // The real services, made only for what the options leave out.
@@ -58,6 +65,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtSound> sound;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
   std::unique_ptr<platform::QtUrlOpener> urlOpener;
 };
@@ -68,14 +76,15 @@ struct RealPlatform {
 class TournamentPort : public TournamentStandIn {
  public:
   TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
-                 platform::Control& prizeBar, platform::Clock& clock,
-                 const session::State& session)
-      : t_(t), panels_(panels), form_(form), prizeBar_(prizeBar), clock_(clock),
+                 platform::Control& prizeBar, platform::Clock& clock, const session::State& session)
+      : t_(t),
+        panels_(panels),
+        form_(form),
+        prizeBar_(prizeBar),
+        clock_(clock),
         session_(session) {}
   void initMatchData() override { tournament::initMatchData(t_.context().st); }
-  void ShowMainFormByMatchType() override {
-    tournament::ShowMainFormByMatchType(form_, prizeBar_);
-  }
+  void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_, prizeBar_); }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
   void HideTournamentControls() override { panels_.HideTournamentControls(); }
 
@@ -86,6 +95,17 @@ class TournamentPort : public TournamentStandIn {
   platform::Control& prizeBar_;
   platform::Clock& clock_;
   const session::State& session_;
+};
+
+// The economy's steps of a hand, as the dispatcher's handlers call them.
+class EconomyHandPort : public dispatch::EconomyHandCalls {
+ public:
+  explicit EconomyHandPort(economy::Economy& economy) : economy_(economy) {}
+  void OnDeal() override { economy_.OnDeal(); }
+  void OnHandResult() override { economy_.OnHandResult(); }
+
+ private:
+  economy::Economy& economy_;
 };
 
 struct Client {
@@ -105,6 +125,7 @@ struct Client {
   platform::Http& http;
   platform::UrlOpener& urlOpener;
   std::string dataDir;
+  platform::Sound& sound;
 
   // States.
   cards::State cards;
@@ -122,17 +143,20 @@ struct Client {
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
-  HandStandIn handCalls;
-  SocialStandIn socialCalls;
+  // The notice line, and the economy on stand-ins of its parts and windows not built yet.
+  std::unique_ptr<LogTickerStandIn> logTicker;
+  EconomyWindowsStandIn economyWindows;
+  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
+  EconomyHandPort economyHand;
+  // The sound, and the hand flow on the table window.
+  social::Sounds sounds;
+  std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
+  std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
   ChatStandIn chat;
   ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
-  std::unique_ptr<LogTickerStandIn> logTicker;
-  // The economy, on stand-ins of its parts and windows not built yet.
-  EconomyWindowsStandIn economyWindows;
-  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
   tournament::CatalogueGoods goods{economy};

@@ -24,30 +24,27 @@ class TableStandIn : public TableCalls {
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
   void UnloadDragWindow() override {}
-  void HideSpeechBubblesAndBomb(bool) override {}
 };
 
-class HandStandIn : public session::HandCalls {
+// The hand flow's calls for the result display and the history windows, on top of the hand's
+// own.
+template <typename HandCalls>
+class HandStandIn : public HandCalls {
  public:
-  void ResetTableForNewHand() override {}
-  void ClearSeatHands() override {}
-  void ClearSeatHands2() override {}
-  void PlaySelectedCards() override {}
+  using HandCalls::HandCalls;
   void SuanFen(const session::Record&) override {}
   void ClearHandHistory(int) override {}
 };
 
-class SocialStandIn : public session::SocialCalls {
+// The chat's calls, on top of the sound's own.
+template <typename SocialCalls>
+class SocialStandIn : public SocialCalls {
  public:
-  void InitSoundFiles() override {}
-  void InitSound() override {}
-  void StartMusic() override {}
-  void PlayCountdownTick() override {}
-  void StopSound() override {}
-  void StopMusic() override {}
+  using SocialCalls::SocialCalls;
   void StartPrivateChat(int) override {}
   void ClearEmoticons() override {}
   void ClearChatLog() override {}
+  void HideChatWindows() override {}
   void UnloadSpeechBubbles() override {}
   void HideSpeechBubbles() override {}
 };
@@ -65,8 +62,7 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
 };
 
 // The economy's calls of its parts not built yet (jade tasks, the props plug-in), on top of the
-// built ones. The plug-in is never there: nothing queued, no score
-// information.
+// built ones. The plug-in is never there: nothing queued, no score information.
 template <typename Built = EconomyBuiltStandIn>
 class EconomyStandIn : public Built {
  public:
@@ -74,6 +70,8 @@ class EconomyStandIn : public Built {
   void InitJadeTask() override {}
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
+  void HideJadeTask() override {}
+  void ResetPropShow() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
   void UpdataMyProp() override {}

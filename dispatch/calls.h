@@ -1,8 +1,8 @@
 #pragma once
 // What the handlers call of the subsystems and windows outside the table window: the props
 // plug-in, chat, the score board and history windows, the web panels with the seat-shuffle
-// screen. One narrow interface each; the client binds them to their owners, or to the
-// stand-ins in app/ while the owner is not built.
+// screen, the economy's steps of a hand. One narrow interface each; the client binds them to their
+// owners, or to the stand-ins in app/ while the owner is not built.
 #include <cstdint>
 #include <string>
 
@@ -63,11 +63,21 @@ class PanelCalls {
   virtual void CloseShuffleScreen() = 0;
 };
 
+// The economy's steps of a hand: the deal (command 1) defers cigarette purchases until the
+// result; each hand-result record (command 9) ends that, and the first sends the held order.
+class EconomyHandCalls {
+ public:
+  virtual ~EconomyHandCalls() = default;
+  virtual void OnDeal() = 0;
+  virtual void OnHandResult() = 0;
+};
+
 struct Calls {
   PluginCalls& plugin;
   ChatCalls& chat;
   ResultWindowCalls& results;
   PanelCalls& panels;
+  EconomyHandCalls& economy;
 };
 
 }  // namespace dispatch

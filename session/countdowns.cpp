@@ -147,7 +147,7 @@ void Countdowns::TurnRanOut() {
       if (last >= 0 && last < cards::kSlotCount && own.cards[last].ind >= 0 &&
           own.cards[last].ind <= 32) {
         n_.tableCalls.RaiseOwnCard(own.cards[last].ind);
-        n_.handCalls.PlaySelectedCards();
+        n_.handCalls.PlaySelectedCards(false);
       }
     }
   } else {

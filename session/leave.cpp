@@ -49,6 +49,7 @@ void Leaving::LeaveTable() {
   n_.cards.custom[2].name.clear();
   n_.hand.passedA = false;
   n_.tableCalls.HideHandMarks();
+  n_.dispatch.finishText = {};
   StopLoop();
   platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.

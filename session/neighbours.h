@@ -106,7 +106,8 @@ class HandCalls {
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
   virtual void ClearSeatHands2() = 0;
-  virtual void PlaySelectedCards() = 0;
+  // The play action; rightClick: a right press asked for it (nothing raised then passes).
+  virtual void PlaySelectedCards(bool rightClick) = 0;
   virtual void SuanFen(const Record& result) = 0;
   // The history window and the score board of one seat cleared and hidden; sessionScore 0.
   virtual void ClearHandHistory(int seat) = 0;
@@ -132,6 +133,7 @@ class SocialCalls {
   virtual void StartPrivateChat(int seat) = 0;  // Tou Click(seat)
   virtual void ClearEmoticons() = 0;            // ucAni_BBQS(0 to 3) emptied
   virtual void ClearChatLog() = 0;              // Talk.Text1
+  virtual void HideChatWindows() = 0;           // the chat log Talk and the phrases huifu
   virtual void UnloadSpeechBubbles() = 0;
   virtual void HideSpeechBubbles() = 0;  // fade stopped, transparent, hidden, topmost
 };
@@ -158,6 +160,8 @@ class EconomyCalls {
   virtual void ExitGameDll(int16_t kind) = 0;
   virtual void ReleasePlugin() = 0;
   virtual void HideExchangeShop() = 0;
+  virtual void HideJadeTask() = 0;   // the panel hidden, the tasks forgotten
+  virtual void ResetPropShow() = 0;  // the plug-in's chests and notice cleared for a new hand
   // Plug-in members.
   virtual void RecState(bool connected) = 0;
   virtual void FixBuffPos() = 0;

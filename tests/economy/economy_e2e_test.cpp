@@ -4,8 +4,8 @@
 // and the ticker. With a hall folder whose pictures are missing, the goods window shows the bag
 // with the pictures fetched from the server's HTTP responder.
 //
-// The deal and the hand result reach the economy through the dispatcher's handlers of commands
-// 1 and 9; until those call them, the test makes the two calls where the records would.
+// The scenario deals no hand: the test makes the economy's calls of the deal and of the hand
+// result itself, where the records would.
 #include "economy/betting.h"
 #include "tests/economy/goods_hall.h"
 #include "tests/startup/client_e2e_fixture.h"

@@ -34,8 +34,7 @@ Economy::Economy(EconomyContext ctx)
              ctx_.urlOpener),
       vip_(ctx_.form, bar, ctx_.others.dispatch, pages_) {
   if (!ctx_.programFolder.empty()) {
-    st_.links =
-        ReadOperatorLinks(uikit::ProgramPath(ctx_.programFolder, kOperatorSettingsFile));
+    st_.links = ReadOperatorLinks(uikit::ProgramPath(ctx_.programFolder, kOperatorSettingsFile));
   }
   pic_chly_back.Move(212, 300, 600, 90);
   pic_chly_back.SetBackColor(kAnnouncementBack);

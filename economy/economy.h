@@ -35,7 +35,7 @@ struct EconomyContext {
   platform::Clock& clock;
   social::LogTickerView& log;
   EconomyWindows& windows;
-  std::string dataFolder;  // the per-user data folder, home of userinfo.ini
+  std::string dataFolder;          // the per-user data folder, home of userinfo.ini
   platform::Http& http;            // the goods pictures
   platform::UrlOpener& urlOpener;  // the operator's pages
   std::string programFolder;       // home of operator.ini; empty: no settings

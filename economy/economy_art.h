@@ -8,6 +8,6 @@ namespace economy::art {
 QImage GoodsWindowBackground(int width, int height);  // the goods window: shelves and details
 QImage SelectionFrame(int size);                      // around the selected stack
 QImage ExchangeShopBackground(int width, int height);
-QImage ExchangeSlotFrame(int size);                   // behind one prize
+QImage ExchangeSlotFrame(int size);  // behind one prize
 
 }  // namespace economy::art

@@ -25,8 +25,8 @@ void Economy::WireShopButtons() {
 
 GoodsWindow& Economy::Goods() {
   if (!goods_) {
-    goods_ = std::make_unique<GoodsWindow>(ctx_.clock, st_, ctx_.http, goodsPics_, pages_,
-                                           ctx_.form);
+    goods_ =
+        std::make_unique<GoodsWindow>(ctx_.clock, st_, ctx_.http, goodsPics_, pages_, ctx_.form);
   }
   return *goods_;
 }

@@ -11,7 +11,7 @@ using platform::Image;
 using platform::Label;
 
 constexpr double kWidthTw = 7800, kHeightTw = 7260;
-constexpr double kFrameTw = 1500;  // the template frame, w = h
+constexpr double kFrameTw = 1500;                              // the template frame, w = h
 constexpr double kTitleHeightTw = 240, kDetailHeightTw = 450;  // two detail lines
 constexpr double kArrowTw = 330;  // the page bar's arrows, over its picture
 constexpr ButtonPictures kExchangePictures{1030, 1031};

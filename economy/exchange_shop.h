@@ -31,8 +31,8 @@ class ExchangeShop : public platform::Form {
   platform::ControlArray<platform::Image> exchangelist;  // prize pictures
   platform::ControlArray<platform::Label> title1;        // titles
   platform::ControlArray<platform::Label> title2;        // detail lines
-  platform::Image scroll;                                 // the page bar
-  platform::Image pageUp, pageDown;                       // the bar's arrows
+  platform::Image scroll;                                // the page bar
+  platform::Image pageUp, pageDown;                      // the bar's arrows
   platform::Image exchange;
   platform::Image img_buyvip;
   platform::Image Image_Close;

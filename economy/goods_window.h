@@ -38,8 +38,8 @@ class GoodsWindow : public platform::Form {
   void Toggle();
   int16_t PageTag() const;
 
-  platform::ControlArray<platform::Image> iPic1;    // 0 the large picture, 1..12 the stacks
-  platform::ControlArray<platform::Label> LblNum;   // 0 the name (tag: entry shown), 1..12 counts
+  platform::ControlArray<platform::Image> iPic1;   // 0 the large picture, 1..12 the stacks
+  platform::ControlArray<platform::Label> LblNum;  // 0 the name (tag: entry shown), 1..12 counts
   platform::RichTextBox RTBGoodsDes;
   platform::Image ImgSelected;
   platform::Image ImageExchange;

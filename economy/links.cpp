@@ -25,9 +25,8 @@ OperatorLinks ReadOperatorLinks(const std::string& iniPath) {
 }
 
 bool IsOperatorSite(std::string_view site) {
-  const bool printable = std::all_of(site.begin(), site.end(), [](char c) {
-    return c > ' ' && c < 0x7F && c != '?' && c != '#';
-  });
+  const bool printable = std::all_of(
+      site.begin(), site.end(), [](char c) { return c > ' ' && c < 0x7F && c != '?' && c != '#'; });
   // A web address whose scheme has five letters: https in any letter case.
   return printable && platform::IsWebAddress(site) && site.find(':') == 5;
 }

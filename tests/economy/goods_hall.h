@@ -47,8 +47,8 @@ inline std::string WriteGoodsHall(const std::string& name, const std::string& it
   const std::filesystem::path hall = ScratchFolder(name);
   std::filesystem::create_directories(hall / "site1");
   std::filesystem::create_directories(hall / "res");
-  const std::string xml = R"(<?xml version="1.0" encoding="GBK"?><iteminfo><download res=")" +
-                          res + R"("/><item n=")" + std::to_string(count) + "\">" + items +
+  const std::string xml = R"(<?xml version="1.0" encoding="GBK"?><iteminfo><download res=")" + res +
+                          R"("/><item n=")" + std::to_string(count) + "\">" + items +
                           "</item></iteminfo>";
   std::ofstream(hall / "site1" / "iteminfo.xml", std::ios::binary) << uikit::ToGbk(xml);
   for (const auto& [file, bytes] : pictures) {

@@ -2,8 +2,8 @@
 // the exchange link, and the downloads of the pictures missing from the hall's folder.
 #include <functional>
 
-#include "tests/economy/economy_fixture.h"
 #include "economy/props_bag.h"
+#include "tests/economy/economy_fixture.h"
 #include "tests/economy/goods_hall.h"
 
 namespace economy_test {
@@ -90,12 +90,12 @@ TEST_F(GoodsWindowTest, OnlyAPictureFromA2xxAnswerIsStored) {
       {"200 page that is no picture",
        [](FakeHttp& h, int id, const std::string&) { h.Respond(id, 200, "<html>sorry</html>"); },
        false},
-      {"time-out", [](FakeHttp& h, int id, const std::string&) { h.Fail(id, HttpError::kTimedOut); },
-       false},
+      {"time-out",
+       [](FakeHttp& h, int id, const std::string&) { h.Fail(id, HttpError::kTimedOut); }, false},
       {"oversized body",
        [](FakeHttp& h, int id, const std::string&) { h.Fail(id, HttpError::kTooLarge); }, false},
-      {"no answer", [](FakeHttp& h, int id, const std::string&) { h.Fail(id, HttpError::kNetwork); },
-       false},
+      {"no answer",
+       [](FakeHttp& h, int id, const std::string&) { h.Fail(id, HttpError::kNetwork); }, false},
   };
   Deliver(Bag({{3, 5}, {8, 2}, {9, 1}}));
   eco().Goods().Toggle();

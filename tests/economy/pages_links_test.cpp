@@ -46,10 +46,16 @@ TEST(GoodsPages, ArrowsGoOnlyWhereThereIsAPage) {
     std::optional<int16_t> want;
   };
   const Case cases[] = {
-      {"1/2", 1, 2},  {"2/2", 1, std::nullopt}, {"2/2", 0, 1}, {"1/2", 0, std::nullopt},
+      {"1/2", 1, 2},
+      {"2/2", 1, std::nullopt},
+      {"2/2", 0, 1},
+      {"1/2", 0, std::nullopt},
       {"3/2", 1, std::nullopt},  // past the total
-      {"", 1, std::nullopt},     {"1/", 1, std::nullopt},     {"1/2/3", 1, std::nullopt},
-      {"a/2", 1, std::nullopt},  {"1 /2", 1, std::nullopt},
+      {"", 1, std::nullopt},
+      {"1/", 1, std::nullopt},
+      {"1/2/3", 1, std::nullopt},
+      {"a/2", 1, std::nullopt},
+      {"1 /2", 1, std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(PageAfterArrow(c.label, c.arrow), c.want) << c.label << " arrow " << c.arrow;
@@ -90,14 +96,14 @@ TEST(OperatorLinks, PagesOpenOnlyOnAnHttpsSite) {
   const Case cases[] = {
       {"https://op.example", "/duihuan", "https://op.example/duihuan"},
       {"HTTPS://op.example:8443", "/pay", "HTTPS://op.example:8443/pay"},
-      {"", "/duihuan", std::nullopt},                     // not configured
-      {"http://op.example", "/duihuan", std::nullopt},    // not https
-      {"https://", "/duihuan", std::nullopt},             // no host
-      {"op.example", "/duihuan", std::nullopt},           // not absolute
+      {"", "/duihuan", std::nullopt},                   // not configured
+      {"http://op.example", "/duihuan", std::nullopt},  // not https
+      {"https://", "/duihuan", std::nullopt},           // no host
+      {"op.example", "/duihuan", std::nullopt},         // not absolute
       {"javascript:alert(1)", "/x", std::nullopt},
-      {"https://op.example/?a=", "/x", std::nullopt},     // a query would swallow the path
+      {"https://op.example/?a=", "/x", std::nullopt},  // a query would swallow the path
       {"https://op example", "/x", std::nullopt},
-      {"https://op.example", "", std::nullopt},           // no path configured
+      {"https://op.example", "", std::nullopt},                // no path configured
       {"https://op.example", "evil.example/x", std::nullopt},  // would change the host
       {"https://op.example", "/a b", std::nullopt},
   };
@@ -129,10 +135,11 @@ TEST(OperatorLinks, TheSettingsFileBesideTheProgram) {
   const std::string folder = economy_test::ScratchFolder("operator_settings");
   const std::string path = folder + "/" + kOperatorSettingsFile;
   const OperatorLinks none = ReadOperatorLinks(path);  // no file: nothing configured
-  EXPECT_TRUE(none.operatorSite.empty() && none.rechargeSalt.empty() &&
-              none.payLogPath.empty() && none.onlinePayPath.empty());
-  std::ofstream(path) << "[Operator]\r\nOPERATORSITE = https://op.example\r\nrechargeSalt=Ab3$9xQz\r\n"
-                         "payLogPath=/log\r\n";
+  EXPECT_TRUE(none.operatorSite.empty() && none.rechargeSalt.empty() && none.payLogPath.empty() &&
+              none.onlinePayPath.empty());
+  std::ofstream(path)
+      << "[Operator]\r\nOPERATORSITE = https://op.example\r\nrechargeSalt=Ab3$9xQz\r\n"
+         "payLogPath=/log\r\n";
   const OperatorLinks read = ReadOperatorLinks(path);
   EXPECT_EQ(read.operatorSite, "https://op.example");
   EXPECT_EQ(read.rechargeSalt, "Ab3$9xQz");

@@ -60,7 +60,8 @@ TEST_F(VipTest, BuyVipOpensTheSignedRechargeLink) {
   const std::string signature = uikit::Md5OfString("player1k3y+/=s4ltS4lt");
   EXPECT_EQ(opener.opened, std::vector<std::string>{
                                "https://op.example/chongzhi/member.php?l=player1&z=k3y%2B%2F%3D"
-                               "&m=" + signature});
+                               "&m=" +
+                               signature});
   EXPECT_TRUE(PanelShown()) << "the panel stays open";
 
   // Nothing opens; without a user name the button does not even change its picture.
@@ -101,8 +102,8 @@ TEST_F(VipTest, TheRechargeButtonsOpenThePaymentPagesOncePerHover) {
   log.Click();
   Click(pay);
   EXPECT_EQ(opener.opened, (std::vector<std::string>{"https://op.example/netpay/log.php",
-                                                      "https://op.example/netpay/log.php",
-                                                      "https://op.example/onlinepay"}));
+                                                     "https://op.example/netpay/log.php",
+                                                     "https://op.example/onlinepay"}));
   // Paths not configured: nothing opens.
   st().links.onlinePayPath.clear();
   pay.MouseMove(0, 0, 1, 1);

@@ -3,7 +3,11 @@
 namespace dispatch {
 namespace {
 
-bool SingleSeatBit(uint8_t b) { return b == 1 || b == 2 || b == 4 || b == 8; }
+// Only the low four bits of a seat byte count.
+bool SingleSeatBit(uint8_t b) {
+  b &= 15;
+  return b == 1 || b == 2 || b == 4 || b == 8;
+}
 
 }  // namespace
 
@@ -32,7 +36,8 @@ TributeSwap DecideTributeSwap(const TributeExchange& r, uint8_t ownSeat) {
   TributeSwap s;
   const bool onePair = r.exchangePairs == 1, twoPairs = r.exchangePairs == 2;
   if (!onePair && !twoPairs) return s;
-  if (!SingleSeatBit(r.pairSeat1) || !SingleSeatBit(r.pairSeat2) || r.pairSeat1 == r.pairSeat2)
+  if (!SingleSeatBit(r.pairSeat1) || !SingleSeatBit(r.pairSeat2) ||
+      (r.pairSeat1 & 15) == (r.pairSeat2 & 15))
     return s;
   const int a = cards::RelativeSeat(r.pairSeat1, ownSeat);
   const int b = cards::RelativeSeat(r.pairSeat2, ownSeat);

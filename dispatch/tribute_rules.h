@@ -34,8 +34,8 @@ struct TributeSwap {
   int seatA = 0, seatB = 0;  // relative seats of bytes 14 and 15
   int receiveFrom = -1;      // the own seat's partner in the swap, -1 none
 };
-// A pair count other than 1 or 2, pair bytes that are not single seat bits, or one seat named
-// twice swap nothing.
+// A pair count other than 1 or 2, a pair byte whose low four bits are not one seat bit, or one
+// seat named twice swap nothing.
 TributeSwap DecideTributeSwap(const TributeExchange& r, uint8_t ownSeat);
 
 }  // namespace dispatch

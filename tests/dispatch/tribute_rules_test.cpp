@@ -81,12 +81,14 @@ TEST(TributeSwap, PairsAndTheCardReceived) {
       {"two pairs naming 1 and 3: with 2", 2, 8, 2, {4, 0, 1, 3, 2}},
       {"two pairs naming 2 and 3: with 1", 2, 1, 2, {4, 0, 2, 3, 1}},
       {"two pairs naming the own seat and 3", 2, 2, 4, {4, 1, 3, 0, 3}},
+      {"only the low four bits count", 1, 0x18, 0x24, {2, 1, 1, 0, 1}},
       // Refused: nothing swaps.
       {"a pair byte of 0", 1, 0, 8, {}},
       {"two pairs with a pair byte of 0", 2, 4, 0, {}},
       {"one seat named twice", 1, 8, 8, {}},
       {"two seat bits in one byte", 1, 3, 4, {}},
-      {"a seat bit above the low four bits", 2, 0x10, 8, {}},
+      {"a byte whose low four bits are 0", 2, 0x10, 8, {}},
+      {"one seat named twice, once with high bits", 1, 0x18, 8, {}},
       {"no pairs", 0, 8, 4, {}},
       {"three pairs", 3, 8, 4, {}},
   };

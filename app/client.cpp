@@ -50,6 +50,8 @@ Client::Client(const ClientOptions& options)
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
+          clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
@@ -62,9 +64,9 @@ Client::Client(const ClientOptions& options)
       socialCalls(std::make_unique<social::SessionPort>(
           sounds, *chat, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
+      handFlow(std::make_unique<hand::HandFlow>(
           hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
-                             *socialCalls, *economyCalls, sounds})),
+                             *socialCalls, *economyCalls, sounds, *scoreWindows})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -89,12 +91,17 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, *incomingChat, resultWindows, panels, economyHand},
+                    {plugin, *incomingChat, panels, economyHand},
                     chat->Log(),
                     *matchRoutes,
                     *matchBar,
                     *handFlow,
+                    *scoreWindows,
                     sounds});
+  // Until the economy's jade step shows the score board, its tick does it here.
+  economyCalls->scorePanelStep = [this] {
+    if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
+  };
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };

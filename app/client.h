@@ -13,6 +13,7 @@
 #include "economy/economy.h"
 #include "economy/state.h"
 #include "hand/hand_flow.h"
+#include "hand/score_windows.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
@@ -165,6 +166,8 @@ struct Client {
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
+  // The score board and the hand history, with the hand records file in the data folder.
+  std::unique_ptr<hand::ScoreWindows> scoreWindows;
   // Chat, with the chat log and the ticker that every notice writer uses.
   std::unique_ptr<social::Chat> chat;
   std::unique_ptr<IncomingChat> incomingChat;
@@ -175,10 +178,9 @@ struct Client {
   // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<social::SessionPort> socialCalls;
-  std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
+  std::unique_ptr<hand::HandFlow> handFlow;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
-  ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;

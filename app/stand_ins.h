@@ -2,11 +2,13 @@
 // The subsystems and parts of the table window that are not built yet: what the session layer
 // calls of them does nothing here. This file is the list of what is missing; each class goes
 // (or loses its calls) as its owner lands.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dispatch/calls.h"
 #include "economy/economy_windows.h"
+#include "economy/state.h"
 #include "session/neighbours.h"
 
 namespace app {
@@ -19,16 +21,6 @@ class TableStandIn : public TableCalls {
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
   void UnloadDragWindow() override {}
-};
-
-// The hand flow's calls for the result display and the history windows, on top of the hand's
-// own.
-template <typename HandCalls>
-class HandStandIn : public HandCalls {
- public:
-  using HandCalls::HandCalls;
-  void SuanFen(const session::Record&) override {}
-  void ClearHandHistory(int) override {}
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
@@ -66,12 +58,26 @@ class EconomyStandIn : public Built {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
+  // The score board's step, until the economy's jade step shows it: see ScorePanelDue.
+  void PerTickWork() override {
+    Built::PerTickWork();
+    if (scorePanelStep) scorePanelStep();
+  }
 
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
+  std::function<void()> scorePanelStep;
 };
 
-// The windows the economy reaches that are not built yet: the rules window, the honour list,
-// the score board and the scrolling text line.
+// The score board marked by the result display is due once more than 2000 ms have passed since
+// scorePanelTime; true once, when it is (the mark is then taken down).
+inline bool ScorePanelDue(economy::State& e, uint32_t nowMs) {
+  if (!e.scorePanelPending || nowMs - e.scorePanelTime <= 2000) return false;
+  e.scorePanelPending = false;
+  return true;
+}
+
+// The windows the economy reaches that are not built yet: the rules window, the honour list and
+// the scrolling text line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
   void HideWindowsUnderAnnouncement() override {}
@@ -102,16 +108,10 @@ class PluginStandIn : public dispatch::PluginCalls {
     calls.push_back("user " + std::to_string(user.seat) + " " + user.account);
     return accepts;
   }
+  void InitShowEnd() override { calls.push_back("show end"); }
   bool present = false;
   bool accepts = true;
   std::vector<std::string> calls;
-};
-
-// The score board and the history window.
-class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
- public:
-  void ShowSeatPlayer(int, const std::string&, int) override {}
-  void ClearHeroSeat(int) override {}
 };
 
 // The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.

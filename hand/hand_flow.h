@@ -1,12 +1,13 @@
 #pragma once
 // The hand flow on the table window: the new-hand reset, the dealt hand with its animation,
 // the play action and the play button, the display of every seat's play with the own played
-// cards' slide.
+// cards' slide, and the end-of-hand result (result_display.h).
 //
 // Animations wait with events running, on the client's clock. Every such wait also ends when a
 // reset runs meanwhile (the table epoch moves): the animation then stops where it is and its
 // caller returns at once, so nothing of an old hand is drawn over the new one.
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "cards/card_code.h"
@@ -21,6 +22,9 @@
 
 namespace hand {
 
+class ResultDisplay;
+class ScoreWindows;
+
 struct HandServices {
   platform::Clock& clock;
   platform::Socket& socket;
@@ -28,10 +32,11 @@ struct HandServices {
   session::States states;
   table::MainForm& form;
   table::AutoPlayOverlay& frmTuoGuan;
-  session::TableCalls& tableCalls;    // the card drag's window
+  session::TableCalls& tableCalls;    // the card drag's window, the turn clock, the ticker
   session::SocialCalls& socialCalls;  // the chat windows
   session::EconomyCalls& economy;
   SoundCalls& sounds;
+  ScoreWindows& scoreWindows;  // the score board and the hand history
 };
 
 // One play of a seat as its record (command 6) carries it.
@@ -43,10 +48,11 @@ struct ShownPlay {
   std::span<const cards::CardCode> cards;  // the cards in the order they were played
 };
 
-// Implements the session's calls of the hand flow but the result display's, which come with it.
+// Implements the session's calls of the hand flow.
 class HandFlow : public session::HandCalls {
  public:
   explicit HandFlow(HandServices s);
+  ~HandFlow() override;
   HandFlow(const HandFlow&) = delete;
   HandFlow& operator=(const HandFlow&) = delete;
 
@@ -55,6 +61,13 @@ class HandFlow : public session::HandCalls {
   // The four seats' hands emptied (the card codes stay), InGame cleared.
   void ClearSeatHands() override;
   void ClearSeatHands2() override { ClearSeatHands(); }
+
+  // A result record (command 9); the fourth seat's ends the hand on the table.
+  void SuanFen(const session::Record& record);
+  void ShowSavedResults() override;
+  // The client reset: the seat's column of the score board and the history emptied, both
+  // windows hidden, its session total 0.
+  void ClearHandHistory(int seat) override;
 
   // The dealt hand (command 1): the animation, then the cards in the own row, sorted by value.
   // A count other than 27 takes nothing.
@@ -99,6 +112,7 @@ class HandFlow : public session::HandCalls {
   bool Raised(int16_t element);
 
   HandServices s_;
+  std::unique_ptr<ResultDisplay> results_;
   State& hand_;
   cards::State& cards_;
   table::State& table_;

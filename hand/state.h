@@ -60,9 +60,12 @@ struct State {
   uint32_t tableEpoch = 0;
 
   int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
-  bool passedA = false;  // the result display; cleared by the layout, the dispatcher, leaving
-  std::array<session::Record, 4> resultMsg{};  // the result display: the four result records
-  std::array<double, 4> sessionScore{};        // the result display: totals since the login
+  bool passedA = false;  // set by the result display; cleared at start-up, leaving
+  // The result display gathers a hand's result records here by seat, Num_4 of them so far; the
+  // new-hand reset and the client reset start the gathering again.
+  std::array<session::Record, 4> resultMsg{};
+  int16_t Num_4 = 0;
+  std::array<double, 4> sessionScore{};  // the result display: totals since the login
   // The tribute phase (command 2) sets them; the tribute button and the countdown clear them.
   bool tributePhase = false;
   bool payTributeTurn = false;

@@ -30,6 +30,15 @@ void Countdowns::Run() {
   WatchCardsStep();
 }
 
+void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs) {
+  cd.readyCountdownOn = true;
+  cd.readyClockStamp = secondsOfDay;
+  cd.countdownSecs = secs;
+  table.HideTurnClock();
+  table.ShowDigit(secs);
+  table.RevealTurnClock();
+}
+
 void Countdowns::ShowDigit() {
   n_.tableCalls.ShowDigit(std::clamp<int16_t>(cd_.countdownSecs, 0, kHighestDigit));
 }

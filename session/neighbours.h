@@ -108,7 +108,9 @@ class HandCalls {
   virtual void ClearSeatHands2() = 0;
   // The play action; rightClick: a right press asked for it (nothing raised then passes).
   virtual void PlaySelectedCards(bool rightClick) = 0;
-  virtual void SuanFen(const Record& result) = 0;
+  // The result records held while the props plug-in ran its own end-of-hand round, each to
+  // the result display once, in order; the hold is emptied.
+  virtual void ShowSavedResults() = 0;
   // The history window and the score board of one seat cleared and hidden; sessionScore 0.
   virtual void ClearHandHistory(int seat) = 0;
 };

@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 #include <time.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
 #include "app/client.h"
+#include "bench/offscreen_app.h"
 #include "tests/app/client_fixture.h"
 #include "tools/server/game.h"
 
@@ -18,18 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using app::testing::kOwnSeat;
-
-// Made once and left to the end of the process: Qt's own statics go before it could.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_hand";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 // What a client at the own seat receives in one hand that the test server's game plays on its
 // own, the client's turns played for it as they run out: the deal, the opening, every play and
@@ -86,7 +74,7 @@ double Median(std::vector<double> v) {
 }
 
 void BM_HandRecords(benchmark::State& state) {
-  App();
+  bench::OffscreenApp("bench_hand");
   const std::vector<session::Record> hand = RecordedHand();
   Table table;
   table.ReplayUntimed(hand);
@@ -111,7 +99,7 @@ BENCHMARK(BM_HandRecords)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Each 20 ms of the deal animation: the moving-card timer's tick and the window's paint, timed
 // over two pumps of 10 ms.
 void BM_DealAnimationStep(benchmark::State& state) {
-  App();
+  bench::OffscreenApp("bench_hand");
   const std::vector<session::Record> hand = RecordedHand();
   Table table;
   table.ReplayUntimed({hand.front()});

@@ -123,12 +123,14 @@ class RecordingTable : public NullTable {
 };
 
 // A hand flow that does nothing.
-class NullHand : public app::HandStandIn<session::HandCalls> {
+class NullHand : public session::HandCalls {
  public:
   void ResetTableForNewHand() override {}
   void ClearSeatHands() override {}
   void ClearSeatHands2() override {}
   void PlaySelectedCards(bool) override {}
+  void ShowSavedResults() override {}
+  void ClearHandHistory(int) override {}
 };
 
 class RecordingHand : public NullHand {

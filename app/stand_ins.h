@@ -23,7 +23,6 @@ class TableStandIn : public TableCalls {
   using TableCalls::TableCalls;
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
-  void UnloadDragWindow() override {}
 };
 
 // The hand flow's calls for the result display and the history windows, on top of the hand's

@@ -2,24 +2,17 @@
 // window (offscreen), on fakes; the median time per record over repeated runs.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <filesystem>
 
 #include "app/client.h"
+#include "bench/bench_timing.h"
 #include "dispatch/records.h"
 
 namespace {
 
 constexpr uint8_t kOwnSeat = 4;
 
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_dispatch";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
+using bench::App;
 
 session::Record Player(uint8_t seat, int n) {
   dispatch::PlayerInfo info;

@@ -1,0 +1,44 @@
+#pragma once
+// What the benchmarks of the window code share: one offscreen application for the process, and
+// the clocks and the median they report with.
+#include <time.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+using WallClock = std::chrono::steady_clock;
+
+// Made once and left to the end of the process: Qt's own statics go before it could.
+inline QApplication& App() {
+  static int argc = 1;
+  static char name[] = "bench";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return new QApplication(argc, argv);
+  }();
+  return *app;
+}
+
+inline double Micros(WallClock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The process's CPU time in microseconds, all its threads (Qt paints with a thread pool): on a
+// busy machine the wall time also counts the waits for a core.
+inline double CpuMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
+}
+
+inline double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace bench

@@ -15,12 +15,6 @@
 
 namespace {
 
-using bench::App;
-using bench::CpuMicros;
-using bench::Median;
-using bench::Micros;
-using Clock = bench::WallClock;
-
 constexpr std::string_view kHand =
     "BJ SJ Ah Ad Kc Ks Qd Jh Jc Ts 9h 9d 8s 7c 7d 6h 5s 5c 4d 4h 3s 3c 3d 2s 2d 2c Kd";
 constexpr int kFirst = 10, kGroup = 6;  // the raised slots 10 to 15
@@ -49,7 +43,7 @@ struct Table : app::testing::ClientOnFakes {
 };
 
 void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
-  App();
+  bench::App();
   Table table;
   const int overlap = static_cast<int>(table.client.table.cardOverlap);
   std::vector<double> moves, cpu;
@@ -67,12 +61,12 @@ void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
     QTest::mousePress(table.Window(), Qt::LeftButton, {}, start);
     bool floated = false;
     for (int x : path) {
-      const Clock::time_point t0 = Clock::now();
-      const double c0 = CpuMicros();
+      const auto t0 = bench::WallClock::now();
+      const double c0 = bench::CpuMicros();
       QTest::mouseMove(table.Window(), QPoint(x, start.y() + 2));
       QCoreApplication::processEvents();
-      moves.push_back(Micros(Clock::now() - t0));
-      cpu.push_back(CpuMicros() - c0);
+      moves.push_back(bench::Micros(bench::WallClock::now() - t0));
+      cpu.push_back(bench::CpuMicros() - c0);
       floated |= table.client.mainForm->FrmMovePai.Visible();
     }
     QTest::mouseRelease(table.Window(), Qt::LeftButton, {}, QPoint(start.x(), start.y() + 2));
@@ -81,8 +75,8 @@ void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
       state.SkipWithError("no drag, or one that did not end");
   }
   state.counters["moves_per_drag"] = static_cast<double>(moves.size()) / state.iterations();
-  state.counters["median_us"] = Median(moves);
-  state.counters["median_cpu_us"] = Median(cpu);
+  state.counters["median_us"] = bench::Median(moves);
+  state.counters["median_cpu_us"] = bench::Median(cpu);
   state.counters["worst_us"] = *std::max_element(moves.begin(), moves.end());
   state.counters["worst_cpu_us"] = *std::max_element(cpu.begin(), cpu.end());
 }

@@ -12,7 +12,7 @@
 namespace table_test {
 namespace {
 
-using session_test::ClientEndToEnd;
+using session_test::GameEndToEnd;
 
 constexpr const char* kScenario =
     "login accept\n"
@@ -23,31 +23,11 @@ constexpr const char* kScenario =
 
 constexpr int kPlay = 0, kHint = 1, kPass = 2;
 
-class CardsEndToEnd : public ClientEndToEnd {
+class CardsEndToEnd : public GameEndToEnd {
  protected:
   CardsEndToEnd()
-      : ClientEndToEnd("cards_e2e"),
-        mouse(*client.mainForm, client.table, client.cards.custom[0]) {
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      if (srv) srv->Poll();
-    };
-  }
-  ~CardsEndToEnd() override { clock.onPump = nullptr; }
+      : GameEndToEnd("cards_e2e"), mouse(*client.mainForm, client.table, client.cards.custom[0]) {}
 
-  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
-      Step();
-    }
-    return true;
-  }
-  size_t ClientMoves() {
-    return std::count_if(srv->Received().begin(), srv->Received().end(), [](const auto& r) {
-      return r[session::kCmdOffset] == session::kCmdPlay;
-    });
-  }
   bool HandOver() { return srv->game().HandsEnded() == 1; }
 
   // Plays the hand to its end with `answer` on every own turn; each answer must reach the
@@ -61,16 +41,16 @@ class CardsEndToEnd : public ClientEndToEnd {
                            1200000))
           << srv->Failure();
       if (HandOver()) break;
-      const size_t before = ClientMoves();
+      const size_t before = ClientMoves().size();
       answer();
       ++turns;
-      ASSERT_TRUE(RunUntil([&] { return ClientMoves() > before; }, 5000))
+      ASSERT_TRUE(RunUntil([&] { return ClientMoves().size() > before; }, 5000))
           << "turn " << turns << ": nothing sent; " << srv->Failure();
     }
     ASSERT_TRUE(RunUntil([&] { return srv->Finished(); }, 10000)) << srv->Failure();
     for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
     EXPECT_GT(turns, 1);
-    EXPECT_EQ(ClientMoves(), static_cast<size_t>(turns));  // no turn ran out
+    EXPECT_EQ(ClientMoves().size(), static_cast<size_t>(turns));  // no turn ran out
     EXPECT_EQ(client.session.cd.timeOutAuto_Num, 0);
     EXPECT_EQ(shell.ends, 0);
   }

@@ -42,19 +42,22 @@ Client::Client(const ClientOptions& options)
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
-      dataDir(Or(options.dataDir, DataLocation)),
       sound(options.sound ? *options.sound : *real.sound),
+      dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
-      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+      chat(std::make_unique<social::Chat>(social::ChatServices{
+          session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
+      incomingChat(std::make_unique<IncomingChat>(*chat)),
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
-          economy, session, States(), *mainForm, clock, *logTicker, economyWindows, dataDir})),
+          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir})),
       economyHand(*economyCalls),
       sounds(sound, social, dispatch),
-      socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
-          sounds, Or(options.programFolder, ProgramFolder),
+      socialCalls(std::make_unique<social::SessionPort>(
+          sounds, *chat, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
       handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
           hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
@@ -66,7 +69,7 @@ Client::Client(const ClientOptions& options)
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
                                    *matchPanels,
-                                   *logTicker,
+                                   chat->Log(),
                                    {session, dispatch.SessionTag},
                                    clock,
                                    http,
@@ -86,8 +89,8 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels, economyHand},
-                    *logTicker,
+                    {plugin, *incomingChat, resultWindows, panels, economyHand},
+                    chat->Log(),
                     *matchRoutes,
                     *matchBar,
                     *handFlow,

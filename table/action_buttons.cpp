@@ -173,14 +173,15 @@ void ActionButtons::ShowPreviousTrick() {
   for (int s = 0; s < 4; ++s) {
     platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
     // Only what shows now comes back at the end.
+    std::array<int16_t, 34>& reshow = hand.reshowCards[s];
     int16_t hidden = 0;
     hand::ForEachTableCard(hand.tableCards, s, [&](int16_t e) {
       platform::Image& picture = pictures[e];
       if (!picture.Visible()) return;
       picture.SetVisible(false);
-      hand.reshowCards[s][hidden++] = e;
+      reshow[hidden++] = e;
     });
-    hand.reshowCards[s][hand::kTableCountEntry] = hidden;
+    reshow[hand::kTableCountEntry] = hidden;
     hand::ForEachTableCard(hand.prevTableCards, s, [&](int16_t e) {
       pictures[e].SetVisible(true);
       pictures[e].ZOrder(0);
@@ -196,9 +197,11 @@ void ActionButtons::EndPreviousTrick() {
   hand::State& hand = s_.states.hand;
   for (int s = 0; s < 4; ++s) {
     platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
+    std::array<int16_t, 34>& shown = hand.shownTrickCards[s];
+    std::array<int16_t, 34>& reshowRow = hand.reshowCards[s];
     hand::ForEachTableCard(hand.shownTrickCards, s,
                            [&](int16_t e) { pictures[e].SetVisible(false); });
-    hand.shownTrickCards[s][hand::kTableCountEntry] = 0;
+    shown[hand::kTableCountEntry] = 0;
     // While the player is to play, the own cards of the running trick stay hidden; after the
     // hand's result nothing comes back.
     const bool reshow = hand.InGame && (s != 0 || !f_.Operation[kPlay].Visible());
@@ -211,7 +214,7 @@ void ActionButtons::EndPreviousTrick() {
         pictures[e].ZOrder(0);
       });
     }
-    hand.reshowCards[s][hand::kTableCountEntry] = 0;
+    reshowRow[hand::kTableCountEntry] = 0;
   }
   ButtonsToFront();
   t_.prevTrickReady = true;

@@ -1,11 +1,12 @@
 #pragma once
 // What the benchmarks of the window code share: one offscreen application for the process, and
-// the clocks and the median they report with.
+// the clocks and the median and quantiles they report with.
 #include <time.h>
 
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -36,9 +37,13 @@ inline double CpuMicros() {
   return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
 }
 
-inline double Median(std::vector<double> v) {
+// The value that a share q (0 to 1) of the samples do not exceed.
+inline double Quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+  return v[std::min(v.size() - 1, static_cast<size_t>(q * v.size()))];
 }
+
+inline double Median(std::vector<double> v) { return Quantile(std::move(v), 0.5); }
 
 }  // namespace bench

@@ -1,6 +1,6 @@
 // A drag of six raised cards across a dealt hand of 27 on the offscreen table window, the mouse
 // entering at the window as the window system delivers it: the time of each mouse move with the
-// paint it causes (median and worst). Each drag sweeps the floating picture to the row's left
+// paint it causes (median, 99th percentile and worst). Each drag sweeps the floating picture to the row's left
 // end, on past its right end and back to the middle, 3 pixels a move, and drops it there.
 #include <benchmark/benchmark.h>
 
@@ -77,6 +77,9 @@ void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
   state.counters["moves_per_drag"] = static_cast<double>(moves.size()) / state.iterations();
   state.counters["median_us"] = bench::Median(moves);
   state.counters["median_cpu_us"] = bench::Median(cpu);
+  // A paint that the window system asks for during a move shares its lines out to Qt's
+  // thread pool: on a busy machine the wait for those threads makes the rare worst moves.
+  state.counters["p99_us"] = bench::Quantile(moves, 0.99);
   state.counters["worst_us"] = *std::max_element(moves.begin(), moves.end());
   state.counters["worst_cpu_us"] = *std::max_element(cpu.begin(), cpu.end());
 }

@@ -16,6 +16,8 @@ using CardMouse = CardTable;
 
 TEST_F(CardMouse, AClickRaisesAndASecondLowersWithTheirSounds) {
   DealHand();
+  // Every own card, the copies of the first element too, shows the card pointer.
+  for (int slot : {0, 5, 26}) EXPECT_EQ(Card(slot).Widget()->cursor().shape(), Qt::BitmapCursor);
   ClickCard(5);
   EXPECT_EQ(RaisedSlots(), std::vector<int>{5});
   EXPECT_EQ(client.table.raisedCount, 1);

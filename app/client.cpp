@@ -67,6 +67,9 @@ Client::Client(const ClientOptions& options)
       handFlow(std::make_unique<hand::HandFlow>(
           hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
                              *socialCalls, *economyCalls, sounds, *scoreWindows})),
+      cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers())),
+      actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
+      flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -102,6 +105,7 @@ Client::Client(const ClientOptions& options)
   economyCalls->scorePanelStep = [this] {
     if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
   };
+  tableCalls->BindCards(*cardSelection);
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -119,6 +123,10 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+table::CardHandlerServices Client::CardHandlers() {
+  return {session, States(), *handFlow, sounds};
 }
 
 session::Neighbours Client::Neighbours() {

@@ -20,7 +20,6 @@ class TableStandIn : public TableCalls {
   using TableCalls::TableCalls;
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
-  void UnloadDragWindow() override {}
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is

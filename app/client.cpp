@@ -66,6 +66,9 @@ Client::Client(const ClientOptions& options)
           [this] { return mainForm->WindowState() == 1; })),
       handFlow(std::make_unique<hand::HandFlow>(HandServices())),
       tributeButton(std::make_unique<hand::TributeButton>(HandServices())),
+      cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers())),
+      actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
+      flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -101,6 +104,8 @@ Client::Client(const ClientOptions& options)
   economyCalls->scorePanelStep = [this] {
     if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
   };
+  tableCalls->BindCards(*cardSelection);
+  cardSelection->isCanGPai = [this] { tributeButton->isCanGPai(); };
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -123,6 +128,10 @@ session::States Client::States() {
 hand::HandServices Client::HandServices() {
   return {clock,       socket,       session,       States(), *mainForm,    *frmTuoGuan,
           *tableCalls, *socialCalls, *economyCalls, sounds,   *scoreWindows};
+}
+
+table::CardHandlerServices Client::CardHandlers() {
+  return {session, States(), *handFlow, sounds};
 }
 
 session::Neighbours Client::Neighbours() {

@@ -30,7 +30,10 @@
 #include "social/session_port.h"
 #include "social/sounds.h"
 #include "social/state.h"
+#include "table/action_buttons.h"
 #include "table/auto_play_overlay.h"
+#include "table/card_selection.h"
+#include "table/flush_button.h"
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
@@ -181,6 +184,10 @@ struct Client {
   std::unique_ptr<social::SessionPort> socialCalls;
   std::unique_ptr<hand::HandFlow> handFlow;
   std::unique_ptr<hand::TributeButton> tributeButton;
+  // The table's handlers of the own cards, the action buttons and the straight-flush button.
+  std::unique_ptr<table::CardSelection> cardSelection;
+  std::unique_ptr<table::ActionButtons> actionButtons;
+  std::unique_ptr<table::StraightFlushButton> flushButton;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
   PanelsStandIn panels;
@@ -200,6 +207,7 @@ struct Client {
   session::States States();
   session::Neighbours Neighbours();
   hand::HandServices HandServices();
+  table::CardHandlerServices CardHandlers();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

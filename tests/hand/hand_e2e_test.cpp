@@ -40,27 +40,10 @@ constexpr const char* kTributeScenario =
     "deal BJ SJ As Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c 3s 4s\n"
     "auto hands=1\n";
 
-class HandEndToEnd : public ClientEndToEnd {
+class HandEndToEnd : public GameEndToEnd {
  protected:
-  HandEndToEnd() : ClientEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {
-    // Every wait of the client (its animations, the pause before a pass) lets the server run.
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      if (srv) srv->Poll();
-    };
-  }
-  ~HandEndToEnd() override { clock.onPump = nullptr; }
+  HandEndToEnd() : GameEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {}
 
-  // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
-  // scenario fails. The server answers in the same step, so no step waits for the sockets.
-  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
-      Step();
-    }
-    return true;
-  }
   // The own slot of the card with this id, -1 none.
   int SlotOfId(int id) {
     const cards::SeatRecord& own = client.cards.custom[0];
@@ -68,14 +51,6 @@ class HandEndToEnd : public ClientEndToEnd {
       if (cards::CardId(own.cards[i].Value) == id) return i;
     }
     return -1;
-  }
-  // The client's plays and passes the server has received.
-  std::vector<session::Record> ClientMoves() {
-    std::vector<session::Record> out;
-    for (const session::Record& r : srv->Received()) {
-      if (r[session::kCmdOffset] == session::kCmdPlay) out.push_back(r);
-    }
-    return out;
   }
 
   hand_test::TickCounter moves;  // the deal's flying card

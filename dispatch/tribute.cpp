@@ -68,12 +68,7 @@ void OnTribute(Context& c, const Record& m) {
     }
   }
 
-  for (int i = 0; i < 3; ++i) {
-    f.ImgNumpai[i].SetVisible(true);
-    f.lblNumpai[i].SetVisible(true);
-    f.lblNumpai[i].ZOrder(0);
-    f.lblNumpai[i].SetCaption(std::to_string(c.n.cards.custom[i + 1].sum));
-  }
+  ShowCardCounts(c, true);
 }
 
 }  // namespace dispatch

@@ -86,12 +86,7 @@ void OnTributePhase(Context& c, const Record& m) {
   }
   if (giving) StartCountdown(c);
 
-  for (int i = 0; i < 3; ++i) {
-    f.ImgNumpai[i].SetVisible(false);
-    f.lblNumpai[i].SetVisible(true);
-    f.lblNumpai[i].ZOrder(0);
-    f.lblNumpai[i].SetCaption(std::to_string(c.n.cards.custom[i + 1].sum));
-  }
+  ShowCardCounts(c, false);
 }
 
 }  // namespace dispatch

@@ -59,18 +59,18 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void InitPrizeChip() override {}
   void InitGoodsPic() override {}
   bool GetAllGoods() override { return true; }
+  void InitJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
 };
 
-// The economy's calls of its parts not built yet (jade tasks, the exchange shop, the props
-// plug-in), on top of the built ones. The plug-in is never there: nothing queued, no score
+// The economy's calls of its parts not built yet (the exchange shop, the props plug-in), on top
+// of the built ones. The plug-in is never there: nothing queued, no score
 // information.
 template <typename Built = EconomyBuiltStandIn>
 class EconomyStandIn : public Built {
  public:
   using Built::Built;
-  void InitJadeTask() override {}
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
@@ -97,6 +97,9 @@ class EconomyWindowsStandIn : public economy::EconomyWindows {
   void ShowGoodsPage() override {}
   void HideWindowsUnderAnnouncement() override {}
   void AddMarquee(const std::string&) override {}
+  // The score board is not built: its showings are noted (true: centred on the table).
+  void ShowScoreBoard(bool centreOnTable) override { boardShows.push_back(centreOnTable); }
+  std::vector<bool> boardShows;
 };
 
 // No tournament data: every table is a plain table.

@@ -74,6 +74,8 @@ struct State {
   std::array<SeatPic, 4> seatAvatar;  // the player info
   std::string adPageUrl;              // the advertisement page of the last accepted login
   std::string siteAddress = "www.example.com";  // setting: the site the welcome line names
+  // The table's wealth multiplier as the result display shows it; the wealth notice sets it.
+  std::string wealthMultipleText = "1";
 };
 
 }  // namespace dispatch

@@ -3,6 +3,7 @@
 // prize-pool digits, the bet box and its buttons; the purchase panel Pic_buy; the rules panel
 // Pic_chipinfo; and the lottery and big-prize controls, which the bar's reset places and hides.
 // The bar and the panels place their own children in twips.
+#include "economy/lottery.h"
 #include "platform/forms.h"
 #include "table/geometry.h"
 #include "uikit/sprite_sheet.h"
@@ -28,7 +29,6 @@ constexpr int kRechargePictureBase = 1015;  // + 3 x index
 constexpr int kPrizeListPicture = 964;
 constexpr int kLotteryBannerPicture = 1026;
 constexpr int kLotteryDigitsPicture = 1025;
-constexpr int kLotteryDigits = 11;  // APNG_prizenum 0..10
 
 // The five lines of the betting rules.
 extern const char* const kChipRules[5];

@@ -1,12 +1,15 @@
 #pragma once
 // The economy as the client binds it: the goods catalogue, the props bag, betting and purchase
-// with the bet bar and the purchase and rules panels, the prize pool, and the gold changes. Its
-// record handlers are called by the tournament and economy decoder; the dispatcher calls
-// OnDeal at the deal and OnHandResult for each hand-result record.
+// with the bet bar and the purchase and rules panels, the prize pool, the gold changes, the
+// prize notices with the displays after a hand, and the big-prize board. Its record handlers
+// are called by the tournament and economy decoder; the dispatcher calls OnDeal at the deal and
+// OnHandResult for each hand-result record.
 #include <string>
 #include <vector>
 
+#include "economy/after_hand.h"
 #include "economy/bet_bar.h"
+#include "economy/big_prize_board.h"
 #include "economy/economy_windows.h"
 #include "economy/prize_pool.h"
 #include "economy/records.h"
@@ -40,7 +43,9 @@ class Economy : public session::EconomyCalls {
   void InitPrizeChip() override;
   void InitGoodsPic() override;
   bool GetAllGoods() override;
-  void PerTickWork() override;  // rolls the prize pool
+  void InitJadeTask() override;
+  // The displays after a hand, then the prize pool's roll.
+  void PerTickWork() override;
   void ApplyChip(bool force) override;
 
   // The decoder's records.
@@ -49,6 +54,13 @@ class Economy : public session::EconomyCalls {
   void OnGoldSelf(const GoldSelf& g);         // 91
   void OnGoldOther(const GoldOther& g);       // 92
   void OnMarqueeText(const MarqueeText& m);   // 93
+  void OnBigPrizeReply(const BigPrizeReply& r);  // 94
+  void OnPrizeNotice(const PrizeNotice& n);      // 95
+
+  // The start button's call: the displays after a hand jump to their end, then the ready.
+  void SkipJadeAnim() { afterHand.SkipJadeAnim(); }
+  // The new-hand clearing and the result display hide the jade task panel.
+  void HideJadeTask() { afterHand.HideJadeTask(); }
 
   // The dispatcher's steps: the deal (command 1), and each of the hand's result records
   // (command 9), of which only the first sends the order held during the hand.
@@ -72,6 +84,8 @@ class Economy : public session::EconomyCalls {
   // The announcement of a new entry certificate, and its text.
   platform::PictureBox pic_chly_back;
   platform::Label lbl_info;
+  AfterHand afterHand;
+  BigPrizeBoard prizeBoard;
 
  private:
   double Gold() const;
@@ -81,6 +95,7 @@ class Economy : public session::EconomyCalls {
   int32_t MaxBet();
   void SetSeatGold(int seat, double gold);
   void ShowPool(const std::vector<PoolLabelChange>& changes);
+  void SendReady();
   void ShowAnnouncement();
   void HideAnnouncement();
 

@@ -72,12 +72,11 @@ void AfterHand::ShowJadeTaskDone() {
     APNG_JadeNum.Load(i);
     APNG_JadeNum[i].LoadAnimation(kJadeDigitsPicture, 0, 0, 1, 10);
   }
+  HideJadeDigits();
   const platform::Control& frame = APNG_JadeKuang;
-  for (int i = 0; i < std::max(L, 1); ++i) {
-    uikit::Apng& digit = APNG_JadeNum[i];
-    digit.Pause();
-    digit.SetVisible(false);
-    digit.Move(frame.Left() + JadeDigitOffset(L, i) * scale_.x, frame.Top() + 27 * scale_.x);
+  for (int i = 0; i < L; ++i) {
+    APNG_JadeNum[i].Move(frame.Left() + JadeDigitOffset(L, i) * scale_.x,
+                         frame.Top() + 27 * scale_.x);
   }
   for (int i = 0; i < L; ++i) ShowCell(APNG_JadeNum[i], DigitCell(text[static_cast<size_t>(i)]));
   StartJadeDisplay(st_, clock_.TickMs());
@@ -145,10 +144,7 @@ void AfterHand::HideJadeDisplay() {
     a->Pause();
     a->SetVisible(false);
   }
-  APNG_JadeNum.ForEach([](int, uikit::Apng& d) {
-    d.Pause();
-    d.SetVisible(false);
-  });
+  HideJadeDigits();
   Pic_Jadetask.SetVisible(false);
 }
 
@@ -158,11 +154,22 @@ void AfterHand::StartLotteryBanner() {
   bar_.APNG_prize.ZOrder(0);
 }
 
-void AfterHand::ClearLottery() {
+void AfterHand::HideLotteryDigits() {
   bar_.APNG_prizenum.ForEach([](int, uikit::Apng& d) {
     d.Pause();
     if (d.Visible()) d.SetVisible(false);
   });
+}
+
+void AfterHand::HideJadeDigits() {
+  APNG_JadeNum.ForEach([](int, uikit::Apng& d) {
+    d.Pause();
+    d.SetVisible(false);
+  });
+}
+
+void AfterHand::ClearLottery() {
+  HideLotteryDigits();
   bar_.APNG_prize.Pause();
   bar_.APNG_prize.SetVisible(false);
 }
@@ -170,10 +177,7 @@ void AfterHand::ClearLottery() {
 void AfterHand::ShowFinalPrize() {
   if (!bar_.APNG_prize.Visible()) StartLotteryBanner();
   const std::string text = PrizeText(st_.prizeAmount);
-  bar_.APNG_prizenum.ForEach([](int, uikit::Apng& d) {
-    d.Pause();
-    if (d.Visible()) d.SetVisible(false);
-  });
+  HideLotteryDigits();
   const int L = static_cast<int>(text.size());
   for (int k = 0; k < L; ++k) {
     ShowCell(bar_.APNG_prizenum[kLotteryDigits - 1 - k],
@@ -182,10 +186,7 @@ void AfterHand::ShowFinalPrize() {
 }
 
 void AfterHand::RedrawJade() {
-  APNG_JadeNum.ForEach([](int, uikit::Apng& d) {
-    d.Pause();
-    d.SetVisible(false);
-  });
+  HideJadeDigits();
   const std::string& text = st_.jadeDigits;
   const int L = static_cast<int>(text.size());
   const int last = APNG_JadeNum.UBound();

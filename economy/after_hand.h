@@ -50,6 +50,8 @@ class AfterHand {
   void Apply(const DrawTick& t);
   void HideJadeDisplay();
   void StartLotteryBanner();
+  void HideLotteryDigits();
+  void HideJadeDigits();
   void ClearLottery();
   void ShowFinalPrize();
   void RedrawJade();

@@ -47,6 +47,8 @@ void AfterHand::InitJadeTask(table::Scale s) {
   frame.SetVisible(false);
   frame.Move(finish.Left() - 30 * s.x, finish.Top() + finish.Height() - 50 * s.x, 418, 86);
   frame.ZOrder(1);
+  // Digits left from a display that the reset cut short go too.
+  for (int k = APNG_JadeNum.UBound(); k > 0; --k) APNG_JadeNum.Unload(k);
   uikit::Apng& digit = APNG_JadeNum[0];
   digit.LoadAnimation(kJadeDigitsPicture, 0, 0, 1, 10);
   digit.Pause();

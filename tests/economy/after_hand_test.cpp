@@ -342,13 +342,18 @@ TEST_F(AfterHandDisplays, NoticesReachTheirDisplays) {
   EXPECT_FALSE(st().prizeShowPending);
 }
 
-// Start, then leaving the table within two seconds: the next table never sees a ready record.
+// Start during a jade display, then leaving the table within two seconds: the display is gone
+// and the next table never sees a ready record.
 TEST_F(AfterHandDisplays, LeavingEndsTheSkipPhase) {
+  Decode(HandPrize("0", "12345"));
   Press();
   Trace({}, 1000);
   hall.Deliver(1024);  // the hall asks the client to leave: it leaves and resets
   ASSERT_FALSE(client.flow->st.LoggedIn);
   EXPECT_FALSE(st().prizeResultOn);
+  EXPECT_EQ(Screen(), "");
+  EXPECT_EQ(JadeShown(), "");
+  EXPECT_EQ(after().APNG_JadeNum.Count(), 1);
   hall.Deliver(22);  // and back to a table
   clock.Advance(300);
   socket.Deliver(app::testing::Tagged(dispatch::WriteLoginReply({15, 1, ""})));

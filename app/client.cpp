@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include "table/window_layout.h"
@@ -11,6 +12,8 @@ namespace {
 std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
 }
+
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 std::string DataLocation() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
@@ -28,6 +31,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
 }
 
@@ -39,14 +43,25 @@ Client::Client(const ClientOptions& options)
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
       dataDir(Or(options.dataDir, DataLocation)),
+      sound(options.sound ? *options.sound : *real.sound),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
+          clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
           economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
-                                  economyWindows, dataDir})),
+                                  economyWindows, dataDir, *scoreWindows})),
+      economyHand(*economyCalls),
+      sounds(sound, social, dispatch),
+      socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
+          sounds, Or(options.programFolder, ProgramFolder),
+          [this] { return mainForm->WindowState() == 1; })),
+      handFlow(std::make_unique<hand::HandFlow>(
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan,
+                             *economyCalls, sounds, *tableCalls, *scoreWindows})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -72,10 +87,13 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels},
+                    {plugin, chat, panels, economyHand},
                     *logTicker,
                     *matchRoutes,
-                    *matchBar});
+                    *matchBar,
+                    *handFlow,
+                    *scoreWindows,
+                    sounds});
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -96,8 +114,8 @@ session::States Client::States() {
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),    *tableCalls,   handCalls,       *dispatcher,
-          socialCalls, *economyCalls, *tournamentCalls};
+  return {States(),     *tableCalls,   *handFlow,       *dispatcher,
+          *socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

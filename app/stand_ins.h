@@ -2,11 +2,13 @@
 // The subsystems and parts of the table window that are not built yet: what the session layer
 // calls of them does nothing here. This file is the list of what is missing; each class goes
 // (or loses its calls) as its owner lands.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dispatch/calls.h"
 #include "economy/economy_windows.h"
+#include "economy/state.h"
 #include "session/neighbours.h"
 #include "social/log_ticker.h"
 
@@ -24,27 +26,13 @@ class TableStandIn : public TableCalls {
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
   void UnloadDragWindow() override {}
-  void HideSpeechBubblesAndBomb(bool) override {}
 };
 
-class HandStandIn : public session::HandCalls {
+// The chat's calls, on top of the sound's own.
+template <typename SocialCalls>
+class SocialStandIn : public SocialCalls {
  public:
-  void ResetTableForNewHand() override {}
-  void ClearSeatHands() override {}
-  void ClearSeatHands2() override {}
-  void PlaySelectedCards() override {}
-  void SuanFen(const session::Record&) override {}
-  void ClearHandHistory(int) override {}
-};
-
-class SocialStandIn : public session::SocialCalls {
- public:
-  void InitSoundFiles() override {}
-  void InitSound() override {}
-  void StartMusic() override {}
-  void PlayCountdownTick() override {}
-  void StopSound() override {}
-  void StopMusic() override {}
+  using SocialCalls::SocialCalls;
   void StartPrivateChat(int) override {}
   void ClearEmoticons() override {}
   void ClearChatLog() override {}
@@ -60,13 +48,13 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void InitGoodsPic() override {}
   bool GetAllGoods() override { return true; }
   void InitJadeTask() override {}
+  void HideJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
 };
 
 // The economy's calls of its parts not built yet (the exchange shop, the props plug-in), on top
-// of the built ones. The plug-in is never there: nothing queued, no score
-// information.
+// of the built ones. The plug-in is never there: nothing queued, no score information.
 template <typename Built = EconomyBuiltStandIn>
 class EconomyStandIn : public Built {
  public:
@@ -74,6 +62,7 @@ class EconomyStandIn : public Built {
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
   void HideExchangeShop() override {}
+  void ResetPropShow() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
   void UpdataMyProp() override {}
@@ -86,7 +75,6 @@ class EconomyStandIn : public Built {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
-
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
@@ -97,9 +85,6 @@ class EconomyWindowsStandIn : public economy::EconomyWindows {
   void ShowGoodsPage() override {}
   void HideWindowsUnderAnnouncement() override {}
   void AddMarquee(const std::string&) override {}
-  // The score board is not built: its showings are noted (true: centred on the table).
-  void ShowScoreBoard(bool centreOnTable) override { boardShows.push_back(centreOnTable); }
-  std::vector<bool> boardShows;
 };
 
 // No tournament data: every table is a plain table.
@@ -126,6 +111,7 @@ class PluginStandIn : public dispatch::PluginCalls {
     calls.push_back("user " + std::to_string(user.seat) + " " + user.account);
     return accepts;
   }
+  void InitShowEnd() override { calls.push_back("show end"); }
   bool present = false;
   bool accepts = true;
   std::vector<std::string> calls;
@@ -134,13 +120,6 @@ class PluginStandIn : public dispatch::PluginCalls {
 class ChatStandIn : public dispatch::ChatCalls {
  public:
   void ChatMsg(const session::Record&) override {}
-};
-
-// The score board and the history window.
-class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
- public:
-  void ShowSeatPlayer(int, const std::string&, int) override {}
-  void ClearHeroSeat(int) override {}
 };
 
 // The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.

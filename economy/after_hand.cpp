@@ -9,17 +9,17 @@ constexpr int kRollCells = 9;  // a rolling digit starts on a cell from 0 to 8
 
 }  // namespace
 
-AfterHand::AfterHand(State& st, platform::PictureBox& Pic1, BetBarControls& bar,
-                     platform::Clock& clock, EconomyWindows& windows,
-                     std::function<void()> sendReady)
-    : APNG_Jadefinish(Pic1),
-      APNG_JadeKuang(Pic1),
-      APNG_JadeNum(Pic1),
-      Pic_Jadetask(Pic1),
+AfterHand::AfterHand(State& st, table::MainForm& form, BetBarControls& bar, platform::Clock& clock,
+                     hand::ScoreWindows& score, std::function<void()> sendReady)
+    : APNG_Jadefinish(form.Pic1),
+      APNG_JadeKuang(form.Pic1),
+      APNG_JadeNum(form.Pic1),
+      Pic_Jadetask(form.Pic1),
       st_(st),
       bar_(bar),
       clock_(clock),
-      windows_(windows),
+      form_(form),
+      score_(score),
       sendReady_(std::move(sendReady)) {
   auto engine = std::make_shared<std::mt19937>(std::random_device{}());
   uniform = [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
@@ -103,7 +103,7 @@ void AfterHand::Apply(const AfterHandSteps& s) {
   if (s.startDraw) StartLotteryBanner();
   if (s.finalPrize) ShowFinalPrize();
   if (s.redrawJade) RedrawJade();
-  if (s.showBoard) windows_.ShowScoreBoard(false);
+  if (s.showBoard) ShowScoreBoard(false);
   if (s.sendReady) sendReady_();
 }
 
@@ -133,7 +133,7 @@ void AfterHand::Apply(const DrawTick& t) {
       break;
     case DrawStep::kClose:
       ClearLottery();
-      if (t.showBoard) windows_.ShowScoreBoard(true);
+      if (t.showBoard) ShowScoreBoard(true);
       break;
     case DrawStep::kNone:
     case DrawStep::kStopped:
@@ -195,6 +195,16 @@ void AfterHand::RedrawJade() {
   for (int k = 0; k < L; ++k) {
     ShowCell(APNG_JadeNum[last - k], DigitCell(text[static_cast<size_t>(L - 1 - k)]));
   }
+}
+
+void AfterHand::ShowScoreBoard(bool centreOnTable) {
+  platform::Form& board = score_.Score;
+  if (centreOnTable) {
+    const platform::PictureBox& table = form_.Pic1;
+    board.Move(form_.Left() + table.Left() + (table.Width() - board.Width()) / 2,
+               form_.Top() + table.Top() + (table.Height() - board.Height()) / 2);
+  }
+  score_.ShowScore();
 }
 
 void AfterHand::ShowCell(uikit::Apng& digit, int cell) {

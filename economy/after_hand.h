@@ -5,13 +5,14 @@
 #include <functional>
 
 #include "economy/bet_bar.h"
-#include "economy/economy_windows.h"
 #include "economy/jade_task.h"
 #include "economy/lottery.h"
 #include "economy/state.h"
+#include "hand/score_windows.h"
 #include "platform/clock.h"
 #include "platform/forms.h"
 #include "table/geometry.h"
+#include "table/main_form.h"
 #include "uikit/sprite_sheet.h"
 
 namespace economy {
@@ -22,8 +23,8 @@ constexpr int kJadeFramePicture = 1029;
 
 class AfterHand {
  public:
-  AfterHand(State& st, platform::PictureBox& Pic1, BetBarControls& bar, platform::Clock& clock,
-            EconomyWindows& windows, std::function<void()> sendReady);
+  AfterHand(State& st, table::MainForm& form, BetBarControls& bar, platform::Clock& clock,
+            hand::ScoreWindows& score, std::function<void()> sendReady);
 
   // Start-up after the main window shows, and the reset: controls placed, nothing showing,
   // nothing pending.
@@ -55,13 +56,17 @@ class AfterHand {
   void ClearLottery();
   void ShowFinalPrize();
   void RedrawJade();
+  // The score board shown, owned by the main window; centred on the table first when asked,
+  // else where the result display put it.
+  void ShowScoreBoard(bool centreOnTable);
   // Jade digit control i on cell; shown and to the front.
   static void ShowCell(uikit::Apng& digit, int cell);
 
   State& st_;
   BetBarControls& bar_;
   platform::Clock& clock_;
-  EconomyWindows& windows_;
+  table::MainForm& form_;
+  hand::ScoreWindows& score_;
   std::function<void()> sendReady_;
   table::Scale scale_;
 };

@@ -30,7 +30,7 @@ Economy::Economy(EconomyContext ctx)
     : bar(ctx.form.Pic1),
       pic_chly_back(ctx.form.Pic1),
       lbl_info(pic_chly_back),
-      afterHand(ctx.st, ctx.form.Pic1, bar, ctx.clock, ctx.windows, [this] { SendReady(); }),
+      afterHand(ctx.st, ctx.form, bar, ctx.clock, ctx.scoreWindows, [this] { SendReady(); }),
       prizeBoard(ctx.st, bar, ctx.others.tournament.rankColors,
                  [this](int32_t newest) {
                    session::Record r = WriteBigPrizeRequest(newest);

@@ -14,6 +14,7 @@
 #include "economy/prize_pool.h"
 #include "economy/records.h"
 #include "economy/state.h"
+#include "hand/score_windows.h"
 #include "platform/clock.h"
 #include "session/neighbours.h"
 #include "session/state.h"
@@ -31,6 +32,7 @@ struct EconomyContext {
   social::LogTickerView& log;
   EconomyWindows& windows;
   std::string dataFolder;  // the per-user data folder, home of userinfo.ini
+  hand::ScoreWindows& scoreWindows;  // the hand's score board, shown after a hand's displays
 };
 
 class Economy : public session::EconomyCalls {
@@ -60,7 +62,7 @@ class Economy : public session::EconomyCalls {
   // The start button's call: the displays after a hand jump to their end, then the ready.
   void SkipJadeAnim() { afterHand.SkipJadeAnim(); }
   // The new-hand clearing and the result display hide the jade task panel.
-  void HideJadeTask() { afterHand.HideJadeTask(); }
+  void HideJadeTask() override { afterHand.HideJadeTask(); }
 
   // The dispatcher's steps: the deal (command 1), and each of the hand's result records
   // (command 9), of which only the first sends the order held during the hand.

@@ -12,9 +12,6 @@ class EconomyWindows {
   // The emoticon picker, the rules window, the honour list and the score board hidden.
   virtual void HideWindowsUnderAnnouncement() = 0;
   virtual void AddMarquee(const std::string& text) = 0;  // the scrolling text line
-  // The hand's score board shown, owned by the main window; centred on the table first when
-  // asked (after a lottery draw), else where the result display put it.
-  virtual void ShowScoreBoard(bool centreOnTable) = 0;
 };
 
 }  // namespace economy

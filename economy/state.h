@@ -4,6 +4,7 @@
 //
 // Tables numbered from 1 are held in vectors from 0: entry i is element i - 1, and the count is
 // the vector's size; an index of 0 means none.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -72,6 +73,21 @@ struct PropsEntry {
   bool operator==(const PropsEntry&) const = default;
 };
 
+// A hand's result records held back while the props plug-in shows its own end-of-hand round
+// first, in order of arrival (at most a hand's four; a fifth pushes the oldest out).
+struct SavedResults {
+  std::array<session::Record, 4> records{};
+  int16_t count = 0;
+  void Push(const session::Record& r) {
+    if (count == 4) {
+      std::move(records.begin() + 1, records.end(), records.begin());
+      --count;
+    }
+    records[count++] = r;
+  }
+  void Clear() { count = 0; }
+};
+
 struct State {
   int16_t PropState = 0;     // the bridge: above 0 active (2 with chests), -1 off for the run
   bool propPollOn = false;   // the plug-in start sets it; ExitGameDll clears it
@@ -133,8 +149,10 @@ struct State {
   int16_t pinnedCount = 0;
   bool prizeNeedUpdate = false;    // a reply marked the list stale
   bool prizeListFirstOpen = true;  // not asked for since start-up or the reset
-  // The hand result kept for the delayed display; the dispatcher writes it.
-  session::Record savedResultMsg{};
+  // The hand's result records while the plug-in's round defers the display: the dispatcher
+  // adds them; whoever ends the round hands them all to the display (HandCalls::
+  // ShowSavedResults), which empties it; the deal and the client reset empty it too.
+  SavedResults savedResults;
   PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it
   // The chest pick: StartChestPick starts the countdown, the chest click sets chestPicked, the
   // main loop counts it down.

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "app/client.h"
+#include "cards/notation.h"
+#include "dispatch/hand_records.h"
 #include "dispatch/records.h"
+#include "platform/sound.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
 
@@ -58,6 +61,24 @@ inline session::Record Player(uint8_t seat, const std::string& nickname,
                               const std::string& account) {
   return Tagged(dispatch::WritePlayerInfo(PlayerAt(seat, nickname, account)));
 }
+
+// A full deal for a seat bit: the first 27 cards of the notation, all three levels `level`,
+// the level the seat's own.
+inline session::Record DealRecordOf(std::string_view notation, int level, uint8_t seat) {
+  dispatch::DealRecord deal;
+  deal.seatBit = seat;
+  deal.dealCount = cards::kHandSize;
+  deal.dealLevel = deal.dealOurLevel = deal.dealTheirLevel = static_cast<uint8_t>(level);
+  deal.dealLevelOwner = seat;
+  const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
+  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k) deal.dealCards[k] = dealt[k];
+  return Tagged(dispatch::WriteDeal(deal));
+}
+
+// The program folder the tests give the client, and the sound folders beside it.
+constexpr const char* kProgramFolder = "/prog";
+constexpr const char* kGameFolder = "/prog/../common/pelovan/";
+constexpr const char* kClickFolder = "/prog/../common/pk/";
 
 inline session::Record Left(const std::string& account, bool tenSeconds = false,
                             bool antiCheat = false) {
@@ -119,6 +140,7 @@ class ClientOnFakes {
   platform::FakeHallLink hall;
   session::RecordingShell shell;
   platform::FakeHttp http;
+  platform::FakeSound sound;
   Client client;
 
  private:
@@ -129,7 +151,9 @@ class ClientOnFakes {
     o.hallLink = &hall;
     o.shell = &shell;
     o.http = &http;
+    o.sound = &sound;
     o.dataDir = dataDir;
+    o.programFolder = kProgramFolder;
     return o;
   }
 

@@ -1,6 +1,7 @@
 // The displays after a hand end to end: the client started as the hall starts it, against the
-// scripted server. A jade and lottery notice and the hand's result play the jade display, the
-// draw and the score board in that order, and the ready record reaches the server.
+// scripted server. A hand is dealt, its four results and the jade and lottery notice arrive;
+// the jade display, the draw and the score board follow one another, and the ready record for
+// the next hand reaches the server.
 #include "economy/lottery.h"
 #include "tests/startup/client_e2e_fixture.h"
 
@@ -9,10 +10,17 @@ namespace {
 
 class AfterHandEndToEnd : public ClientEndToEnd {
  protected:
-  AfterHandEndToEnd() : ClientEndToEnd("after_hand_e2e") {}
+  AfterHandEndToEnd() : ClientEndToEnd("after_hand_e2e") {
+    // Every wait of the client (the deal's animation) lets the server run.
+    clock.onPump = [this] {
+      QCoreApplication::processEvents();
+      if (srv) srv->Poll();
+    };
+  }
+  ~AfterHandEndToEnd() override { clock.onPump = nullptr; }
   economy::Economy& eco() { return *client.economyCalls; }
 
-  // What the table shows now, as a word: the first of jade, draw, prize, board.
+  // What the table shows now, as a word, noted when it changes.
   void Watch(std::vector<std::string>& seen) {
     economy::BetBarControls& bar = eco().bar;
     std::string now;
@@ -21,8 +29,8 @@ class AfterHandEndToEnd : public ClientEndToEnd {
     } else if (bar.APNG_prize.Visible()) {
       uikit::Apng& last = bar.APNG_prizenum[economy::kLotteryDigits - 1];
       now = last.Visible() && !last.CellTimer().Running() ? "prize" : "draw";
-    } else if (!client.economyWindows.boardShows.empty()) {
-      now = client.economyWindows.boardShows.back() ? "board centred" : "board";
+    } else if (client.scoreWindows->Score.Visible()) {
+      now = "board";
     }
     if (CountReceived(session::kCmdReadyOrLeave) > 0) now = "ready";
     if (!now.empty() && (seen.empty() || seen.back() != now)) seen.push_back(now);
@@ -33,29 +41,23 @@ TEST_F(AfterHandEndToEnd, JadeDrawAndBoardThenTheReady) {
   ASSERT_TRUE(StartServerAndHall(
       "login accept\n"
       "seat\n"
+      "deal level=2\n"
+      "wait 12000\n"      // the hand runs past the deal's countdown for watching the cards
+      "result 4 1 8 2\n"  // the client's team first and third
       "send 95 16=u16:7 19=text:0;2500;0;30\n"  // the hand's jade and lottery result
       "expect 16 6=4 15=1\n"));
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(DriveUntil([&] { return client.economy.jadeAnimOn || srv->Failed(); }));
-  // The hand's result display marks the score board pending.
-  client.economy.scorePanelPending = true;
-  client.economy.scorePanelTime = clock.TickMs();
-
+  // The clock moves in 10 ms steps; the server answers within the step.
   std::vector<std::string> seen;
-  ASSERT_TRUE(DriveUntil(
-      [&] {
-        Watch(seen);
-        return !client.economyWindows.boardShows.empty() || srv->Failed();
-      },
-      30000));
-  eco().SkipJadeAnim();  // the start button
-  ASSERT_TRUE(DriveUntil([&] {
+  for (const uint32_t start = clock.TickMs(); !srv->Finished() && !srv->Failed();) {
+    ASSERT_LT(clock.TickMs() - start, 40000u);
+    Step();
     Watch(seen);
-    return srv->Finished() || srv->Failed();
-  }));
+  }
   EXPECT_FALSE(srv->Failed()) << srv->Failure();
-  EXPECT_EQ(seen, (std::vector<std::string>{"jade", "draw", "prize", "board centred", "ready"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"jade", "draw", "prize", "board", "ready"}));
   EXPECT_EQ(CountReceived(session::kCmdReadyOrLeave), 1);
+  EXPECT_FALSE(client.economy.scorePanelPending || client.economy.drawOn);
 }
 
 }  // namespace

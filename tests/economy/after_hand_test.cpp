@@ -72,6 +72,14 @@ class AfterHandDisplays : public app::testing::WholeClient {
     });
     return roll ? "roll" + std::to_string(roll) : digits;
   }
+  // The board's centre is the table's centre.
+  bool CentredOnTable(const platform::Form& board) {
+    const table::MainForm& main = *client.mainForm;
+    return board.Left() + board.Width() / 2 ==
+               main.Left() + main.Pic1.Left() + main.Pic1.Width() / 2 &&
+           board.Top() + board.Height() / 2 ==
+               main.Top() + main.Pic1.Top() + main.Pic1.Height() / 2;
+  }
   int ReadyRecords() {
     for (const session::Record& r : Sent()) {
       if (r[session::kCmdOffset] == session::kCmdReadyOrLeave && r[15] == 1) ++ready_;
@@ -86,8 +94,8 @@ class AfterHandDisplays : public app::testing::WholeClient {
       const std::string digits = PrizeShown();
       parts.push_back(digits.empty() ? "draw" : "draw " + digits);
     }
-    for (bool centred : client.economyWindows.boardShows)
-      parts.push_back(centred ? "board centred" : "board");
+    platform::Form& board = client.scoreWindows->Score;
+    if (board.Visible()) parts.push_back(CentredOnTable(board) ? "board centred" : "board");
     if (const int ready = ReadyRecords()) parts.push_back("ready " + std::to_string(ready));
     std::string out;
     for (const std::string& p : parts) out += (out.empty() ? "" : "; ") + p;
@@ -208,7 +216,8 @@ TEST_F(AfterHandDisplays, TheSequencesAfterAHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     st().scorePanelPending = false;
-    client.economyWindows.boardShows.clear();
+    client.scoreWindows->Score.Hide();
+    client.scoreWindows->Score.Move(0, 0);
     ready_ = 0;
     std::vector<Event> events;
     for (const auto& [at, what] : c.events) {

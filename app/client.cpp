@@ -75,9 +75,8 @@ Client::Client(const ClientOptions& options)
                                    [this] { return dispatch.Detail[0].username; }})),
       matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
-                                                       economyCalls->bar.Pic_prize, clock,
-                                                       session)),
+      tournamentCalls(std::make_unique<TournamentPort>(
+          *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),

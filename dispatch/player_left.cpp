@@ -86,7 +86,6 @@ void ShowPendingNotice(Context& c) {
   st.pendingNoticeOn = 0;
 }
 
-
 }  // namespace
 
 void OnPlayerLeft(Context& c, const Record& m) {

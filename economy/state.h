@@ -25,15 +25,15 @@ struct PropScoreInfo {
 // One goods item of the catalogue; the goods picture itself stays with the windows.
 struct GoodsInfo {
   int32_t id = 0;
-  std::string na;         // name
-  std::string des;        // description
-  std::string sid;        // picture name without extension
-  std::string ext;        // always ".gif"
-  int32_t price = 0;      // one unit on this site
-  std::string un;         // unit word
-  int16_t qlt = 0;        // quality id
-  int16_t exchange = 0;   // non-zero: can be exchanged on the operator's page
-  bool loaded = false;    // the picture was loaded from the hall's picture folder
+  std::string na;        // name
+  std::string des;       // description
+  std::string sid;       // picture name without extension
+  std::string ext;       // always ".gif"
+  int32_t price = 0;     // one unit on this site
+  std::string un;        // unit word
+  int16_t qlt = 0;       // quality id
+  int16_t exchange = 0;  // non-zero: can be exchanged on the operator's page
+  bool loaded = false;   // the picture was loaded from the hall's picture folder
 };
 
 struct QualityInfo {
@@ -119,9 +119,9 @@ struct State {
 
   // The prize pool shown on the bet bar; the prize notices set it, the main loop rolls it.
   double NewPrizePool = 0;
-  bool ReMyPrizeWeiState = false;  // a roll runs
-  uint8_t RePoolWei = 0;           // position being settled, from the right
-  uint8_t t_RePoolWei = 0;         // its step: 0 to 9 count, 10 settles
+  bool ReMyPrizeWeiState = false;              // a roll runs
+  uint8_t RePoolWei = 0;                       // position being settled, from the right
+  uint8_t t_RePoolWei = 0;                     // its step: 0 to 9 count, 10 settles
   std::optional<uint32_t> RefreshMyPrizeTime;  // tick of the last counting step; none: at once
   // The hand's prize notice: the lottery prize (0: none), the jade won as received, and a
   // lottery display still due.

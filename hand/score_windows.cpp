@@ -39,9 +39,8 @@ void Title(QPainter& p, int width, const QString& text) {
 void Box(QPainter& p, double left, double top, double width, double height) {
   p.setPen(QPen(kFrame, 1));
   p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(left / kTwips - 3, top / kTwips - 3, width / kTwips + 6,
-                           height / kTwips + 6),
-                    4, 4);
+  p.drawRoundedRect(
+      QRectF(left / kTwips - 3, top / kTwips - 3, width / kTwips + 6, height / kTwips + 6), 4, 4);
 }
 
 // The board's background: its title and, per seat, the avatar box, the list and the total box.
@@ -220,21 +219,22 @@ void ScoreWindows::WireHistory() {
 
 void ScoreWindows::FollowNum() {
   const int row = Hero.Num.ListIndex(), top = Hero.Num.TopIndex();
+  // The top row first: a list that follows raises its own Click, which passes its top on.
   for (int s = 0; s < 4; ++s) {
-    Hero.Grade[s].SetListIndex(row);
     Hero.Grade[s].SetTopIndex(top);
+    Hero.Grade[s].SetListIndex(row);
   }
 }
 
 void ScoreWindows::FollowGrade(int k) {
   platform::ListBox& from = Hero.Grade[k];
   const int row = from.ListIndex(), top = from.TopIndex();
-  Hero.Num.SetListIndex(row);
   Hero.Num.SetTopIndex(top);
+  Hero.Num.SetListIndex(row);
   for (int c = 0; c < 4; ++c) {
     if (c == k) continue;
-    Hero.Grade[c].SetListIndex(row);
     Hero.Grade[c].SetTopIndex(top);
+    Hero.Grade[c].SetListIndex(row);
   }
 }
 
@@ -293,8 +293,7 @@ void ScoreWindows::ShowScore() { Score.Show(0, &ctx_.mainForm); }
 
 void ScoreWindows::LoadAvatar(platform::Image& picture, int avatar) {
   if (avatar < 0 || avatar >= kAvatarCount) return;
-  uikit::LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), "GIF",
-                    picture);
+  uikit::LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), "GIF", picture);
 }
 
 void ScoreWindows::ShowSeatPlayer(int seat, const std::string& name, int avatar) {

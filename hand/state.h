@@ -65,7 +65,7 @@ struct State {
   // new-hand reset and the client reset start the gathering again.
   std::array<session::Record, 4> resultMsg{};
   int16_t Num_4 = 0;
-  std::array<double, 4> sessionScore{};        // the result display: totals since the login
+  std::array<double, 4> sessionScore{};  // the result display: totals since the login
   // The tribute phase (command 2) sets them; the tribute button and the countdown clear them.
   bool tributePhase = false;
   bool payTributeTurn = false;

@@ -30,8 +30,7 @@ void Countdowns::Run() {
   WatchCardsStep();
 }
 
-void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay,
-                         int16_t secs) {
+void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs) {
   cd.readyCountdownOn = true;
   cd.readyClockStamp = secondsOfDay;
   cd.countdownSecs = secs;

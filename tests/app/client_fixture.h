@@ -13,6 +13,7 @@
 #include "cards/notation.h"
 #include "dispatch/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/records.h"
 #include "platform/sound.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
@@ -26,8 +27,7 @@ const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大�
                           economy_test::HallFolder() + "$";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
-const std::string kWatchLine =
-    "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
+const std::string kWatchLine = "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
 
 inline session::Record Tagged(session::Record r) {
   session::WriteTag(r, kTag);
@@ -71,7 +71,8 @@ inline session::Record DealRecordOf(std::string_view notation, int level, uint8_
   deal.dealLevel = deal.dealOurLevel = deal.dealTheirLevel = static_cast<uint8_t>(level);
   deal.dealLevelOwner = seat;
   const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
-  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k) deal.dealCards[k] = dealt[k];
+  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k)
+    deal.dealCards[k] = dealt[k];
   return Tagged(dispatch::WriteDeal(deal));
 }
 
@@ -89,6 +90,31 @@ inline session::Record Left(const std::string& account, bool tenSeconds = false,
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
+
+// The four result records of a hand, the own seat's first: the own team (the own seat and the
+// one opposite) won `change` gold each, the two others lost it and still hold `left` cards;
+// every seat is at level 5 and finished in seat order.
+inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake = 100,
+                                                std::string_view left = "3d 4c") {
+  std::array<session::Record, 4> out;
+  for (int s = 0; s < 4; ++s) {
+    hand::HandResult r;
+    r.seatBit = kSeats[s];
+    r.baseStake = stake;
+    r.moneyUnit = 1;
+    const bool won = s % 2 == 0;
+    r.outcome = won ? hand::kOutcomeWon : hand::kOutcomeLost;
+    r.subtotal = r.finalChange = change;
+    r.seatLevel = 5;
+    r.place = static_cast<uint8_t>(s + 1);
+    if (!won) {
+      r.cards = cards::Cards(left, 2);
+      r.cardCount = static_cast<uint8_t>(r.cards.size());
+    }
+    out[s] = Tagged(hand::WriteHandResult(r));
+  }
+  return out;
+}
 
 // A client in a fresh data folder of its own.
 class ClientOnFakes {

@@ -577,5 +577,21 @@ TEST_F(GameTest, AutomaticHandsWaitForReadyAndTheNextStartsWithTribute) {
   CheckHand(hand2, kClient);
 }
 
+TEST_F(GameTest, WithoutTributeTheNextHandOpensAtOnceWithTheLastFirstPlaceLeading) {
+  g.clientTimeoutMs = 0;
+  g.automatic = true;
+  g.tribute = false;
+  while (g.HandsEnded() < 1 && now < 5000) Advance(1);
+  ASSERT_EQ(g.HandsEnded(), 1);
+  const int first = SeatWithPlace(g.places(), 1);
+  EXPECT_EQ(Client(session::ReadyRecord(kClient)), "");
+  ASSERT_TRUE(dispatch::ReadDeal(Advance(0).at(0)));
+  const std::vector<Record> opening = Advance(0);
+  ASSERT_EQ(opening.size(), 1u);
+  const auto open = dispatch::ReadPlayed(opening[0]);
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->playNextSeat, SeatBit(first));
+}
+
 }  // namespace
 }  // namespace server

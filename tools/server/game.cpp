@@ -447,7 +447,7 @@ void Game::Advance(uint32_t now) {
       break;
     case Phase::kDealt:
       if (!due) break;
-      if (lastPlaces_) {
+      if (lastPlaces_ && tribute) {
         StartTribute(*lastPlaces_, now);
       } else {
         Open(leader_, {}, now);

@@ -24,6 +24,7 @@
 #include "session/startup.h"
 #include "session/startup_qt.h"
 #include "session/state.h"
+#include "social/chat.h"
 #include "social/session_port.h"
 #include "social/sounds.h"
 #include "social/state.h"
@@ -53,7 +54,7 @@ struct ClientOptions {
   std::string hallDir;        // the hall endpoints' folder, for the real hall link
   std::string lockPath;       // the one-instance lock, for the real shell
   std::string dataDir;        // the per-user data folder; the system's when empty
-  std::string programFolder;  // the sound folders lie beside it; the program's own when empty
+  std::string programFolder;  // chat.ini, and the sound folders beside it; the program's own
 };
 
 // The real services, made only for what the options leave out.
@@ -105,6 +106,27 @@ class EconomyHandPort : public dispatch::EconomyHandCalls {
   economy::Economy& economy_;
 };
 
+// The dispatcher hands chat records to the chat.
+class IncomingChat : public dispatch::ChatCalls {
+ public:
+  explicit IncomingChat(social::Chat& chat) : chat_(chat) {}
+  void ChatMsg(const session::Record& message) override { chat_.ChatMsg(message); }
+
+ private:
+  social::Chat& chat_;
+};
+
+// The windows the economy hides under its announcement: the emoticon picker; the rest is not
+// built yet.
+class EconomyWindowsPort : public EconomyWindowsStandIn {
+ public:
+  explicit EconomyWindowsPort(social::Chat& chat) : chat_(chat) {}
+  void HideWindowsUnderAnnouncement() override { chat_.frmBiaoqing.Hide(); }
+
+ private:
+  social::Chat& chat_;
+};
+
 struct Client {
   // The windows are created at once; a QApplication must exist.
   explicit Client(const ClientOptions& options = {});
@@ -120,8 +142,8 @@ struct Client {
   platform::HallLink& hallLink;
   session::Shell& shell;
   platform::Http& http;
-  std::string dataDir;
   platform::Sound& sound;
+  std::string dataDir;
 
   // States.
   cards::State cards;
@@ -141,18 +163,19 @@ struct Client {
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   // The score board and the hand history, with the hand records file in the data folder.
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
-  // The notice line, and the economy on stand-ins of its parts and windows not built yet.
-  std::unique_ptr<LogTickerStandIn> logTicker;
-  EconomyWindowsStandIn economyWindows;
+  // Chat, with the chat log and the ticker that every notice writer uses.
+  std::unique_ptr<social::Chat> chat;
+  std::unique_ptr<IncomingChat> incomingChat;
+  // The economy, on stand-ins of its parts and windows not built yet.
+  std::unique_ptr<EconomyWindowsPort> economyWindows;
   std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
   EconomyHandPort economyHand;
-  // The sound, and the hand flow on the table window.
+  // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
-  std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
+  std::unique_ptr<social::SessionPort> socialCalls;
   std::unique_ptr<hand::HandFlow> handFlow;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
-  ChatStandIn chat;
   PanelsStandIn panels;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;

@@ -10,11 +10,6 @@
 #include "economy/economy_windows.h"
 #include "economy/state.h"
 #include "session/neighbours.h"
-#include "social/log_ticker.h"
-
-namespace table {
-class MainForm;
-}
 
 namespace app {
 
@@ -26,18 +21,6 @@ class TableStandIn : public TableCalls {
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
   void UnloadDragWindow() override {}
-};
-
-// The chat's calls, on top of the sound's own.
-template <typename SocialCalls>
-class SocialStandIn : public SocialCalls {
- public:
-  using SocialCalls::SocialCalls;
-  void StartPrivateChat(int) override {}
-  void ClearEmoticons() override {}
-  void ClearChatLog() override {}
-  void UnloadSpeechBubbles() override {}
-  void HideSpeechBubbles() override {}
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
@@ -78,8 +61,8 @@ class EconomyStandIn : public Built {
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
-// The windows the economy reaches that are not built yet: the goods window, the emoticon
-// picker, the rules window, the honour list, the score board and the scrolling text line.
+// The windows the economy reaches that are not built yet: the goods window, the rules window,
+// the honour list and the scrolling text line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
   void ShowGoodsPage() override {}
@@ -117,30 +100,12 @@ class PluginStandIn : public dispatch::PluginCalls {
   std::vector<std::string> calls;
 };
 
-class ChatStandIn : public dispatch::ChatCalls {
- public:
-  void ChatMsg(const session::Record&) override {}
-};
-
 // The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.
 class PanelsStandIn : public dispatch::PanelCalls {
  public:
   void ShowAdPage(const std::string& url) override { adPages.push_back(url); }
   void CloseShuffleScreen() override {}
   std::vector<std::string> adPages;
-};
-
-// The chat log window is not built: the ticker lines go to the table window's Sysmsg, the log
-// lines nowhere.
-class LogTickerStandIn : public social::LogTickerView {
- public:
-  explicit LogTickerStandIn(table::MainForm& form) : form_(form) {}
-  social::Ticker ReadTicker() override;
-  void WriteTicker(const social::Ticker& ticker) override;
-  void AppendLog(const std::vector<std::string>&) override {}
-
- private:
-  table::MainForm& form_;
 };
 
 }  // namespace app

@@ -32,9 +32,10 @@ struct HandServices {
   session::States states;
   table::MainForm& form;
   table::AutoPlayOverlay& frmTuoGuan;
+  session::TableCalls& tableCalls;    // the card drag's window, the turn clock, the ticker
+  session::SocialCalls& socialCalls;  // the chat windows
   session::EconomyCalls& economy;
   SoundCalls& sounds;
-  session::TableCalls& tableCalls;
   ScoreWindows& scoreWindows;  // the score board and the hand history
 };
 

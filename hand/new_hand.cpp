@@ -57,6 +57,7 @@ void HandFlow::ResetTableForNewHand() {
   hand_.partnerCardsShown = false;
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.cardToRestore = -1;
+  s_.tableCalls.UnloadDragWindow();
   table_.seat3RowLow = false;
 
   // The level board's labels, the count badges and the fifth finishing badge.
@@ -100,6 +101,7 @@ void HandFlow::ResetTableForNewHand() {
     form_.Waring[i].SetVisible(false);
   }
   HideAll(form_.Speak, 4);
+  s_.socialCalls.HideChatWindows();
 
   for (int s = 0; s < 4; ++s) {
     cards_.custom[s].handX = anchors.handX[s];

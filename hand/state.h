@@ -60,7 +60,7 @@ struct State {
   uint32_t tableEpoch = 0;
 
   int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
-  bool passedA = false;  // the result display; cleared by the layout, the dispatcher, leaving
+  bool passedA = false;  // set by the result display; cleared at start-up, leaving
   // The result display gathers a hand's result records here by seat, Num_4 of them so far; the
   // new-hand reset and the client reset start the gathering again.
   std::array<session::Record, 4> resultMsg{};

@@ -48,7 +48,7 @@ struct State {
   int16_t tributeCardIdx = 0;
 
   // Between hands and leaving.
-  bool freeLeave = false, passedA = false;
+  bool freeLeave = false;
   bool readyPressed = false;
   bool propExitPending = false;
   int16_t resultMode = 0;

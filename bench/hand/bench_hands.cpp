@@ -9,7 +9,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,28 +16,16 @@
 #include <vector>
 
 #include "app/client.h"
-#include "dispatch/records.h"
-#include "session/records.h"
+#include "bench/offscreen_app.h"
+#include "tests/app/client_fixture.h"
 #include "tools/server/game.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr uint8_t kOwnSeat = 4;
+using app::testing::kOwnSeat;
 constexpr int kHands = 50;
 constexpr int kMemoryFrom = 5;
-constexpr session::SessionTagBytes kTag = {0x5A, 0xA5};
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_hands";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
 
 double CpuMs() {
   timespec t{};
@@ -65,17 +52,11 @@ double Median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-session::Record Tagged(session::Record r) {
-  session::WriteTag(r, kTag);
-  return r;
-}
-
 // The client at the own seat and the game, joined through the fake socket: what the client
 // sends goes to the game, what the game writes comes back, whenever the clock moves or a wait
 // of the client lets events run.
-struct Table {
-  Table() : client(Options()) {
-    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+struct Table : app::testing::ClientOnFakes {
+  Table() : ClientOnFakes(DataFolder()) {
     game.automatic = true;
     game.tribute = false;  // the client gives no tribute card yet
     clock.onPump = [this] {
@@ -85,62 +66,25 @@ struct Table {
   }
   ~Table() { clock.onPump = nullptr; }
 
-  app::ClientOptions Options() {
-    const std::string data = "/tmp/bench_hands";
-    std::filesystem::remove_all(data);
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.socket = &socket;
-    o.hallLink = &hall;
-    o.shell = &shell;
-    o.http = &http;
-    o.sound = &sound;
-    o.dataDir = data;
-    o.programFolder = "/prog";
-    return o;
+  static std::string DataFolder() {
+    const std::string folder = "/tmp/bench_hands";
+    std::filesystem::remove_all(folder);
+    return folder;
   }
 
-  // Starts from the hall's command line, answers the login and seats the four players.
-  bool SitDown() {
-    // The start-up reads the goods catalogue of site 1 from the local hall folder.
-    std::string line =
-        std::string("player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$") +
-        LUODUI_HALL_DIR + "$";
-    char program[] = "luodui";
-    char* argv[] = {program, line.data(), nullptr};
-    if (!client.Start(2, argv)) return false;
-    clock.Advance(300);
-    socket.sent.clear();
-    socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
-    const uint8_t seats[] = {kOwnSeat, 8, 1, 2};
-    const char* names[] = {"player1", "bot1", "bot2", "bot3"};
-    for (int i = 0; i < 4; ++i) {
-      dispatch::PlayerInfo info;
-      info.receiverSeat = kOwnSeat;
-      info.describedSeat = seats[i];
-      info.detail.username = names[i];
-      info.detail.avatarCode = "m1";
-      info.detail.gold = 1000;
-      info.detail.uid = names[i];
-      socket.Deliver(Tagged(dispatch::WritePlayerInfo(info)));
-    }
-    clock.Advance(1000);
-    client.table.autoTurn = true;  // own turns play themselves after a second
-    return client.session.LoggedIn;
+  // Logged in and seated as the game seats the players; own turns play themselves after 1 s.
+  bool SitDownAutomatic() {
+    if (!SitDown()) return false;
+    client.table.autoTurn = true;
+    return true;
   }
 
   void Exchange() {
     const uint32_t now = clock.TickMs();
-    for (; taken + session::kRecordSize <= socket.sent.size(); taken += session::kRecordSize) {
-      session::Record r;
-      std::copy_n(socket.sent.begin() + static_cast<long>(taken), session::kRecordSize, r.begin());
-      game.OnClientRecord(r, now);
-    }
+    for (const session::Record& r : Sent()) game.OnClientRecord(r, now);
     game.Advance(now);
-    for (const session::Record& r : game.TakeOutbox()) socket.Deliver(Tagged(r));
+    for (const session::Record& r : game.TakeOutbox()) socket.Deliver(app::testing::Tagged(r));
     // The fakes' own logs are dropped, so that only the client's memory is measured.
-    socket.sent.erase(socket.sent.begin(), socket.sent.begin() + static_cast<long>(taken));
-    taken = 0;
     socket.sendSizes.clear();
     sound.calls.clear();
     hall.calls.clear();
@@ -158,22 +102,14 @@ struct Table {
     return true;
   }
 
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  platform::FakeHttp http;
-  platform::FakeSound sound;
-  app::Client client;
   server::Game game{kOwnSeat, 11};
-  size_t taken = 0;
 };
 
 void BM_FiftyHands(benchmark::State& state) {
-  App();
+  bench::OffscreenApp("bench_hands");
   for (auto _ : state) {
     Table table;
-    if (!table.SitDown()) {
+    if (!table.SitDownAutomatic()) {
       state.SkipWithError("the client did not sit down");
       return;
     }

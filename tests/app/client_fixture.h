@@ -87,6 +87,13 @@ inline session::Record Left(const std::string& account, bool tenSeconds = false,
 }
 
 // The players the tests seat: the own account first, then east, north and west of it.
+// The rows of a list box, top to bottom.
+inline std::vector<std::string> ListRows(const platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
@@ -116,10 +123,14 @@ inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake =
   return out;
 }
 
-// A client in a fresh data folder of its own.
+// A client in a fresh data folder of its own, which is also its program folder (no chat.ini
+// until a test writes one).
 class ClientOnFakes {
  public:
-  explicit ClientOnFakes(const std::string& dataDir) : client(Options(dataDir)) {
+  // programFolder: where chat.ini is read and beside which the sound folders lie.
+  explicit ClientOnFakes(const std::string& dataDir,
+                         const std::string& programFolder = kProgramFolder)
+      : client(Options(dataDir, programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
   }
 
@@ -130,14 +141,17 @@ class ClientOnFakes {
     return client.Start(2, argv);
   }
 
-  // The records the client has sent since the last call, one per 272 bytes.
+  // The records the client has sent since the last call, one per 272 bytes; the socket forgets
+  // what it hands out, so a long run keeps no log.
   std::vector<session::Record> Sent() {
     std::vector<session::Record> out;
-    for (; taken_ + session::kRecordSize <= socket.sent.size(); taken_ += session::kRecordSize) {
+    size_t taken = 0;
+    for (; taken + session::kRecordSize <= socket.sent.size(); taken += session::kRecordSize) {
       session::Record r;
-      std::copy_n(socket.sent.begin() + static_cast<long>(taken_), session::kRecordSize, r.begin());
+      std::copy_n(socket.sent.begin() + static_cast<long>(taken), session::kRecordSize, r.begin());
       out.push_back(r);
     }
+    socket.sent.erase(socket.sent.begin(), socket.sent.begin() + static_cast<long>(taken));
     return out;
   }
 
@@ -170,7 +184,7 @@ class ClientOnFakes {
   Client client;
 
  private:
-  ClientOptions Options(const std::string& dataDir) {
+  ClientOptions Options(const std::string& dataDir, const std::string& programFolder) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
@@ -179,11 +193,9 @@ class ClientOnFakes {
     o.http = &http;
     o.sound = &sound;
     o.dataDir = dataDir;
-    o.programFolder = kProgramFolder;
+    o.programFolder = programFolder;
     return o;
   }
-
-  size_t taken_ = 0;
 };
 
 // A fresh, empty folder for this test's per-user data.
@@ -200,6 +212,12 @@ inline std::string TestDataFolder() {
 class WholeClient : public ::testing::Test, public ClientOnFakes {
  protected:
   WholeClient() : ClientOnFakes(TestDataFolder()) {}
+  // A program folder the test writes into: its data folder.
+  struct ProgramInDataFolder {};
+  explicit WholeClient(ProgramInDataFolder) : WholeClient(TestDataFolder()) {}
+
+ private:
+  explicit WholeClient(const std::string& folder) : ClientOnFakes(folder, folder) {}
 };
 
 }  // namespace app::testing

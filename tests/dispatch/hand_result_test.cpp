@@ -16,12 +16,7 @@ constexpr std::string_view kHand =
 class HandResult : public SeatedClient {
  protected:
   hand::HeroForm& hero() { return client.scoreWindows->Hero; }
-  std::vector<std::string> Grades(int seat) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < hero().Grade[seat].ListCount(); ++i)
-      rows.push_back(hero().Grade[seat].List(i));
-    return rows;
-  }
+  std::vector<std::string> Grades(int seat) { return app::testing::ListRows(hero().Grade[seat]); }
   void ReceiveAll(const std::array<session::Record, 4>& records) {
     for (const session::Record& r : records) Receive(r, 100);
   }
@@ -70,6 +65,19 @@ TEST_F(HandResult, StrayRecordsBeforeADealNeverMixWithItsHand) {
   EXPECT_EQ(client.hand.handNo, 1);
   EXPECT_EQ(Grades(0), std::vector<std::string>{"300"});
   EXPECT_EQ(Grades(1), std::vector<std::string>{"-300"});
+}
+
+TEST_F(HandResult, TheClientResetForgetsWhatWasGatheredOrHeld) {
+  Receive(DealOf(kHand), 3000);
+  const auto stale = ResultsOf(999);
+  Receive(stale[1], 100);
+  client.economy.PropState = 1;
+  DispatchAll(stale, 2);
+  ASSERT_EQ(client.economy.savedResults.count, 2);
+  client.flow->leaving.ResetGameClient();
+  EXPECT_EQ(client.economy.savedResults.count, 0);
+  EXPECT_EQ(client.hand.Num_4, 0);
+  EXPECT_FALSE(client.scoreWindows->Hero.Visible() || client.scoreWindows->Score.Visible());
 }
 
 TEST_F(HandResult, ThePluginsRoundHoldsEachRecordOnceInOrder) {

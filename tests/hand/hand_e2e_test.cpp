@@ -7,6 +7,7 @@
 #include "cards/seat_hands.h"
 #include "hand/records.h"
 #include "hand/result_board.h"
+#include "tests/hand/tick_counter.h"
 #include "tests/startup/client_e2e_fixture.h"
 #include "tools/server/rules.h"
 #include "uikit/number_text.h"
@@ -52,18 +53,7 @@ class HandEndToEnd : public ClientEndToEnd {
     return out;
   }
 
-  // Counts the moving-card timer's ticks: the deal's flying card.
-  struct MoveCounter {
-    explicit MoveCounter(platform::Timer& timer) : inner(timer.OnTimer) {
-      timer.OnTimer = [this] {
-        ++ticks;
-        inner();
-      };
-    }
-    std::function<void()> inner;
-    int ticks = 0;
-  };
-  MoveCounter moves;
+  hand_test::TickCounter moves;  // the deal's flying card
 };
 
 TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {

@@ -33,6 +33,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   }
   if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
+  if (!o.urlOpener) urlOpener = std::make_unique<platform::QtUrlOpener>();
 }
 
 Client::Client(const ClientOptions& options)
@@ -42,6 +43,7 @@ Client::Client(const ClientOptions& options)
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
+      urlOpener(options.urlOpener ? *options.urlOpener : *real.urlOpener),
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
@@ -54,9 +56,9 @@ Client::Client(const ClientOptions& options)
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
       economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
-          economy::EconomyContext{economy, session, States(), *mainForm, clock, chat->Log(),
-                                  *economyWindows, dataDir, *scoreWindows})),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
+          urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows})),
       economyHand(*economyCalls),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<social::SessionPort>(

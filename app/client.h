@@ -20,6 +20,7 @@
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "platform/sound_qt.h"
+#include "platform/url_opener_qt.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "session/startup_qt.h"
@@ -51,10 +52,12 @@ struct ClientOptions {
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
+  platform::UrlOpener* urlOpener = nullptr;
   std::string hallDir;        // the hall endpoints' folder, for the real hall link
   std::string lockPath;       // the one-instance lock, for the real shell
   std::string dataDir;        // the per-user data folder; the system's when empty
-  std::string programFolder;  // chat.ini, and the sound folders beside it; the program's own
+  std::string programFolder;  // chat.ini, operator.ini and the sound folders beside them; the
+                              // program's own when empty
 };
 
 // The real services, made only for what the options leave out.
@@ -66,6 +69,7 @@ struct RealPlatform {
   std::unique_ptr<session::QtShell> shell;
   std::unique_ptr<platform::QtSound> sound;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+  std::unique_ptr<platform::QtUrlOpener> urlOpener;
 };
 
 // The tournament's calls from the session layer: its reset, the plain table's layout with the
@@ -142,6 +146,7 @@ struct Client {
   platform::HallLink& hallLink;
   session::Shell& shell;
   platform::Http& http;
+  platform::UrlOpener& urlOpener;
   platform::Sound& sound;
   std::string dataDir;
 

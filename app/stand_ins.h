@@ -34,17 +34,17 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void HideJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
+  void HideExchangeShop() override {}
 };
 
-// The economy's calls of its parts not built yet (the exchange shop, the props plug-in), on top
-// of the built ones. The plug-in is never there: nothing queued, no score information.
+// The economy's calls of its parts not built yet (the props plug-in), on top of the built ones.
+// The plug-in is never there: nothing queued, no score information.
 template <typename Built = EconomyBuiltStandIn>
 class EconomyStandIn : public Built {
  public:
   using Built::Built;
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
-  void HideExchangeShop() override {}
   void ResetPropShow() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
@@ -61,11 +61,10 @@ class EconomyStandIn : public Built {
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
-// The windows the economy reaches that are not built yet: the goods window, the rules window,
-// the honour list and the scrolling text line.
+// The windows the economy reaches that are not built yet: the rules window, the honour list
+// and the scrolling text line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
-  void ShowGoodsPage() override {}
   void HideWindowsUnderAnnouncement() override {}
   void AddMarquee(const std::string&) override {}
 };

@@ -22,7 +22,7 @@ constexpr ButtonPictures kBuyAddPictures{1105, 1106};
 constexpr ButtonPictures kBuyReducePictures{1103, 1104};
 constexpr ButtonPictures kBuyClosePictures{1107, 1108};
 constexpr int kRechargePictureBase = 1015;  // + 3 x index
-constexpr int kPrizeListPicture = 964;
+constexpr ButtonPictures kPrizeListPictures{964, 965};
 constexpr int kLotteryBannerPicture = 1026;
 constexpr int kLotteryDigitsPicture = 1025;
 
@@ -39,7 +39,7 @@ struct BetBarControls {
 
   // The bet bar.
   platform::PictureBox Pic_prize;
-  platform::Image Img_yan;                      // rules button
+  platform::Image Img_yan;                           // rules button
   platform::ControlArray<platform::Label> Lb_prize;  // the pool's twelve characters
   platform::Image Img_reduce_bt;
   platform::TextBox Txt_chip;  // the bet per hand

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "economy/big_prize_list.h"
-#include "uikit/picture_catalogue.h"
-#include "uikit/pictures.h"
 
 namespace economy {
 namespace {
@@ -52,11 +50,7 @@ BigPrizeBoard::BigPrizeBoard(State& st, BetBarControls& bar,
   platform::Image& button = bar_.bt_prizesort;
   button.SetMousePointer(platform::kPointerCustom);
   button.Click = [this] { ListButtonClick(); };
-  button.MouseMove = [this](int, int, double, double) {
-    if (bar_.bt_prizesort.Tag() == "1") return;
-    bar_.bt_prizesort.SetTag("1");
-    uikit::LoadGifRes2(kPrizeListHoverPicture, uikit::kPictureResourceType, bar_.bt_prizesort);
-  };
+  LightOnHover(button, kPrizeListPictures);
 }
 
 void BigPrizeBoard::ReadBigPrizeList(const BigPrizeReply& reply) {
@@ -77,12 +71,6 @@ void BigPrizeBoard::ListButtonClick() {
   board.SetVisible(true);
   board.ZOrder(0);
   board.SetFocus();
-}
-
-void BigPrizeBoard::ResetButton() {
-  if (bar_.bt_prizesort.Tag() == "0") return;
-  uikit::LoadGifRes2(kPrizeListPicture, uikit::kPictureResourceType, bar_.bt_prizesort);
-  bar_.bt_prizesort.SetTag("0");
 }
 
 void BigPrizeBoard::DrawBigPrizeList() {

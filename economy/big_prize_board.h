@@ -11,8 +11,6 @@
 
 namespace economy {
 
-constexpr int kPrizeListHoverPicture = 965;
-
 class BigPrizeBoard {
  public:
   // send94: the request with the newest id held. rankColors: the row colours.
@@ -21,8 +19,6 @@ class BigPrizeBoard {
 
   void ReadBigPrizeList(const BigPrizeReply& reply);  // 94
   void ListButtonClick();
-  // The table surface's mouse move: the button back to its normal picture.
-  void ResetButton();
   void DrawBigPrizeList();
 
  private:

@@ -147,7 +147,8 @@ void Economy::ApplyChip(bool force) {
   std::string text = owned <= 0 ? "0" : saved > owned ? "1" : std::to_string(saved);
   bar.Txt_chip.SetText(text);  // the bet box check runs on a change
   const double bet = WholeValue(bar.Txt_chip.Text());
-  if (bet > 0 && (bet != old || force)) SendChipCmd(kChipBet, kCigaretteId, static_cast<int32_t>(bet));
+  if (bet > 0 && (bet != old || force))
+    SendChipCmd(kChipBet, kCigaretteId, static_cast<int32_t>(bet));
 }
 
 // Records.

@@ -38,10 +38,10 @@ struct EconomyContext {
   platform::Clock& clock;
   social::LogTickerView& log;
   EconomyWindows& windows;
-  std::string dataFolder;             // the per-user data folder, home of userinfo.ini
-  platform::Http& http;               // the goods pictures
-  platform::UrlOpener& urlOpener;     // the operator's pages
-  std::string programFolder;          // home of operator.ini; empty: no settings
+  std::string dataFolder;            // the per-user data folder, home of userinfo.ini
+  platform::Http& http;              // the goods pictures
+  platform::UrlOpener& urlOpener;    // the operator's pages
+  std::string programFolder;         // home of operator.ini; empty: no settings
   hand::ScoreWindows& scoreWindows;  // the hand's score board, shown after a hand's displays
 };
 
@@ -62,11 +62,11 @@ class Economy : public session::EconomyCalls {
   void HideExchangeShop() override;
 
   // The decoder's records.
-  void OnPropsBag(const PropsBag& bag);       // 85
-  void OnPropsItem(const PropsEntry& item);   // 86
-  void OnGoldSelf(const GoldSelf& g);         // 91
-  void OnGoldOther(const GoldOther& g);       // 92
-  void OnMarqueeText(const MarqueeText& m);   // 93
+  void OnPropsBag(const PropsBag& bag);          // 85
+  void OnPropsItem(const PropsEntry& item);      // 86
+  void OnGoldSelf(const GoldSelf& g);            // 91
+  void OnGoldOther(const GoldOther& g);          // 92
+  void OnMarqueeText(const MarqueeText& m);      // 93
   void OnBigPrizeReply(const BigPrizeReply& r);  // 94
   void OnPrizeNotice(const PrizeNotice& n);      // 95
 
@@ -88,8 +88,8 @@ class Economy : public session::EconomyCalls {
   void SendChipCmd(uint8_t sub, int32_t item, int32_t value);
   // What the table's own handlers call. Esc: the purchase panel, the rules panel and the goods
   // window hidden when shown (the goods window is made on first use, also by this). The table's
-  // (and the location bar's) mouse move: the goods and jade-exchange buttons back to their
-  // normal pictures. A click on the table: the VIP panel hidden.
+  // (and the location bar's) mouse move: the goods, jade-exchange and big-prize list buttons back
+  // to their normal pictures. A click on the table: the VIP panel hidden.
   void HidePanelsOnEsc();
   void ResetTableHover();
   void HideVipPanel();

@@ -10,14 +10,7 @@ namespace {
 
 class AfterHandEndToEnd : public ClientEndToEnd {
  protected:
-  AfterHandEndToEnd() : ClientEndToEnd("after_hand_e2e") {
-    // Every wait of the client (the deal's animation) lets the server run.
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      if (srv) srv->Poll();
-    };
-  }
-  ~AfterHandEndToEnd() override { clock.onPump = nullptr; }
+  AfterHandEndToEnd() : ClientEndToEnd("after_hand_e2e") { ServeDuringWaits(); }
   economy::Economy& eco() { return *client.economyCalls; }
 
   // What the table shows now, as a word, noted when it changes.
@@ -47,14 +40,14 @@ TEST_F(AfterHandEndToEnd, JadeDrawAndBoardThenTheReady) {
       "send 95 16=u16:7 19=text:0;2500;0;30\n"  // the hand's jade and lottery result
       "expect 16 6=4 15=1\n"));
   ASSERT_TRUE(Start());
-  // The clock moves in 10 ms steps; the server answers within the step.
   std::vector<std::string> seen;
-  for (const uint32_t start = clock.TickMs(); !srv->Finished() && !srv->Failed();) {
-    ASSERT_LT(clock.TickMs() - start, 40000u);
-    Step();
-    Watch(seen);
-  }
-  EXPECT_FALSE(srv->Failed()) << srv->Failure();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        Watch(seen);
+        return srv->Finished();
+      },
+      40000))
+      << srv->Failure();
   EXPECT_EQ(seen, (std::vector<std::string>{"jade", "draw", "prize", "board", "ready"}));
   EXPECT_EQ(CountReceived(session::kCmdReadyOrLeave), 1);
   EXPECT_FALSE(client.economy.scorePanelPending || client.economy.drawOn);

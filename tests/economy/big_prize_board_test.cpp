@@ -101,7 +101,7 @@ TEST_F(BigPrizeBoardTest, HoverPicture) {
   button.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(button.Tag(), "1");
   EXPECT_NE(button.GetPicture(), normal);
-  client.economyCalls->prizeBoard.ResetButton();
+  client.economyCalls->ResetTableHover();  // the table's mouse move
   EXPECT_EQ(button.Tag(), "0");
   EXPECT_EQ(button.GetPicture(), normal);
 }

@@ -26,24 +26,9 @@ constexpr const char* kScenario =
 class HandEndToEnd : public ClientEndToEnd {
  protected:
   HandEndToEnd() : ClientEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {
-    // Every wait of the client (its animations, the pause before a pass) lets the server run.
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      if (srv) srv->Poll();
-    };
+    ServeDuringWaits();
   }
-  ~HandEndToEnd() override { clock.onPump = nullptr; }
 
-  // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
-  // scenario fails. The server answers in the same step, so no step waits for the sockets.
-  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
-      Step();
-    }
-    return true;
-  }
   // The client's plays and passes the server has received.
   std::vector<session::Record> ClientMoves() {
     std::vector<session::Record> out;

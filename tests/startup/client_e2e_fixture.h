@@ -34,6 +34,29 @@ class ClientEndToEnd : public EndToEndTest {
   }
   table::MainForm& form() { return *client.mainForm; }
 
+  // Every wait of the client (its animations, the pause before a pass) lets the server run.
+  void ServeDuringWaits() {
+    clock.onPump = [this] {
+      QCoreApplication::processEvents();
+      if (srv) srv->Poll();
+    };
+  }
+  // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
+  // scenario fails. The server answers in the same step, so no step waits for the sockets.
+  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
+    const uint32_t start = clock.TickMs();
+    while (!done()) {
+      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
+      Step();
+    }
+    return true;
+  }
+
+  // While the client goes, its last waits pump events only.
+  ~ClientEndToEnd() override {
+    clock.onPump = [] { QCoreApplication::processEvents(); };
+  }
+
   platform::FakeSound sound;
   app::Client client;
 

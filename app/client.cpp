@@ -55,7 +55,7 @@ Client::Client(const ClientOptions& options)
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
-      economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat, *scoreWindows)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
           urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows})),
@@ -67,6 +67,9 @@ Client::Client(const ClientOptions& options)
       handFlow(std::make_unique<hand::HandFlow>(
           hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
                              *socialCalls, *economyCalls, sounds, *scoreWindows})),
+      cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers())),
+      actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
+      flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -98,6 +101,7 @@ Client::Client(const ClientOptions& options)
                     *handFlow,
                     *scoreWindows,
                     sounds});
+  tableCalls->BindCards(*cardSelection);
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -115,6 +119,10 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+table::CardHandlerServices Client::CardHandlers() {
+  return {session, States(), *handFlow, sounds};
 }
 
 session::Neighbours Client::Neighbours() {

@@ -29,7 +29,10 @@
 #include "social/session_port.h"
 #include "social/sounds.h"
 #include "social/state.h"
+#include "table/action_buttons.h"
 #include "table/auto_play_overlay.h"
+#include "table/card_selection.h"
+#include "table/flush_button.h"
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
@@ -120,15 +123,20 @@ class IncomingChat : public dispatch::ChatCalls {
   social::Chat& chat_;
 };
 
-// The windows the economy hides under its announcement: the emoticon picker; the rest is not
-// built yet.
+// The windows the economy hides under its announcement: the emoticon picker, the score board
+// and the hand history; the rules window is not built yet.
 class EconomyWindowsPort : public EconomyWindowsStandIn {
  public:
-  explicit EconomyWindowsPort(social::Chat& chat) : chat_(chat) {}
-  void HideWindowsUnderAnnouncement() override { chat_.frmBiaoqing.Hide(); }
+  EconomyWindowsPort(social::Chat& chat, hand::ScoreWindows& score) : chat_(chat), score_(score) {}
+  void HideWindowsUnderAnnouncement() override {
+    chat_.frmBiaoqing.Hide();
+    score_.Score.Hide();
+    score_.Hero.Hide();
+  }
 
  private:
   social::Chat& chat_;
+  hand::ScoreWindows& score_;
 };
 
 struct Client {
@@ -179,6 +187,10 @@ struct Client {
   social::Sounds sounds;
   std::unique_ptr<social::SessionPort> socialCalls;
   std::unique_ptr<hand::HandFlow> handFlow;
+  // The table's handlers of the own cards, the action buttons and the straight-flush button.
+  std::unique_ptr<table::CardSelection> cardSelection;
+  std::unique_ptr<table::ActionButtons> actionButtons;
+  std::unique_ptr<table::StraightFlushButton> flushButton;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
   PanelsStandIn panels;
@@ -197,6 +209,7 @@ struct Client {
 
   session::States States();
   session::Neighbours Neighbours();
+  table::CardHandlerServices CardHandlers();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

@@ -20,7 +20,6 @@ class TableStandIn : public TableCalls {
   using TableCalls::TableCalls;
   void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
-  void UnloadDragWindow() override {}
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
@@ -61,8 +60,8 @@ class EconomyStandIn : public Built {
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
-// The windows the economy reaches that are not built yet: the rules window, the honour list
-// and the scrolling text line.
+// The windows the economy reaches that are not built yet: the rules window and the scrolling text
+// line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
   void HideWindowsUnderAnnouncement() override {}

@@ -134,6 +134,8 @@ void HandFlow::ResetTableForNewHand() {
   hand_.tableCards = {};
   hand_.prevTableCards = {};
   hand_.shownTrickCards = {};
+  hand_.reshowCards = {};
+  form_.Timerformer.SetEnabled(false);
   hand_.wildFrameTable = {};
   hand_.seatCardStart = {};
   hand_.firstTurnOfHand = true;
@@ -156,6 +158,10 @@ void HandFlow::ResetTableForNewHand() {
   table_.lastClickedCard = -1;
   table_.raisedCount = 0;
   table_.swipeActive = false;
+  // The hint lists were the last hand's; the next presses build them from the new cards.
+  table_.hintIndex = 0;
+  table_.hintBuilt = false;
+  table_.flushHintIndex = 0;
   for (int i = 0; i < cards::kElementCount; ++i) form_.cardImage0[i].SetEnabled(true);
 
   table_.propExitPending = false;

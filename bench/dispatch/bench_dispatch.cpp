@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/client.h"
-#include "bench/offscreen_app.h"
+#include "bench/bench_timing.h"
 #include "dispatch/records.h"
 
 namespace {

@@ -3,20 +3,21 @@
 // animation. Waits run on the fake clock, so only the work is timed; every pump lets the window
 // paint.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "app/client.h"
-#include "bench/offscreen_app.h"
+#include "bench/bench_timing.h"
 #include "tests/app/client_fixture.h"
 #include "tools/server/game.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::CpuMicros;
+using bench::Median;
+using bench::Micros;
+using Clock = bench::WallClock;
 using app::testing::kOwnSeat;
 
 // What a client at the own seat receives in one hand that the test server's game plays on its
@@ -57,21 +58,6 @@ struct Table : app::testing::ClientOnFakes {
     for (const session::Record& r : records) Dispatch(r);
   }
 };
-
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-// The process's CPU time in microseconds, all its threads (Qt paints with a thread pool): on a
-// busy machine the wall time also counts the waits for a core.
-double CpuMicros() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 void BM_HandRecords(benchmark::State& state) {
   bench::OffscreenApp("bench_hand");

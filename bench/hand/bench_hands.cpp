@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/client.h"
-#include "bench/offscreen_app.h"
+#include "bench/bench_timing.h"
 #include "tests/app/client_fixture.h"
 #include "tools/server/game.h"
 
@@ -45,11 +45,6 @@ double ResidentKb() {
     std::fclose(f);
   }
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // The client at the own seat and the game, joined through the fake socket: what the client
@@ -134,9 +129,9 @@ void BM_FiftyHands(benchmark::State& state) {
       }
     }
     state.counters["hands"] = kHands;
-    state.counters["median_ms"] = Median(wall);
+    state.counters["median_ms"] = bench::Median(wall);
     state.counters["worst_ms"] = *std::max_element(wall.begin(), wall.end());
-    state.counters["median_cpu_ms"] = Median(cpu);
+    state.counters["median_cpu_ms"] = bench::Median(cpu);
     state.counters["rss_kb_hand5"] = rssFrom;
     state.counters["rss_growth_kb"] = rssTo - rssFrom;
     state.counters["heap_growth_kb"] = heapTo - heapFrom;

@@ -8,9 +8,9 @@
 namespace session_test {
 namespace {
 
-class AfterHandEndToEnd : public ClientEndToEnd {
+class AfterHandEndToEnd : public GameEndToEnd {
  protected:
-  AfterHandEndToEnd() : ClientEndToEnd("after_hand_e2e") { ServeDuringWaits(); }
+  AfterHandEndToEnd() : GameEndToEnd("after_hand_e2e") {}
   economy::Economy& eco() { return *client.economyCalls; }
 
   // What the table shows now, as a word, noted when it changes.

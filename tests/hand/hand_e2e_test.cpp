@@ -23,20 +23,9 @@ constexpr const char* kScenario =
     "expect 7 play=3d\n"
     "auto hands=1\n";
 
-class HandEndToEnd : public ClientEndToEnd {
+class HandEndToEnd : public GameEndToEnd {
  protected:
-  HandEndToEnd() : ClientEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {
-    ServeDuringWaits();
-  }
-
-  // The client's plays and passes the server has received.
-  std::vector<session::Record> ClientMoves() {
-    std::vector<session::Record> out;
-    for (const session::Record& r : srv->Received()) {
-      if (r[session::kCmdOffset] == session::kCmdPlay) out.push_back(r);
-    }
-    return out;
-  }
+  HandEndToEnd() : GameEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {}
 
   hand_test::TickCounter moves;  // the deal's flying card
 };

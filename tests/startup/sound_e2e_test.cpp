@@ -15,9 +15,9 @@ namespace {
 
 const std::string kProgram = LUODUI_PROGRAM_DIR;
 
-class SoundEndToEnd : public ClientEndToEnd {
+class SoundEndToEnd : public GameEndToEnd {
  protected:
-  SoundEndToEnd() : ClientEndToEnd("sound_e2e", kProgram) { ServeDuringWaits(); }
+  SoundEndToEnd() : GameEndToEnd("sound_e2e", kProgram) {}
 
   // The files the client asked the main voice to play, in order.
   std::vector<std::string> PlayedFiles() const {

@@ -55,10 +55,10 @@ Client::Client(const ClientOptions& options)
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
-      economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat, *scoreWindows)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
-          urlOpener, Or(options.programFolder, ProgramFolder)})),
+          urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows})),
       economyHand(*economyCalls),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<social::SessionPort>(
@@ -100,10 +100,6 @@ Client::Client(const ClientOptions& options)
                     *handFlow,
                     *scoreWindows,
                     sounds});
-  // Until the economy's jade step shows the score board, its tick does it here.
-  economyCalls->scorePanelStep = [this] {
-    if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
-  };
   tableCalls->BindCards(*cardSelection);
   cardSelection->isCanGPai = [this] { tributeButton->isCanGPai(); };
   matchPanels->Bind(*tournamentModule);

@@ -124,15 +124,20 @@ class IncomingChat : public dispatch::ChatCalls {
   social::Chat& chat_;
 };
 
-// The windows the economy hides under its announcement: the emoticon picker; the rest is not
-// built yet.
+// The windows the economy hides under its announcement: the emoticon picker, the score board
+// and the hand history; the rules window is not built yet.
 class EconomyWindowsPort : public EconomyWindowsStandIn {
  public:
-  explicit EconomyWindowsPort(social::Chat& chat) : chat_(chat) {}
-  void HideWindowsUnderAnnouncement() override { chat_.frmBiaoqing.Hide(); }
+  EconomyWindowsPort(social::Chat& chat, hand::ScoreWindows& score) : chat_(chat), score_(score) {}
+  void HideWindowsUnderAnnouncement() override {
+    chat_.frmBiaoqing.Hide();
+    score_.Score.Hide();
+    score_.Hero.Hide();
+  }
 
  private:
   social::Chat& chat_;
+  hand::ScoreWindows& score_;
 };
 
 struct Client {

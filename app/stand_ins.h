@@ -29,21 +29,21 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void InitPrizeChip() override {}
   void InitGoodsPic() override {}
   bool GetAllGoods() override { return true; }
+  void InitJadeTask() override {}
+  void HideJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
   void HideExchangeShop() override {}
 };
 
-// The economy's calls of its parts not built yet (jade tasks, the props plug-in), on top of the
-// built ones. The plug-in is never there: nothing queued, no score information.
+// The economy's calls of its parts not built yet (the props plug-in), on top of the built ones.
+// The plug-in is never there: nothing queued, no score information.
 template <typename Built = EconomyBuiltStandIn>
 class EconomyStandIn : public Built {
  public:
   using Built::Built;
-  void InitJadeTask() override {}
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
-  void HideJadeTask() override {}
   void ResetPropShow() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
@@ -57,26 +57,11 @@ class EconomyStandIn : public Built {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
-  // The score board's step, until the economy's jade step shows it: see ScorePanelDue.
-  void PerTickWork() override {
-    Built::PerTickWork();
-    if (scorePanelStep) scorePanelStep();
-  }
-
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
-  std::function<void()> scorePanelStep;
 };
 
-// The score board marked by the result display is due once more than 2000 ms have passed since
-// scorePanelTime; true once, when it is (the mark is then taken down).
-inline bool ScorePanelDue(economy::State& e, uint32_t nowMs) {
-  if (!e.scorePanelPending || nowMs - e.scorePanelTime <= 2000) return false;
-  e.scorePanelPending = false;
-  return true;
-}
-
-// The windows the economy reaches that are not built yet: the rules window, the honour list and
-// the scrolling text line.
+// The windows the economy reaches that are not built yet: the rules window and the scrolling text
+// line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
   void HideWindowsUnderAnnouncement() override {}

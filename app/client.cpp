@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "session/records.h"
+#include "session/send_queue.h"
 #include "table/window_layout.h"
 
 namespace app {
@@ -20,6 +22,26 @@ std::string DataLocation() {
 }
 
 }  // namespace
+
+platform::Control& EconomyPort::Panel(table::EconomyPanel which) {
+  economy::BetBarControls& bar = economy_.bar;
+  switch (which) {
+    case table::EconomyPanel::kPic_buy:
+      return bar.Pic_buy;
+    case table::EconomyPanel::kPic_chipinfo:
+      return bar.Pic_chipinfo;
+    case table::EconomyPanel::kPic_prizesort:
+      break;
+  }
+  return bar.Pic_prizesort;
+}
+
+void EconomyPort::ResetHover() {
+  platform::Image& button = economy_.bar.bt_prizesort;
+  if (button.Tag() == "0") return;
+  button.SetTag("0");
+  form_.LoadGifRes(economy::kPrizeListPicture, button);
+}
 
 RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.clock) clock = std::make_unique<platform::QtClock>();
@@ -44,10 +66,12 @@ Client::Client(const ClientOptions& options)
       http(options.http ? *options.http : *real.http),
       dataDir(Or(options.dataDir, DataLocation)),
       sound(options.sound ? *options.sound : *real.sound),
-      mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
+      mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
-      tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
-                                                                    cards, picIds, oMagneticWnd)),
+      webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
+      Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
+      tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(
+          *mainForm, *frmTuoGuan, *webPanels, table, cards, picIds, oMagneticWnd)),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
           economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
@@ -76,6 +100,8 @@ Client::Client(const ClientOptions& options)
       tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
                                                        economyCalls->bar.Pic_prize, clock,
                                                        session)),
+      economyPort(std::make_unique<EconomyPort>(*economyCalls, *mainForm, [this] { SendReady(); })),
+      panels(std::make_unique<PanelsPort>(*webPanels)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -85,21 +111,24 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels, economyHand},
+                    {plugin, chat, resultWindows, *panels, economyHand},
                     *logTicker,
                     *matchRoutes,
                     *matchBar,
                     *handFlow,
                     sounds});
   matchPanels->Bind(*tournamentModule);
-  mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
-  // The exit button and Esc: the confirmation dialog, centred over the table.
-  mainForm->OpenExitDialog = [this] {
-    platform::Form& exit = dialogs->OpenExit(hand.InGame, session.cmdLine.watchMode);
-    dialogs->Centre(exit);
-    exit.Show(0, mainForm.get());
-  };
+  // The table window's own handlers.
+  const table::TableServices around{*mainForm,   session,      Neighbours(), *flow,       *dialogs,
+                                    sideWindows, *economyPort, props,        *matchPanels};
+  rule = std::make_unique<table::RulesWindow>(*mainForm, Or(options.programFolder, ProgramFolder));
+  frmTiShi = std::make_unique<table::DialectTip>(social.lastHoverDialect);
+  buttonRow =
+      std::make_unique<table::ButtonRow>(around, *Information, *rule, *webPanels, *frmTuoGuan);
+  keys = std::make_unique<table::TableKeys>(around, *Information, *buttonRow);
+  surface =
+      std::make_unique<table::TableSurface>(around, *Information, *rule, *frmTiShi, *buttonRow);
 }
 
 // Members go in reverse order: the session before the windows it drives, the windows before
@@ -113,6 +142,12 @@ session::States Client::States() {
 session::Neighbours Client::Neighbours() {
   return {States(),     *tableCalls,   *handFlow,       *dispatcher,
           *socialCalls, *economyCalls, *tournamentCalls};
+}
+
+void Client::SendReady() {
+  session::Record ready = session::ReadyRecord(cards.custom[0].seat);
+  session::States others = States();
+  session::SendMsg(session, others, ready);
 }
 
 bool Client::Start(int argc, char** argv) {

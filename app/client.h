@@ -7,6 +7,7 @@
 
 #include "app/match_routes.h"
 #include "app/stand_ins.h"
+#include "app/table_stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
@@ -24,12 +25,18 @@
 #include "session/startup_qt.h"
 #include "session/state.h"
 #include "social/session_port.h"
+#include "social/settings_window.h"
 #include "social/sounds.h"
 #include "social/state.h"
 #include "table/auto_play_overlay.h"
+#include "table/button_row.h"
+#include "table/info_card.h"
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "table/table_keys.h"
+#include "table/table_surface.h"
+#include "table/web_panels.h"
 #include "tournament/catalogue_goods.h"
 #include "tournament/match_data.h"
 #include "tournament/match_panels.h"
@@ -49,10 +56,14 @@ struct ClientOptions {
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
-  std::string hallDir;        // the hall endpoints' folder, for the real hall link
-  std::string lockPath;       // the one-instance lock, for the real shell
-  std::string dataDir;        // the per-user data folder; the system's when empty
-  std::string programFolder;  // the sound folders lie beside it; the program's own when empty
+  // The web panels' engine; none (every navigation fails) when empty. The program gives the
+  // real one.
+  platform::WebPageFactory webPages;
+  std::string hallDir;   // the hall endpoints' folder, for the real hall link
+  std::string lockPath;  // the one-instance lock, for the real shell
+  std::string dataDir;   // the per-user data folder; the system's when empty
+  // rule.ini, and the sound folders beside it; the program's own when empty.
+  std::string programFolder;
 };
 
 // The real services, made only for what the options leave out.
@@ -103,6 +114,48 @@ class EconomyHandPort : public dispatch::EconomyHandCalls {
   economy::Economy& economy_;
 };
 
+// The economy's panels on the table: the purchase, rules and big-prize panels and the big-prize
+// button, and the start button's after-hand step (a stand-in until the jade step lands).
+class EconomyPort : public SkipJadeAnimStandIn {
+ public:
+  EconomyPort(economy::Economy& economy, table::MainForm& form, std::function<void()> ready)
+      : SkipJadeAnimStandIn(std::move(ready)), economy_(economy), form_(form) {}
+  platform::Control& Panel(table::EconomyPanel which) override;
+  void ResetHover() override;
+
+ private:
+  economy::Economy& economy_;
+  table::MainForm& form_;
+};
+
+// The windows of other subsystems that the table hides and shows: the settings window, and
+// stand-ins for the rest.
+class SideWindowsPort : public SideWindowsStandIn {
+ public:
+  explicit SideWindowsPort(social::SettingsWindow& settings) : settings_(settings) {}
+  platform::Form* Window(table::SideWindow which, bool load) override {
+    if (which != table::SideWindow::kVosSet) return SideWindowsStandIn::Window(which, load);
+    return load || settings_.Loaded() ? &settings_.Form() : nullptr;
+  }
+
+ private:
+  social::SettingsWindow& settings_;
+};
+
+// The dispatcher's calls of the web panels, the shuffle screen and the countdown.
+class PanelsPort : public dispatch::PanelCalls {
+ public:
+  explicit PanelsPort(table::WebPanels& panels) : panels_(panels) {}
+  void ShowAdPage(const std::string& url) override { panels_.ShowAdPage(url); }
+  void PlaceShuffleScreen() override { panels_.PlaceShuffleScreen(); }
+  void RaiseShuffleScreen() override { panels_.RaiseShuffleScreen(); }
+  void CloseShuffleScreen() override { panels_.TakeDownShuffleScreen(); }
+  void StopCountdown() override { panels_.StopCountdown(); }
+
+ private:
+  table::WebPanels& panels_;
+};
+
 struct Client {
   // The windows are created at once; a QApplication must exist.
   explicit Client(const ClientOptions& options = {});
@@ -136,6 +189,10 @@ struct Client {
   uikit::MagneticWnd oMagneticWnd;
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
+  // The table window's own handlers: the web panels with the shuffle screen and countdown, the
+  // seat info card.
+  std::unique_ptr<table::WebPanels> webPanels;
+  std::unique_ptr<table::InfoCard> Information;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   // The notice line, and the economy on stand-ins of its parts and windows not built yet.
   std::unique_ptr<LogTickerStandIn> logTicker;
@@ -150,7 +207,6 @@ struct Client {
   PluginStandIn plugin;
   ChatStandIn chat;
   ResultWindowsStandIn resultWindows;
-  PanelsStandIn panels;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
   tournament::CatalogueGoods goods{economy};
@@ -159,13 +215,29 @@ struct Client {
   std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
   std::unique_ptr<TournamentPort> tournamentCalls;
+  // The economy's panels on the table; the web panels as the dispatcher reaches them.
+  std::unique_ptr<EconomyPort> economyPort;
+  std::unique_ptr<PanelsPort> panels;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
+  // The table window's handlers of its surface, keys and button row, with its rules window and
+  // dialect tip; what they reach above the table.
+  SettingsPropsStandIn settingsProps{economy};
+  social::SettingsWindow VosSet{social, sound, settingsProps, picIds};
+  SideWindowsPort sideWindows{VosSet};
+  PropsStandIn props;
+  std::unique_ptr<table::RulesWindow> rule;
+  std::unique_ptr<table::DialectTip> frmTiShi;
+  std::unique_ptr<table::ButtonRow> buttonRow;
+  std::unique_ptr<table::TableKeys> keys;
+  std::unique_ptr<table::TableSurface> surface;
 
   session::States States();
   session::Neighbours Neighbours();
+  // Queues the ready record for the own seat.
+  void SendReady();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

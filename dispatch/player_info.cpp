@@ -131,7 +131,6 @@ void OnPlayerInfo(Context& c, const Record& m) {
   table::State& table = c.n.table;
 
   c.calls.panels.CloseShuffleScreen();
-  table.shufflePending = table.shuffleShown = false;
   ++st.playerInfoCount;
   c.n.cards.custom[0].seat = where->ownSeat;
   const int s = where->seat;

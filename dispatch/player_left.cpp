@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "dispatch/keep_alive.h"
+#include "dispatch/notice_line.h"
 #include "dispatch/records.h"
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
@@ -75,12 +76,7 @@ void EmptySeat(Context& c, int p) {
 
 void ShowPendingNotice(Context& c) {
   State& st = c.st();
-  if (!st.pendingNotice.empty() && st.pendingNoticeOn != 0) {
-    social::LogTickerRules rules;
-    rules.wrapColumns = c.form.TableScale().x >= 1 ? 44 : 31;
-    rules.skipBlank = false;
-    social::WriteLogAndTicker(c.log, st.pendingNotice, rules);
-  }
+  if (!st.pendingNotice.empty() && st.pendingNoticeOn != 0) ShowNoticeText(c, st.pendingNotice);
   st.pendingNotice.clear();
   st.pendingNoticeOn = 0;
 }
@@ -113,7 +109,6 @@ void OnPlayerLeft(Context& c, const Record& m) {
     if (platform::Image* badge = c.form.Imglxcs.Find(k)) badge->SetVisible(false);
   }
   c.calls.panels.CloseShuffleScreen();
-  c.n.table.shufflePending = c.n.table.shuffleShown = false;
 
   const bool watchMode = c.session.cmdLine.watchMode;
   const LeftOutcome out =

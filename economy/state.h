@@ -103,6 +103,14 @@ struct State {
   int16_t chestTicks = 0;
   int16_t chestSeconds = 0;
   bool chestPicked = false;
+  // The score board waits to be shown 2 s after scorePanelTime (the tick count): the own coin
+  // shortage sets both; the economy's tick shows it.
+  bool scorePanelPending = false;
+  uint32_t scorePanelTime = 0;
+  // The plug-in's video windows: the own-area hover asked for the own one; 1 + the seat whose
+  // window is open, 0 none. The table's hover closes an open one.
+  bool ownVideoShown = false;
+  int16_t videoSeat = 0;
   // The VIP badges: the player info turns the animation on, the main loop steps the frames,
   // the table layout and the reset zero them.
   bool vipAnimOn = false;

@@ -37,6 +37,7 @@ struct State {
   uint32_t DBQ_click_time = 0;  // when the player last sent an emoticon; the reset zeroes it
   // The chat bar, phrases and emoticons set the text; the queueing routines consume it.
   std::string ChatText;
+  bool chatHasFocus = false;  // the chat box's focus events set and clear it
 };
 
 }  // namespace social

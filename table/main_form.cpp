@@ -2,6 +2,7 @@
 
 #include "table/card_pictures.h"
 #include "table/design_art.h"
+#include "table/panel_art.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
@@ -19,6 +20,7 @@ constexpr platform::Color kYellow = 0x0000FFFF;
 constexpr platform::Color kGreen = 0x0000FF00;
 constexpr platform::Color kOrange = 0x000080FF;
 constexpr platform::Color kBlack = 0x00000000;
+constexpr platform::Color kDarkRed = 0x000000C0;
 constexpr platform::Color kTableGreen = 0x00224010;
 
 void Picture(Image& image, const QImage& picture, bool stretch) {
@@ -42,7 +44,7 @@ void CountLabel(Label& label) {
 }  // namespace
 
 MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
-                   const uikit::PicIds& picIds)
+                   const uikit::PicIds& picIds, const platform::WebPageFactory& webPages)
     : platform::Form(platform::ScaleMode::Twips, &clock),
       Skin(*this),
       ImgIcon(*this),
@@ -107,7 +109,11 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       sc_chat(Pic1, 2),
       Chat(Pic1),
       Bird(Pic1),
-      WebBrowser1(Pic1),
+      WebBrowser1(Pic1, webPages),
+      ImgShuffle(Pic1),
+      LblShuffle(Pic1),
+      TimerShuffle(clock),
+      WebBrowser2(Pic1, webPages),
       imggong(Pic1),
       imggpai(Pic1, 8),
       ImgNumpai(Pic1, 3),
@@ -120,8 +126,6 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       picIds_(picIds) {
   BuildDesign();
   WireChrome();
-  Pic1.KeyDown = [this](int keyCode, int shift) { Pic1KeyDown(keyCode, shift); };
-  Pic1.MouseMove = [this](int, int, double, double) { Pic1MouseMove(); };
 }
 
 MainForm::~MainForm() = default;
@@ -286,6 +290,18 @@ void MainForm::BuildCardAreaDesign() {
   Chat.SetMaxLength(100);
   Picture(Bird, art::CornerBird(), true);
   WebBrowser1.SetVisible(false);
+  Picture(ImgShuffle, art::ShuffleBar(), false);
+  ImgShuffle.SetVisible(false);
+  LblShuffle.SetBackStyle(0);
+  LblShuffle.SetAlignment(2);
+  LblShuffle.SetForeColor(kDarkRed);
+  LblShuffle.SetFont(FontSpec{"宋体", 14.25, false});
+  LblShuffle.Move(0, 0, ImgShuffle.Width(), ImgShuffle.Height());
+  LblShuffle.SetCaption("正在进入游戏.......");
+  LblShuffle.SetVisible(false);
+  TimerShuffle.SetInterval(1000);
+  TimerShuffle.SetEnabled(false);
+  WebBrowser2.SetVisible(false);
   for (int k = 0; k < 8; ++k) {
     imggpai[k].SetStretch(true);
     imggpai[k].SetVisible(false);
@@ -322,18 +338,8 @@ bool MainForm::LoadGifRes(int number, Image& target) {
 }
 
 void MainForm::AnNiuClick(int index) {
-  if (index == 8 && OpenExitDialog) OpenExitDialog();
-}
-
-void MainForm::Pic1KeyDown(int keyCode, int /*shift*/) {
-  constexpr int kEscape = 27;
-  if (keyCode != kEscape) return;
-  if (tournament_) tournament_->HidePanels();
-  if (OpenExitDialog) OpenExitDialog();
-}
-
-void MainForm::Pic1MouseMove() {
-  if (tournament_) tournament_->ResetHover();
+  platform::Image* button = AnNiu.Find(index);
+  if (button && button->Click) button->Click();
 }
 
 }  // namespace table

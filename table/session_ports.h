@@ -7,6 +7,7 @@
 #include "session/neighbours.h"
 #include "table/auto_play_overlay.h"
 #include "table/main_form.h"
+#include "table/web_panels.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -14,8 +15,8 @@ namespace table {
 
 class SessionPort : public session::TableCalls {
  public:
-  SessionPort(MainForm& form, AutoPlayOverlay& overlay, State& state, cards::State& cards,
-              uikit::PicIds& picIds, uikit::MagneticWnd& snapping);
+  SessionPort(MainForm& form, AutoPlayOverlay& overlay, WebPanels& panels, State& state,
+              cards::State& cards, uikit::PicIds& picIds, uikit::MagneticWnd& snapping);
 
   // The screen the window is sized for, in pixels, and its bits per pixel; the primary
   // screen's when not set.
@@ -41,6 +42,7 @@ class SessionPort : public session::TableCalls {
 
   void SetWatchCardsCaption(int16_t n) override;
   void HideWatchCards() override;
+  void ShowShuffleScreen() override { panels_.RaiseShuffleScreen(); }
   void TakeDownShuffleScreen() override;
   void HideHandMarks() override;
   void ClearSeatPanel(int seat) override;
@@ -54,7 +56,7 @@ class SessionPort : public session::TableCalls {
   void ClearChatInput() override;
   void ResetWealthDisplay() override;
   void StopTableAnimation() override;
-  void HideBrowserPanels() override { f_.WebBrowser1.SetVisible(false); }
+  void HideBrowserPanels() override;
   // The speech bubbles are the chat's; the table hides the bomb animation.
   void HideSpeechBubblesAndBomb(bool bomb) override {
     if (bomb) f_.bombPlayer.SetVisible(false);
@@ -87,6 +89,7 @@ class SessionPort : public session::TableCalls {
 
   MainForm& f_;
   AutoPlayOverlay& overlay_;
+  WebPanels& panels_;
   State& t_;
   cards::State& cards_;
   uikit::PicIds& picIds_;

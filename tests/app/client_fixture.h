@@ -14,6 +14,7 @@
 #include "dispatch/hand_records.h"
 #include "dispatch/records.h"
 #include "platform/sound.h"
+#include "platform/web.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
 
@@ -135,12 +136,17 @@ class ClientOnFakes {
 
   bool Ended() const { return shell.ends > 0; }
 
+  // The engines of the two web panels: the advertisement's and the shuffle page's.
+  platform::FakeWebPage& AdPage() { return *webPages.at(0); }
+  platform::FakeWebPage& ShufflePage() { return *webPages.at(1); }
+
   platform::FakeClock clock;
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
   session::RecordingShell shell;
   platform::FakeHttp http;
   platform::FakeSound sound;
+  std::vector<platform::FakeWebPage*> webPages;  // in the order the panels were made
   Client client;
 
  private:
@@ -154,6 +160,11 @@ class ClientOnFakes {
     o.sound = &sound;
     o.dataDir = dataDir;
     o.programFolder = kProgramFolder;
+    o.webPages = [this](QWidget&) {
+      auto page = std::make_unique<platform::FakeWebPage>();
+      webPages.push_back(page.get());
+      return page;
+    };
     return o;
   }
 

@@ -1,0 +1,47 @@
+#pragma once
+// What the table window's own handlers reach above the table that is not built yet; with
+// stand_ins.h the list of what is missing.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "table/table_services.h"
+
+namespace app {
+
+// The windows of other subsystems that the table's handlers hide and show, where they are not
+// built: the chat's, the score board and the history, the dialect chooser, the goods window and
+// the exchange shop. The chat log's showings are counted for the tests.
+class SideWindowsStandIn : public table::SideWindows {
+ public:
+  platform::Form* Window(table::SideWindow, bool) override { return nullptr; }
+  void ShowChatLog() override { ++chatLogShows; }
+  void LoadHandRecord(int16_t) override {}
+  int chatLogShows = 0;
+};
+
+// The props plug-in's members the table calls; the plug-in is never there unless a test says
+// so, and the calls are noted for the tests.
+class PropsStandIn : public table::PropsOnTable {
+ public:
+  void SetKeyDown(int16_t keyCode) override { calls.push_back("key " + std::to_string(keyCode)); }
+  void setbankstate(int16_t state) override { calls.push_back("bank " + std::to_string(state)); }
+  bool ShowQxVideo(int16_t seat, bool show, int16_t) override {
+    calls.push_back("video " + std::to_string(seat) + (show ? " on" : " off"));
+    return false;
+  }
+  std::vector<std::string> calls;
+};
+
+// The jade and prize display after a hand is not built: the start button's SkipJadeAnim
+// readies at once, as the display's end would.
+class SkipJadeAnimStandIn : public table::EconomyOnTable {
+ public:
+  explicit SkipJadeAnimStandIn(std::function<void()> ready) : ready_(std::move(ready)) {}
+  void SkipJadeAnim() override { ready_(); }
+
+ private:
+  std::function<void()> ready_;
+};
+
+}  // namespace app

@@ -73,17 +73,16 @@ Client::Client(const ClientOptions& options)
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(
           *mainForm, *frmTuoGuan, *webPanels, table, cards, picIds, oMagneticWnd)),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
-          economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
-                                  economyWindows, dataDir})),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+          economy, session, States(), *mainForm, clock, *logTicker, economyWindows, dataDir})),
       economyHand(*economyCalls),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
           sounds, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(hand::HandServices{
-          clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls, *socialCalls,
-          *economyCalls, sounds})),
+      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
+                             *socialCalls, *economyCalls, sounds})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -97,9 +96,8 @@ Client::Client(const ClientOptions& options)
                                    [this] { return dispatch.Detail[0].username; }})),
       matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
-                                                       economyCalls->bar.Pic_prize, clock,
-                                                       session)),
+      tournamentCalls(std::make_unique<TournamentPort>(
+          *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       economyPort(std::make_unique<EconomyPort>(*economyCalls, *mainForm, [this] { SendReady(); })),
       panels(std::make_unique<PanelsPort>(*webPanels)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),

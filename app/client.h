@@ -83,14 +83,15 @@ struct RealPlatform {
 class TournamentPort : public TournamentStandIn {
  public:
   TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
-                 platform::Control& prizeBar, platform::Clock& clock,
-                 const session::State& session)
-      : t_(t), panels_(panels), form_(form), prizeBar_(prizeBar), clock_(clock),
+                 platform::Control& prizeBar, platform::Clock& clock, const session::State& session)
+      : t_(t),
+        panels_(panels),
+        form_(form),
+        prizeBar_(prizeBar),
+        clock_(clock),
         session_(session) {}
   void initMatchData() override { tournament::initMatchData(t_.context().st); }
-  void ShowMainFormByMatchType() override {
-    tournament::ShowMainFormByMatchType(form_, prizeBar_);
-  }
+  void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_, prizeBar_); }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
   void HideTournamentControls() override { panels_.HideTournamentControls(); }
 

@@ -1,8 +1,8 @@
 // Forced exit, command 22: the history shows, the plug-in shuts down, the session at the table
 // ends and frmOtherExit waits with the server's text.
+#include "dispatch/records.h"
 #include "dispatch/routes.h"
 #include "dispatch/session_end.h"
-#include "dispatch/table_records.h"
 #include "platform/waits.h"
 
 namespace dispatch {

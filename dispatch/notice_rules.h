@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "dispatch/records.h"
 #include "dispatch/state.h"
-#include "dispatch/table_records.h"
 
 namespace dispatch {
 

@@ -37,21 +37,12 @@ void StartTable(Context& c, const SeatState& s) {
 
 // Another seat emptied when the own seat runs out of coins.
 void ClearSeat(Context& c, int j) {
-  PlayerDetail& d = c.st().Detail[j];
-  d.dialect.clear();
   c.session.cd.readyDone = false;
   if (platform::Image* ok = c.form.OK.Find(j)) ok->SetVisible(false);
   c.n.tableCalls.ClearSeatPanel(j);
   c.n.tableCalls.ClearSysmsg(0);
   c.n.cards.custom[j].name.clear();
-  // The account, the name tag, the dialect code and the last spare value stay.
-  PlayerDetail cleared;
-  cleared.uid = std::move(d.uid);
-  cleared.nameTag = std::move(d.nameTag);
-  cleared.dialectCode = std::move(d.dialectCode);
-  cleared.spareValue4 = d.spareValue4;
-  cleared.watchValue = d.watchValue;
-  d = std::move(cleared);
+  ClearDetailKeeping(c.st().Detail[j], {.spareValue4 = true});
   c.n.tableCalls.HideVipBadge(j);
   c.n.economy.vipTicks[j] = 0;
   c.n.economy.vipFrame[j] = 0;

@@ -1,6 +1,7 @@
 #include "dispatch/session_end.h"
 
 #include "platform/waits.h"
+#include "session/leave.h"
 
 namespace dispatch {
 namespace {
@@ -8,6 +9,16 @@ namespace {
 constexpr float kResultWindowsWait = 2;
 
 }  // namespace
+
+void ClearDetailKeeping(PlayerDetail& d, DetailKept keep) {
+  std::string dialect = std::move(d.dialect);
+  const int16_t vip = d.vip;
+  const double spareValue4 = d.spareValue4;
+  session::ClearDetail(d);
+  if (keep.dialect) d.dialect = std::move(dialect);
+  if (keep.vip) d.vip = vip;
+  if (keep.spareValue4) d.spareValue4 = spareValue4;
+}
 
 void StopTableSession(Context& c) {
   session::State& st = c.session;
@@ -32,17 +43,7 @@ void EndGameSession(Context& c) {
     if (platform::Image* portrait = c.form.Tou.Find(j)) portrait->SetPicture(QImage());
     c.n.tableCalls.ClearSysmsg(0);
     c.n.cards.custom[j].name.clear();
-    // The dialect, the VIP level, the account, the name tag and the dialect code stay.
-    PlayerDetail& d = c.st().Detail[j];
-    PlayerDetail cleared;
-    cleared.dialect = std::move(d.dialect);
-    cleared.vip = d.vip;
-    cleared.uid = std::move(d.uid);
-    cleared.nameTag = std::move(d.nameTag);
-    cleared.dialectCode = std::move(d.dialectCode);
-    cleared.spareValue4 = d.spareValue4;
-    cleared.watchValue = d.watchValue;
-    d = std::move(cleared);
+    ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});
   }
   c.flow.transport.socket().Close();
   const bool minimised = c.form.WindowState() == 1;

@@ -6,6 +6,15 @@
 
 namespace dispatch {
 
+// A player's details emptied as the client reset empties them (the account, the name tag, the
+// dialect code and the watch-mode value stay), and besides these, what keep names stays too.
+struct DetailKept {
+  bool dialect = false;
+  bool vip = false;
+  bool spareValue4 = false;
+};
+void ClearDetailKeeping(PlayerDetail& d, DetailKept keep);
+
 void EndGameSession(Context& c);
 
 // The hand and the countdowns end and the lost connection is not watched: what both forced

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "table/panel_art.h"
+#include "table/design_art.h"
 #include "uikit/number_text.h"
 
 namespace table {

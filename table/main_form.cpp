@@ -2,7 +2,6 @@
 
 #include "table/card_pictures.h"
 #include "table/design_art.h"
-#include "table/panel_art.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 

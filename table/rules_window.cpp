@@ -1,6 +1,6 @@
 #include "table/rules_window.h"
 
-#include "table/panel_art.h"
+#include "table/design_art.h"
 #include "uikit/file_bytes.h"
 #include "uikit/gbk.h"
 #include "uikit/program_folder.h"

@@ -2,7 +2,7 @@
 // client, on fakes and the fake clock.
 #include <gtest/gtest.h>
 
-#include "dispatch/table_records.h"
+#include "dispatch/records.h"
 #include "session/records.h"
 #include "tests/app/client_fixture.h"
 

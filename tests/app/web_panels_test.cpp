@@ -2,7 +2,7 @@
 // with fake web engines and the fake clock.
 #include <gtest/gtest.h>
 
-#include "dispatch/table_records.h"
+#include "dispatch/records.h"
 #include "tests/app/client_fixture.h"
 
 namespace app::testing {
@@ -143,6 +143,24 @@ TEST_F(WebPanels, TheCountdownShowsThreeTwoOneThenNothing) {
   EXPECT_FALSE(client.table.aniPlaying);
   clock.Advance(3000);
   EXPECT_EQ(shown(), "...");
+}
+
+// The turn clock's animation loads at the first tick after an accepted login, once.
+TEST_F(WebPanels, TheTurnClockLoadsOncePerLogin) {
+  ASSERT_TRUE(Start());
+  clock.Advance(300);
+  EXPECT_FALSE(form().Timer1.Enabled());
+  EXPECT_EQ(form().Time_Img.FrameCount(), 0);
+  const session::Record accepted = Tagged(dispatch::WriteLoginReply({15, 1, ""}));
+  Dispatch(accepted);
+  EXPECT_TRUE(form().Timer1.Enabled());
+  EXPECT_EQ(form().Timer1.Interval(), 1);
+  Dispatch(accepted);  // already on: the same one tick
+  clock.Advance(1);
+  EXPECT_FALSE(form().Timer1.Enabled());
+  EXPECT_GT(form().Time_Img.FrameCount(), 1);
+  clock.Advance(1000);
+  EXPECT_FALSE(form().Timer1.Enabled());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The notice (88), table-start and coin-shortage (16) and forced-exit (22) records against golden
 // records, with the bounds of their texts; and what the dispatcher decides from them.
-#include "dispatch/table_records.h"
+#include "dispatch/records.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "cards/notation.h"
 #include "dispatch/hand_records.h"
-#include "dispatch/table_records.h"
+#include "dispatch/records.h"
 #include "hand/records.h"
 #include "session/records.h"
 #include "tests/session/net_helpers.h"

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "dispatch/table_records.h"
+#include "dispatch/records.h"
 
 namespace server {
 namespace {

@@ -43,6 +43,21 @@ void EconomyPort::ResetHover() {
   form_.LoadGifRes(economy::kPrizeListPicture, button);
 }
 
+platform::Form* SideWindowsPort::Window(table::SideWindow which, bool load) {
+  switch (which) {
+    case table::SideWindow::kTalk:
+      return load || chat_.Talk.Loaded() ? &chat_.Talk.Form() : nullptr;
+    case table::SideWindow::kHuifu:
+      return load || chat_.huifu.Loaded() ? &chat_.huifu.Form() : nullptr;
+    case table::SideWindow::kFrmBiaoqing:
+      return load || chat_.frmBiaoqing.Loaded() ? &chat_.frmBiaoqing.Form() : nullptr;
+    case table::SideWindow::kVosSet:
+      return load || settings_.Loaded() ? &settings_.Form() : nullptr;
+    default:
+      return SideWindowsStandIn::Window(which, load);
+  }
+}
+
 RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.clock) clock = std::make_unique<platform::QtClock>();
   if (!o.socket) socket = std::make_unique<platform::QtSocket>();
@@ -64,21 +79,24 @@ Client::Client(const ClientOptions& options)
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
-      dataDir(Or(options.dataDir, DataLocation)),
       sound(options.sound ? *options.sound : *real.sound),
+      dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
       Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(
           *mainForm, *frmTuoGuan, *webPanels, table, cards, picIds, oMagneticWnd)),
-      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
+      chat(std::make_unique<social::Chat>(social::ChatServices{
+          session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
+      incomingChat(std::make_unique<IncomingChat>(*chat)),
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
-          economy, session, States(), *mainForm, clock, *logTicker, economyWindows, dataDir})),
+          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir})),
       economyHand(*economyCalls),
       sounds(sound, social, dispatch),
-      socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
-          sounds, Or(options.programFolder, ProgramFolder),
+      socialCalls(std::make_unique<social::SessionPort>(
+          sounds, *chat, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
       handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
           hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
@@ -87,7 +105,7 @@ Client::Client(const ClientOptions& options)
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
                                    *matchPanels,
-                                   *logTicker,
+                                   chat->Log(),
                                    {session, dispatch.SessionTag},
                                    clock,
                                    http,
@@ -109,8 +127,8 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, *panels, economyHand},
-                    *logTicker,
+                    {plugin, *incomingChat, resultWindows, *panels, economyHand},
+                    chat->Log(),
                     *matchRoutes,
                     *matchBar,
                     *handFlow,

@@ -24,6 +24,7 @@
 #include "session/startup.h"
 #include "session/startup_qt.h"
 #include "session/state.h"
+#include "social/chat.h"
 #include "social/session_port.h"
 #include "social/settings_window.h"
 #include "social/sounds.h"
@@ -62,7 +63,7 @@ struct ClientOptions {
   std::string hallDir;   // the hall endpoints' folder, for the real hall link
   std::string lockPath;  // the one-instance lock, for the real shell
   std::string dataDir;   // the per-user data folder; the system's when empty
-  // rule.ini, and the sound folders beside it; the program's own when empty.
+  // chat.ini and rule.ini, and the sound folders beside them; the program's own when empty.
   std::string programFolder;
 };
 
@@ -115,6 +116,27 @@ class EconomyHandPort : public dispatch::EconomyHandCalls {
   economy::Economy& economy_;
 };
 
+// The dispatcher hands chat records to the chat.
+class IncomingChat : public dispatch::ChatCalls {
+ public:
+  explicit IncomingChat(social::Chat& chat) : chat_(chat) {}
+  void ChatMsg(const session::Record& message) override { chat_.ChatMsg(message); }
+
+ private:
+  social::Chat& chat_;
+};
+
+// The windows the economy hides under its announcement: the emoticon picker; the rest is not
+// built yet.
+class EconomyWindowsPort : public EconomyWindowsStandIn {
+ public:
+  explicit EconomyWindowsPort(social::Chat& chat) : chat_(chat) {}
+  void HideWindowsUnderAnnouncement() override { chat_.frmBiaoqing.Hide(); }
+
+ private:
+  social::Chat& chat_;
+};
+
 // The economy's panels on the table: the purchase, rules and big-prize panels and the big-prize
 // button, and the start button's after-hand step (a stand-in until the jade step lands).
 class EconomyPort : public SkipJadeAnimStandIn {
@@ -129,17 +151,17 @@ class EconomyPort : public SkipJadeAnimStandIn {
   table::MainForm& form_;
 };
 
-// The windows of other subsystems that the table hides and shows: the settings window, and
-// stand-ins for the rest.
+// The windows of other subsystems that the table hides and shows: the chat's and the settings
+// window, and stand-ins for the rest.
 class SideWindowsPort : public SideWindowsStandIn {
  public:
-  explicit SideWindowsPort(social::SettingsWindow& settings) : settings_(settings) {}
-  platform::Form* Window(table::SideWindow which, bool load) override {
-    if (which != table::SideWindow::kVosSet) return SideWindowsStandIn::Window(which, load);
-    return load || settings_.Loaded() ? &settings_.Form() : nullptr;
-  }
+  SideWindowsPort(social::Chat& chat, social::SettingsWindow& settings)
+      : chat_(chat), settings_(settings) {}
+  platform::Form* Window(table::SideWindow which, bool load) override;
+  void ShowChatLog() override { chat_.Talk.Show(); }
 
  private:
+  social::Chat& chat_;
   social::SettingsWindow& settings_;
 };
 
@@ -172,8 +194,8 @@ struct Client {
   platform::HallLink& hallLink;
   session::Shell& shell;
   platform::Http& http;
-  std::string dataDir;
   platform::Sound& sound;
+  std::string dataDir;
 
   // States.
   cards::State cards;
@@ -195,18 +217,19 @@ struct Client {
   std::unique_ptr<table::WebPanels> webPanels;
   std::unique_ptr<table::InfoCard> Information;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
-  // The notice line, and the economy on stand-ins of its parts and windows not built yet.
-  std::unique_ptr<LogTickerStandIn> logTicker;
-  EconomyWindowsStandIn economyWindows;
+  // Chat, with the chat log and the ticker that every notice writer uses.
+  std::unique_ptr<social::Chat> chat;
+  std::unique_ptr<IncomingChat> incomingChat;
+  // The economy, on stand-ins of its parts and windows not built yet.
+  std::unique_ptr<EconomyWindowsPort> economyWindows;
   std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
   EconomyHandPort economyHand;
-  // The sound, and the hand flow on the table window.
+  // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
-  std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
+  std::unique_ptr<social::SessionPort> socialCalls;
   std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
-  ChatStandIn chat;
   ResultWindowsStandIn resultWindows;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
@@ -227,7 +250,7 @@ struct Client {
   // dialect tip; what they reach above the table.
   SettingsPropsStandIn settingsProps{economy};
   social::SettingsWindow VosSet{social, sound, settingsProps, picIds};
-  SideWindowsPort sideWindows{VosSet};
+  SideWindowsPort sideWindows{*chat, VosSet};
   PropsStandIn props;
   std::unique_ptr<table::RulesWindow> rule;
   std::unique_ptr<table::DialectTip> frmTiShi;

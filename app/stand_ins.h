@@ -9,12 +9,7 @@
 #include "dispatch/calls.h"
 #include "economy/economy_windows.h"
 #include "session/neighbours.h"
-#include "social/log_ticker.h"
 #include "social/prop_calls.h"
-
-namespace table {
-class MainForm;
-}
 
 namespace app {
 
@@ -35,19 +30,6 @@ class HandStandIn : public HandCalls {
   using HandCalls::HandCalls;
   void SuanFen(const session::Record&) override {}
   void ClearHandHistory(int) override {}
-};
-
-// The chat's calls, on top of the sound's own.
-template <typename SocialCalls>
-class SocialStandIn : public SocialCalls {
- public:
-  using SocialCalls::SocialCalls;
-  void StartPrivateChat(int) override {}
-  void ClearEmoticons() override {}
-  void ClearChatLog() override {}
-  void HideChatWindows() override {}
-  void UnloadSpeechBubbles() override {}
-  void HideSpeechBubbles() override {}
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
@@ -90,8 +72,8 @@ class EconomyStandIn : public Built {
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
-// The windows the economy reaches that are not built yet: the goods window, the emoticon
-// picker, the rules window, the honour list, the score board and the scrolling text line.
+// The windows the economy reaches that are not built yet: the goods window, the rules window,
+// the honour list, the score board and the scrolling text line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
   void ShowGoodsPage() override {}
@@ -140,11 +122,6 @@ class PluginStandIn : public dispatch::PluginCalls {
   std::vector<std::string> calls;
 };
 
-class ChatStandIn : public dispatch::ChatCalls {
- public:
-  void ChatMsg(const session::Record&) override {}
-};
-
 // The score board and the history window.
 class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
  public:
@@ -153,19 +130,6 @@ class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
   void ClearScoreSeat(int) override {}
   void ShowHistoryWindow() override {}
   void ShowResultWindows() override {}
-};
-
-// The chat log window is not built: the ticker lines go to the table window's Sysmsg, the log
-// lines nowhere.
-class LogTickerStandIn : public social::LogTickerView {
- public:
-  explicit LogTickerStandIn(table::MainForm& form) : form_(form) {}
-  social::Ticker ReadTicker() override;
-  void WriteTicker(const social::Ticker& ticker) override;
-  void AppendLog(const std::vector<std::string>&) override {}
-
- private:
-  table::MainForm& form_;
 };
 
 }  // namespace app

@@ -10,14 +10,12 @@
 namespace app {
 
 // The windows of other subsystems that the table's handlers hide and show, where they are not
-// built: the chat's, the score board and the history, the dialect chooser, the goods window and
-// the exchange shop. The chat log's showings are counted for the tests.
+// built: the score board and the history, the dialect chooser, the goods window and the exchange
+// shop.
 class SideWindowsStandIn : public table::SideWindows {
  public:
   platform::Form* Window(table::SideWindow, bool) override { return nullptr; }
-  void ShowChatLog() override { ++chatLogShows; }
   void LoadHandRecord(int16_t) override {}
-  int chatLogShows = 0;
 };
 
 // The props plug-in's members the table calls; the plug-in is never there unless a test says

@@ -1,18 +1,10 @@
 // Notices, command 88: the stop signal (kind 1), a notice shown at once (2) or kept for the next
 // player-left record (3), and the settlement of a hand a player escaped from (4). Other kinds
 // change nothing.
-#include "dispatch/notice_line.h"
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
 
 namespace dispatch {
-
-void ShowNoticeText(Context& c, std::string_view text) {
-  social::LogTickerRules rules;
-  rules.wrapColumns = c.form.TableScale().Small() ? 31 : 44;
-  rules.skipBlank = false;
-  social::WriteLogAndTicker(c.log, text, rules);
-}
 
 void OnNotice(Context& c, const Record& m) {
   const std::optional<Notice> n = ReadNotice(m);
@@ -25,7 +17,7 @@ void OnNotice(Context& c, const Record& m) {
       if (c.n.hand.InGame) st.stopCountdown = true;
       break;
     case kNoticeText:
-      ShowNoticeText(c, n->text);
+      social::WriteLogAndTicker(c.log, n->text, social::NoticeRules(c.form.TableScale().x));
       break;
     case kNoticeDeferred:
       if (!n->text.empty()) {

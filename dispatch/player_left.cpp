@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "dispatch/keep_alive.h"
-#include "dispatch/notice_line.h"
 #include "dispatch/records.h"
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
@@ -40,10 +39,9 @@ void EmptySeat(Context& c, int p) {
   c.n.tableCalls.HideVipBadge(p);
   c.n.economy.vipTicks[p] = 0;
   c.n.economy.vipFrame[p] = 0;
-  c.n.tableCalls.ClearSysmsg(0);
-  c.n.tableCalls.AddSysmsg(
-      0, d.username + kLeftText + TimeOfDay(c.flow.transport.clock().SecondsOfDay()));
-  c.n.tableCalls.ClearSysmsg(1);
+  social::WriteLogAndTicker(
+      c.log, d.username + kLeftText + TimeOfDay(c.flow.transport.clock().SecondsOfDay()),
+      social::kPlayerLeftRules);
   c.n.cards.custom[p].name.clear();
   ClearDetailKeeping(d, {.dialect = true, .spareValue4 = true});
   const bool plugin = c.n.economy.PropState > 0;
@@ -64,7 +62,9 @@ void EmptySeat(Context& c, int p) {
 
 void ShowPendingNotice(Context& c) {
   State& st = c.st();
-  if (!st.pendingNotice.empty() && st.pendingNoticeOn != 0) ShowNoticeText(c, st.pendingNotice);
+  if (!st.pendingNotice.empty() && st.pendingNoticeOn != 0) {
+    social::WriteLogAndTicker(c.log, st.pendingNotice, social::NoticeRules(c.form.TableScale().x));
+  }
   st.pendingNotice.clear();
   st.pendingNoticeOn = 0;
 }

@@ -1,6 +1,7 @@
 #include "platform/forms_list_box.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -9,6 +10,7 @@ ListBox::ListBox(Container& parent)
       list_(static_cast<QListWidget*>(Widget())) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   WatchWidget(list_->viewport());
   ApplyLook();
 }
@@ -67,6 +69,15 @@ void ListBox::SetListIndex(int index) {
 }
 
 std::string ListBox::Text() const { return List(ListIndex()); }
+
+// The list scrolls a row at a time, so the scroll bar's value is the top row.
+int ListBox::TopIndex() const { return list_->verticalScrollBar()->value(); }
+
+void ListBox::SetTopIndex(int index) {
+  if (index < 0 || index >= list_->count()) return;
+  list_->doItemsLayout();  // the scroll range, also while the list is hidden
+  list_->verticalScrollBar()->setValue(index);
+}
 
 void ListBox::SetFont(const FontSpec& font) {
   font_ = font;

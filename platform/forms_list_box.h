@@ -2,7 +2,8 @@
 // ListBox: a list of text rows (UTF-8). AddItem appends (or inserts before index), RemoveItem and
 // Clear remove, ListCount counts, List(i) reads and SetList(i, text) replaces a row, ListIndex
 // is the selected row (-1 none). Setting ListIndex by code raises Click, as a selection by the
-// user does. Out-of-range indexes are ignored (List reads "").
+// user does. Out-of-range indexes are ignored (List reads ""). TopIndex is the row shown at the
+// top; setting it scrolls, as far as the rows below allow.
 #include "platform/forms_control.h"
 
 class QListWidget;
@@ -24,6 +25,8 @@ class ListBox : public Control {
   void SetListIndex(int index);
   // The selected row's text, "" when none.
   std::string Text() const;
+  int TopIndex() const;
+  void SetTopIndex(int index);
 
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font);

@@ -75,7 +75,7 @@ class TableCalls {
   virtual void ResetWealthDisplay() = 0;
   virtual void StopTableAnimation() = 0;  // Picture_ani and Timer_ani, if running
   virtual void HideBrowserPanels() = 0;
-  virtual void HideSpeechBubblesAndBomb(bool bomb) = 0;
+  virtual void HideBomb() = 0;  // bombPlayer
 
   // Start-up and the end.
   virtual void RegisterForSnapping() = 0;
@@ -135,7 +135,8 @@ class SocialCalls {
   virtual void ClearChatLog() = 0;              // Talk.Text1
   virtual void HideChatWindows() = 0;           // the chat log Talk and the phrases huifu
   virtual void UnloadSpeechBubbles() = 0;
-  virtual void HideSpeechBubbles() = 0;  // fade stopped, transparent, hidden, topmost
+  // Minimised: hidden, the fade running on; otherwise fade stopped, transparent, hidden, topmost.
+  virtual void HideSpeechBubbles(bool minimised) = 0;
 };
 
 // One item of the props plug-in's send queue.

@@ -60,6 +60,7 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       lbl_sort(Pic1),
       OK(Pic1),
       Waring(Pic1),
+      ucAni_BBQS(Pic1, 4),
       img_vip(Pic1, 4),
       Speak(Pic1, 4),
       Picture_ani(Pic1, 3),
@@ -184,6 +185,11 @@ void MainForm::BuildSeatDesign() {
   OK[0].SetVisible(false);
   Waring[0].Move(0, 0, 78, 67);
   Waring[0].SetVisible(false);
+  ucAni_BBQS.ForEach([](int, uikit::UcAniGif& emoticon) {
+    emoticon.Move(0, 0, 65, 65);
+    emoticon.SetStretch(uikit::kStretchFill);
+    emoticon.SetVisible(false);
+  });
   AnNiu[0].SetMousePointer(platform::kPointerCustom);
   AnNiu[0].SetStretch(true);
   for (int k = 0; k < 4; ++k) {

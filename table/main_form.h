@@ -100,6 +100,7 @@ class MainForm : public platform::Form {
   platform::ControlArray<platform::Label> Nid, Cash, Level, lbl_score, lbl_sort;
   platform::ControlArray<platform::Image> OK;
   platform::ControlArray<uikit::UcAniGif> Waring;  // by relative seat - 1
+  platform::ControlArray<uikit::UcAniGif> ucAni_BBQS;  // the seats' emoticons, by relative seat
   platform::ControlArray<platform::Image> img_vip;
   platform::ControlArray<platform::Image> Speak;
   platform::ControlArray<platform::Image> Picture_ani;

@@ -57,10 +57,7 @@ class SessionPort : public session::TableCalls {
   void ResetWealthDisplay() override;
   void StopTableAnimation() override;
   void HideBrowserPanels() override;
-  // The speech bubbles are the chat's; the table hides the bomb animation.
-  void HideSpeechBubblesAndBomb(bool bomb) override {
-    if (bomb) f_.bombPlayer.SetVisible(false);
-  }
+  void HideBomb() override { f_.bombPlayer.SetVisible(false); }
 
   void RegisterForSnapping() override;
   void ResetTitleButtons() override { f_.ShowChromeNormal(); }

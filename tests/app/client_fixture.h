@@ -91,10 +91,14 @@ inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
 
-// A client in a fresh data folder of its own.
+// A client in a fresh data folder of its own, which is also its program folder (no chat.ini
+// until a test writes one).
 class ClientOnFakes {
  public:
-  explicit ClientOnFakes(const std::string& dataDir) : client(Options(dataDir)) {
+  // programFolder: where chat.ini is read and beside which the sound folders lie.
+  explicit ClientOnFakes(const std::string& dataDir,
+                         const std::string& programFolder = kProgramFolder)
+      : client(Options(dataDir, programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
   }
 
@@ -150,7 +154,7 @@ class ClientOnFakes {
   Client client;
 
  private:
-  ClientOptions Options(const std::string& dataDir) {
+  ClientOptions Options(const std::string& dataDir, const std::string& programFolder) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
@@ -159,7 +163,7 @@ class ClientOnFakes {
     o.http = &http;
     o.sound = &sound;
     o.dataDir = dataDir;
-    o.programFolder = kProgramFolder;
+    o.programFolder = programFolder;
     o.webPages = [this](QWidget&) {
       auto page = std::make_unique<platform::FakeWebPage>();
       webPages.push_back(page.get());
@@ -185,6 +189,12 @@ inline std::string TestDataFolder() {
 class WholeClient : public ::testing::Test, public ClientOnFakes {
  protected:
   WholeClient() : ClientOnFakes(TestDataFolder()) {}
+  // A program folder the test writes into: its data folder.
+  struct ProgramInDataFolder {};
+  explicit WholeClient(ProgramInDataFolder) : WholeClient(TestDataFolder()) {}
+
+ private:
+  explicit WholeClient(const std::string& folder) : ClientOnFakes(folder, folder) {}
 };
 
 }  // namespace app::testing

@@ -97,20 +97,20 @@ TEST_F(TableControls, AltThenCOpensTheChatLog) {
   ASSERT_TRUE(SitDown());
   const struct {
     std::vector<int> keys;
-    int opened;
-  } cases[] = {{{kAlt, kC}, 1},
-               {{kC, kAlt}, 1},
-               {{kAlt, kF5, kC}, 0},
-               {{kAlt, kEsc, kC}, 1},
-               {{kAlt, kAlt, kC, kC}, 1}};
+    bool opened;
+  } cases[] = {{{kAlt, kC}, true},
+               {{kC, kAlt}, true},
+               {{kAlt, kF5, kC}, false},
+               {{kAlt, kEsc, kC}, true},
+               {{kAlt, kAlt, kC, kC}, true}};
   for (const auto& c : cases) {
     client.table.altKeyState = {0, 0};
-    const int before = client.sideWindows.chatLogShows;
+    client.chat->Talk.Hide();
     for (int key : c.keys) {
       Key(key);
       if (dialogs().exitForm()) dialogs().exitForm()->Hide();
     }
-    EXPECT_EQ(client.sideWindows.chatLogShows - before, c.opened) << c.keys.size();
+    EXPECT_EQ(client.chat->Talk.Visible(), c.opened) << c.keys.size();
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The whole client started as the hall starts it, with the local hall folder, against the
-// scripted server and the stand-in hall; its per-user data in the test's private folder.
+// scripted server and the stand-in hall; its per-user data in the test's private folder, its
+// sound on a recording fake.
 #include "app/client.h"
 #include "tests/economy/hall_folder.h"
 #include "tests/startup/e2e_fixture.h"
@@ -9,18 +10,11 @@ namespace session_test {
 
 class ClientEndToEnd : public EndToEndTest {
  protected:
-  explicit ClientEndToEnd(const char* hallName) : EndToEndTest(hallName), client(Options()) {
+  // programFolder: where chat.ini and the sound folders are; the program's own when empty.
+  explicit ClientEndToEnd(const char* hallName, const std::string& programFolder = {})
+      : EndToEndTest(hallName), client(Options(programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
     options.hallFolder = economy_test::HallFolder();
-  }
-  app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.hallDir = hallDir.toStdString();
-    o.lockPath = (hallDir + "/client.lock").toStdString();
-    o.shell = &shell;
-    o.dataDir = hallDir.toStdString();
-    return o;
   }
   bool Start() {
     std::string line = CommandLine();
@@ -39,7 +33,22 @@ class ClientEndToEnd : public EndToEndTest {
     return true;
   }
   table::MainForm& form() { return *client.mainForm; }
+
+  platform::FakeSound sound;
   app::Client client;
+
+ private:
+  app::ClientOptions Options(const std::string& programFolder) {
+    app::ClientOptions o;
+    o.clock = &clock;
+    o.sound = &sound;
+    o.hallDir = hallDir.toStdString();
+    o.lockPath = (hallDir + "/client.lock").toStdString();
+    o.shell = &shell;
+    o.dataDir = hallDir.toStdString();
+    o.programFolder = programFolder;
+    return o;
+  }
 };
 
 }  // namespace session_test

@@ -52,7 +52,7 @@ class NullTable : public app::TableStandIn<session::TableCalls> {
   void ResetWealthDisplay() override {}
   void StopTableAnimation() override {}
   void HideBrowserPanels() override {}
-  void HideSpeechBubblesAndBomb(bool) override {}
+  void HideBomb() override {}
   void RegisterForSnapping() override {}
   void ResetTitleButtons() override {}
   void SizeForScreen() override {}
@@ -153,7 +153,7 @@ class RecordingEconomy : public app::EconomyStandIn<> {
 };
 
 // Sound and chat that do nothing.
-class NullSocial : public app::SocialStandIn<session::SocialCalls> {
+class NullSocial : public session::SocialCalls {
  public:
   void InitSoundFiles() override {}
   void InitSound() override {}
@@ -161,6 +161,12 @@ class NullSocial : public app::SocialStandIn<session::SocialCalls> {
   void PlayCountdownTick() override {}
   void StopSound() override {}
   void StopMusic() override {}
+  void StartPrivateChat(int) override {}
+  void ClearEmoticons() override {}
+  void ClearChatLog() override {}
+  void HideChatWindows() override {}
+  void UnloadSpeechBubbles() override {}
+  void HideSpeechBubbles(bool) override {}
 };
 
 class RecordingSocial : public NullSocial {

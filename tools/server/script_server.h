@@ -53,7 +53,8 @@ class ScriptServer {
   void OnReadyRead();
   void Send(session::Record r);
   void SendSeats();
-  // The next record the script may look at, or nullptr; keep-alives are skipped unless wanted.
+  // The next record the script may look at, or nullptr; keep-alives and chat (relayed as it
+  // arrives) are skipped unless wanted.
   const session::Record* NextRecord(int wantedCmd);
   bool Expect(int cmd, const std::vector<std::pair<size_t, uint8_t>>& bytes);
   bool ExpectMove(const Step& s);

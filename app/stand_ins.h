@@ -3,10 +3,12 @@
 // calls of them does nothing here. This file and table_stand_ins.h (what the table window's own
 // handlers reach) are the list of what is missing; each class goes (or loses its calls) as its
 // owner lands.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "dispatch/calls.h"
+#include "dispatch/notice_rules.h"
 #include "economy/economy_windows.h"
 #include "session/neighbours.h"
 #include "social/prop_calls.h"
@@ -122,7 +124,8 @@ class PluginStandIn : public dispatch::PluginCalls {
   std::vector<std::string> calls;
 };
 
-// The score board and the history window.
+// The score board and the history window. The escape settlements' boards are noted for the
+// tests.
 class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
  public:
   void ShowSeatPlayer(int, const std::string&, int) override {}
@@ -130,6 +133,16 @@ class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
   void ClearScoreSeat(int) override {}
   void ShowHistoryWindow() override {}
   void ShowResultWindows() override {}
+  void ShowEscapeSettlement(const dispatch::EscapeSettlement& settlement, int16_t handNo,
+                            const std::array<double, 4>& sessionScore) override {
+    escapeBoards.push_back({settlement, handNo, sessionScore});
+  }
+  struct EscapeBoard {
+    dispatch::EscapeSettlement settlement;
+    int16_t handNo = 0;
+    std::array<double, 4> sessionScore{};
+  };
+  std::vector<EscapeBoard> escapeBoards;
 };
 
 }  // namespace app

@@ -3,12 +3,15 @@
 // plug-in, chat, the score board and history windows, the web panels with the seat-shuffle
 // screen, the economy's steps of a hand. One narrow interface each; the client binds them to their
 // owners, or to the stand-ins in app/ while the owner is not built.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "session/record.h"
 
 namespace dispatch {
+
+struct EscapeSettlement;
 
 // What SetUserinfo hands the plug-in about one seated player.
 struct PluginUser {
@@ -56,6 +59,12 @@ class ResultWindowCalls {
   virtual void ShowHistoryWindow() = 0;
   // Hero and Score centred over the main window and shown without an owner, Score on top.
   virtual void ShowResultWindows() = 0;
+  // The board of a hand a player escaped from, as hand handNo: Score's lists, colours and heads
+  // from the settlement; a row of Hero (each amount, the totals, the hand number padded to nine
+  // characters); Score centred over the main window (450 twips lower on the full-size table) and
+  // shown without an owner; then saved as hand record handNo.
+  virtual void ShowEscapeSettlement(const EscapeSettlement& settlement, int16_t handNo,
+                                    const std::array<double, 4>& sessionScore) = 0;
 };
 
 // The two web panels and the seat-shuffle screen.

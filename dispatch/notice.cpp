@@ -3,8 +3,30 @@
 // change nothing.
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
+#include "economy/gold.h"
 
 namespace dispatch {
+namespace {
+
+// Every seat's gold and the session totals take the settlement; the board shows it as a hand.
+void SettleEscape(Context& c, const Notice& n) {
+  State& st = c.st();
+  const EscapeSettlement s =
+      DecideEscapeSettlement(n, c.n.cards.custom[0].seat, st.Detail, st.seatAvatar);
+  for (int r = 0; r < 4; ++r) {
+    if (!s.settled[r]) continue;
+    st.Detail[r].gold = s.gold[r];
+    if (platform::Label* cash = c.form.Cash.Find(r)) {
+      cash->SetCaption(economy::GoldCaption(s.gold[r]));
+    }
+  }
+  hand::State& h = c.n.hand;
+  for (int i = 0; i < 4; ++i) h.sessionScore[i] += s.amount[i];
+  ++h.handNo;
+  c.calls.results.ShowEscapeSettlement(s, h.handNo, h.sessionScore);
+}
+
+}  // namespace
 
 void OnNotice(Context& c, const Record& m) {
   const std::optional<Notice> n = ReadNotice(m);
@@ -18,6 +40,9 @@ void OnNotice(Context& c, const Record& m) {
       break;
     case kNoticeText:
       social::WriteLogAndTicker(c.log, n->text, social::NoticeRules(c.form.TableScale().x));
+      break;
+    case kNoticeEscape:
+      SettleEscape(c, *n);
       break;
     case kNoticeDeferred:
       if (!n->text.empty()) {

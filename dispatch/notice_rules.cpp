@@ -1,5 +1,7 @@
 #include "dispatch/notice_rules.h"
 
+#include <charconv>
+
 #include "cards/card_code.h"
 #include "uikit/number_text.h"
 
@@ -8,18 +10,35 @@ namespace {
 
 constexpr uint32_t kDarkRed = 128;
 constexpr const char* kGold = "金币";
+constexpr int kAvatarCount = 20;
+
+// The avatar index kept with a seat's name, when it names one of the avatar pictures.
+std::optional<int> AvatarOnBoard(const std::string& picIndex) {
+  int index = -1;
+  const char* end = picIndex.data() + picIndex.size();
+  const auto [at, ec] = std::from_chars(picIndex.data(), end, index);
+  if (picIndex.empty() || ec != std::errc() || at != end) return std::nullopt;
+  if (index < 0 || index >= kAvatarCount) return std::nullopt;
+  return index;
+}
 
 }  // namespace
 
 EscapeSettlement DecideEscapeSettlement(const Notice& n, uint8_t ownSeatBit,
-                                        const std::array<PlayerDetail, 4>& detail) {
+                                        const std::array<PlayerDetail, 4>& detail,
+                                        const std::array<SeatPic, 4>& seatAvatar) {
   EscapeSettlement out;
   for (int i = 0; i < 4; ++i) out.gold[i] = detail[i].gold;
   for (const SettlementEntry& e : n.entries) {
     const int r = cards::RelativeSeat(e.seatBit, ownSeatBit);
     const double amount = static_cast<double>(e.amount);
     out.amount[r] = e.debit ? -amount : amount;
+    out.settled[r] = true;
     out.gold[r] += out.amount[r];
+  }
+  for (int i = 0; i < 4; ++i) {
+    out.name[i] = seatAvatar[i].name;
+    out.avatar[i] = AvatarOnBoard(seatAvatar[i].PicIndex);
   }
   for (int i = 0; i < 4; ++i) {
     const double a = out.amount[i];

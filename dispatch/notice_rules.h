@@ -14,13 +14,18 @@ namespace dispatch {
 // The settlement of a hand a player escaped from (notice kind 4), by relative seat.
 struct EscapeSettlement {
   std::array<double, 4> amount{};  // signed: a debit is negative
+  std::array<bool, 4> settled{};   // an entry names the seat: its gold and Cash change
   std::array<double, 4> gold{};    // each player's gold afterwards
   // The score board: the upper list State(i) with its text colour, the lower State(i + 4).
   std::array<std::vector<std::string>, 4> upper, lower;
   std::array<uint32_t, 4> upperColour{};  // 0 black, 128 dark red (paid to the player)
+  // The board's heads from seatAvatar: the name, and the avatar when its index is 0 to 19.
+  std::array<std::string, 4> name;
+  std::array<std::optional<int>, 4> avatar;
 };
 EscapeSettlement DecideEscapeSettlement(const Notice& n, uint8_t ownSeatBit,
-                                        const std::array<PlayerDetail, 4>& detail);
+                                        const std::array<PlayerDetail, 4>& detail,
+                                        const std::array<SeatPic, 4>& seatAvatar);
 
 // A table start (command 16, byte 15 = 0).
 struct TableStart {

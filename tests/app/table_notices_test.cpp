@@ -48,8 +48,9 @@ class TableNotices : public WholeClient {
   }
 };
 
-TEST_F(TableNotices, ANoticeGoesToTheTicker) {
+TEST_F(TableNotices, ANoticeGoesToTheLogAndTheTicker) {
   ASSERT_TRUE(SitDown());
+  platform::ListBox& log = client.chat->Talk.Text1();
   const struct {
     const char *upper, *lower;
     std::string text;
@@ -58,12 +59,19 @@ TEST_F(TableNotices, ANoticeGoesToTheTicker) {
       {nullptr, nullptr, "甲", {"甲", "-"}},
       {"一", nullptr, "乙", {"一", "乙"}},
       {"一", "二", "丙", {"二", "丙"}},
-      {"一", nullptr, "", {"一", ""}},  // an empty text is an empty line
+      {"一", nullptr, "", {"一", ""}},  // an empty text is an empty line, and no log line
   };
   for (const auto& c : cases) {
     SetTicker(c.upper, c.lower);
+    const int lines = log.ListCount();
     Dispatch(NoticeOf(dispatch::kNoticeText, c.text));
     EXPECT_EQ(Ticker(), c.after) << c.text;
+    if (c.text.empty()) {
+      EXPECT_EQ(log.ListCount(), lines);
+    } else {
+      ASSERT_EQ(log.ListCount(), lines + 1) << c.text;
+      EXPECT_EQ(log.List(lines), c.text);
+    }
   }
 }
 
@@ -124,6 +132,35 @@ TEST_F(TableNotices, AStopNoticeDuringAHandEndsTheTurnCountdown) {
   EXPECT_TRUE(client.dispatch.stopCountdown);
   clock.Advance(1100);
   EXPECT_FALSE(cd.turnCountdownOn);
+}
+
+// The own seat escaped and pays 1000 to seat 1: gold, the session totals and the board of hand 1,
+// which is saved; the hand's own state is left alone.
+TEST_F(TableNotices, AnEscapeSettlementIsShownAndSavedAsAHand) {
+  ASSERT_TRUE(SitDown());
+  client.hand.InGame = true;
+  Notice n{dispatch::kNoticeEscape, true, "", {}};
+  n.entries[0] = {1000, true, kOwnSeat};
+  n.entries[1] = {1000, false, kSeats[1]};
+  n.entries[2] = {0, false, kSeats[2]};
+  n.entries[3] = {0, false, kSeats[3]};
+  Dispatch(Tagged(dispatch::WriteNotice(n)));
+  EXPECT_EQ(client.dispatch.Detail[0].gold, 0);
+  EXPECT_EQ(form().Cash[0].Caption(), "0金币");
+  EXPECT_EQ(client.dispatch.Detail[1].gold, 2000);
+  EXPECT_EQ(form().Cash[1].Caption(), "2000金币");
+  EXPECT_EQ(client.hand.sessionScore, (std::array<double, 4>{-1000, 1000, 0, 0}));
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_TRUE(client.hand.InGame);
+  ASSERT_EQ(client.resultWindows.escapeBoards.size(), 1u);
+  const auto& board = client.resultWindows.escapeBoards[0];
+  EXPECT_EQ(board.handNo, 1);
+  EXPECT_EQ(board.sessionScore, client.hand.sessionScore);
+  EXPECT_EQ(board.settlement.upper[0],
+            (std::vector<std::string>{"", "游戏中逃跑扣分", "      -1000金币"}));
+  EXPECT_EQ(board.settlement.lower[0], std::vector<std::string>{"最终分：-1000金币"});
+  EXPECT_EQ(board.settlement.name[1], kNames[1]);
+  EXPECT_EQ(board.settlement.avatar[1], 0);  // "m1"
 }
 
 TEST_F(TableNotices, AnotherSeatOutOfCoins) {

@@ -1,12 +1,12 @@
 #include "table/table_keys.h"
 
+#include "table/alt_then_c.h"
+
 namespace table {
 namespace {
 
 constexpr int kF1 = 112, kF6 = 117;
 constexpr int kEscape = 27;
-constexpr int kAlt = 18;
-constexpr int kC = 67;
 constexpr int16_t kBankState = 2;
 
 bool IsFunctionKey(int keyCode) { return keyCode >= kF1 && keyCode <= kF6; }
@@ -77,20 +77,8 @@ void TableKeys::Escape() {
   row_.ToggleExitDialog(false);
 }
 
-// Alt then C, in either order and with no other key between, brings up the chat log.
 void TableKeys::AltThenC(int keyCode) {
-  std::array<int16_t, 2>& seen = s_.n.table.altKeyState;
-  if (keyCode == kAlt) {
-    seen[0] = 1;
-  } else if (keyCode == kC) {
-    seen[1] = 1;
-  } else {
-    seen = {0, 0};
-  }
-  if (seen[0] == 1 && seen[1] == 1) {
-    seen = {0, 0};
-    s_.windows.ShowChatLog();
-  }
+  if (table::AltThenC(s_.n.table.altKeyState, keyCode)) s_.windows.ShowChatLog();
 }
 
 }  // namespace table

@@ -37,6 +37,7 @@ platform::Control& EconomyPort::Panel(table::EconomyPanel which) {
 }
 
 void EconomyPort::ResetHover() {
+  economy_.ResetTableHover();
   platform::Image& button = economy_.bar.bt_prizesort;
   if (button.Tag() == "0") return;
   button.SetTag("0");
@@ -70,6 +71,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   }
   if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
+  if (!o.urlOpener) urlOpener = std::make_unique<platform::QtUrlOpener>();
 }
 
 Client::Client(const ClientOptions& options)
@@ -79,6 +81,7 @@ Client::Client(const ClientOptions& options)
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
+      urlOpener(options.urlOpener ? *options.urlOpener : *real.urlOpener),
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
@@ -92,7 +95,8 @@ Client::Client(const ClientOptions& options)
       incomingChat(std::make_unique<IncomingChat>(*chat)),
       economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
-          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir})),
+          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
+          urlOpener, Or(options.programFolder, ProgramFolder)})),
       economyHand(*economyCalls),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<social::SessionPort>(

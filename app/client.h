@@ -20,6 +20,7 @@
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "platform/sound_qt.h"
+#include "platform/url_opener_qt.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "session/startup_qt.h"
@@ -57,13 +58,15 @@ struct ClientOptions {
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
+  platform::UrlOpener* urlOpener = nullptr;
   // The web panels' engine; none (every navigation fails) when empty. The program gives the
   // real one.
   platform::WebPageFactory webPages;
   std::string hallDir;   // the hall endpoints' folder, for the real hall link
   std::string lockPath;  // the one-instance lock, for the real shell
   std::string dataDir;   // the per-user data folder; the system's when empty
-  // chat.ini and rule.ini, and the sound folders beside them; the program's own when empty.
+  // chat.ini, rule.ini, operator.ini and the sound folders beside them; the program's own when
+  // empty.
   std::string programFolder;
 };
 
@@ -76,6 +79,7 @@ struct RealPlatform {
   std::unique_ptr<session::QtShell> shell;
   std::unique_ptr<platform::QtSound> sound;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+  std::unique_ptr<platform::QtUrlOpener> urlOpener;
 };
 
 // The tournament's calls from the session layer: its reset, the plain table's layout with the
@@ -137,14 +141,17 @@ class EconomyWindowsPort : public EconomyWindowsStandIn {
   social::Chat& chat_;
 };
 
-// The economy's panels on the table: the purchase, rules and big-prize panels and the big-prize
-// button, and the start button's after-hand step (a stand-in until the jade step lands).
+// The economy's panels, buttons and windows on the table, and the start button's after-hand
+// step (a stand-in until the jade step lands).
 class EconomyPort : public SkipJadeAnimStandIn {
  public:
   EconomyPort(economy::Economy& economy, table::MainForm& form, std::function<void()> ready)
       : SkipJadeAnimStandIn(std::move(ready)), economy_(economy), form_(form) {}
   platform::Control& Panel(table::EconomyPanel which) override;
+  void HidePanelsOnEsc() override { economy_.HidePanelsOnEsc(); }
   void ResetHover() override;
+  void ResetBarHover() override { economy_.ResetTableHover(); }
+  void HideVipPanel() override { economy_.HideVipPanel(); }
 
  private:
   economy::Economy& economy_;
@@ -194,6 +201,7 @@ struct Client {
   platform::HallLink& hallLink;
   session::Shell& shell;
   platform::Http& http;
+  platform::UrlOpener& urlOpener;
   platform::Sound& sound;
   std::string dataDir;
 

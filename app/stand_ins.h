@@ -43,11 +43,11 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   bool GetAllGoods() override { return true; }
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
+  void HideExchangeShop() override {}
 };
 
-// The economy's calls of its parts not built yet (jade tasks, the exchange shop, the props
-// plug-in), on top of the built ones. The plug-in is never there: nothing queued, no score
-// information.
+// The economy's calls of its parts not built yet (jade tasks, the props plug-in), on top of the
+// built ones. The plug-in is never there: nothing queued, no score information.
 template <typename Built = EconomyBuiltStandIn>
 class EconomyStandIn : public Built {
  public:
@@ -55,7 +55,6 @@ class EconomyStandIn : public Built {
   void InitJadeTask() override {}
   void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
   void ReleasePlugin() override {}
-  void HideExchangeShop() override {}
   void HideJadeTask() override {}
   void ResetPropShow() override {}
   void RecState(bool) override {}
@@ -74,11 +73,10 @@ class EconomyStandIn : public Built {
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
 };
 
-// The windows the economy reaches that are not built yet: the goods window, the rules window,
-// the honour list, the score board and the scrolling text line.
+// The windows the economy reaches that are not built yet: the rules window, the honour list,
+// the score board and the scrolling text line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
-  void ShowGoodsPage() override {}
   void HideWindowsUnderAnnouncement() override {}
   void AddMarquee(const std::string&) override {}
 };

@@ -48,7 +48,16 @@ struct PicJob {
   std::string sid;
   std::string ext;
   bool done = false;       // stored or given up
-  int16_t goodsIndex = 0;  // the goods' entry in AllGoods; in curPicJob the job's own entry
+  int16_t goodsIndex = 0;  // the goods' entry in AllGoods
+};
+
+// The installation's settings of the operator's web pages (operator.ini beside the program);
+// all empty until the installer fills them, and no page opens without them.
+struct OperatorLinks {
+  std::string operatorSite;   // "https://host", no trailing "/"
+  std::string rechargeSalt;   // the recharge link's signing text; never logged or shown
+  std::string payLogPath;     // the payment log page, "/..." on the site
+  std::string onlinePayPath;  // the online payment page, "/..." on the site
 };
 
 // One props-bag entry: goods id, number held, the goods' entry in AllGoods (0: not there).
@@ -80,7 +89,8 @@ struct State {
   std::vector<PicJob> picJobs;
   int16_t picJobCount = 0;  // jobs made at start-up; 0 once none is left to fetch
   PicJob curPicJob;
-  int16_t picDownloadState = 0;  // 0 idle, -1 a transfer runs, above 0 the goods id just stored
+  int16_t curPicJobIndex = 0;    // curPicJob's entry in picJobs; 0 none
+  int16_t picDownloadState = 0;  // 0 idle, -1 a transfer runs, above 0 the goods entry just stored
   int16_t AllGoodsNum() const { return static_cast<int16_t>(AllGoods.size()); }
 
   // The props bag as the server sent it (85 replaces it, 86 changes one entry) and the display
@@ -116,6 +126,11 @@ struct State {
   bool vipAnimOn = false;
   std::array<int16_t, 4> vipTicks{};
   std::array<int16_t, 4> vipFrame{};
+
+  // The operator's pages; the goods button's mouse-over picture (the table's mouse move clears
+  // it).
+  OperatorLinks links;
+  bool bankHover = false;
 };
 
 }  // namespace economy

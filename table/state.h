@@ -24,7 +24,6 @@ struct State {
   std::array<bool, 8> opButtonLit{};
   bool showStartButton = true;
   bool prevTrickReady = false;
-  bool bankLit = false;  // the goods button Bank shows its hover picture
 
   // The own card row. seat3RowLow: seat 3's shown row stands 54 pixels lower.
   bool seat3RowLow = false;

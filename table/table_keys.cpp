@@ -65,14 +65,14 @@ void TableKeys::MainKeyDown(int keyCode) {
 void TableKeys::Escape() {
   if (s_.n.economy.PropState > 0) s_.props.setbankstate(kBankState);
   s_.tournament.HidePanels();
-  s_.economy.Panel(EconomyPanel::kPic_buy).SetVisible(false);
-  HideSideWindow(s_.windows, SideWindow::kFrmGoods);
-  for (EconomyPanel p : {EconomyPanel::kPic_chipinfo, EconomyPanel::kPic_prizesort}) {
-    platform::Control& panel = s_.economy.Panel(p);
-    if (panel.Visible()) {
-      panel.SetVisible(false);
-      return;
-    }
+  // The bet panel is hidden with the purchase panel and the goods window, and then ends it.
+  const bool betPanelShown = s_.economy.Panel(EconomyPanel::kPic_chipinfo).Visible();
+  s_.economy.HidePanelsOnEsc();
+  if (betPanelShown) return;
+  platform::Control& prizeList = s_.economy.Panel(EconomyPanel::kPic_prizesort);
+  if (prizeList.Visible()) {
+    prizeList.SetVisible(false);
+    return;
   }
   row_.ToggleExitDialog(false);
 }

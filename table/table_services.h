@@ -22,8 +22,6 @@ enum class SideWindow {
   kVosSet,       // the settings window
   kScore,        // the score board
   kHero,         // the hand history
-  kExchangeFrm,  // the jade exchange shop
-  kFrmGoods,     // the goods window
 };
 
 class SideWindows {
@@ -38,15 +36,23 @@ class SideWindows {
   virtual void LoadHandRecord(int16_t handNo) = 0;
 };
 
-// The economy's panels on the table and its after-hand step.
+// The economy's panels, buttons and windows on the table and its after-hand step. The exchange
+// shop is hidden through the session's economy calls.
 enum class EconomyPanel { kPic_buy, kPic_chipinfo, kPic_prizesort };
 
 class EconomyOnTable {
  public:
   virtual ~EconomyOnTable() = default;
   virtual platform::Control& Panel(EconomyPanel which) = 0;
-  // The table's mouse move: bt_prizesort back to its normal picture.
+  // Esc: the purchase panel, the bet panel and the goods window hidden.
+  virtual void HidePanelsOnEsc() = 0;
+  // The table's mouse move: bt_prizesort, the goods button and the jade-exchange button back to
+  // their normal pictures.
   virtual void ResetHover() = 0;
+  // The bottom bar's mouse move: the goods and jade-exchange buttons back.
+  virtual void ResetBarHover() = 0;
+  // A click on the table: the VIP panel hidden.
+  virtual void HideVipPanel() = 0;
   // The start button: the after-hand figures jump to their end and the ready record follows.
   virtual void SkipJadeAnim() = 0;
 };

@@ -5,8 +5,6 @@
 namespace table {
 namespace {
 
-constexpr int kJadeExchangePicture = 948;
-constexpr int kBankPicture = 600;
 constexpr int kEmoticonButtonPicture = 992, kPhraseButtonPicture = 996;
 constexpr int kFlushButtonEntry = 10;  // SortButtonPicId
 
@@ -61,17 +59,16 @@ void TableSurface::MouseDown(int button) {
 
 void TableSurface::Click() {
   for (SideWindow w : {SideWindow::kTalk, SideWindow::kHuifu, SideWindow::kScore, SideWindow::kHero,
-                       SideWindow::kVosSet, SideWindow::kExchangeFrm, SideWindow::kFrmBiaoqing}) {
+                       SideWindow::kVosSet}) {
     HideSideWindow(s_.windows, w);
   }
   if (platform::Form* exit = s_.dialogs.exitForm()) exit->Hide();
   if (platform::Form* other = s_.dialogs.otherExitForm()) other->Hide();
   info_.Hide();
   rules_.Hide();
-  MainForm& f = s_.form;
-  for (platform::Image* vip : {&f.img_vipshow, &f.img_buyvip, &f.img_vipclose}) {
-    vip->SetVisible(false);
-  }
+  s_.n.economyCalls.HideExchangeShop();
+  HideSideWindow(s_.windows, SideWindow::kFrmBiaoqing);
+  s_.economy.HideVipPanel();
   for (EconomyPanel p : {EconomyPanel::kPic_prizesort, EconomyPanel::kPic_chipinfo}) {
     platform::Control& panel = s_.economy.Panel(p);
     if (panel.Visible()) panel.SetVisible(false);
@@ -82,20 +79,12 @@ void TableSurface::MouseMove() {
   MainForm& f = s_.form;
   table::State& t = s_.n.table;
   s_.tournament.ResetHover();
-  if (f.ImgJadeExch.Tag() != "0") {
-    f.ImgJadeExch.SetTag("0");
-    f.LoadGifRes(kJadeExchangePicture, f.ImgJadeExch);
-  }
   s_.economy.ResetHover();
   if (f.imgTongHuaShun.Tag() == "1") {
     f.imgTongHuaShun.SetTag("0");
     f.LoadGifRes(uikit::PicNumber(f.PicIds().SortButtonPicId[kFlushButtonEntry]), f.imgTongHuaShun);
   }
   if (t.cardToRestore >= 0) PutBackCards();
-  if (t.bankLit) {
-    t.bankLit = false;
-    f.LoadGifRes(kBankPicture, f.Bank);
-  }
   row_.ResetHover();
   ResetActionButtons();
   info_.Hide();
@@ -111,11 +100,7 @@ void TableSurface::MouseMove() {
 
 void TableSurface::BottomBarMouseMove() {
   MainForm& f = s_.form;
-  table::State& t = s_.n.table;
-  if (t.bankLit) {
-    t.bankLit = false;
-    f.LoadGifRes(kBankPicture, f.Bank);
-  }
+  s_.economy.ResetBarHover();
   if (TagIsNumberOne(f.imgword1.Tag())) {
     f.imgword1.SetTag("0");
     f.LoadGifRes(kEmoticonButtonPicture, f.imgword1);
@@ -125,7 +110,7 @@ void TableSurface::BottomBarMouseMove() {
     f.LoadGifRes(kPhraseButtonPicture, f.imgword2);
   }
   PutBackPressLift();
-  t.lastClickedCard = -1;
+  s_.n.table.lastClickedCard = -1;
 }
 
 // Play and pass go back to their normal pictures, previous trick and restore order too; the

@@ -49,7 +49,11 @@ platform::Picture GetGifResPicture(int number, std::string_view typeName) {
 platform::Picture LoadPictureFile(const std::string& path) {
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return {};
-  return Decode(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())));
+  return DecodePicture(*bytes);
+}
+
+platform::Picture DecodePicture(std::string_view bytes) {
+  return Decode(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }
 
 int16_t LoadGifRes(int number, std::string_view typeName, platform::PictureHolder& target) {

@@ -73,13 +73,15 @@ TEST_F(TableControls, TheExitDialogsMessageFollowsTheTable) {
 TEST_F(TableControls, EscClosesTheBetOrPrizePanelAloneElseOpensTheExitDialog) {
   ASSERT_TRUE(SitDown());
   client.matchPanels->Pic_matchDetail.SetVisible(true);
+  economy::GoodsWindow& goods = client.economyCalls->Goods();
   for (table::EconomyPanel alone :
        {table::EconomyPanel::kPic_chipinfo, table::EconomyPanel::kPic_prizesort}) {
     Panel(table::EconomyPanel::kPic_buy).SetVisible(true);
+    goods.SetVisible(true);
     Panel(alone).SetVisible(true);
     Key(kEsc);
     EXPECT_FALSE(Panel(alone).Visible());
-    EXPECT_FALSE(Panel(table::EconomyPanel::kPic_buy).Visible());
+    EXPECT_FALSE(Panel(table::EconomyPanel::kPic_buy).Visible() || goods.Visible());
     EXPECT_FALSE(client.matchPanels->Pic_matchDetail.Visible());
     EXPECT_FALSE(ExitShown());
   }
@@ -243,26 +245,56 @@ TEST_F(TableControls, HoverPicturesAndTheTablesReset) {
             (std::array<bool, 8>{false, false, false, false, true, true, true, false}));
 }
 
+// The table's move puts back the goods and jade-exchange buttons; the bottom bar's those and the
+// emoticon and phrase buttons.
+TEST_F(TableControls, MovesPutTheBottomButtonsBack) {
+  ASSERT_TRUE(SitDown());
+  auto light = [&] {
+    for (platform::Image* b :
+         {&form().Bank, &form().ImgJadeExch, &form().imgword1, &form().imgword2}) {
+      b->MouseMove(0, 0, 1, 1);
+    }
+  };
+  auto lit = [&] {
+    return std::array<bool, 4>{client.economy.bankHover, form().ImgJadeExch.Tag() == "1",
+                               form().imgword1.Tag() == "1", form().imgword2.Tag() == "1"};
+  };
+  light();
+  ASSERT_EQ(lit(), (std::array<bool, 4>{true, true, true, true}));
+  form().Pic1.MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(lit(), (std::array<bool, 4>{false, false, true, true}));
+  light();
+  form().imgLocation.MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(lit(), (std::array<bool, 4>{false, false, false, false}));
+}
+
 // A left click closes the long list; a right press only the windows of its first step.
 TEST_F(TableControls, ClicksOnTheTableCloseWindows) {
   ASSERT_TRUE(SitDown());
+  social::Chat& chat = *client.chat;
+  economy::ExchangeShop& shop = client.economyCalls->Shop();
   auto open = [&] {
     form().AnNiu[7].Click();  // rules
     form().AnNiu[3].Click();  // settings
+    form().AnNiu[1].Click();  // chat log
     Key(kEsc);                // exit dialog
     Panel(table::EconomyPanel::kPic_chipinfo).SetVisible(true);
     form().img_vipshow.SetVisible(true);
+    shop.SetVisible(true);
+    chat.frmBiaoqing.Form().Show();
   };
   platform::Form& vos = *client.sideWindows.Window(table::SideWindow::kVosSet, true);
   open();
   form().Pic1.MouseDown(platform::kRightButton, 0, 5, 5);
-  EXPECT_FALSE(vos.Visible());
+  EXPECT_FALSE(vos.Visible() || chat.Talk.Visible());
   EXPECT_TRUE(client.rule->Visible() && ExitShown());
   EXPECT_TRUE(Panel(table::EconomyPanel::kPic_chipinfo).Visible());
+  EXPECT_TRUE(shop.Visible() && chat.frmBiaoqing.Visible());
   form().Pic1.MouseDown(platform::kLeftButton, 0, 5, 5);
   form().Pic1.Click();
   EXPECT_FALSE(client.rule->Visible() || ExitShown() || form().img_vipshow.Visible());
   EXPECT_FALSE(Panel(table::EconomyPanel::kPic_chipinfo).Visible());
+  EXPECT_FALSE(shop.Visible() || chat.frmBiaoqing.Visible());
 }
 
 // The plug-in's video window of a seat closes at the table's move; the seat is forgotten even

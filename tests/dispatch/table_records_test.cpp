@@ -1,10 +1,9 @@
 // The notice (88), table-start and coin-shortage (16) and forced-exit (22) records against golden
 // records, with the bounds of their texts; and what the dispatcher decides from them.
-#include "dispatch/records.h"
-
 #include <gtest/gtest.h>
 
 #include "dispatch/notice_rules.h"
+#include "dispatch/records.h"
 #include "tests/session/record_bytes.h"
 #include "uikit/gbk.h"
 
@@ -120,8 +119,8 @@ TEST(EscapeSettlement, ListsPerSeat) {
   EXPECT_EQ(out.upper[3], (std::vector<std::string>{"", "", "", "      0金币"}));
   EXPECT_EQ(out.name[1], "东");
   // Only an avatar index of 0 to 19 is put on the board.
-  EXPECT_EQ(out.avatar, (std::array<std::optional<int>, 4>{19, std::nullopt, std::nullopt,
-                                                           std::nullopt}));
+  EXPECT_EQ(out.avatar,
+            (std::array<std::optional<int>, 4>{19, std::nullopt, std::nullopt, std::nullopt}));
   n.escapedInGame = false;
   EXPECT_EQ(DecideEscapeSettlement(n, 4, Players(), pics).upper[0][1], "未打完一轮退出扣分");
 }

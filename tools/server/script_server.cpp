@@ -77,6 +77,7 @@ void ScriptServer::Send(Record r) {
   if (!echo_) session::WriteTag(r, tag);
   client_->write(reinterpret_cast<const char*>(r.data()), kRecordSize);
   client_->flush();
+  sent_.push_back(r);
 }
 
 void ScriptServer::SendSeats() {

@@ -54,6 +54,10 @@ platform::Form* SideWindowsPort::Window(table::SideWindow which, bool load) {
       return load || chat_.frmBiaoqing.Loaded() ? &chat_.frmBiaoqing.Form() : nullptr;
     case table::SideWindow::kVosSet:
       return load || settings_.Loaded() ? &settings_.Form() : nullptr;
+    case table::SideWindow::kScore:
+      return &scoreWindows_.Score;
+    case table::SideWindow::kHero:
+      return &scoreWindows_.Hero;
     default:
       return SideWindowsStandIn::Window(which, load);
   }
@@ -90,6 +94,8 @@ Client::Client(const ClientOptions& options)
       Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(
           *mainForm, *frmTuoGuan, *webPanels, table, cards, picIds, oMagneticWnd)),
+      scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
+          clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
@@ -102,9 +108,12 @@ Client::Client(const ClientOptions& options)
       socialCalls(std::make_unique<social::SessionPort>(
           sounds, *chat, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<HandStandIn<hand::HandFlow>>(
+      handFlow(std::make_unique<hand::HandFlow>(
           hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
-                             *socialCalls, *economyCalls, sounds})),
+                             *socialCalls, *economyCalls, sounds, *scoreWindows})),
+      cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers())),
+      actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
+      flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -131,12 +140,18 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, *incomingChat, resultWindows, *panels, economyHand},
+                    {plugin, *incomingChat, *panels, economyHand},
                     chat->Log(),
                     *matchRoutes,
                     *matchBar,
                     *handFlow,
+                    *scoreWindows,
                     sounds});
+  // Until the economy's jade step shows the score board, its tick does it here.
+  economyCalls->scorePanelStep = [this] {
+    if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
+  };
+  tableCalls->BindCards(*cardSelection);
   matchPanels->Bind(*tournamentModule);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   // The table window's own handlers.
@@ -147,8 +162,9 @@ Client::Client(const ClientOptions& options)
   buttonRow =
       std::make_unique<table::ButtonRow>(around, *Information, *rule, *webPanels, *frmTuoGuan);
   keys = std::make_unique<table::TableKeys>(around, *Information, *buttonRow);
-  surface =
-      std::make_unique<table::TableSurface>(around, *Information, *rule, *frmTiShi, *buttonRow);
+  surface = std::make_unique<table::TableSurface>(
+      around, *Information, *rule, *frmTiShi, *buttonRow,
+      table::OwnCardControls{*cardSelection, *actionButtons, *flushButton});
 }
 
 // Members go in reverse order: the session before the windows it drives, the windows before
@@ -158,6 +174,8 @@ Client::~Client() = default;
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
 }
+
+table::CardHandlerServices Client::CardHandlers() { return {session, States(), *handFlow, sounds}; }
 
 session::Neighbours Client::Neighbours() {
   return {States(),     *tableCalls,   *handFlow,       *dispatcher,

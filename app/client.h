@@ -14,6 +14,7 @@
 #include "economy/economy.h"
 #include "economy/state.h"
 #include "hand/hand_flow.h"
+#include "hand/score_windows.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
@@ -30,8 +31,11 @@
 #include "social/settings_window.h"
 #include "social/sounds.h"
 #include "social/state.h"
+#include "table/action_buttons.h"
 #include "table/auto_play_overlay.h"
 #include "table/button_row.h"
+#include "table/card_selection.h"
+#include "table/flush_button.h"
 #include "table/info_card.h"
 #include "table/main_form.h"
 #include "table/session_ports.h"
@@ -158,18 +162,21 @@ class EconomyPort : public SkipJadeAnimStandIn {
   table::MainForm& form_;
 };
 
-// The windows of other subsystems that the table hides and shows: the chat's and the settings
-// window, and stand-ins for the rest.
+// The windows of other subsystems that the table hides and shows: the chat's, the settings
+// window, the score board and the history, and a stand-in for the dialect chooser.
 class SideWindowsPort : public SideWindowsStandIn {
  public:
-  SideWindowsPort(social::Chat& chat, social::SettingsWindow& settings)
-      : chat_(chat), settings_(settings) {}
+  SideWindowsPort(social::Chat& chat, social::SettingsWindow& settings,
+                  hand::ScoreWindows& scoreWindows)
+      : chat_(chat), settings_(settings), scoreWindows_(scoreWindows) {}
   platform::Form* Window(table::SideWindow which, bool load) override;
   void ShowChatLog() override { chat_.Talk.Show(); }
+  void LoadHandRecord(int16_t handNo) override { scoreWindows_.LoadHandRecord(handNo); }
 
  private:
   social::Chat& chat_;
   social::SettingsWindow& settings_;
+  hand::ScoreWindows& scoreWindows_;
 };
 
 // The dispatcher's calls of the web panels, the shuffle screen and the countdown.
@@ -225,6 +232,8 @@ struct Client {
   std::unique_ptr<table::WebPanels> webPanels;
   std::unique_ptr<table::InfoCard> Information;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
+  // The score board and the hand history, with the hand records file in the data folder.
+  std::unique_ptr<hand::ScoreWindows> scoreWindows;
   // Chat, with the chat log and the ticker that every notice writer uses.
   std::unique_ptr<social::Chat> chat;
   std::unique_ptr<IncomingChat> incomingChat;
@@ -235,10 +244,13 @@ struct Client {
   // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<social::SessionPort> socialCalls;
-  std::unique_ptr<HandStandIn<hand::HandFlow>> handFlow;
+  std::unique_ptr<hand::HandFlow> handFlow;
+  // The table's handlers of the own cards, the action buttons and the straight-flush button.
+  std::unique_ptr<table::CardSelection> cardSelection;
+  std::unique_ptr<table::ActionButtons> actionButtons;
+  std::unique_ptr<table::StraightFlushButton> flushButton;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
-  ResultWindowsStandIn resultWindows;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
   tournament::CatalogueGoods goods{economy};
@@ -258,7 +270,7 @@ struct Client {
   // dialect tip; what they reach above the table.
   SettingsPropsStandIn settingsProps{economy};
   social::SettingsWindow VosSet{social, sound, settingsProps, picIds};
-  SideWindowsPort sideWindows{*chat, VosSet};
+  SideWindowsPort sideWindows{*chat, VosSet, *scoreWindows};
   PropsStandIn props;
   std::unique_ptr<table::RulesWindow> rule;
   std::unique_ptr<table::DialectTip> frmTiShi;
@@ -268,6 +280,7 @@ struct Client {
 
   session::States States();
   session::Neighbours Neighbours();
+  table::CardHandlerServices CardHandlers();
   // Queues the ready record for the own seat.
   void SendReady();
 };

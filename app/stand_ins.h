@@ -3,13 +3,13 @@
 // calls of them does nothing here. This file and table_stand_ins.h (what the table window's own
 // handlers reach) are the list of what is missing; each class goes (or loses its calls) as its
 // owner lands.
-#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dispatch/calls.h"
-#include "dispatch/notice_rules.h"
 #include "economy/economy_windows.h"
+#include "economy/state.h"
 #include "session/neighbours.h"
 #include "social/prop_calls.h"
 
@@ -21,17 +21,6 @@ class TableStandIn : public TableCalls {
  public:
   using TableCalls::TableCalls;
   void SetPropCaption(const std::string&) override {}
-  void UnloadDragWindow() override {}
-};
-
-// The hand flow's calls for the result display and the history windows, on top of the hand's
-// own.
-template <typename HandCalls>
-class HandStandIn : public HandCalls {
- public:
-  using HandCalls::HandCalls;
-  void SuanFen(const session::Record&) override {}
-  void ClearHandHistory(int) override {}
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
@@ -69,12 +58,26 @@ class EconomyStandIn : public Built {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
+  // The score board's step, until the economy's jade step shows it: see ScorePanelDue.
+  void PerTickWork() override {
+    Built::PerTickWork();
+    if (scorePanelStep) scorePanelStep();
+  }
 
   std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
+  std::function<void()> scorePanelStep;
 };
 
-// The windows the economy reaches that are not built yet: the rules window, the honour list,
-// the score board and the scrolling text line.
+// The score board marked by the result display is due once more than 2000 ms have passed since
+// scorePanelTime; true once, when it is (the mark is then taken down).
+inline bool ScorePanelDue(economy::State& e, uint32_t nowMs) {
+  if (!e.scorePanelPending || nowMs - e.scorePanelTime <= 2000) return false;
+  e.scorePanelPending = false;
+  return true;
+}
+
+// The windows the economy reaches that are not built yet: the rules window, the honour list and
+// the scrolling text line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
   void HideWindowsUnderAnnouncement() override {}
@@ -117,30 +120,10 @@ class PluginStandIn : public dispatch::PluginCalls {
     calls.push_back("user " + std::to_string(user.seat) + " " + user.account);
     return accepts;
   }
+  void InitShowEnd() override { calls.push_back("show end"); }
   bool present = false;
   bool accepts = true;
   std::vector<std::string> calls;
-};
-
-// The score board and the history window. The escape settlements' boards are noted for the
-// tests.
-class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
- public:
-  void ShowSeatPlayer(int, const std::string&, int) override {}
-  void ClearHeroSeat(int) override {}
-  void ClearScoreSeat(int) override {}
-  void ShowHistoryWindow() override {}
-  void ShowResultWindows() override {}
-  void ShowEscapeSettlement(const dispatch::EscapeSettlement& settlement, int16_t handNo,
-                            const std::array<double, 4>& sessionScore) override {
-    escapeBoards.push_back({settlement, handNo, sessionScore});
-  }
-  struct EscapeBoard {
-    dispatch::EscapeSettlement settlement;
-    int16_t handNo = 0;
-    std::array<double, 4> sessionScore{};
-  };
-  std::vector<EscapeBoard> escapeBoards;
 };
 
 }  // namespace app

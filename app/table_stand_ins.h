@@ -10,12 +10,10 @@
 namespace app {
 
 // The windows of other subsystems that the table's handlers hide and show, where they are not
-// built: the score board and the history, the dialect chooser, the goods window and the exchange
-// shop.
+// built: the dialect chooser.
 class SideWindowsStandIn : public table::SideWindows {
  public:
   platform::Form* Window(table::SideWindow, bool) override { return nullptr; }
-  void LoadHandRecord(int16_t) override {}
 };
 
 // The props plug-in's members the table calls; the plug-in is never there unless a test says

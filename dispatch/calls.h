@@ -1,17 +1,14 @@
 #pragma once
 // What the handlers call of the subsystems and windows outside the table window: the props
-// plug-in, chat, the score board and history windows, the web panels with the seat-shuffle
-// screen, the economy's steps of a hand. One narrow interface each; the client binds them to their
-// owners, or to the stand-ins in app/ while the owner is not built.
-#include <array>
+// plug-in, chat, the web panels with the seat-shuffle screen, the economy's steps of a hand. One
+// narrow interface each; the client binds them to their owners, or to the stand-ins in app/
+// while the owner is not built.
 #include <cstdint>
 #include <string>
 
 #include "session/record.h"
 
 namespace dispatch {
-
-struct EscapeSettlement;
 
 // What SetUserinfo hands the plug-in about one seated player.
 struct PluginUser {
@@ -36,6 +33,8 @@ class PluginCalls {
   virtual void ClearUser(int16_t seat) = 0;
   // False: the plug-in refuses the player.
   virtual bool SetUserinfo(const PluginUser& user) = 0;
+  // The plug-in's own end-of-hand round, which the result display waits for.
+  virtual void InitShowEnd() = 0;
 };
 
 // Incoming chat.
@@ -43,28 +42,6 @@ class ChatCalls {
  public:
   virtual ~ChatCalls() = default;
   virtual void ChatMsg(const session::Record& message) = 0;
-};
-
-// The score board (Score) and the history window (Hero), one seat at a time.
-class ResultWindowCalls {
- public:
-  virtual ~ResultWindowCalls() = default;
-  // ID captions and Tou pictures of both windows; the avatar index also in Score.Tou's Tag.
-  virtual void ShowSeatPlayer(int seat, const std::string& username, int avatar) = 0;
-  // Hero.Tou emptied, Hero.ID emptied.
-  virtual void ClearHeroSeat(int seat) = 0;
-  // Score.Tou emptied, Score.ID emptied.
-  virtual void ClearScoreSeat(int seat) = 0;
-  // Hero centred over the main window and shown, without an owner.
-  virtual void ShowHistoryWindow() = 0;
-  // Hero and Score centred over the main window and shown without an owner, Score on top.
-  virtual void ShowResultWindows() = 0;
-  // The board of a hand a player escaped from, as hand handNo: Score's lists, colours and heads
-  // from the settlement; a row of Hero (each amount, the totals, the hand number padded to nine
-  // characters); Score centred over the main window (450 twips lower on the full-size table) and
-  // shown without an owner; then saved as hand record handNo.
-  virtual void ShowEscapeSettlement(const EscapeSettlement& settlement, int16_t handNo,
-                                    const std::array<double, 4>& sessionScore) = 0;
 };
 
 // The two web panels and the seat-shuffle screen.
@@ -98,7 +75,6 @@ class EconomyHandCalls {
 struct Calls {
   PluginCalls& plugin;
   ChatCalls& chat;
-  ResultWindowCalls& results;
   PanelCalls& panels;
   EconomyHandCalls& economy;
 };

@@ -6,6 +6,7 @@
 // client binds it once, in app/client.cpp.
 #include "dispatch/calls.h"
 #include "hand/hand_flow.h"
+#include "hand/score_windows.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "social/log_ticker.h"
@@ -28,8 +29,9 @@ struct Context {
   social::LogTickerView& log;        // the chat log and the system message ticker
   tournament::MatchHandlers& match;  // commands 72 to 99 but 88
   tournament::MatchInfoBar& matchBar;
-  hand::HandFlow& hand;    // the hand flow on the table: the deal, plays, waits
-  social::Sounds& sounds;  // the start sound and the pass voices
+  hand::HandFlow& hand;  // the hand flow on the table: the deal, plays, waits, the result
+  hand::ScoreWindows& scoreWindows;  // the score board and the hand history
+  social::Sounds& sounds;            // the start sound and the pass voices
 
   State& st() { return n.dispatch; }
 };

@@ -81,6 +81,8 @@ void OnDeal(Context& c, const Record& m) {
   table.freeLeave = false;
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;
 
+  // Result records still held for the plug-in's round belong to the hand before: dropped.
+  c.n.economy.savedResults.Clear();
   ReleaseHeld(c, st.HeldPropMsg1, st.holdPropMsg1);
   ReleaseHeld(c, st.HeldPropMsg2, st.holdPropMsg2);
   st.HoldLeaveMsg = st.holdPropMsg1 = st.holdPropMsg2 = false;

@@ -16,7 +16,7 @@ void OnKick(Context& c, const Record& m) {
   const std::optional<std::string> text = ReadKick(m);
   if (!text) return;
   if (c.form.WindowState() != 1) {
-    c.calls.results.ShowHistoryWindow();
+    ShowHistoryWindow(c);
     platform::SleepSeconds(c.flow.transport.clock(), kHistoryWait);
   }
   ClosePluginAtEnd(c);

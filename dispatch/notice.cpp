@@ -4,6 +4,7 @@
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
 #include "economy/gold.h"
+#include "uikit/number_text.h"
 
 namespace dispatch {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 // Every seat's gold and the session totals take the settlement; the board shows it as a hand.
 void SettleEscape(Context& c, const Notice& n) {
   State& st = c.st();
-  const EscapeSettlement s =
-      DecideEscapeSettlement(n, c.n.cards.custom[0].seat, st.Detail, st.seatAvatar);
+  const EscapeSettlement s = DecideEscapeSettlement(n, c.n.cards.custom[0].seat, st.Detail);
   for (int r = 0; r < 4; ++r) {
     if (!s.settled[r]) continue;
     st.Detail[r].gold = s.gold[r];
@@ -20,10 +20,27 @@ void SettleEscape(Context& c, const Notice& n) {
       cash->SetCaption(economy::GoldCaption(s.gold[r]));
     }
   }
+  hand::ScoreWindows& w = c.scoreWindows;
   hand::State& h = c.n.hand;
-  for (int i = 0; i < 4; ++i) h.sessionScore[i] += s.amount[i];
+  std::array<std::string, 4> grade, total;
+  for (int i = 0; i < 4; ++i) {
+    platform::ListBox& upper = w.Score.State[i];
+    platform::ListBox& lower = w.Score.State[i + 4];
+    upper.Clear();
+    lower.Clear();
+    upper.SetForeColor(s.upperColour[i]);
+    for (const std::string& row : s.upper[i]) upper.AddItem(row);
+    for (const std::string& row : s.lower[i]) lower.AddItem(row);
+    h.sessionScore[i] += s.amount[i];
+    grade[i] = uikit::NumberText(s.amount[i]);
+    total[i] = uikit::NumberText(h.sessionScore[i]);
+  }
   ++h.handNo;
-  c.calls.results.ShowEscapeSettlement(s, h.handNo, h.sessionScore);
+  w.AddHistoryRow(h.handNo, grade, total);
+  w.ShowBoardHeads();
+  w.CentreScore();
+  w.Score.Show();
+  w.SaveHandRecord(h.handNo);
 }
 
 }  // namespace

@@ -1,32 +1,18 @@
 #include "dispatch/notice_rules.h"
 
-#include <charconv>
-
 #include "cards/card_code.h"
+#include "hand/result_board.h"
 #include "uikit/number_text.h"
 
 namespace dispatch {
 namespace {
 
-constexpr uint32_t kDarkRed = 128;
 constexpr const char* kGold = "金币";
-constexpr int kAvatarCount = 20;
-
-// The avatar index kept with a seat's name, when it names one of the avatar pictures.
-std::optional<int> AvatarOnBoard(const std::string& picIndex) {
-  int index = -1;
-  const char* end = picIndex.data() + picIndex.size();
-  const auto [at, ec] = std::from_chars(picIndex.data(), end, index);
-  if (picIndex.empty() || ec != std::errc() || at != end) return std::nullopt;
-  if (index < 0 || index >= kAvatarCount) return std::nullopt;
-  return index;
-}
 
 }  // namespace
 
 EscapeSettlement DecideEscapeSettlement(const Notice& n, uint8_t ownSeatBit,
-                                        const std::array<PlayerDetail, 4>& detail,
-                                        const std::array<SeatPic, 4>& seatAvatar) {
+                                        const std::array<PlayerDetail, 4>& detail) {
   EscapeSettlement out;
   for (int i = 0; i < 4; ++i) out.gold[i] = detail[i].gold;
   for (const SettlementEntry& e : n.entries) {
@@ -37,17 +23,13 @@ EscapeSettlement DecideEscapeSettlement(const Notice& n, uint8_t ownSeatBit,
     out.gold[r] += out.amount[r];
   }
   for (int i = 0; i < 4; ++i) {
-    out.name[i] = seatAvatar[i].name;
-    out.avatar[i] = AvatarOnBoard(seatAvatar[i].PicIndex);
-  }
-  for (int i = 0; i < 4; ++i) {
     const double a = out.amount[i];
     const std::string text = uikit::NumberText(a);
     std::vector<std::string>& upper = out.upper[i];
     upper.push_back("");
     if (a == 0) upper.insert(upper.end(), {"", ""});
     if (a > 0) {
-      out.upperColour[i] = kDarkRed;
+      out.upperColour[i] = hand::kDarkRed;
       upper.push_back("玩家逃跑获赔");
     }
     if (a < 0) upper.push_back(n.escapedInGame ? "游戏中逃跑扣分" : "未打完一轮退出扣分");

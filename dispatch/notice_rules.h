@@ -18,14 +18,10 @@ struct EscapeSettlement {
   std::array<double, 4> gold{};    // each player's gold afterwards
   // The score board: the upper list State(i) with its text colour, the lower State(i + 4).
   std::array<std::vector<std::string>, 4> upper, lower;
-  std::array<uint32_t, 4> upperColour{};  // 0 black, 128 dark red (paid to the player)
-  // The board's heads from seatAvatar: the name, and the avatar when its index is 0 to 19.
-  std::array<std::string, 4> name;
-  std::array<std::optional<int>, 4> avatar;
+  std::array<uint32_t, 4> upperColour{};  // black, or dark red when paid to the player
 };
 EscapeSettlement DecideEscapeSettlement(const Notice& n, uint8_t ownSeatBit,
-                                        const std::array<PlayerDetail, 4>& detail,
-                                        const std::array<SeatPic, 4>& seatAvatar);
+                                        const std::array<PlayerDetail, 4>& detail);
 
 // A table start (command 16, byte 15 = 0).
 struct TableStart {

@@ -46,8 +46,8 @@ void ClearSeat(Context& c, int j) {
   c.n.tableCalls.HideVipBadge(j);
   c.n.economy.vipTicks[j] = 0;
   c.n.economy.vipFrame[j] = 0;
-  c.calls.results.ClearHeroSeat(j);
-  c.calls.results.ClearScoreSeat(j);
+  c.scoreWindows.ClearHeroSeat(j);
+  c.scoreWindows.ClearScoreSeat(j);
   if (c.n.economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(j));
 }
 

@@ -20,6 +20,12 @@ void ClearDetailKeeping(PlayerDetail& d, DetailKept keep) {
   if (keep.spareValue4) d.spareValue4 = spareValue4;
 }
 
+void ShowHistoryWindow(Context& c) {
+  hand::HeroForm& hero = c.scoreWindows.Hero;
+  c.dialogs.Centre(hero);
+  hero.Show();
+}
+
 void StopTableSession(Context& c) {
   session::State& st = c.session;
   st.cd.readyCountdownOn = false;
@@ -47,7 +53,14 @@ void EndGameSession(Context& c) {
   }
   c.flow.transport.socket().Close();
   const bool minimised = c.form.WindowState() == 1;
-  if (!minimised) c.calls.results.ShowResultWindows();
+  if (!minimised) {
+    ShowHistoryWindow(c);
+    hand::ScoreForm& score = c.scoreWindows.Score;
+    score.Show();
+    c.dialogs.Centre(score);
+    c.scoreWindows.Hero.ZOrder(0);
+    score.ZOrder(0);
+  }
   platform::SleepSeconds(c.flow.transport.clock(), kResultWindowsWait);
   session::ResetNetQueues(c.session);
   c.st().SeatedCount = 0;

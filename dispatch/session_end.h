@@ -17,6 +17,9 @@ void ClearDetailKeeping(PlayerDetail& d, DetailKept keep);
 
 void EndGameSession(Context& c);
 
+// The hand history centred over the main window and shown, without an owner.
+void ShowHistoryWindow(Context& c);
+
 // The hand and the countdowns end and the lost connection is not watched: what both forced
 // ends do before EndGameSession.
 void StopTableSession(Context& c);

@@ -4,6 +4,7 @@
 //
 // Tables numbered from 1 are held in vectors from 0: entry i is element i - 1, and the count is
 // the vector's size; an index of 0 means none.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -24,15 +25,15 @@ struct PropScoreInfo {
 // One goods item of the catalogue; the goods picture itself stays with the windows.
 struct GoodsInfo {
   int32_t id = 0;
-  std::string na;         // name
-  std::string des;        // description
-  std::string sid;        // picture name without extension
-  std::string ext;        // always ".gif"
-  int32_t price = 0;      // one unit on this site
-  std::string un;         // unit word
-  int16_t qlt = 0;        // quality id
-  int16_t exchange = 0;   // non-zero: can be exchanged on the operator's page
-  bool loaded = false;    // the picture was loaded from the hall's picture folder
+  std::string na;        // name
+  std::string des;       // description
+  std::string sid;       // picture name without extension
+  std::string ext;       // always ".gif"
+  int32_t price = 0;     // one unit on this site
+  std::string un;        // unit word
+  int16_t qlt = 0;       // quality id
+  int16_t exchange = 0;  // non-zero: can be exchanged on the operator's page
+  bool loaded = false;   // the picture was loaded from the hall's picture folder
 };
 
 struct QualityInfo {
@@ -68,6 +69,21 @@ struct PropsEntry {
   bool operator==(const PropsEntry&) const = default;
 };
 
+// A hand's result records held back while the props plug-in shows its own end-of-hand round
+// first, in order of arrival (at most a hand's four; a fifth pushes the oldest out).
+struct SavedResults {
+  std::array<session::Record, 4> records{};
+  int16_t count = 0;
+  void Push(const session::Record& r) {
+    if (count == 4) {
+      std::move(records.begin() + 1, records.end(), records.begin());
+      --count;
+    }
+    records[count++] = r;
+  }
+  void Clear() { count = 0; }
+};
+
 struct State {
   int16_t PropState = 0;     // the bridge: above 0 active (2 with chests), -1 off for the run
   bool propPollOn = false;   // the plug-in start sets it; ExitGameDll clears it
@@ -100,12 +116,14 @@ struct State {
 
   // The prize pool shown on the bet bar; the prize notices set it, the main loop rolls it.
   double NewPrizePool = 0;
-  bool ReMyPrizeWeiState = false;  // a roll runs
-  uint8_t RePoolWei = 0;           // position being settled, from the right
-  uint8_t t_RePoolWei = 0;         // its step: 0 to 9 count, 10 settles
+  bool ReMyPrizeWeiState = false;              // a roll runs
+  uint8_t RePoolWei = 0;                       // position being settled, from the right
+  uint8_t t_RePoolWei = 0;                     // its step: 0 to 9 count, 10 settles
   std::optional<uint32_t> RefreshMyPrizeTime;  // tick of the last counting step; none: at once
-  // The hand result kept for the delayed display; the dispatcher writes it.
-  session::Record savedResultMsg{};
+  // The hand's result records while the plug-in's round defers the display: the dispatcher
+  // adds them; whoever ends the round hands them all to the display (HandCalls::
+  // ShowSavedResults), which empties it; the deal and the client reset empty it too.
+  SavedResults savedResults;
   PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it
   // The chest pick: StartChestPick starts the countdown, the chest click sets chestPicked, the
   // main loop counts it down.
@@ -113,8 +131,8 @@ struct State {
   int16_t chestTicks = 0;
   int16_t chestSeconds = 0;
   bool chestPicked = false;
-  // The score board waits to be shown 2 s after scorePanelTime (the tick count): the own coin
-  // shortage sets both; the economy's tick shows it.
+  // The score board waits to be shown: the result display and the own coin shortage set both;
+  // once more than 2000 ms have passed since scorePanelTime the economy's tick shows it.
   bool scorePanelPending = false;
   uint32_t scorePanelTime = 0;
   // The plug-in's video windows: the own-area hover asked for the own one; 1 + the seat whose

@@ -1,12 +1,13 @@
 #pragma once
 // The hand flow on the table window: the new-hand reset, the dealt hand with its animation,
 // the play action and the play button, the display of every seat's play with the own played
-// cards' slide.
+// cards' slide, and the end-of-hand result (result_display.h).
 //
 // Animations wait with events running, on the client's clock. Every such wait also ends when a
 // reset runs meanwhile (the table epoch moves): the animation then stops where it is and its
 // caller returns at once, so nothing of an old hand is drawn over the new one.
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "cards/card_code.h"
@@ -17,9 +18,13 @@
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "table/auto_play_overlay.h"
+#include "table/hand_actions.h"
 #include "table/main_form.h"
 
 namespace hand {
+
+class ResultDisplay;
+class ScoreWindows;
 
 struct HandServices {
   platform::Clock& clock;
@@ -28,10 +33,11 @@ struct HandServices {
   session::States states;
   table::MainForm& form;
   table::AutoPlayOverlay& frmTuoGuan;
-  session::TableCalls& tableCalls;    // the card drag's window
+  session::TableCalls& tableCalls;    // the card drag's window, the turn clock, the ticker
   session::SocialCalls& socialCalls;  // the chat windows
   session::EconomyCalls& economy;
   SoundCalls& sounds;
+  ScoreWindows& scoreWindows;  // the score board and the hand history
 };
 
 // One play of a seat as its record (command 6) carries it.
@@ -43,10 +49,12 @@ struct ShownPlay {
   std::span<const cards::CardCode> cards;  // the cards in the order they were played
 };
 
-// Implements the session's calls of the hand flow but the result display's, which come with it.
-class HandFlow : public session::HandCalls {
+// Implements the session's calls of the hand flow and what the table's card and button handlers
+// ask of it.
+class HandFlow : public session::HandCalls, public table::HandActions {
  public:
   explicit HandFlow(HandServices s);
+  ~HandFlow() override;
   HandFlow(const HandFlow&) = delete;
   HandFlow& operator=(const HandFlow&) = delete;
 
@@ -55,6 +63,13 @@ class HandFlow : public session::HandCalls {
   // The four seats' hands emptied (the card codes stay), InGame cleared.
   void ClearSeatHands() override;
   void ClearSeatHands2() override { ClearSeatHands(); }
+
+  // A result record (command 9); the fourth seat's ends the hand on the table.
+  void SuanFen(const session::Record& record);
+  void ShowSavedResults() override;
+  // The client reset: the seat's column of the score board and the history emptied, both
+  // windows hidden, its session total 0.
+  void ClearHandHistory(int seat) override;
 
   // The dealt hand (command 1): the animation, then the cards in the own row, sorted by value.
   // A count other than 27 takes nothing.
@@ -67,7 +82,8 @@ class HandFlow : public session::HandCalls {
   // with nothing raised.
   void PlaySelectedCards(bool rightClick) override;
   // The play button shows whether the raised cards could be played now.
-  void UpdatePlayButton();
+  void UpdatePlayButton() override;
+  void SendPass() override;
 
   // Shows a play of any seat.
   void DaPai(const ShownPlay& play);
@@ -79,6 +95,9 @@ class HandFlow : public session::HandCalls {
   void MoveToPreviousTrick(int seat);
   // Hides the pictures a seat's entries of the table name; counts and entries stay.
   void HideSeatCards(int seat, const SeatCardTable& table);
+  // Takes a seat's cards of this trick off the table; the previous-trick display will not
+  // bring them back.
+  void HideCurrentTrick(int seat);
 
   // Waits on the client's clock with events running; false when a reset ran meanwhile.
   bool DelayMs(int16_t ms);
@@ -88,7 +107,6 @@ class HandFlow : public session::HandCalls {
   // The moving-card timer's tick: the flying card one step on in each direction set.
   void MoveCardTick();
   bool Fly(int flight);
-  void LowerOwnCards();
   void EnableOwnCards(bool enabled);
   bool ShowBombAnimation(int playType, int seat);
   void ShowOtherSeatPlay(int seat, const ShownPlay& play);
@@ -99,6 +117,7 @@ class HandFlow : public session::HandCalls {
   bool Raised(int16_t element);
 
   HandServices s_;
+  std::unique_ptr<ResultDisplay> results_;
   State& hand_;
   cards::State& cards_;
   table::State& table_;

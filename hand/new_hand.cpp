@@ -1,6 +1,7 @@
 // The new-hand reset and the per-seat clear.
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
+#include "hand/result_display.h"
 #include "platform/waits.h"
 #include "table/card_area_layout.h"
 
@@ -16,9 +17,16 @@ void Place(platform::Control& c, const table::Rect& r) { c.Move(r.left, r.top, r
 }  // namespace
 
 HandFlow::HandFlow(HandServices s)
-    : s_(s), hand_(s.states.hand), cards_(s.states.cards), table_(s.states.table), form_(s.form) {
+    : s_(s),
+      results_(std::make_unique<ResultDisplay>(s, *this, s.scoreWindows)),
+      hand_(s.states.hand),
+      cards_(s.states.cards),
+      table_(s.states.table),
+      form_(s.form) {
   form_.trmMovePai.OnTimer = [this] { MoveCardTick(); };
 }
+
+HandFlow::~HandFlow() = default;
 
 bool HandFlow::DelayMs(int16_t ms) {
   const uint32_t epoch = hand_.tableEpoch;
@@ -47,6 +55,7 @@ void HandFlow::ResetTableForNewHand() {
   dispatch.pendingNotice.clear();
   dispatch.pendingNoticeOn = 0;
   hand_.partnerCardsShown = false;
+  hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.cardToRestore = -1;
   s_.tableCalls.UnloadDragWindow();
   table_.seat3RowLow = false;
@@ -125,6 +134,8 @@ void HandFlow::ResetTableForNewHand() {
   hand_.tableCards = {};
   hand_.prevTableCards = {};
   hand_.shownTrickCards = {};
+  hand_.reshowCards = {};
+  form_.Timerformer.SetEnabled(false);
   hand_.wildFrameTable = {};
   hand_.seatCardStart = {};
   hand_.firstTurnOfHand = true;
@@ -147,6 +158,10 @@ void HandFlow::ResetTableForNewHand() {
   table_.lastClickedCard = -1;
   table_.raisedCount = 0;
   table_.swipeActive = false;
+  // The hint lists were the last hand's; the next presses build them from the new cards.
+  table_.hintIndex = 0;
+  table_.hintBuilt = false;
+  table_.flushHintIndex = 0;
   for (int i = 0; i < cards::kElementCount; ++i) form_.cardImage0[i].SetEnabled(true);
 
   table_.propExitPending = false;

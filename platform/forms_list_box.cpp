@@ -10,7 +10,7 @@ ListBox::ListBox(Container& parent)
       list_(static_cast<QListWidget*>(Widget())) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // the scroll value is a row
   WatchWidget(list_->viewport());
   ApplyLook();
 }
@@ -59,13 +59,14 @@ int ListBox::ListIndex() const {
 
 void ListBox::SetListIndex(int index) {
   if (index < -1 || index >= list_->count()) return;
+  const int before = ListIndex();
   if (index == -1) {
     list_->setCurrentRow(-1);
     list_->clearSelection();
   } else {
     list_->setCurrentRow(index);
   }
-  if (Click) Click();
+  if (ListIndex() != before && Click) Click();
 }
 
 std::string ListBox::Text() const { return List(ListIndex()); }

@@ -1,9 +1,11 @@
 #pragma once
 // ListBox: a list of text rows (UTF-8). AddItem appends (or inserts before index), RemoveItem and
 // Clear remove, ListCount counts, List(i) reads and SetList(i, text) replaces a row, ListIndex
-// is the selected row (-1 none). Setting ListIndex by code raises Click, as a selection by the
-// user does. Out-of-range indexes are ignored (List reads ""). TopIndex is the row shown at the
-// top; setting it scrolls, as far as the rows below allow.
+// is the selected row (-1 none), TopIndex the first row shown. Setting ListIndex by code raises
+// Click when the selected row changes, as a selection by the user does; setting the row already
+// selected raises nothing, so lists that follow each other's Click settle after one round.
+// Out-of-range indexes are ignored (List reads ""). Setting TopIndex scrolls, as far as the rows
+// below allow.
 #include "platform/forms_control.h"
 
 class QListWidget;

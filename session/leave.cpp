@@ -111,6 +111,8 @@ void Leaving::ResetGameClient() {
   n_.economyCalls.InitPrizeChip();
   n_.economyCalls.InitJadeTask();
   n_.hand.handNo = 0;
+  n_.hand.Num_4 = 0;  // no result records of the old table are gathered or held
+  n_.economy.savedResults.Clear();
   if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   n_.tableCalls.ClearChatInput();
   n_.tableCalls.MinimizeMainWindow();

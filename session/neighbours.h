@@ -45,7 +45,9 @@ class TableCalls {
   virtual void SetChatButtonLit(bool lit) = 0;  // AnNiu(1)
 
   // Own card pictures cardImage0(element).
-  virtual void CancelCardDrag() = 0;
+  // Ends a pending card drag (cardToRestore >= 0): the dragged cards back in the row, every
+  // own card lowered and shown.
+  virtual void PutBackCards() = 0;
   // Top = cardTop; shown as well when show is set.
   virtual void LowerOwnCard(int element, bool show) = 0;
   virtual void RaiseOwnCard(int element) = 0;  // Top = cardTop - height / 5
@@ -70,7 +72,7 @@ class TableCalls {
   virtual void AddSysmsg(int line, const std::string& text) = 0;
   virtual void SetPropCaption(const std::string& text) = 0;  // LbProp
   virtual void HideAutoPlayOverlay() = 0;
-  virtual void UnloadDragWindow() = 0;  // FrmMovePai
+  virtual void UnloadDragWindow() = 0;  // no card drag left: FrmMovePai and Shape1 hidden
   virtual void ClearChatInput() = 0;
   virtual void ResetWealthDisplay() = 0;
   virtual void StopTableAnimation() = 0;  // Picture_ani and Timer_ani, if running
@@ -108,7 +110,9 @@ class HandCalls {
   virtual void ClearSeatHands2() = 0;
   // The play action; rightClick: a right press asked for it (nothing raised then passes).
   virtual void PlaySelectedCards(bool rightClick) = 0;
-  virtual void SuanFen(const Record& result) = 0;
+  // The result records held while the props plug-in ran its own end-of-hand round, each to
+  // the result display once, in order; the hold is emptied.
+  virtual void ShowSavedResults() = 0;
   // The history window and the score board of one seat cleared and hidden; sessionScore 0.
   virtual void ClearHandHistory(int seat) = 0;
 };

@@ -75,6 +75,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.dispatch.HandStarted = 0;
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
+  n.hand.passedA = false;  // the layout's to clear; the flag lives with the result display
   ClearDeferredPurchase(n.economy);
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();

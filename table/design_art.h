@@ -29,7 +29,8 @@ QImage WindowIcon();                                // 32 x 32
 QImage ShuffleBar();                                // 360 x 40 plain golden bar
 // 238 x 341 card with the nine row titles down its left side, beside the value labels.
 QImage InfoCardBack();
-QImage RulesBack();   // 345 x 537: the title 规则 and a framed text area
-QImage DialectTip();  // 115 x 26: 双击选择方言
+QImage RulesBack();    // 345 x 537: the title 规则 and a framed text area
+QImage DialectTip();   // 115 x 26: 双击选择方言
+QImage CardPointer();  // 32 x 32 mouse pointer over the own cards, hot spot top left
 
 }  // namespace table::art

@@ -21,6 +21,8 @@ constexpr platform::Color kOrange = 0x000080FF;
 constexpr platform::Color kBlack = 0x00000000;
 constexpr platform::Color kDarkRed = 0x000000C0;
 constexpr platform::Color kTableGreen = 0x00224010;
+constexpr platform::Color kMarkerGrey = 0x00E0E0E0;
+constexpr int kDrawAnd = 9;  // the marker tints the cards it covers
 
 void Picture(Image& image, const QImage& picture, bool stretch) {
   image.SetStretch(stretch);
@@ -102,6 +104,9 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       cardImage2(Pic1),
       cardImage3(Pic1),
       imgQxkuang(Pic1),
+      FrmMovePai(Pic1),
+      Shape1(Pic1),
+      Timerformer(clock),
       Imgwealth(Pic1),
       lbwealth(Pic1),
       Sysmsg(Pic1, 2),
@@ -271,7 +276,15 @@ void MainForm::BuildCardAreaDesign() {
     (*cards)[0].SetStretch(true);
     (*cards)[0].SetVisible(false);
   }
+  cardImage0[0].SetMouseIcon(art::CardPointer());
   cardImage0[0].SetMousePointer(platform::kPointerCustom);
+  Shape1.SetBackStyle(1);
+  Shape1.SetBackColor(kMarkerGrey);
+  Shape1.SetDrawMode(kDrawAnd);
+  Shape1.Move(0, 0, 0, 0);
+  Shape1.SetVisible(false);
+  Timerformer.SetInterval(3000);
+  Timerformer.SetEnabled(false);
   Picture(imgQxkuang[0], art::WildFrame(), true);
   imgQxkuang[0].SetVisible(false);
   Imgwealth.SetStretch(true);

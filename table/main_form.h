@@ -15,6 +15,7 @@
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
 #include "table/card_pictures.h"
+#include "table/drag_picture.h"
 #include "table/geometry.h"
 #include "table/state.h"
 #include "table/window_layout.h"
@@ -72,6 +73,8 @@ class MainForm : public platform::Form {
 
   // What the card layout reads of the table.
   cards::HandLayout CardLayout() const;
+  // Sorts the own hand in an order (1 by value, 2 by suit, 3 by group size) and lays it out.
+  void SortOwnHand(int order);
   // The card elements of a relative seat 0..3 (0 the own hand); nullptr for another seat.
   platform::ControlArray<platform::Image>* SeatCards(int seat);
   const uikit::PicIds& PicIds() const { return picIds_; }
@@ -140,6 +143,11 @@ class MainForm : public platform::Form {
   platform::Timer Timer1;
   platform::ControlArray<platform::Image> cardImage0, cardImage1, cardImage2, cardImage3;
   platform::ControlArray<platform::Image> imgQxkuang;
+  // A card drag: the floating picture of the group and the marker of where it would land.
+  DragPicture FrmMovePai;
+  platform::Shape Shape1;
+  // Ends the previous-trick display after 3 seconds.
+  platform::Timer Timerformer;
   // The card layout's view of cardImage0..3.
   CardElements cardView{*this};
   platform::Image Imgwealth;

@@ -6,6 +6,7 @@
 
 #include "session/neighbours.h"
 #include "table/auto_play_overlay.h"
+#include "table/card_selection.h"
 #include "table/main_form.h"
 #include "table/web_panels.h"
 #include "uikit/pic_ids.h"
@@ -30,7 +31,10 @@ class SessionPort : public session::TableCalls {
   void SetStartButtonPicture(bool start) override;
   void SetChatButtonLit(bool lit) override;
 
-  void CancelCardDrag() override;
+  // The card handlers that the drag calls go to, from now on.
+  void BindCards(CardSelection& cards) { cardSelection_ = &cards; }
+  void PutBackCards() override;
+  void UnloadDragWindow() override;
   void LowerOwnCard(int element, bool show) override;
   void RaiseOwnCard(int element) override;
   void EnableOwnCard(int element) override;
@@ -91,6 +95,7 @@ class SessionPort : public session::TableCalls {
   cards::State& cards_;
   uikit::PicIds& picIds_;
   uikit::MagneticWnd& snapping_;
+  CardSelection* cardSelection_ = nullptr;
 };
 
 }  // namespace table

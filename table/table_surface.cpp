@@ -1,12 +1,9 @@
 #include "table/table_surface.h"
 
-#include "cards/seat_hands.h"
-
 namespace table {
 namespace {
 
 constexpr int kEmoticonButtonPicture = 992, kPhraseButtonPicture = 996;
-constexpr int kFlushButtonEntry = 10;  // SortButtonPicId
 
 bool TagIsNumberOne(const std::string& tag) {
   try {
@@ -19,8 +16,8 @@ bool TagIsNumberOne(const std::string& tag) {
 }  // namespace
 
 TableSurface::TableSurface(const TableServices& services, InfoCard& info, RulesWindow& rules,
-                           DialectTip& tip, ButtonRow& row)
-    : s_(services), info_(info), rules_(rules), tip_(tip), row_(row) {
+                           DialectTip& tip, ButtonRow& row, OwnCardControls own)
+    : s_(services), info_(info), rules_(rules), tip_(tip), row_(row), own_(own) {
   MainForm& f = s_.form;
   f.Pic1.MouseDown = [this](int button, int, double, double) { MouseDown(button); };
   f.Pic1.Click = [this] { Click(); };
@@ -40,7 +37,7 @@ void TableSurface::MouseDown(int button) {
   s_.session.cd.timeOutAuto_Num = 0;
   if (button == platform::kRightButton) {
     t.dragLock = true;
-    if (t.cardToRestore >= 0) s_.n.tableCalls.CancelCardDrag();
+    if (t.cardToRestore >= 0) own_.cards.PutBackCards();
     if (h.ownTurn && h.myTurn) {
       s_.session.cd.timeOutAuto_Num = 0;
       s_.n.handCalls.PlaySelectedCards(true);
@@ -76,19 +73,15 @@ void TableSurface::Click() {
 }
 
 void TableSurface::MouseMove() {
-  MainForm& f = s_.form;
   table::State& t = s_.n.table;
   s_.tournament.ResetHover();
   s_.economy.ResetHover();
-  if (f.imgTongHuaShun.Tag() == "1") {
-    f.imgTongHuaShun.SetTag("0");
-    f.LoadGifRes(uikit::PicNumber(f.PicIds().SortButtonPicId[kFlushButtonEntry]), f.imgTongHuaShun);
-  }
-  if (t.cardToRestore >= 0) PutBackCards();
+  own_.flush.PutBackHover();
+  if (t.cardToRestore >= 0) own_.cards.PutBackCardsInFull();
   row_.ResetHover();
-  ResetActionButtons();
+  own_.actions.PutBackHover();
   info_.Hide();
-  PutBackPressLift();
+  own_.cards.PutBackPressLift();
   t.lastClickedCard = -1;
   economy::State& e = s_.n.economy;
   e.ownVideoShown = false;
@@ -109,51 +102,8 @@ void TableSurface::BottomBarMouseMove() {
     f.imgword2.SetTag("0");
     f.LoadGifRes(kPhraseButtonPicture, f.imgword2);
   }
-  PutBackPressLift();
+  own_.cards.PutBackPressLift();
   s_.n.table.lastClickedCard = -1;
-}
-
-// Play and pass go back to their normal pictures, previous trick and restore order too; the
-// sort buttons keep their selected order and the play button whatever the play check gave it.
-void TableSurface::ResetActionButtons() {
-  MainForm& f = s_.form;
-  const uikit::PicIds& ids = f.PicIds();
-  std::array<bool, 8>& lit = s_.n.table.opButtonLit;
-  for (int i : {0, 1, 2, 3, 7}) {
-    if (!lit[i]) continue;
-    lit[i] = false;
-    platform::Image* button = f.Operation.Find(i);
-    if (!button) continue;
-    if (i == 1 || i == 2) f.LoadGifRes(uikit::PicNumber(ids.PlayButtonPicId[3 * i]), *button);
-    if (i == 3 || i == 7) f.LoadGifRes(uikit::PicNumber(ids.SortButtonPicId[2 * i - 6]), *button);
-  }
-}
-
-void TableSurface::PutBackPressLift() {
-  table::State& t = s_.n.table;
-  if (t.pendingCardIdx < 0) return;
-  platform::Image* card = s_.form.cardImage0.Find(t.pendingCardIdx);
-  if (!card || card->Top() != t.cardTopDrag - 5) return;
-  card->SetTop(t.cardTopDrag);
-  t.pendingCardIdx = -1;
-}
-
-void TableSurface::PutBackCards() {
-  table::State& t = s_.n.table;
-  s_.n.tableCalls.CancelCardDrag();
-  cards::SeatRecord& own = s_.n.cards.custom[0];
-  const double sx = s_.form.TableScale().x;
-  for (int slot = 0; slot < own.sum && slot < static_cast<int>(own.cards.size()); ++slot) {
-    platform::Image* card = s_.form.cardImage0.Find(own.cards[slot].ind);
-    if (!card) continue;
-    card->SetTop(t.cardTopDrag);
-    card->SetLeft(
-        static_cast<float>(cards::OwnRowLeft(own.handX, own.sum, slot, card->Width(), sx)));
-    card->SetVisible(true);
-    card->ZOrder(0);
-  }
-  t.raisedCount = 0;
-  t.cardToRestore = -1;
 }
 
 }  // namespace table

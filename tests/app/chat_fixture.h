@@ -35,12 +35,7 @@ class ChatClient : public WholeClient {
   }
   // A record relayed by the server, handed to the dispatcher at once.
   void Receive(const social::ChatRecord& chat) { Dispatch(Tagged(social::WriteChatRecord(chat))); }
-  std::vector<std::string> LogLines() {
-    std::vector<std::string> lines;
-    platform::ListBox& log = chat().Talk.Text1();
-    for (int i = 0; i < log.ListCount(); ++i) lines.push_back(log.List(i));
-    return lines;
-  }
+  std::vector<std::string> LogLines() { return ListRows(chat().Talk.Text1()); }
   std::string Ticker(int line) {
     platform::ListBox& box = form().Sysmsg[line];
     return box.ListCount() > 0 ? box.List(0) : "";

@@ -13,6 +13,7 @@
 #include "cards/notation.h"
 #include "dispatch/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/records.h"
 #include "platform/sound.h"
 #include "platform/web.h"
 #include "session/records.h"
@@ -27,8 +28,7 @@ const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大�
                           economy_test::HallFolder() + "$";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
-const std::string kWatchLine =
-    "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
+const std::string kWatchLine = "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
 
 inline session::Record Tagged(session::Record r) {
   session::WriteTag(r, kTag);
@@ -72,7 +72,8 @@ inline session::Record DealRecordOf(std::string_view notation, int level, uint8_
   deal.dealLevel = deal.dealOurLevel = deal.dealTheirLevel = static_cast<uint8_t>(level);
   deal.dealLevelOwner = seat;
   const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
-  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k) deal.dealCards[k] = dealt[k];
+  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k)
+    deal.dealCards[k] = dealt[k];
   return Tagged(dispatch::WriteDeal(deal));
 }
 
@@ -87,9 +88,41 @@ inline session::Record Left(const std::string& account, bool tenSeconds = false,
 }
 
 // The players the tests seat: the own account first, then east, north and west of it.
+// The rows of a list box, top to bottom.
+inline std::vector<std::string> ListRows(const platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
+
+// The four result records of a hand, the own seat's first: the own team (the own seat and the
+// one opposite) won `change` gold each, the two others lost it and still hold `left` cards;
+// every seat is at level 5 and finished in seat order.
+inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake = 100,
+                                                std::string_view left = "3d 4c") {
+  std::array<session::Record, 4> out;
+  for (int s = 0; s < 4; ++s) {
+    hand::HandResult r;
+    r.seatBit = kSeats[s];
+    r.baseStake = stake;
+    r.moneyUnit = 1;
+    const bool won = s % 2 == 0;
+    r.outcome = won ? hand::kOutcomeWon : hand::kOutcomeLost;
+    r.subtotal = r.finalChange = change;
+    r.seatLevel = 5;
+    r.place = static_cast<uint8_t>(s + 1);
+    if (!won) {
+      r.cards = cards::Cards(left, 2);
+      r.cardCount = static_cast<uint8_t>(r.cards.size());
+    }
+    out[s] = Tagged(hand::WriteHandResult(r));
+  }
+  return out;
+}
 
 // A client in a fresh data folder of its own, which is also its program folder (no chat.ini
 // until a test writes one).
@@ -109,14 +142,17 @@ class ClientOnFakes {
     return client.Start(2, argv);
   }
 
-  // The records the client has sent since the last call, one per 272 bytes.
+  // The records the client has sent since the last call, one per 272 bytes; the socket forgets
+  // what it hands out, so a long run keeps no log.
   std::vector<session::Record> Sent() {
     std::vector<session::Record> out;
-    for (; taken_ + session::kRecordSize <= socket.sent.size(); taken_ += session::kRecordSize) {
+    size_t taken = 0;
+    for (; taken + session::kRecordSize <= socket.sent.size(); taken += session::kRecordSize) {
       session::Record r;
-      std::copy_n(socket.sent.begin() + static_cast<long>(taken_), session::kRecordSize, r.begin());
+      std::copy_n(socket.sent.begin() + static_cast<long>(taken), session::kRecordSize, r.begin());
       out.push_back(r);
     }
+    socket.sent.erase(socket.sent.begin(), socket.sent.begin() + static_cast<long>(taken));
     return out;
   }
 
@@ -171,8 +207,6 @@ class ClientOnFakes {
     };
     return o;
   }
-
-  size_t taken_ = 0;
 };
 
 // A fresh, empty folder for this test's per-user data.

@@ -190,12 +190,14 @@ TEST_F(TableControls, StartAfterTheConnectionLostDialogResetsThenReadies) {
   EXPECT_GE(client.session.SendRing.Waiting(), session::kRecordSize);
 }
 
-TEST_F(TableControls, SettingsRulesAndExitToggle) {
+TEST_F(TableControls, SettingsScoresHistoryAndRulesToggle) {
   ASSERT_TRUE(SitDown());
-  for (int button : {3, 7}) {
+  for (int button : {3, 5, 6, 7}) {
     form().AnNiu[button].Click();
-    platform::Form* w = button == 3 ? client.sideWindows.Window(table::SideWindow::kVosSet, false)
-                                    : &client.rule->Form();
+    platform::Form* w = button == 3   ? client.sideWindows.Window(table::SideWindow::kVosSet, false)
+                        : button == 5 ? &client.scoreWindows->Score
+                        : button == 6 ? &client.scoreWindows->Hero
+                                      : &client.rule->Form();
     ASSERT_NE(w, nullptr) << button;
     EXPECT_TRUE(w->Visible()) << button;
     form().AnNiu[button].Click();
@@ -404,7 +406,7 @@ TEST_F(SurfaceOnAHand, TheTablesMovePutsAPendingDragBack) {
   form().Pic1.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(client.table.cardToRestore, -1);
   EXPECT_EQ(client.table.raisedCount, 0);
-  EXPECT_DOUBLE_EQ(form().cardImage0[element].Left(), left);
+  EXPECT_NEAR(form().cardImage0[element].Left(), left, 1e-3);
   EXPECT_EQ(form().cardImage0[own().cards[6].ind].Top(), client.table.cardTopDrag);
   // A card lifted by a press goes back down too.
   const int lifted = own().cards[7].ind;

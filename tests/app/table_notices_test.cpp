@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/records.h"
+#include "hand/result_board.h"
 #include "session/records.h"
 #include "tests/app/client_fixture.h"
 
@@ -135,10 +136,15 @@ TEST_F(TableNotices, AStopNoticeDuringAHandEndsTheTurnCountdown) {
 }
 
 // The own seat escaped and pays 1000 to seat 1: gold, the session totals and the board of hand 1,
-// which is saved; the hand's own state is left alone.
+// shown and saved; the hand's own state is left alone. An avatar index past the pictures loads
+// nothing.
 TEST_F(TableNotices, AnEscapeSettlementIsShownAndSavedAsAHand) {
   ASSERT_TRUE(SitDown());
   client.hand.InGame = true;
+  hand::ScoreWindows& w = *client.scoreWindows;
+  client.dispatch.seatAvatar[3].PicIndex = "25";
+  w.Score.Tou[3].SetPicture({});
+  w.Score.State[0].AddItem("上一手");
   Notice n{dispatch::kNoticeEscape, true, "", {}};
   n.entries[0] = {1000, true, kOwnSeat};
   n.entries[1] = {1000, false, kSeats[1]};
@@ -152,15 +158,24 @@ TEST_F(TableNotices, AnEscapeSettlementIsShownAndSavedAsAHand) {
   EXPECT_EQ(client.hand.sessionScore, (std::array<double, 4>{-1000, 1000, 0, 0}));
   EXPECT_EQ(client.hand.handNo, 1);
   EXPECT_TRUE(client.hand.InGame);
-  ASSERT_EQ(client.resultWindows.escapeBoards.size(), 1u);
-  const auto& board = client.resultWindows.escapeBoards[0];
-  EXPECT_EQ(board.handNo, 1);
-  EXPECT_EQ(board.sessionScore, client.hand.sessionScore);
-  EXPECT_EQ(board.settlement.upper[0],
-            (std::vector<std::string>{"", "游戏中逃跑扣分", "      -1000金币"}));
-  EXPECT_EQ(board.settlement.lower[0], std::vector<std::string>{"最终分：-1000金币"});
-  EXPECT_EQ(board.settlement.name[1], kNames[1]);
-  EXPECT_EQ(board.settlement.avatar[1], 0);  // "m1"
+
+  const std::vector<std::string> upper = {"", "游戏中逃跑扣分", "      -1000金币"};
+  EXPECT_EQ(ListRows(w.Score.State[0]), upper);
+  EXPECT_EQ(ListRows(w.Score.State[4]), std::vector<std::string>{"最终分：-1000金币"});
+  EXPECT_EQ(ListRows(w.Score.State[1]),
+            (std::vector<std::string>{"", "玩家逃跑获赔", "      1000金币"}));
+  EXPECT_EQ(w.Score.State[1].ForeColor(), hand::kDarkRed);
+  EXPECT_EQ(ListRows(w.Hero.Grade[0]), std::vector<std::string>{"-1000"});
+  EXPECT_EQ(w.Hero.sunScore[1].Caption(), "1000");
+  EXPECT_EQ(ListRows(w.Hero.Num), std::vector<std::string>{"1        "});
+  EXPECT_EQ(w.Score.ID[1].Caption(), kNames[1]);
+  EXPECT_FALSE(w.Score.Tou[1].GetPicture().isNull());
+  EXPECT_TRUE(w.Score.Tou[3].GetPicture().isNull());
+  EXPECT_TRUE(w.Score.Visible());
+  // Saved as hand 1: the board comes back from the hand records file.
+  w.Score.State[4].Clear();
+  w.LoadHandRecord(1);
+  EXPECT_EQ(ListRows(w.Score.State[4]), std::vector<std::string>{"最终分：-1000金币"});
 }
 
 TEST_F(TableNotices, AnotherSeatOutOfCoins) {

@@ -108,8 +108,7 @@ TEST(EscapeSettlement, ListsPerSeat) {
   n.entries[1] = {600, false, 8};
   n.entries[2] = {400, false, 1};
   n.entries[3] = {0, false, 2};
-  std::array<SeatPic, 4> pics = {{{"我", "19"}, {"东", "20"}, {"北", ""}, {"西", "x"}}};
-  const EscapeSettlement out = DecideEscapeSettlement(n, 4, Players(), pics);
+  const EscapeSettlement out = DecideEscapeSettlement(n, 4, Players());
   EXPECT_EQ(out.amount, (std::array<double, 4>{-1000, 600, 400, 0}));
   EXPECT_EQ(out.gold, (std::array<double, 4>{4000, 5600, 5400, 5000}));
   EXPECT_EQ(out.upper[0], (std::vector<std::string>{"", "游戏中逃跑扣分", "      -1000金币"}));
@@ -117,12 +116,8 @@ TEST(EscapeSettlement, ListsPerSeat) {
   EXPECT_EQ(out.upper[1], (std::vector<std::string>{"", "玩家逃跑获赔", "      600金币"}));
   EXPECT_EQ(out.upperColour, (std::array<uint32_t, 4>{0, 128, 128, 0}));
   EXPECT_EQ(out.upper[3], (std::vector<std::string>{"", "", "", "      0金币"}));
-  EXPECT_EQ(out.name[1], "东");
-  // Only an avatar index of 0 to 19 is put on the board.
-  EXPECT_EQ(out.avatar,
-            (std::array<std::optional<int>, 4>{19, std::nullopt, std::nullopt, std::nullopt}));
   n.escapedInGame = false;
-  EXPECT_EQ(DecideEscapeSettlement(n, 4, Players(), pics).upper[0][1], "未打完一轮退出扣分");
+  EXPECT_EQ(DecideEscapeSettlement(n, 4, Players()).upper[0][1], "未打完一轮退出扣分");
 }
 
 // Every entry is read: a seat named twice takes both in its gold and keeps the later amount.
@@ -132,7 +127,7 @@ TEST(EscapeSettlement, ASeatNamedTwice) {
   n.entries[1] = {100, true, 8};
   n.entries[2] = {0, false, 4};
   n.entries[3] = {0, false, 4};
-  const EscapeSettlement out = DecideEscapeSettlement(n, 4, Players(), {});
+  const EscapeSettlement out = DecideEscapeSettlement(n, 4, Players());
   EXPECT_EQ(out.amount[1], -100);
   EXPECT_EQ(out.gold[1], 5200);
   EXPECT_EQ(out.settled, (std::array<bool, 4>{true, true, false, false}));

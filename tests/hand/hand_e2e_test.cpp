@@ -1,12 +1,16 @@
-// One hand end to end: the whole client, windows and all, started as the hall starts it, on the
+// Hands end to end: the whole client, windows and all, started as the hall starts it, on the
 // fake clock, against the test server in this process over loopback. The server deals, names
 // the client to lead, takes the client's play, then runs the hand with its bots while the
-// client's turns run out and play themselves, until the hand ends.
+// client's turns run out and play themselves, until the hand ends; then the results, the ready
+// and the next hand.
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/records.h"
+#include "hand/result_board.h"
 #include "tests/hand/tick_counter.h"
 #include "tests/startup/client_e2e_fixture.h"
+#include "tools/server/rules.h"
+#include "uikit/number_text.h"
 
 namespace session_test {
 namespace {
@@ -19,35 +23,9 @@ constexpr const char* kScenario =
     "expect 7 play=3d\n"
     "auto hands=1\n";
 
-class HandEndToEnd : public ClientEndToEnd {
+class HandEndToEnd : public GameEndToEnd {
  protected:
-  HandEndToEnd() : ClientEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {
-    // Every wait of the client (its animations, the pause before a pass) lets the server run.
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      if (srv) srv->Poll();
-    };
-  }
-  ~HandEndToEnd() override { clock.onPump = nullptr; }
-
-  // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
-  // scenario fails. The server answers in the same step, so no step waits for the sockets.
-  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
-      Step();
-    }
-    return true;
-  }
-  // The client's plays and passes the server has received.
-  std::vector<session::Record> ClientMoves() {
-    std::vector<session::Record> out;
-    for (const session::Record& r : srv->Received()) {
-      if (r[session::kCmdOffset] == session::kCmdPlay) out.push_back(r);
-    }
-    return out;
-  }
+  HandEndToEnd() : GameEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {}
 
   hand_test::TickCounter moves;  // the deal's flying card
 };
@@ -110,6 +88,55 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   EXPECT_GT(ClientMoves().size(), 2u);
   for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
   EXPECT_FALSE(c.hand.ownTurn);
+  EXPECT_EQ(shell.ends, 0);
+}
+
+TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
+  ASSERT_TRUE(StartServerAndHall("login accept\nseat\nauto hands=2\n"));
+  srv->game().tribute = false;  // the client gives no tribute card yet
+  ASSERT_TRUE(Start());
+  app::Client& c = client;
+  hand::ScoreWindows& windows = *c.scoreWindows;
+  auto readies = [&] {
+    int n = 0;
+    for (const session::Record& r : srv->Received()) {
+      n += r[session::kCmdOffset] == session::kCmdReadyOrLeave && r[15] == 1;
+    }
+    return n;
+  };
+  for (int n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(RunUntil([&] { return c.hand.handNo == n; }, 1500000)) << srv->Failure();
+    const server::Game& game = srv->game();
+    EXPECT_EQ(game.HandsEnded(), n);
+    EXPECT_EQ(windows.Hero.Num.ListCount(), n);
+    for (int s = 0; s < 4; ++s) {
+      const int seat = server::SeatIndex(c.cards.custom[s].seat);
+      ASSERT_GE(seat, 0);
+      // What the others still hold lies face up; a single card is not laid out.
+      const size_t held = game.hands()[seat].size();
+      if (s > 0 && held > 1) {
+        for (size_t k = 0; k < held; ++k) {
+          EXPECT_TRUE((*form().SeatCards(s))[static_cast<int>(k)].Visible()) << s << " " << k;
+        }
+      }
+      EXPECT_EQ(windows.Hero.Grade[s].ListCount(), n) << s;
+      const double gold = game.score().gold[seat];
+      EXPECT_EQ(c.dispatch.Detail[s].gold, gold) << s;
+      EXPECT_EQ(form().Cash[s].Caption(), uikit::NumberText(gold) + "金币") << s;
+      EXPECT_EQ(form().Level[s].Caption(),
+                hand::SeatLevelCaption(std::min(40, 1 + game.score().wins[seat])))
+          << s;
+    }
+    // The board comes up, the ready countdown runs out and readies, the next hand is dealt.
+    ASSERT_TRUE(RunUntil([&] { return windows.Score.Visible(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return readies() == n; }, 20000)) << srv->Failure();
+    if (n == 1) {
+      ASSERT_TRUE(RunUntil([&] { return c.hand.InGame; }, 20000)) << srv->Failure();
+      EXPECT_EQ(c.hand.handNo, 1);
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return srv->Finished(); }, 10000)) << srv->Failure();
+  for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
   EXPECT_EQ(shell.ends, 0);
 }
 

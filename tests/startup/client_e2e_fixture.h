@@ -51,4 +51,36 @@ class ClientEndToEnd : public EndToEndTest {
   }
 };
 
+// The client in a game against the server's bots: every wait of the client (its animations, the
+// pause before a pass) lets the server run.
+class GameEndToEnd : public ClientEndToEnd {
+ protected:
+  explicit GameEndToEnd(const char* hallName) : ClientEndToEnd(hallName) {
+    clock.onPump = [this] {
+      QCoreApplication::processEvents();
+      if (srv) srv->Poll();
+    };
+  }
+  ~GameEndToEnd() override { clock.onPump = nullptr; }
+
+  // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
+  // scenario fails. The server answers in the same step, so no step waits for the sockets.
+  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
+    const uint32_t start = clock.TickMs();
+    while (!done()) {
+      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
+      Step();
+    }
+    return true;
+  }
+  // The client's plays and passes the server has received.
+  std::vector<session::Record> ClientMoves() {
+    std::vector<session::Record> out;
+    for (const session::Record& r : srv->Received()) {
+      if (r[session::kCmdOffset] == session::kCmdPlay) out.push_back(r);
+    }
+    return out;
+  }
+};
+
 }  // namespace session_test

@@ -54,7 +54,7 @@ class Social : public session_test::NullSocial {
 
 class Hand : public session_test::NullHand {
  public:
-  void SuanFen(const session::Record&) override { ++results; }
+  void ShowSavedResults() override { ++results; }
   int results = 0;
 };
 

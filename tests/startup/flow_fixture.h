@@ -26,7 +26,8 @@ class NullTable : public app::TableStandIn<session::TableCalls> {
   void HideActionButtons() override {}
   void SetStartButtonPicture(bool) override {}
   void SetChatButtonLit(bool) override {}
-  void CancelCardDrag() override {}
+  void PutBackCards() override {}
+  void UnloadDragWindow() override {}
   void LowerOwnCard(int, bool) override {}
   void RaiseOwnCard(int) override {}
   void EnableOwnCard(int) override {}
@@ -82,7 +83,7 @@ class RecordingTable : public NullTable {
   void SetStartButtonPicture(bool start) override {
     Log(start ? "start picture" : "continue picture");
   }
-  void CancelCardDrag() override { Log("cancel drag"); }
+  void PutBackCards() override { Log("put back cards"); }
   void RaiseOwnCard(int element) override { Log("raise " + std::to_string(element)); }
   void SortOwnHand(int order) override {
     cards::SortByValue(s_.cards, 0, s_.cards.custom[0].sum, s_.cards.LevelCards[0]);
@@ -124,12 +125,14 @@ class RecordingTable : public NullTable {
 };
 
 // A hand flow that does nothing.
-class NullHand : public app::HandStandIn<session::HandCalls> {
+class NullHand : public session::HandCalls {
  public:
   void ResetTableForNewHand() override {}
   void ClearSeatHands() override {}
   void ClearSeatHands2() override {}
   void PlaySelectedCards(bool) override {}
+  void ShowSavedResults() override {}
+  void ClearHandHistory(int) override {}
 };
 
 class RecordingHand : public NullHand {

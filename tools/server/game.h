@@ -43,6 +43,7 @@ class Game {
   uint32_t botDelayMs = 800;         // before each bot's move and each step of the game
   uint32_t clientTimeoutMs = 40000;  // the client's turn or tribute card, then a bot moves for it
   int32_t stake = 100;               // gold per level step
+  bool tribute = true;  // automatic play runs the tribute the last hand asks; off: none ever
   // While automatic, one bot after the other says the next of these quick phrases every
   // botChatMs; with none they say nothing.
   std::vector<std::string> phrases;

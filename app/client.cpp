@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "session/records.h"
+#include "session/send_queue.h"
 #include "table/window_layout.h"
 
 namespace app {
@@ -20,6 +22,38 @@ std::string DataLocation() {
 }
 
 }  // namespace
+
+platform::Control& EconomyPort::Panel(table::EconomyPanel which) {
+  economy::BetBarControls& bar = economy_.bar;
+  switch (which) {
+    case table::EconomyPanel::kPic_buy:
+      return bar.Pic_buy;
+    case table::EconomyPanel::kPic_chipinfo:
+      return bar.Pic_chipinfo;
+    case table::EconomyPanel::kPic_prizesort:
+      break;
+  }
+  return bar.Pic_prizesort;
+}
+
+platform::Form* SideWindowsPort::Window(table::SideWindow which, bool load) {
+  switch (which) {
+    case table::SideWindow::kTalk:
+      return load || chat_.Talk.Loaded() ? &chat_.Talk.Form() : nullptr;
+    case table::SideWindow::kHuifu:
+      return load || chat_.huifu.Loaded() ? &chat_.huifu.Form() : nullptr;
+    case table::SideWindow::kFrmBiaoqing:
+      return load || chat_.frmBiaoqing.Loaded() ? &chat_.frmBiaoqing.Form() : nullptr;
+    case table::SideWindow::kVosSet:
+      return load || settings_.Loaded() ? &settings_.Form() : nullptr;
+    case table::SideWindow::kScore:
+      return &scoreWindows_.Score;
+    case table::SideWindow::kHero:
+      return &scoreWindows_.Hero;
+    default:
+      return SideWindowsStandIn::Window(which, load);
+  }
+}
 
 RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.clock) clock = std::make_unique<platform::QtClock>();
@@ -46,10 +80,12 @@ Client::Client(const ClientOptions& options)
       urlOpener(options.urlOpener ? *options.urlOpener : *real.urlOpener),
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
-      mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
+      mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
-      tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
-                                                                    cards, picIds, oMagneticWnd)),
+      webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
+      Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
+      tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(
+          *mainForm, *frmTuoGuan, *webPanels, table, cards, picIds, oMagneticWnd)),
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{
@@ -84,6 +120,8 @@ Client::Client(const ClientOptions& options)
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
       tournamentCalls(std::make_unique<TournamentPort>(
           *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
+      economyPort(std::make_unique<EconomyPort>(*economyCalls, *mainForm)),
+      panels(std::make_unique<PanelsPort>(*webPanels)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -93,7 +131,7 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, *incomingChat, panels, economyHand},
+                    {plugin, *incomingChat, *panels, economyHand},
                     chat->Log(),
                     *matchRoutes,
                     *matchBar,
@@ -103,14 +141,18 @@ Client::Client(const ClientOptions& options)
   tableCalls->BindCards(*cardSelection);
   cardSelection->isCanGPai = [this] { tributeButton->isCanGPai(); };
   matchPanels->Bind(*tournamentModule);
-  mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
-  // The exit button and Esc: the confirmation dialog, centred over the table.
-  mainForm->OpenExitDialog = [this] {
-    platform::Form& exit = dialogs->OpenExit(hand.InGame, session.cmdLine.watchMode);
-    dialogs->Centre(exit);
-    exit.Show(0, mainForm.get());
-  };
+  // The table window's own handlers.
+  const table::TableServices around{*mainForm,   session,      Neighbours(), *flow,       *dialogs,
+                                    sideWindows, *economyPort, props,        *matchPanels};
+  rule = std::make_unique<table::RulesWindow>(*mainForm, Or(options.programFolder, ProgramFolder));
+  frmTiShi = std::make_unique<table::DialectTip>(social.lastHoverDialect);
+  buttonRow =
+      std::make_unique<table::ButtonRow>(around, *Information, *rule, *webPanels, *frmTuoGuan);
+  keys = std::make_unique<table::TableKeys>(around, *Information, *buttonRow);
+  surface = std::make_unique<table::TableSurface>(
+      around, *Information, *rule, *frmTiShi, *buttonRow,
+      table::OwnCardControls{*cardSelection, *actionButtons, *flushButton});
 }
 
 // Members go in reverse order: the session before the windows it drives, the windows before

@@ -7,6 +7,7 @@
 
 #include "app/match_routes.h"
 #include "app/stand_ins.h"
+#include "app/table_stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
@@ -28,15 +29,21 @@
 #include "session/state.h"
 #include "social/chat.h"
 #include "social/session_port.h"
+#include "social/settings_window.h"
 #include "social/sounds.h"
 #include "social/state.h"
 #include "table/action_buttons.h"
 #include "table/auto_play_overlay.h"
+#include "table/button_row.h"
 #include "table/card_selection.h"
 #include "table/flush_button.h"
+#include "table/info_card.h"
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
+#include "table/table_keys.h"
+#include "table/table_surface.h"
+#include "table/web_panels.h"
 #include "tournament/catalogue_goods.h"
 #include "tournament/match_data.h"
 #include "tournament/match_panels.h"
@@ -57,11 +64,15 @@ struct ClientOptions {
   platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
   platform::UrlOpener* urlOpener = nullptr;
-  std::string hallDir;        // the hall endpoints' folder, for the real hall link
-  std::string lockPath;       // the one-instance lock, for the real shell
-  std::string dataDir;        // the per-user data folder; the system's when empty
-  std::string programFolder;  // chat.ini, operator.ini and the sound folders beside them; the
-                              // program's own when empty
+  // The web panels' engine; none (every navigation fails) when empty. The program gives the
+  // real one.
+  platform::WebPageFactory webPages;
+  std::string hallDir;   // the hall endpoints' folder, for the real hall link
+  std::string lockPath;  // the one-instance lock, for the real shell
+  std::string dataDir;   // the per-user data folder; the system's when empty
+  // chat.ini, rule.ini, operator.ini and the sound folders beside them; the program's own when
+  // empty.
+  std::string programFolder;
 };
 
 // The real services, made only for what the options leave out.
@@ -140,6 +151,55 @@ class EconomyWindowsPort : public EconomyWindowsStandIn {
   hand::ScoreWindows& score_;
 };
 
+// The economy's panels, buttons and windows on the table, and the start button's after-hand
+// step.
+class EconomyPort : public table::EconomyOnTable {
+ public:
+  EconomyPort(economy::Economy& economy, table::MainForm& form)
+      : economy_(economy), form_(form) {}
+  void SkipJadeAnim() override { economy_.SkipJadeAnim(); }
+  platform::Control& Panel(table::EconomyPanel which) override;
+  void HidePanelsOnEsc() override { economy_.HidePanelsOnEsc(); }
+  void ResetHover() override { economy_.ResetTableHover(); }
+  void ResetBarHover() override { economy_.ResetTableHover(); }
+  void HideVipPanel() override { economy_.HideVipPanel(); }
+
+ private:
+  economy::Economy& economy_;
+  table::MainForm& form_;
+};
+
+// The windows of other subsystems that the table hides and shows: the chat's, the settings
+// window, the score board and the history, and a stand-in for the dialect chooser.
+class SideWindowsPort : public SideWindowsStandIn {
+ public:
+  SideWindowsPort(social::Chat& chat, social::SettingsWindow& settings,
+                  hand::ScoreWindows& scoreWindows)
+      : chat_(chat), settings_(settings), scoreWindows_(scoreWindows) {}
+  platform::Form* Window(table::SideWindow which, bool load) override;
+  void ShowChatLog() override { chat_.Talk.Show(); }
+  void LoadHandRecord(int16_t handNo) override { scoreWindows_.LoadHandRecord(handNo); }
+
+ private:
+  social::Chat& chat_;
+  social::SettingsWindow& settings_;
+  hand::ScoreWindows& scoreWindows_;
+};
+
+// The dispatcher's calls of the web panels, the shuffle screen and the countdown.
+class PanelsPort : public dispatch::PanelCalls {
+ public:
+  explicit PanelsPort(table::WebPanels& panels) : panels_(panels) {}
+  void ShowAdPage(const std::string& url) override { panels_.ShowAdPage(url); }
+  void PlaceShuffleScreen() override { panels_.PlaceShuffleScreen(); }
+  void RaiseShuffleScreen() override { panels_.RaiseShuffleScreen(); }
+  void CloseShuffleScreen() override { panels_.TakeDownShuffleScreen(); }
+  void StopCountdown() override { panels_.StopCountdown(); }
+
+ private:
+  table::WebPanels& panels_;
+};
+
 struct Client {
   // The windows are created at once; a QApplication must exist.
   explicit Client(const ClientOptions& options = {});
@@ -174,6 +234,10 @@ struct Client {
   uikit::MagneticWnd oMagneticWnd;
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
+  // The table window's own handlers: the web panels with the shuffle screen and countdown, the
+  // seat info card.
+  std::unique_ptr<table::WebPanels> webPanels;
+  std::unique_ptr<table::InfoCard> Information;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   // The score board and the hand history, with the hand records file in the data folder.
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
@@ -195,7 +259,6 @@ struct Client {
   std::unique_ptr<table::StraightFlushButton> flushButton;
   // What the dispatcher calls outside the table window.
   PluginStandIn plugin;
-  PanelsStandIn panels;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
   tournament::CatalogueGoods goods{economy};
@@ -204,10 +267,24 @@ struct Client {
   std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
   std::unique_ptr<TournamentPort> tournamentCalls;
+  // The economy's panels on the table; the web panels as the dispatcher reaches them.
+  std::unique_ptr<EconomyPort> economyPort;
+  std::unique_ptr<PanelsPort> panels;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
+  // The table window's handlers of its surface, keys and button row, with its rules window and
+  // dialect tip; what they reach above the table.
+  SettingsPropsStandIn settingsProps{economy};
+  social::SettingsWindow VosSet{social, sound, settingsProps, picIds};
+  SideWindowsPort sideWindows{*chat, VosSet, *scoreWindows};
+  PropsStandIn props;
+  std::unique_ptr<table::RulesWindow> rule;
+  std::unique_ptr<table::DialectTip> frmTiShi;
+  std::unique_ptr<table::ButtonRow> buttonRow;
+  std::unique_ptr<table::TableKeys> keys;
+  std::unique_ptr<table::TableSurface> surface;
 
   session::States States();
   session::Neighbours Neighbours();

@@ -1,7 +1,8 @@
 #pragma once
 // The subsystems and parts of the table window that are not built yet: what the session layer
-// calls of them does nothing here. This file is the list of what is missing; each class goes
-// (or loses its calls) as its owner lands.
+// calls of them does nothing here. This file and table_stand_ins.h (what the table window's own
+// handlers reach) are the list of what is missing; each class goes (or loses its calls) as its
+// owner lands.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "economy/economy_windows.h"
 #include "economy/state.h"
 #include "session/neighbours.h"
+#include "social/prop_calls.h"
 
 namespace app {
 
@@ -18,7 +20,6 @@ template <typename TableCalls>
 class TableStandIn : public TableCalls {
  public:
   using TableCalls::TableCalls;
-  void ShowShuffleScreen() override {}
   void SetPropCaption(const std::string&) override {}
 };
 
@@ -78,6 +79,18 @@ class TournamentStandIn : public session::TournamentCalls {
   void HideTournamentControls() override {}
 };
 
+// The settings window's view of the props plug-in: active by its state; the plug-in's calls are
+// not built.
+class SettingsPropsStandIn : public social::PropCalls {
+ public:
+  explicit SettingsPropsStandIn(const economy::State& economy) : economy_(economy) {}
+  bool PropActive() override { return economy_.PropState > 0; }
+  void RecState(int16_t, bool) override {}
+
+ private:
+  const economy::State& economy_;
+};
+
 // The props plug-in is never there unless a test says so; what the handlers ask of it is
 // noted for the tests.
 class PluginStandIn : public dispatch::PluginCalls {
@@ -96,14 +109,6 @@ class PluginStandIn : public dispatch::PluginCalls {
   bool present = false;
   bool accepts = true;
   std::vector<std::string> calls;
-};
-
-// The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.
-class PanelsStandIn : public dispatch::PanelCalls {
- public:
-  void ShowAdPage(const std::string& url) override { adPages.push_back(url); }
-  void CloseShuffleScreen() override {}
-  std::vector<std::string> adPages;
 };
 
 }  // namespace app

@@ -51,8 +51,16 @@ class PanelCalls {
   // WebBrowser1 navigates to the address, kept out of sight until the page has loaded, shown
   // and in front. The panel navigates only http and https addresses.
   virtual void ShowAdPage(const std::string& url) = 0;
-  // TimerShuffle stopped; LblShuffle, ImgShuffle and WebBrowser2 hidden.
+  // The seat-shuffle screen placed beside the wealth badge, as a table start places it.
+  virtual void PlaceShuffleScreen() = 0;
+  // The seat-shuffle screen raised: captions cycling, the page loading (shown once loaded);
+  // shufflePending cleared, shuffleShown set.
+  virtual void RaiseShuffleScreen() = 0;
+  // TimerShuffle stopped; LblShuffle, ImgShuffle and WebBrowser2 hidden; shufflePending and
+  // shuffleShown cleared.
   virtual void CloseShuffleScreen() = 0;
+  // The 3-2-1 countdown stopped: digits hidden, Timer_ani off with its tag "0", aniPlaying clear.
+  virtual void StopCountdown() = 0;
 };
 
 // The economy's steps of a hand: the deal (command 1) defers cigarette purchases until the

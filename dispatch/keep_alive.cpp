@@ -1,12 +1,12 @@
 #include "dispatch/keep_alive.h"
 
 #include "cards/card_code.h"
+#include "dispatch/hand_records.h"
+#include "dispatch/records.h"
 
 namespace dispatch {
 namespace {
 
-constexpr uint8_t kCmdDeal = 1;
-constexpr uint8_t kCmdSeatState = 16;
 constexpr size_t kSeatStateKind = 15;  // 0 table start, 1 and 2 nothing, 3 or more coin shortage
 constexpr uint32_t kKeepAliveMs = 5000;
 

@@ -1,9 +1,30 @@
-// Forced exit, command 22.
+// Forced exit, command 22: the history shows, the plug-in shuts down, the session at the table
+// ends and frmOtherExit waits with the server's text.
+#include "dispatch/records.h"
 #include "dispatch/routes.h"
+#include "dispatch/session_end.h"
+#include "platform/waits.h"
 
 namespace dispatch {
+namespace {
 
-// Comes with its own change; until then the record changes nothing.
-void OnKick(Context&, const Record&) {}
+constexpr float kHistoryWait = 2;
+
+}  // namespace
+
+void OnKick(Context& c, const Record& m) {
+  const std::optional<std::string> text = ReadKick(m);
+  if (!text) return;
+  if (c.form.WindowState() != 1) {
+    ShowHistoryWindow(c);
+    platform::SleepSeconds(c.flow.transport.clock(), kHistoryWait);
+  }
+  ClosePluginAtEnd(c);
+  // The text goes in also while the window is minimised: the dialog shows it either way.
+  c.dialogs.SetOtherExitText(*text);
+  StopTableSession(c);
+  EndGameSession(c);
+  c.flow.leaving.LeaveTable();
+}
 
 }  // namespace dispatch

@@ -1,9 +1,75 @@
-// Notices and escape settlement, command 88.
+// Notices, command 88: the stop signal (kind 1), a notice shown at once (2) or kept for the next
+// player-left record (3), and the settlement of a hand a player escaped from (4). Other kinds
+// change nothing.
+#include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
+#include "economy/gold.h"
+#include "uikit/number_text.h"
 
 namespace dispatch {
+namespace {
 
-// Comes with its own change; until then the record changes nothing.
-void OnNotice(Context&, const Record&) {}
+// Every seat's gold and the session totals take the settlement; the board shows it as a hand.
+void SettleEscape(Context& c, const Notice& n) {
+  State& st = c.st();
+  const EscapeSettlement s = DecideEscapeSettlement(n, c.n.cards.custom[0].seat, st.Detail);
+  for (int r = 0; r < 4; ++r) {
+    if (!s.settled[r]) continue;
+    st.Detail[r].gold = s.gold[r];
+    if (platform::Label* cash = c.form.Cash.Find(r)) {
+      cash->SetCaption(economy::GoldCaption(s.gold[r]));
+    }
+  }
+  hand::ScoreWindows& w = c.scoreWindows;
+  hand::State& h = c.n.hand;
+  std::array<std::string, 4> grade, total;
+  for (int i = 0; i < 4; ++i) {
+    platform::ListBox& upper = w.Score.State[i];
+    platform::ListBox& lower = w.Score.State[i + 4];
+    upper.Clear();
+    lower.Clear();
+    upper.SetForeColor(s.upperColour[i]);
+    for (const std::string& row : s.upper[i]) upper.AddItem(row);
+    for (const std::string& row : s.lower[i]) lower.AddItem(row);
+    h.sessionScore[i] += s.amount[i];
+    grade[i] = uikit::NumberText(s.amount[i]);
+    total[i] = uikit::NumberText(h.sessionScore[i]);
+  }
+  ++h.handNo;
+  w.AddHistoryRow(h.handNo, grade, total);
+  w.ShowBoardHeads();
+  w.CentreScore();
+  w.Score.Show();
+  w.SaveHandRecord(h.handNo);
+}
+
+}  // namespace
+
+void OnNotice(Context& c, const Record& m) {
+  const std::optional<Notice> n = ReadNotice(m);
+  if (!n) return;
+  State& st = c.st();
+  switch (n->kind) {
+    case kNoticeStop:
+      c.form.imggong.SetVisible(false);
+      st.g_bTimeLimit = true;
+      if (c.n.hand.InGame) st.stopCountdown = true;
+      break;
+    case kNoticeText:
+      social::WriteLogAndTicker(c.log, n->text, social::NoticeRules(c.form.TableScale().x));
+      break;
+    case kNoticeEscape:
+      SettleEscape(c, *n);
+      break;
+    case kNoticeDeferred:
+      if (!n->text.empty()) {
+        st.pendingNotice = n->text;
+        st.pendingNoticeOn = 1;
+      }
+      break;
+    default:
+      break;
+  }
+}
 
 }  // namespace dispatch

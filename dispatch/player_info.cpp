@@ -3,12 +3,11 @@
 #include "dispatch/records.h"
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
-#include "uikit/number_text.h"
+#include "economy/gold.h"
 
 namespace dispatch {
 namespace {
 
-constexpr const char* kGoldSuffix = "金币";
 constexpr const char* kStartsSoonText = "游戏将在15秒内开始";
 constexpr int kVipPictureBase = 1032;
 constexpr int kStartButton = 2;
@@ -111,7 +110,7 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
     if (platform::Image* badge = f.img_vip.Find(s)) badge->SetVisible(false);
     c.n.economy.vipTicks[s] = 0;
   }
-  SetCaption(f.Cash, s, uikit::NumberText(d.gold) + kGoldSuffix);
+  SetCaption(f.Cash, s, economy::GoldCaption(d.gold));
   SetCaption(f.Level, s, d.levelName);
   Front(nid);
   Front(f.Cash.Find(s));
@@ -131,7 +130,6 @@ void OnPlayerInfo(Context& c, const Record& m) {
   table::State& table = c.n.table;
 
   c.calls.panels.CloseShuffleScreen();
-  table.shufflePending = table.shuffleShown = false;
   ++st.playerInfoCount;
   c.n.cards.custom[0].seat = where->ownSeat;
   const int s = where->seat;

@@ -7,6 +7,7 @@
 #include "dispatch/records.h"
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
+#include "dispatch/session_end.h"
 #include "session/countdowns.h"
 
 namespace dispatch {
@@ -15,19 +16,6 @@ namespace {
 constexpr const char* kLeftText = "退出了游戏 ";
 constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
 constexpr int kStartButton = 2;
-
-// A player's details as a leaving player leaves them: the account, name tag, dialect and the
-// last spare value stay.
-void ClearLeftDetail(PlayerDetail& d) {
-  PlayerDetail cleared;
-  cleared.uid = std::move(d.uid);
-  cleared.nameTag = std::move(d.nameTag);
-  cleared.dialectCode = std::move(d.dialectCode);
-  cleared.dialect = std::move(d.dialect);
-  cleared.spareValue4 = d.spareValue4;
-  cleared.watchValue = d.watchValue;
-  d = std::move(cleared);
-}
 
 // "9:5:30": hours, minutes and seconds of the day without leading zeros.
 std::string TimeOfDay(double seconds) {
@@ -56,7 +44,7 @@ void EmptySeat(Context& c, int p) {
       c.log, d.username + kLeftText + TimeOfDay(c.flow.transport.clock().SecondsOfDay()),
       social::kPlayerLeftRules);
   c.n.cards.custom[p].name.clear();
-  ClearLeftDetail(d);
+  ClearDetailKeeping(d, {.dialect = true, .spareValue4 = true});
   const bool plugin = c.n.economy.PropState > 0;
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   c.scoreWindows.ClearHeroSeat(p);
@@ -100,7 +88,6 @@ void OnPlayerLeft(Context& c, const Record& m) {
     if (platform::Image* badge = c.form.Imglxcs.Find(k)) badge->SetVisible(false);
   }
   c.calls.panels.CloseShuffleScreen();
-  c.n.table.shufflePending = c.n.table.shuffleShown = false;
 
   const bool watchMode = c.session.cmdLine.watchMode;
   const LeftOutcome out =

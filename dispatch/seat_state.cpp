@@ -1,13 +1,104 @@
-// Table start and coin shortage, command 16.
+// Table start and coin shortage, command 16: every form first stops the 3-2-1 countdown; a table
+// start may announce the seat-shuffle screen and refreshes the wealth multiplier; a coin
+// shortage names the players out of coins and, when the own seat is among them, ends the
+// session at the table.
 #include "dispatch/keep_alive.h"
+#include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
+#include "dispatch/session_end.h"
 
 namespace dispatch {
+namespace {
 
-// The rest comes with its own change; the keep-alive already stops at the own coin shortage.
+constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
+
+void StartTable(Context& c, const SeatState& s) {
+  State& st = c.st();
+  const TableStart out =
+      DecideTableStart(s, st.g_bTimeLimit, c.session.cmdLine.watchMode, st.isWealthMutiple);
+  table::State& t = c.n.table;
+  if (out.timeLimitEnded) {
+    st.g_bTimeLimit = false;
+    c.n.economy.inHandForShop = false;
+  }
+  if (out.shuffle) {
+    if (out.pageOk) t.shufflePageOk = true;
+    c.calls.panels.PlaceShuffleScreen();
+    t.shufflePending = true;
+    if (out.raiseNow) c.calls.panels.RaiseShuffleScreen();
+  }
+  if (out.multiple) {
+    st.isWealthMutiple = *out.multiple;
+    c.form.lbwealth.SetCaption(std::to_string(*out.multiple));
+  }
+  c.form.Imgwealth.SetVisible(out.wealthShown);
+  c.form.lbwealth.SetVisible(out.wealthShown);
+}
+
+// Another seat emptied when the own seat runs out of coins.
+void ClearSeat(Context& c, int j) {
+  c.session.cd.readyDone = false;
+  if (platform::Image* ok = c.form.OK.Find(j)) ok->SetVisible(false);
+  c.n.tableCalls.ClearSeatPanel(j);
+  c.n.tableCalls.ClearSysmsg(0);
+  c.n.cards.custom[j].name.clear();
+  ClearDetailKeeping(c.st().Detail[j], {.spareValue4 = true});
+  c.n.tableCalls.HideVipBadge(j);
+  c.n.economy.vipTicks[j] = 0;
+  c.n.economy.vipFrame[j] = 0;
+  c.scoreWindows.ClearHeroSeat(j);
+  c.scoreWindows.ClearScoreSeat(j);
+  if (c.n.economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(j));
+}
+
+void OwnSeatOut(Context& c, const std::string& dialogText) {
+  economy::State& e = c.n.economy;
+  e.scorePanelPending = true;
+  e.scorePanelTime = c.flow.transport.clock().TickMs();
+  // The text goes in also while the window is minimised: EndGameSession shows the dialog.
+  c.dialogs.SetOtherExitText(dialogText);
+  if (c.form.WindowState() != 1) c.dialogs.RaiseOtherExit();
+  for (int j = 1; j < 4; ++j) {
+    if (!c.n.cards.custom[j].name.empty()) ClearSeat(c, j);
+  }
+  StopTableSession(c);
+  EndGameSession(c);
+  c.flow.leaving.LeaveTable();
+  ClosePluginAtEnd(c);
+}
+
+void CoinsShort(Context& c, const SeatState& s) {
+  const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
+  c.n.hand.InGame = false;
+  c.n.economy.inHandForShop = false;
+  c.n.table.freeLeave = true;
+  c.calls.panels.CloseShuffleScreen();
+  for (const CoinShortage::Seat& seat : out.seats) {
+    c.n.tableCalls.ClearSysmsg(0);
+    c.n.tableCalls.AddSysmsg(0, seat.line);
+    c.session.cd.readyDone = false;
+    c.n.hand.InGame = false;
+    if (seat.own) OwnSeatOut(c, out.dialogText);
+  }
+  if (c.session.cmdLine.watchMode) {
+    c.flow.ShowMessage(kWatchEndsText);
+    if (!c.flow.ended) c.flow.EndProgram();
+  }
+}
+
+}  // namespace
+
 void OnSeatState(Context& c, const Record& m) {
+  const std::optional<SeatState> s = ReadSeatState(m);
+  if (!s) return;
   ApplyKeepAlive(KeepAliveAfter(m, c.n.cards.custom[0].seat, c.n.hand.handDealt),
                  c.session.TimerKeepAlive);
+  c.calls.panels.StopCountdown();
+  if (s->form == 0) {
+    StartTable(c, *s);
+  } else if (s->form >= 3) {
+    CoinsShort(c, *s);
+  }
 }
 
 }  // namespace dispatch

@@ -142,7 +142,7 @@ struct State {
   bool jadeAnimOn = false;
   uint32_t jadeShowTime = 0;
   bool jadeDigitsShown = false;
-  // The hand's score board waits to be shown; the result display sets it.
+  // The hand's score board waits to be shown; the result display and the own coin shortage set it.
   bool scorePanelPending = false;
   uint32_t scorePanelTime = 0;
   // The start button's skip phase, which ends with the ready record.
@@ -170,6 +170,10 @@ struct State {
   int16_t chestTicks = 0;
   int16_t chestSeconds = 0;
   bool chestPicked = false;
+  // The plug-in's video windows: the own-area hover asked for the own one; 1 + the seat whose
+  // window is open, 0 none. The table's hover closes an open one.
+  bool ownVideoShown = false;
+  int16_t videoSeat = 0;
   // The VIP badges: the player info turns the animation on, the main loop steps the frames,
   // the table layout and the reset zero them.
   bool vipAnimOn = false;

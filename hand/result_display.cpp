@@ -2,13 +2,11 @@
 
 #include "cards/seat_hands.h"
 #include "session/countdowns.h"
-#include "uikit/text_utils.h"
 
 namespace hand {
 namespace {
 
 constexpr int16_t kReadySeconds = 15;
-constexpr int kNumRowWidth = 9;
 
 }  // namespace
 
@@ -109,7 +107,6 @@ void ResultDisplay::RevealHands(const ResultBoard& board) {
 
 void ResultDisplay::FillWindows(const ResultBoard& board) {
   ScoreForm& score = windows_.Score;
-  HeroForm& hero = windows_.Hero;
   for (int k = 0; k < 8; ++k) {
     platform::ListBox& list = score.State[k];
     for (const std::string& row : board.rows[k]) list.AddItem(row);
@@ -123,8 +120,6 @@ void ResultDisplay::FillWindows(const ResultBoard& board) {
   }
   if (board.passedA) hand_.passedA = true;
   for (int s = 0; s < 4; ++s) {
-    hero.Grade[s].AddItem(board.grade[s]);
-    hero.sunScore[s].SetCaption(board.sunScore[s]);
     if (board.level[s]) {
       form_.Level[s].SetCaption(*board.level[s]);
       form_.Level[s].ZOrder(0);
@@ -133,12 +128,8 @@ void ResultDisplay::FillWindows(const ResultBoard& board) {
   }
 
   ++hand_.handNo;
-  hero.Num.AddItem(uikit::PadRight(std::to_string(hand_.handNo), kNumRowWidth));
-  for (int s = 0; s < 4; ++s) {
-    const dispatch::SeatPic& pic = dispatch_.seatAvatar[s];
-    score.ID[s].SetCaption(pic.name);
-    if (const auto avatar = AvatarIndex(pic.PicIndex)) windows_.LoadAvatar(score.Tou[s], *avatar);
-  }
+  windows_.AddHistoryRow(hand_.handNo, board.grade, board.sunScore);
+  windows_.ShowBoardHeads();
 }
 
 void ResultDisplay::ReadyNextHand() {

@@ -5,6 +5,7 @@
 
 #include "uikit/ini.h"
 #include "uikit/pictures.h"
+#include "uikit/text_utils.h"
 
 namespace hand {
 namespace {
@@ -15,6 +16,7 @@ constexpr platform::Color kLightYellow = 0x0080FFFF;
 constexpr platform::Color kYellow = 0x0000FFFF;
 constexpr double kCloseSize = 270;
 constexpr double kScoreLowerOnFullTable = 450;  // twips: 30 pixels
+constexpr int kNumRowWidth = 9;                 // the history's hand numbers, padded
 
 const QColor kFrame(214, 170, 92);
 const QColor kPanel(96, 52, 28);
@@ -293,6 +295,23 @@ void ScoreWindows::LoadAvatar(platform::Image& picture, int avatar) {
   ctx_.mainForm.LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), picture);
 }
 
+void ScoreWindows::AddHistoryRow(int16_t hand, const std::array<std::string, 4>& grade,
+                                 const std::array<std::string, 4>& total) {
+  for (int s = 0; s < 4; ++s) {
+    Hero.Grade[s].AddItem(grade[s]);
+    Hero.sunScore[s].SetCaption(total[s]);
+  }
+  Hero.Num.AddItem(uikit::PadRight(std::to_string(hand), kNumRowWidth));
+}
+
+void ScoreWindows::ShowBoardHeads() {
+  for (int s = 0; s < 4; ++s) {
+    const dispatch::SeatPic& pic = ctx_.dispatch.seatAvatar[s];
+    Score.ID[s].SetCaption(pic.name);
+    if (const auto avatar = AvatarIndex(pic.PicIndex)) LoadAvatar(Score.Tou[s], *avatar);
+  }
+}
+
 void ScoreWindows::ShowSeatPlayer(int seat, const std::string& name, int avatar) {
   if (seat < 0 || seat > 3) return;
   Score.ID[seat].SetCaption(name);
@@ -308,6 +327,12 @@ void ScoreWindows::ClearHeroSeat(int seat) {
   Hero.ID[seat].SetCaption("");
 }
 
+void ScoreWindows::ClearScoreSeat(int seat) {
+  if (seat < 0 || seat > 3) return;
+  Score.Tou[seat].SetPicture({});
+  Score.ID[seat].SetCaption("");
+}
+
 void ScoreWindows::ClearSeat(int seat) {
   if (seat < 0 || seat > 3) return;
   ClearHeroSeat(seat);
@@ -315,8 +340,7 @@ void ScoreWindows::ClearSeat(int seat) {
   Hero.Grade[seat].Clear();
   Hero.sunScore[seat].SetCaption("");
   Hero.Hide();
-  Score.Tou[seat].SetPicture({});
-  Score.ID[seat].SetCaption("");
+  ClearScoreSeat(seat);
   Score.State[seat].Clear();
   Score.State[seat + 4].Clear();
   Score.Hide();

@@ -4,6 +4,7 @@
 // borderless, dragged with the left button, closed with their corner button, and only ever
 // shown and hidden. The history keeps its five lists in step on clicks, and a double click
 // opens the board of that hand from the hand records file.
+#include <array>
 #include <string>
 
 #include "dispatch/state.h"
@@ -61,9 +62,17 @@ class ScoreWindows {
   // Shown modeless, owned by the main window.
   void ShowScore();
 
+  // A hand's row of the history: each seat's change (grade) and total, and the hand number.
+  void AddHistoryRow(int16_t hand, const std::array<std::string, 4>& grade,
+                     const std::array<std::string, 4>& total);
+  // The board's heads from seatAvatar: each seat's name, and its avatar when the index is one.
+  void ShowBoardHeads();
+
   // A seated player's name and avatar on both windows.
   void ShowSeatPlayer(int seat, const std::string& name, int avatar);
   void ClearHeroSeat(int seat);
+  // A seat's head on the board emptied: no avatar, no name.
+  void ClearScoreSeat(int seat);
   // The client reset: a seat's column of both windows emptied, both windows hidden.
   void ClearSeat(int seat);
 

@@ -20,11 +20,11 @@ class ExitActions {
   void OtherExitOk();
   // frmOtherExit's cancel; false (nothing done, the dialog stays) while a hand runs.
   bool OtherExitCancel();
-
- private:
-  // False when the hall is gone and the program has been ended.
+  // The main window minimised and the hall's restored; the program ends instead when the hall
+  // is gone (false then).
   bool BackToHall();
 
+ private:
   State& st_;
   Transport& transport_;
   Leaving& leaving_;

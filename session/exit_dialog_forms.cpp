@@ -76,7 +76,8 @@ void ExitDialogs::LoadExit() {
   f.SetShowInTaskbar(false);
   f.Move(0, 0, 4410, 2445);
   const int w = static_cast<int>(4410 / kTwips), h = static_cast<int>(2445 / kTwips);
-  f.SetPicture(Panel(w, h));
+  // Under the pictures: the warning for leaving during a hand.
+  f.SetPicture(Message(w, h, "游戏正在进行中，离开后将由系统托管出牌，确定要离开吗？"));
   auto picture = [&](const QString& text) {
     auto img = std::make_unique<platform::Image>(f);
     img->Move(0, 0, w, h);
@@ -85,7 +86,7 @@ void ExitDialogs::LoadExit() {
     return img;
   };
   exit_->Pic1 = picture("确定要离开游戏吗？");
-  exit_->Pic2 = picture("游戏正在进行中，确定要离开吗？");
+  exit_->Pic2 = picture("您还没有打过A，现在离开将立即扣分，确定要离开吗？");
   auto button = [&](double leftTw) {
     auto b = std::make_unique<platform::Image>(f);
     b->Move(leftTw / kTwips, 1860 / kTwips, 65, 30);
@@ -108,14 +109,25 @@ platform::Form& ExitDialogs::OpenExit(bool inGame, bool watchMode) {
   e.pbCancel->Move(e.pbCancel->Left(), e.pbCancel->Top(), 65, 30);
   LoadPicture(*e.pbCloseMe, picIds_.DialogButtonPicId[0]);
   LoadPicture(*e.pbCancel, picIds_.DialogButtonPicId[2]);
-  const bool inHand = ExitActions::ShowsInHandPicture(inGame, watchMode);
-  platform::Image& shown = inHand ? *e.Pic2 : *e.Pic1;
-  (inHand ? *e.Pic1 : *e.Pic2).SetVisible(false);
-  shown.SetVisible(true);
-  shown.ZOrder(0);
+  ShowExitPicture(ExitActions::ShowsInHandPicture(inGame, watchMode) ? 2 : 1);
+  return e.form;
+}
+
+void ExitDialogs::ShowExitPicture(int picture) {
+  if (!exit_) return;
+  ExitWindow& e = *exit_;
+  e.Pic1->SetVisible(picture == 1);
+  e.Pic2->SetVisible(picture == 2);
+  if (picture == 1) e.Pic1->ZOrder(0);
+  if (picture == 2) e.Pic2->ZOrder(0);
   e.pbCancel->ZOrder(0);
   e.pbCloseMe->ZOrder(0);
-  return e.form;
+}
+
+int ExitDialogs::ExitPictureShown() const {
+  if (!exit_) return 0;
+  if (exit_->Pic1->Visible()) return 1;
+  return exit_->Pic2->Visible() ? 2 : 0;
 }
 
 void ExitDialogs::LoadOtherExit() {
@@ -153,8 +165,17 @@ void ExitDialogs::LoadOtherExit() {
 }
 
 void ExitDialogs::ShowOtherExit(const std::string& text) {
+  SetOtherExitText(text);
+  RaiseOtherExit();
+}
+
+void ExitDialogs::SetOtherExitText(const std::string& text) {
   LoadOtherExit();
   other_->Label1->SetCaption(text);
+}
+
+void ExitDialogs::RaiseOtherExit() {
+  LoadOtherExit();
   Centre(other_->form);
   other_->form.SetTopMost(true);
   other_->form.Show();
@@ -162,6 +183,10 @@ void ExitDialogs::ShowOtherExit(const std::string& text) {
 
 void ExitDialogs::CloseExit() {
   if (exit_ && exit_->form.Visible()) UnloadExit();
+}
+
+void ExitDialogs::CloseOtherExit() {
+  if (other_ && other_->form.Visible()) UnloadOtherExit();
 }
 
 void ExitDialogs::UnloadExit() {

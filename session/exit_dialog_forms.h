@@ -17,13 +17,23 @@ class ExitDialogs {
   ExitDialogs(ExitActions& actions, const uikit::PicIds& picIds, platform::Form* mainWindow);
   ~ExitDialogs();
 
-  // frmExit: loads it when needed and runs its load (the in-hand or the plain message); the
-  // caller centres and shows it.
+  // frmExit: loads it when needed and runs its load (Pic1, or Pic2 during a hand outside watch
+  // mode); the caller centres and shows it.
   platform::Form& OpenExit(bool inGame, bool watchMode);
   // frmExit unloaded when it is shown (a hand is dealt meanwhile).
   void CloseExit();
+  // frmExit's message chosen by its opener, over what the load chose: 1 Pic1 (the plain
+  // question), 2 Pic2 (leaving before level A costs points), 0 neither (the background's
+  // in-hand warning); the buttons stay in front. Nothing while the dialog is not loaded.
+  void ShowExitPicture(int picture);
   // frmOtherExit with its text, centred over the main window, topmost and shown.
   void ShowOtherExit(const std::string& text);
+  // frmOtherExit's text, the dialog loaded hidden when it was not.
+  void SetOtherExitText(const std::string& text);
+  // frmOtherExit centred over the main window, topmost and shown with the text it holds.
+  void RaiseOtherExit();
+  // frmOtherExit unloaded when it is shown.
+  void CloseOtherExit();
 
   // Loaded dialogs, for the callers and tests; null when unloaded.
   platform::Form* exitForm() { return exit_ ? &exit_->form : nullptr; }
@@ -33,7 +43,8 @@ class ExitDialogs {
   platform::Image* okButton() { return other_ ? other_->imgOK.get() : nullptr; }
   platform::Image* otherCancelButton() { return other_ ? other_->imgCancel.get() : nullptr; }
   platform::Label* otherLabel() { return other_ ? other_->Label1.get() : nullptr; }
-  bool InHandPictureShown() const { return exit_ && exit_->Pic2->Visible(); }
+  // The picture frmExit shows: 1, 2, or 0 (none, or not loaded).
+  int ExitPictureShown() const;
 
   // Centres a form over the main window (or the screen).
   void Centre(platform::Form& form);

@@ -1,11 +1,11 @@
 #include "social/chat_log_window.h"
 
 #include "social/chat_art.h"
+#include "table/alt_then_c.h"
 
 namespace social {
 namespace {
 
-constexpr int kAltKey = 18, kCKey = 67;
 constexpr platform::Color kListColor = 0x004A7295, kWhite = 0x00FFFFFF;
 
 }  // namespace
@@ -99,17 +99,7 @@ void ChatLogWindow::Load() {
 
   w.Label1.Click = [this] { Hide(); };
   w.Text1.KeyDown = [this](int key, int) {
-    if (key == kAltKey) {
-      altKeyState_[0] = 1;
-    } else if (key == kCKey) {
-      altKeyState_[1] = 1;
-    } else {
-      altKeyState_ = {0, 0};
-    }
-    if (altKeyState_[0] == 1 && altKeyState_[1] == 1) {
-      altKeyState_ = {0, 0};
-      Hide();
-    }
+    if (table::AltThenC(altKeyState_, key)) Hide();
   };
 }
 

@@ -22,6 +22,7 @@ class PhraseWindow {
   platform::Label& Label1();
   // The phrases, line k holding phrase k + 1.
   const std::vector<std::string>& Phrases();
+  bool Loaded() const { return window_ != nullptr; }
   bool Visible() const;
   void Hide();
   // Topmost at its place over the table, the list shown, in front and shown.

@@ -264,6 +264,15 @@ void ActionButtons::RestoreOrder() {
   }
 }
 
+void ActionButtons::PutBackHover() {
+  for (int i : {kPlay, kHint, kPass, kPreviousTrick, kRestoreOrder}) {
+    if (!t_.opButtonLit[i]) continue;
+    t_.opButtonLit[i] = false;
+    if (i == kHint || i == kPass) LoadPlayPicture(i * 3, f_.Operation[i]);
+    if (i == kPreviousTrick || i == kRestoreOrder) LoadSortPicture(i * 2 - 6, f_.Operation[i]);
+  }
+}
+
 void ActionButtons::Hover(int index) {
   if (index < 0 || index > kRestoreOrder || IsSortButton(index) || t_.opButtonLit[index]) return;
   t_.opButtonLit[index] = true;

@@ -23,6 +23,9 @@ class ActionButtons {
   void Hover(int index);
   // Timerformer: the previous trick goes, the current trick comes back.
   void EndPreviousTrick();
+  // The table's move: every lit button back to its normal picture but the sort orders, which
+  // keep their selection, and the play button, which keeps what the play check gave it.
+  void PutBackHover();
 
  private:
   void Play();

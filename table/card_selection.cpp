@@ -139,13 +139,7 @@ void CardSelection::PaintGhost(const platform::Image& pressed) {
 void CardSelection::MouseMove(int index, int button, double x, double y) {
   if (button != t_.pressedButton) return;
   // A card lifted by the press lift goes back once the turn is the own seat's.
-  if (t_.swipeActive && t_.pendingCardIdx >= 0) {
-    platform::Image* lifted = Card(t_.pendingCardIdx);
-    if (lifted && lifted->Top() == t_.cardTopDrag - kPressLift) {
-      lifted->SetTop(t_.cardTopDrag);
-      t_.pendingCardIdx = -1;
-    }
-  }
+  if (t_.swipeActive) PutBackPressLift();
   platform::Image* card = Card(index);
   if (!card) return;
   if (card->Top() == t_.cardTopDrag && !t_.swipeActive && t_.raisedCount == 0 &&
@@ -185,13 +179,7 @@ bool CardSelection::PressLift(int index, platform::Image& card, double x, double
   if (index == t_.lastClickedCard) return false;
   t_.lastClickedCard = -1;
   if (card.MousePointer() != platform::kPointerCustom) card.SetMousePointer(platform::kPointerCustom);
-  if (t_.pendingCardIdx >= 0) {
-    platform::Image* previous = Card(t_.pendingCardIdx);
-    if (previous && previous->Top() == t_.cardTopDrag - kPressLift) {
-      previous->SetTop(t_.cardTopDrag);
-      t_.pendingCardIdx = -1;
-    }
-  }
+  PutBackPressLift();
   card.SetTop(t_.cardTopDrag - kPressLift);
   t_.pendingCardIdx = static_cast<int16_t>(index);
   return true;
@@ -362,6 +350,20 @@ void CardSelection::PutBackCards() {
     }
   }
   t_.raisedCount = 0;
+}
+
+void CardSelection::PutBackCardsInFull() {
+  PutBackCards();
+  LayOutRow();
+  t_.cardToRestore = -1;
+}
+
+void CardSelection::PutBackPressLift() {
+  if (t_.pendingCardIdx < 0) return;
+  platform::Image* lifted = Card(t_.pendingCardIdx);
+  if (!lifted || lifted->Top() != t_.cardTopDrag - kPressLift) return;
+  lifted->SetTop(t_.cardTopDrag);
+  t_.pendingCardIdx = -1;
 }
 
 void CardSelection::ClearDrag() {

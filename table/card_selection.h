@@ -23,6 +23,11 @@ class CardSelection {
   // Ends a pending drag (cardToRestore >= 0): picture and marker hidden, the pressed card back
   // where it was pressed, every own card lowered and shown, raisedCount 0. cardToRestore stays.
   void PutBackCards();
+  // The table's move: PutBackCards, the row laid out again and brought forward in hand order,
+  // cardToRestore cleared.
+  void PutBackCardsInFull();
+  // A card the press lift raised 5 pixels goes back down.
+  void PutBackPressLift();
   // The new-hand reset: no drag, no button held, picture and marker hidden.
   void ClearDrag();
 

@@ -6,9 +6,9 @@
 
 namespace table::art {
 
-QImage TableBackground(int width, int height);  // the green table, 1024 x 768 or 800 x 600
+QImage TableBackground(int width, int height);    // the green table, 1024 x 768 or 800 x 600
 QImage TableBackground16(int width, int height);  // the same in 16-bit colour (5-6-5)
-QImage Skin();                                  // 46 x 220 frame source
+QImage Skin();                                    // 46 x 220 frame source
 enum class ChromeButton { kClose, kMinimize };
 QImage TitleButton(ChromeButton which, int state);  // 16 x 16; state 1 normal, 2 hover, 3 pressed
 QImage OverlayCover();                              // 866 x 147 dark panel in a wooden frame
@@ -26,6 +26,11 @@ QImage CardMove();                                  // 78 x 104 card back
 QImage DealPile();                                  // 100 x 140 stack of card backs
 QImage WildFrame();                                 // 80 x 108 frame over a wild card
 QImage WindowIcon();                                // 32 x 32
+QImage ShuffleBar();                                // 360 x 40 plain golden bar
+// 238 x 341 card with the nine row titles down its left side, beside the value labels.
+QImage InfoCardBack();
+QImage RulesBack();    // 345 x 537: the title 规则 and a framed text area
+QImage DialectTip();   // 115 x 26: 双击选择方言
 QImage CardPointer();  // 32 x 32 mouse pointer over the own cards, hot spot top left
 
 }  // namespace table::art

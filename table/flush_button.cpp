@@ -7,7 +7,7 @@
 namespace table {
 namespace {
 
-constexpr int kHoverPicture = 11;  // SortButtonPicId entry; the normal picture is entry 10
+constexpr int kNormalPicture = 10, kHoverPicture = 11;  // SortButtonPicId entries
 
 }  // namespace
 
@@ -39,6 +39,13 @@ void StraightFlushButton::Hover() {
   if (button.Tag() != "0") return;
   button.SetTag("1");
   f_.LoadGifRes(uikit::PicNumber(f_.PicIds().SortButtonPicId[kHoverPicture]), button);
+}
+
+void StraightFlushButton::PutBackHover() {
+  platform::Image& button = f_.imgTongHuaShun;
+  if (button.Tag() != "1") return;
+  button.SetTag("0");
+  f_.LoadGifRes(uikit::PicNumber(f_.PicIds().SortButtonPicId[kNormalPicture]), button);
 }
 
 }  // namespace table

@@ -16,6 +16,8 @@ class StraightFlushButton {
 
   void Click();
   void Hover();
+  // The table's move: the normal picture back after the hover picture.
+  void PutBackHover();
 
  private:
   MainForm& f_;

@@ -19,6 +19,7 @@ constexpr platform::Color kYellow = 0x0000FFFF;
 constexpr platform::Color kGreen = 0x0000FF00;
 constexpr platform::Color kOrange = 0x000080FF;
 constexpr platform::Color kBlack = 0x00000000;
+constexpr platform::Color kDarkRed = 0x000000C0;
 constexpr platform::Color kTableGreen = 0x00224010;
 constexpr platform::Color kMarkerGrey = 0x00E0E0E0;
 constexpr int kDrawAnd = 9;  // the marker tints the cards it covers
@@ -44,7 +45,7 @@ void CountLabel(Label& label) {
 }  // namespace
 
 MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
-                   const uikit::PicIds& picIds)
+                   const uikit::PicIds& picIds, const platform::WebPageFactory& webPages)
     : platform::Form(platform::ScaleMode::Twips, &clock),
       Skin(*this),
       ImgIcon(*this),
@@ -113,7 +114,11 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       sc_chat(Pic1, 2),
       Chat(Pic1),
       Bird(Pic1),
-      WebBrowser1(Pic1),
+      WebBrowser1(Pic1, webPages),
+      ImgShuffle(Pic1),
+      LblShuffle(Pic1),
+      TimerShuffle(clock),
+      WebBrowser2(Pic1, webPages),
       imggong(Pic1),
       imggpai(Pic1, 8),
       ImgNumpai(Pic1, 3),
@@ -126,8 +131,6 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       picIds_(picIds) {
   BuildDesign();
   WireChrome();
-  Pic1.KeyDown = [this](int keyCode, int shift) { Pic1KeyDown(keyCode, shift); };
-  Pic1.MouseMove = [this](int, int, double, double) { Pic1MouseMove(); };
 }
 
 MainForm::~MainForm() = default;
@@ -307,6 +310,18 @@ void MainForm::BuildCardAreaDesign() {
   WebBrowser1.SetVisible(false);
   imggong.SetStretch(true);
   imggong.SetVisible(false);  // until a tribute phase names the own seat
+  Picture(ImgShuffle, art::ShuffleBar(), false);
+  ImgShuffle.SetVisible(false);
+  LblShuffle.SetBackStyle(0);
+  LblShuffle.SetAlignment(2);
+  LblShuffle.SetForeColor(kDarkRed);
+  LblShuffle.SetFont(FontSpec{"宋体", 14.25, false});
+  LblShuffle.Move(0, 0, ImgShuffle.Width(), ImgShuffle.Height());
+  LblShuffle.SetCaption("正在进入游戏.......");
+  LblShuffle.SetVisible(false);
+  TimerShuffle.SetInterval(1000);
+  TimerShuffle.SetEnabled(false);
+  WebBrowser2.SetVisible(false);
   for (int k = 0; k < 8; ++k) {
     imggpai[k].SetStretch(true);
     imggpai[k].SetVisible(false);
@@ -343,18 +358,8 @@ bool MainForm::LoadGifRes(int number, Image& target) {
 }
 
 void MainForm::AnNiuClick(int index) {
-  if (index == 8 && OpenExitDialog) OpenExitDialog();
-}
-
-void MainForm::Pic1KeyDown(int keyCode, int /*shift*/) {
-  constexpr int kEscape = 27;
-  if (keyCode != kEscape) return;
-  if (tournament_) tournament_->HidePanels();
-  if (OpenExitDialog) OpenExitDialog();
-}
-
-void MainForm::Pic1MouseMove() {
-  if (tournament_) tournament_->ResetHover();
+  platform::Image* button = AnNiu.Find(index);
+  if (button && button->Click) button->Click();
 }
 
 }  // namespace table

@@ -13,11 +13,11 @@
 #include "cards/hand_view.h"
 #include "cards/state.h"
 #include "platform/forms.h"
+#include "platform/forms_web_browser.h"
 #include "table/card_pictures.h"
 #include "table/drag_picture.h"
 #include "table/geometry.h"
 #include "table/state.h"
-#include "table/tournament_on_table.h"
 #include "table/window_layout.h"
 #include "uikit/ani_gif.h"
 #include "uikit/move_word.h"
@@ -52,8 +52,10 @@ class CardElements : public cards::HandView, public CardPictureHost {
 
 class MainForm : public platform::Form {
  public:
-  // The window's timers run on clock.
-  MainForm(platform::Clock& clock, State& state, cards::State& cards, const uikit::PicIds& picIds);
+  // The window's timers run on clock; the web panels show their pages on engines from webPages
+  // (none: every navigation fails).
+  MainForm(platform::Clock& clock, State& state, cards::State& cards, const uikit::PicIds& picIds,
+           const platform::WebPageFactory& webPages = {});
   ~MainForm() override;
 
   // The size part of start-up: window and Pic1 for the screen, the frame painted once per
@@ -77,16 +79,8 @@ class MainForm : public platform::Form {
   platform::ControlArray<platform::Image>* SeatCards(int seat);
   const uikit::PicIds& PicIds() const { return picIds_; }
 
-  // Button-row entries that other windows run; their actions come with the button row.
+  // A button-row entry that another control runs (the title bar's close runs the exit entry).
   void AnNiuClick(int index);
-  // The table's keys; Esc hides the tournament's panels and opens the exit dialog.
-  void Pic1KeyDown(int keyCode, int shift);
-  // The table surface's mouse move.
-  void Pic1MouseMove();
-  // The tournament's controls on the table, which the table's handlers reach from now on.
-  void BindTournament(TournamentOnTable& tournament) { tournament_ = &tournament; }
-  // Opens the exit dialog over the window (the exit button and Esc); set by the session.
-  std::function<void()> OpenExitDialog;
 
   // The title bar's drag area moves the window through the snapping object from now on.
   void UseSnapping(uikit::MagneticWnd& snapping);
@@ -163,8 +157,13 @@ class MainForm : public platform::Form {
   platform::ControlArray<platform::Image> sc_chat;
   platform::TextBox Chat;
   platform::Image Bird;
-  // Stands in for the advertisement panel until the web panels come; only its place is kept.
-  platform::PictureBox WebBrowser1;
+  // The advertisement panel, over Bird once its page has loaded.
+  platform::WebBrowser WebBrowser1;
+  // The seat-shuffle screen: the banner, its cycling caption, the caption timer and the page.
+  platform::Image ImgShuffle;
+  platform::Label LblShuffle;
+  platform::Timer TimerShuffle;
+  platform::WebBrowser WebBrowser2;
   platform::Image imggong;
   platform::ControlArray<platform::Image> imggpai;
   platform::ControlArray<platform::Image> ImgNumpai;
@@ -182,7 +181,6 @@ class MainForm : public platform::Form {
   void WireChrome();
 
   State& state_;
-  TournamentOnTable* tournament_ = nullptr;
   cards::State& cards_;
   const uikit::PicIds& picIds_;
   std::unordered_map<int, platform::Picture> pictures_;  // decoded by LoadGifRes, by number

@@ -30,9 +30,15 @@ void HideAll(platform::ControlArray<T>& controls, int count) {
 
 }  // namespace
 
-SessionPort::SessionPort(MainForm& form, AutoPlayOverlay& overlay, State& state,
+SessionPort::SessionPort(MainForm& form, AutoPlayOverlay& overlay, WebPanels& panels, State& state,
                          cards::State& cards, uikit::PicIds& picIds, uikit::MagneticWnd& snapping)
-    : f_(form), overlay_(overlay), t_(state), cards_(cards), picIds_(picIds), snapping_(snapping) {}
+    : f_(form),
+      overlay_(overlay),
+      panels_(panels),
+      t_(state),
+      cards_(cards),
+      picIds_(picIds),
+      snapping_(snapping) {}
 
 platform::Image* SessionPort::OwnCard(int element) { return f_.cardImage0.Find(element); }
 
@@ -119,9 +125,13 @@ void SessionPort::HideWatchCards() {
 }
 
 void SessionPort::TakeDownShuffleScreen() {
+  panels_.TakeDownShuffleScreen();
   t_.shuffleStep = 0;
-  t_.shuffleShown = false;
-  t_.shufflePending = false;
+}
+
+void SessionPort::HideBrowserPanels() {
+  f_.WebBrowser1.SetVisible(false);
+  f_.WebBrowser2.SetVisible(false);
 }
 
 void SessionPort::HideHandMarks() {

@@ -8,6 +8,7 @@
 #include "table/auto_play_overlay.h"
 #include "table/card_selection.h"
 #include "table/main_form.h"
+#include "table/web_panels.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
@@ -15,8 +16,8 @@ namespace table {
 
 class SessionPort : public session::TableCalls {
  public:
-  SessionPort(MainForm& form, AutoPlayOverlay& overlay, State& state, cards::State& cards,
-              uikit::PicIds& picIds, uikit::MagneticWnd& snapping);
+  SessionPort(MainForm& form, AutoPlayOverlay& overlay, WebPanels& panels, State& state,
+              cards::State& cards, uikit::PicIds& picIds, uikit::MagneticWnd& snapping);
 
   // The screen the window is sized for, in pixels, and its bits per pixel; the primary
   // screen's when not set.
@@ -45,6 +46,7 @@ class SessionPort : public session::TableCalls {
 
   void SetWatchCardsCaption(int16_t n) override;
   void HideWatchCards() override;
+  void ShowShuffleScreen() override { panels_.RaiseShuffleScreen(); }
   void TakeDownShuffleScreen() override;
   void HideHandMarks() override;
   void ClearSeatPanel(int seat) override;
@@ -58,7 +60,7 @@ class SessionPort : public session::TableCalls {
   void ClearChatInput() override;
   void ResetWealthDisplay() override;
   void StopTableAnimation() override;
-  void HideBrowserPanels() override { f_.WebBrowser1.SetVisible(false); }
+  void HideBrowserPanels() override;
   void HideBomb() override { f_.bombPlayer.SetVisible(false); }
 
   void RegisterForSnapping() override;
@@ -88,6 +90,7 @@ class SessionPort : public session::TableCalls {
 
   MainForm& f_;
   AutoPlayOverlay& overlay_;
+  WebPanels& panels_;
   State& t_;
   cards::State& cards_;
   uikit::PicIds& picIds_;

@@ -5,6 +5,8 @@
 set -euo pipefail
 build="$(cd "${1:?usage: tools/run_local.sh <builddir>}" && pwd)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  # The virtual X server has no GPU: the web panels' engine renders in software.
+  export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
 fi
 

@@ -15,6 +15,7 @@
 #include "dispatch/records.h"
 #include "hand/records.h"
 #include "platform/sound.h"
+#include "platform/web.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
 #include "uikit/picture_catalogue.h"
@@ -184,12 +185,17 @@ class ClientOnFakes {
 
   bool Ended() const { return shell.ends > 0; }
 
+  // The engines of the two web panels: the advertisement's and the shuffle page's.
+  platform::FakeWebPage& AdPage() { return *webPages.at(0); }
+  platform::FakeWebPage& ShufflePage() { return *webPages.at(1); }
+
   platform::FakeClock clock;
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
   session::RecordingShell shell;
   platform::FakeHttp http;
   platform::FakeSound sound;
+  std::vector<platform::FakeWebPage*> webPages;  // in the order the panels were made
   Client client;
 
  private:
@@ -203,6 +209,11 @@ class ClientOnFakes {
     o.sound = &sound;
     o.dataDir = dataDir;
     o.programFolder = programFolder;
+    o.webPages = [this](QWidget&) {
+      auto page = std::make_unique<platform::FakeWebPage>();
+      webPages.push_back(page.get());
+      return page;
+    };
     return o;
   }
 };

@@ -35,7 +35,7 @@ TEST_F(WholeClient, LogsInAndSitsAtTheTableOnFakes) {
   EXPECT_EQ(client.dispatch.SeatedCount, 4);
   EXPECT_TRUE(client.session.cd.readyDone);
   EXPECT_EQ(client.mainForm->Sysmsg[0].List(0), "游戏将在15秒内开始");
-  EXPECT_EQ(client.panels.adPages, std::vector<std::string>{"http://ad.example/p"});
+  EXPECT_EQ(AdPage().navigated, std::vector<std::string>{"http://ad.example/p"});
   EXPECT_EQ(client.table.shufflePageUrl, "http://ad.example/p.gamead");
   EXPECT_TRUE(client.mainForm->Visible());
   EXPECT_EQ(shell.ends, 0);

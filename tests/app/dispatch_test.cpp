@@ -92,7 +92,7 @@ TEST_F(Handlers, AnAcceptedLoginReply) {
   ASSERT_EQ(form().Sysmsg[1].ListCount(), 1);
   EXPECT_EQ(Ticker(1), "欢迎进入" + client.dispatch.siteAddress);
   EXPECT_EQ(client.dispatch.adPageUrl, "http://ad.example/p");
-  EXPECT_EQ(client.panels.adPages, std::vector<std::string>{"http://ad.example/p"});
+  EXPECT_EQ(AdPage().navigated, std::vector<std::string>{"http://ad.example/p"});
   EXPECT_EQ(client.table.shufflePageUrl, "http://ad.example/p.gamead");
 
   // A second reply without an address, automatic play on, a line already in the ticker.
@@ -101,7 +101,7 @@ TEST_F(Handlers, AnAcceptedLoginReply) {
   EXPECT_EQ(client.table.turnSeconds, 2);
   EXPECT_EQ(form().Sysmsg[0].ListCount(), 1);
   EXPECT_EQ(client.dispatch.adPageUrl, "");
-  EXPECT_EQ(client.panels.adPages.size(), 1u);
+  EXPECT_EQ(AdPage().navigated.size(), 1u);
   EXPECT_EQ(client.table.shufflePageUrl, "http://ad.example/p.gamead");
   EXPECT_EQ(shell.ends, 0);
 }

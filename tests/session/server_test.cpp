@@ -3,6 +3,7 @@
 
 #include "cards/notation.h"
 #include "dispatch/hand_records.h"
+#include "dispatch/records.h"
 #include "hand/records.h"
 #include "session/records.h"
 #include "tests/session/net_helpers.h"
@@ -60,6 +61,36 @@ TEST(ServerScript, RejectsBadLinesNamingThem) {
     const auto s = ParseScript(std::string("seat\n") + bad + "\n");
     EXPECT_EQ(s.error, std::string("line 2: ") + bad);
     EXPECT_TRUE(s.steps.empty());
+  }
+}
+
+// The table's notices, starts, coin shortages and kicks are sends of the dispatcher's records.
+TEST(ServerScript, TableStepsSendTheDispatchersRecords) {
+  const auto s = ParseScript(
+      "notice 2 牌局 将开始\nnotice 4 escaped 4:-1000 8:600\nnotice 9\n"
+      "start page now multiple=-3\ncoins 12 rooms=4\nkick 您被请出了房间\n");
+  ASSERT_EQ(s.error, "");
+  ASSERT_EQ(s.steps.size(), 6u);
+  auto record = [&](size_t k) {
+    EXPECT_EQ(s.steps[k].kind, Step::Kind::kSend);
+    Record r{};
+    r[kCmdOffset] = static_cast<uint8_t>(s.steps[k].cmd);
+    for (const auto& [offset, value] : s.steps[k].bytes) r[offset] = value;
+    return r;
+  };
+  EXPECT_EQ(Dump(record(0)), Dump(dispatch::WriteNotice({2, false, "牌局 将开始", {}})));
+  dispatch::Notice escape{4, true, "", {}};
+  escape.entries[0] = {1000, true, 4};
+  escape.entries[1] = {600, false, 8};
+  EXPECT_EQ(Dump(record(1)), Dump(dispatch::WriteNotice(escape)));
+  EXPECT_EQ(record(2)[11], 9);
+  EXPECT_EQ(Dump(record(3)), Dump(dispatch::WriteSeatState({0, 0, 1, true, -3})));
+  EXPECT_EQ(Dump(record(4)), Dump(dispatch::WriteSeatState({3, 12, 4, false, 0})));
+  EXPECT_EQ(Dump(record(5)), Dump(dispatch::WriteKick("您被请出了房间")));
+  for (const char* bad :
+       {"notice", "notice x", "notice 4 4:x", "notice 4 4", "start later", "start multiple=x",
+        "coins", "coins 0", "coins 16", "coins 4 room=1", "coins 4 rooms=4 x"}) {
+    EXPECT_NE(ParseScript(bad).error, "") << bad;
   }
 }
 

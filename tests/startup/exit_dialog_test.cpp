@@ -32,14 +32,20 @@ class ExitDialogTest : public ::testing::Test {
   session::ExitDialogs dialogs{flow.exits, ids, nullptr};
 };
 
-TEST_F(ExitDialogTest, ExitShowsTheInHandMessageOnlyDuringAHand) {
+// The load shows Pic2 only during a hand outside watch mode; the opener may choose another.
+TEST_F(ExitDialogTest, ExitLoadChoosesItsPictureAndTheOpenerMayOverrideIt) {
   struct Case {
-    bool inGame, watchMode, inHandPicture;
-  } cases[] = {{true, false, true}, {false, false, false}, {true, true, false}};
+    bool inGame, watchMode;
+    int picture;
+  } cases[] = {{true, false, 2}, {false, false, 1}, {true, true, 1}};
   for (const auto& c : cases) {
     platform::Form& f = dialogs.OpenExit(c.inGame, c.watchMode);
     EXPECT_EQ(f.Caption(), "退出");
-    EXPECT_EQ(dialogs.InHandPictureShown(), c.inHandPicture);
+    EXPECT_EQ(dialogs.ExitPictureShown(), c.picture);
+  }
+  for (int picture : {0, 2, 1}) {
+    dialogs.ShowExitPicture(picture);
+    EXPECT_EQ(dialogs.ExitPictureShown(), picture);
   }
 }
 

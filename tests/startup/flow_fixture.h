@@ -38,6 +38,7 @@ class NullTable : public app::TableStandIn<session::TableCalls> {
   void ShowInfoCard(int) override {}
   void SetWatchCardsCaption(int16_t) override {}
   void HideWatchCards() override {}
+  void ShowShuffleScreen() override {}
   void TakeDownShuffleScreen() override {}
   void HideHandMarks() override {}
   void ClearSeatPanel(int) override {}

@@ -196,7 +196,7 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
 TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
   Show(1280, 1024);
   session::ExitDialogs& dialogs = *client.dialogs;
-  form().Pic1KeyDown(13, 0);
+  form().Pic1.KeyDown(13, 0);
   EXPECT_EQ(dialogs.exitForm(), nullptr);
   form().Pic1.KeyDown(27, 0);
   ASSERT_NE(dialogs.exitForm(), nullptr);

@@ -113,7 +113,7 @@ TEST_F(MatchPanelsTest, EscHidesOnlyAVisiblePanel) {
   // Esc on the table hides both.
   panels.Pic_matchDetail.SetVisible(true);
   panels.Pic_sortDetail.SetVisible(true);
-  form.Pic1KeyDown(27, 0);
+  panels.HidePanels();
   EXPECT_FALSE(panels.Pic_matchDetail.Visible());
   EXPECT_FALSE(panels.Pic_sortDetail.Visible());
 }
@@ -349,7 +349,7 @@ TEST_F(MatchPanelsTest, TheTablesMouseMoveResetsTheHoverPictures) {
   EXPECT_TRUE(Shows(panels.ImgOpenMatchBtn, 953));
   EXPECT_TRUE(Shows(panels.ImgCloseList(1), 919));
   EXPECT_TRUE(Shows(panels.ImgDownpage(0), 938));
-  form.Pic1MouseMove();
+  panels.ResetHover();
   EXPECT_TRUE(Shows(panels.ImgOpenMatchBtn, 952));
   EXPECT_TRUE(Shows(panels.ImgCloseList(1), 918));
   EXPECT_TRUE(Shows(panels.ImgDownpage(0), 937));

@@ -28,7 +28,6 @@ class PanelsFixture : public ::testing::Test {
            }}) {
     clock.tickMs = 100000;
     panels.Bind(t);
-    form.BindTournament(panels);
   }
 
   // The table window sized for a screen of w x h pixels and shown.

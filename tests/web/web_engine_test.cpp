@@ -16,6 +16,8 @@
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
 #include "platform/web_engine_qt.h"
+#include "table/main_form.h"
+#include "table/web_panels.h"
 #include "tests/session/net_helpers.h"
 #include "tools/server/http_responder.h"
 
@@ -206,6 +208,76 @@ TEST_F(WebEngine, PopUpsAndDownloadsAreRefused) {
   EXPECT_EQ(responder_.Requests("/popup.html"), 0);
   const std::filesystem::path downloads = EnginePage()->profile()->downloadPath().toStdString();
   EXPECT_FALSE(std::filesystem::exists(downloads / "file.bin"));
+}
+
+// The table's advertisement panel on the real engine: parked while it loads, then over the
+// corner picture; a failed page keeps it hidden for good.
+class WebEngineOnTable : public WebEngine {
+ protected:
+  WebEngineOnTable() : table_(clock_, state_, cards_, ids_, platform::MakeWebPage) {}
+  void SetUp() override {
+    WebEngine::SetUp();
+    form_.Hide();  // the plain panel's window would cover the table
+    table_.Move(0, 0, 640 * 15, 480 * 15);
+    table_.Pic1.Move(0, 0, 640 * 15, 480 * 15);
+    table_.Bird.Move(200, 150);
+    table_.WebBrowser1.Move(0, 0, 200, 150);
+    panels_ = std::make_unique<table::WebPanels>(table_, state_);
+    table_.Show();
+    QWebEngineView* view = table_.WebBrowser1.Widget()->findChild<QWebEngineView*>();
+    ASSERT_NE(view, nullptr);
+    QObject::connect(view->page(), &QWebEnginePage::loadFinished, [this](bool) { ++loads_; });
+  }
+  // Shows the page as the login reply does and waits until the engine is done with it.
+  void ShowAd(const std::string& url) {
+    const int before = loads_;
+    panels_->ShowAdPage(url);
+    ASSERT_TRUE(PumpUntil([&] { return loads_ > before || state_.adNavError; }, kWaitMs)) << url;
+    PumpUntil([] { return false; }, 300);  // the panel's own events after the engine's
+  }
+  bool OverBird() {
+    platform::WebBrowser& panel = table_.WebBrowser1;
+    return panel.Visible() && panel.Left() == table_.Bird.Left() &&
+           panel.Top() == table_.Bird.Top();
+  }
+
+  platform::QtClock clock_;
+  table::State state_;
+  cards::State cards_;
+  uikit::PicIds ids_;
+  table::MainForm table_;
+  std::unique_ptr<table::WebPanels> panels_;
+  int loads_ = 0;
+};
+
+TEST_F(WebEngineOnTable, TheAdvertisementCoversTheBirdOnceLoaded) {
+  ShowAd(Url("/page.html"));
+  ASSERT_TRUE(PumpUntil([&] { return OverBird(); }, kWaitMs));
+  const QPoint centre = table_.WebBrowser1.Widget()->mapToGlobal(QPoint(100, 75));
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        grab_ = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        return grab_.pixel(centre) == kPageColour;
+      },
+      kWaitMs))
+      << "grab saved as " << (folder_ / "table_grab.png").string()
+      << (grab_.save((folder_ / "table_grab.png").c_str()) ? "" : " (failed)") << " centre "
+      << centre.x() << "," << centre.y();
+}
+
+TEST_F(WebEngineOnTable, AFailedAdvertisementStaysHiddenForGood) {
+  const std::string refused = "http://127.0.0.1:" + std::to_string(session::testing::FreePort());
+  for (const std::string& failing :
+       {Url("/missing.html"), refused + "/", std::string("javascript:document.title='ran'")}) {
+    state_.adNavError = false;
+    ShowAd(failing);
+    EXPECT_TRUE(state_.adNavError) << failing;
+    EXPECT_FALSE(table_.WebBrowser1.Visible()) << failing;
+    ShowAd(Url("/page.html"));
+    EXPECT_FALSE(OverBird()) << failing;
+  }
+  QWebEngineView* view = table_.WebBrowser1.Widget()->findChild<QWebEngineView*>();
+  EXPECT_NE(view->page()->title(), "ran");
 }
 
 }  // namespace

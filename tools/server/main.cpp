@@ -1,9 +1,11 @@
 // The scripted test server:
 //   luodui_server [--port N] [--seat BIT] [--seed N] [--script FILE] [--phrases CHAT_INI]
 // Without a script it accepts the login, seats four players and plays hand after hand against
-// the client with three bots, who say the quick phrases of CHAT_INI now and then. Refused records
-// and time-outs go to stderr.
+// the client with three bots, who say the quick phrases of CHAT_INI now and then. The login names
+// an advertisement page that its HTTP responder serves, with the seat-shuffle page beside it.
+// Refused records and time-outs go to stderr.
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -14,10 +16,21 @@
 #include "social/phrases.h"
 #include "tools/server/http_responder.h"
 #include "tools/server/script_server.h"
+#include "uikit/file_bytes.h"
 
 namespace {
 
 constexpr const char* kDefaultScript = "login accept\nseat\nauto\n";
+
+// The pages an accepted login names: the advertisement, and the seat-shuffle page at its address
+// with ".gamead" added.
+constexpr const char* kAdPath = "/ad.html";
+constexpr const char* kAdPage =
+    "<html><body style='margin:0;background:#f0c040;font:bold 13px sans-serif;"
+    "text-align:center'>摞对<br>好运</body></html>";
+constexpr const char* kShufflePage =
+    "<html><body style='margin:0;background:#fff4d0;font:14px sans-serif;text-align:center'>"
+    "正在为您随机安排座位，请稍候……</body></html>";
 
 int Usage() {
   std::fprintf(stderr,
@@ -83,11 +96,23 @@ int main(int argc, char** argv) {
   }
   server::HttpResponder http;
   http.folder = scriptFolder;
+  // The advertisement and the seat-shuffle page, unless the script serves its own.
+  QTemporaryDir pages;
+  const std::string adPage = pages.filePath("ad.html").toStdString();
+  const std::string shufflePage = pages.filePath("shuffle.html").toStdString();
+  if (!pages.isValid() || !uikit::WriteFileAtomic(adPage, kAdPage) ||
+      !uikit::WriteFileAtomic(shufflePage, kShufflePage)) {
+    std::fprintf(stderr, "cannot write the advertisement pages\n");
+    return 1;
+  }
+  http.Serve({kAdPath, 200, adPage});
+  http.Serve({std::string(kAdPath) + ".gamead", 200, shufflePage});
   for (const server::HttpRoute& route : script.http) http.Serve(route);
   if (!http.Listen()) {
     std::fprintf(stderr, "cannot listen for HTTP\n");
     return 1;
   }
+  srv.adPageUrl = "http://127.0.0.1:" + std::to_string(http.Port()) + kAdPath;
   std::printf("listening on 127.0.0.1:%u\n", srv.Port());
   std::printf("http on 127.0.0.1:%u\n", http.Port());
   std::printf("seed %lu\n", seed);

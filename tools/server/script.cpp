@@ -6,6 +6,7 @@
 #include "cards/notation.h"
 #include "session/record.h"
 #include "tools/server/rules.h"
+#include "tools/server/table_steps.h"
 #include "uikit/gbk.h"
 
 namespace server {
@@ -219,6 +220,7 @@ bool ParseLine(const std::string& line, Step& step) {
     step.ms = static_cast<uint32_t>(n);
     return !(in >> arg);
   }
+  if (ParseTableStep(op, in, step)) return true;
   return ParseGameStep(op, in, step);
 }
 

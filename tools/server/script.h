@@ -15,6 +15,8 @@
 //   echo                      from now on send every received record back
 //   http <path> <status> [file]   not a step: the HTTP responder's answer for that path
 //                             (see http_responder.h)
+//   notice, start, coins, kick    the table's notices, table starts, coin shortages and forced
+//                             exits (see table_steps.h)
 //
 // The game (see game.h) on the seed of the server; <cards> in the notation "7d 7c Th SJ BJ W",
 // W the wild heart of the level; a <seat> is a seat bit 1, 2, 4 or 8:

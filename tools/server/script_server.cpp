@@ -278,7 +278,7 @@ void ScriptServer::Poll() {
     switch (s.kind) {
       case Step::Kind::kLogin:
         if (!Expect(session::kCmdLogin, {})) return;
-        Send(dispatch::WriteLoginReply({s.turnSeconds, s.result, {}}));
+        Send(dispatch::WriteLoginReply({s.turnSeconds, s.result, adPageUrl}));
         break;
       case Step::Kind::kRelogin:
         if (!Expect(session::kCmdRelogin, {})) return;

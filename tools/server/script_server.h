@@ -40,6 +40,8 @@ class ScriptServer {
   // What the game logged (refused records, time-outs), taken once.
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
 
+  // The advertisement page an accepted login names; none when empty.
+  std::string adPageUrl;
   // Written into bytes 260-261 of every record sent.
   session::SessionTagBytes tag{0x5A, 0xA5};
   // The client's seat bit and the game's seed; both are fixed once the game exists.

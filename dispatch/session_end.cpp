@@ -1,0 +1,70 @@
+#include "dispatch/session_end.h"
+
+#include "platform/waits.h"
+#include "session/leave.h"
+
+namespace dispatch {
+namespace {
+
+constexpr float kResultWindowsWait = 2;
+
+}  // namespace
+
+void ClearDetailKeeping(PlayerDetail& d, DetailKept keep) {
+  std::string dialect = std::move(d.dialect);
+  const int16_t vip = d.vip;
+  const double spareValue4 = d.spareValue4;
+  session::ClearDetail(d);
+  if (keep.dialect) d.dialect = std::move(dialect);
+  if (keep.vip) d.vip = vip;
+  if (keep.spareValue4) d.spareValue4 = spareValue4;
+}
+
+void ShowHistoryWindow(Context& c) {
+  hand::HeroForm& hero = c.scoreWindows.Hero;
+  c.dialogs.Centre(hero);
+  hero.Show();
+}
+
+void StopTableSession(Context& c) {
+  session::State& st = c.session;
+  st.cd.readyCountdownOn = false;
+  st.DisconnectMonitor = false;
+  st.linkCheckTicks = 0;
+  c.n.hand.InGame = false;
+  st.cd.readyDone = false;
+}
+
+void ClosePluginAtEnd(Context& c) {
+  if (c.n.table.resultMode == 1) {
+    c.n.table.propExitPending = true;
+  } else if (c.n.economy.PropState > 0) {
+    c.n.economyCalls.ExitGameDll(0);
+  }
+}
+
+void EndGameSession(Context& c) {
+  for (int j = 1; j < 4; ++j) {
+    if (platform::Image* ok = c.form.OK.Find(j)) ok->SetVisible(false);
+    if (platform::Image* portrait = c.form.Tou.Find(j)) portrait->SetPicture(QImage());
+    c.n.tableCalls.ClearSysmsg(0);
+    c.n.cards.custom[j].name.clear();
+    ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});
+  }
+  c.flow.transport.socket().Close();
+  const bool minimised = c.form.WindowState() == 1;
+  if (!minimised) {
+    ShowHistoryWindow(c);
+    hand::ScoreForm& score = c.scoreWindows.Score;
+    score.Show();
+    c.dialogs.Centre(score);
+    c.scoreWindows.Hero.ZOrder(0);
+    score.ZOrder(0);
+  }
+  platform::SleepSeconds(c.flow.transport.clock(), kResultWindowsWait);
+  session::ResetNetQueues(c.session);
+  c.st().SeatedCount = 0;
+  c.dialogs.RaiseOtherExit();
+}
+
+}  // namespace dispatch

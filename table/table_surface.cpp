@@ -1,0 +1,109 @@
+#include "table/table_surface.h"
+
+namespace table {
+namespace {
+
+constexpr int kEmoticonButtonPicture = 992, kPhraseButtonPicture = 996;
+
+bool TagIsNumberOne(const std::string& tag) {
+  try {
+    return std::stod(tag) == 1;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TableSurface::TableSurface(const TableServices& services, InfoCard& info, RulesWindow& rules,
+                           DialectTip& tip, ButtonRow& row, OwnCardControls own)
+    : s_(services), info_(info), rules_(rules), tip_(tip), row_(row), own_(own) {
+  MainForm& f = s_.form;
+  f.Pic1.MouseDown = [this](int button, int, double, double) { MouseDown(button); };
+  f.Pic1.Click = [this] { Click(); };
+  f.Pic1.MouseMove = [this](int, int, double, double) { MouseMove(); };
+  f.imgLocation.MouseMove = [this](int, int, double, double) { BottomBarMouseMove(); };
+}
+
+void TableSurface::MouseDown(int button) {
+  for (SideWindow w : {SideWindow::kHuifu, SideWindow::kTalk, SideWindow::kFrmDialect,
+                       SideWindow::kVosSet, SideWindow::kScore, SideWindow::kHero}) {
+    HideSideWindow(s_.windows, w);
+  }
+  tip_.Hide();
+  table::State& t = s_.n.table;
+  hand::State& h = s_.n.hand;
+  if (!s_.session.isOnline || t.autoPlayOn) return;
+  s_.session.cd.timeOutAuto_Num = 0;
+  if (button == platform::kRightButton) {
+    t.dragLock = true;
+    if (t.cardToRestore >= 0) own_.cards.PutBackCards();
+    if (h.ownTurn && h.myTurn) {
+      s_.session.cd.timeOutAuto_Num = 0;
+      s_.n.handCalls.PlaySelectedCards(true);
+      t.restoreAtHandEnd = false;
+    }
+    t.dragLock = false;
+  }
+  if (button == platform::kLeftButton && h.payTributeTurn && s_.form.imgdedai.Visible()) {
+    s_.form.imgdedai.SetVisible(false);
+  }
+  if (button == platform::kRightButton && h.tributePhase && s_.session.isOnline &&
+      (h.payTributeTurn || h.returnTributeTurn) && s_.form.imggong.Click) {
+    s_.form.imggong.Click();
+  }
+}
+
+void TableSurface::Click() {
+  for (SideWindow w : {SideWindow::kTalk, SideWindow::kHuifu, SideWindow::kScore, SideWindow::kHero,
+                       SideWindow::kVosSet}) {
+    HideSideWindow(s_.windows, w);
+  }
+  if (platform::Form* exit = s_.dialogs.exitForm()) exit->Hide();
+  if (platform::Form* other = s_.dialogs.otherExitForm()) other->Hide();
+  info_.Hide();
+  rules_.Hide();
+  s_.n.economyCalls.HideExchangeShop();
+  HideSideWindow(s_.windows, SideWindow::kFrmBiaoqing);
+  s_.economy.HideVipPanel();
+  for (EconomyPanel p : {EconomyPanel::kPic_prizesort, EconomyPanel::kPic_chipinfo}) {
+    platform::Control& panel = s_.economy.Panel(p);
+    if (panel.Visible()) panel.SetVisible(false);
+  }
+}
+
+void TableSurface::MouseMove() {
+  table::State& t = s_.n.table;
+  s_.tournament.ResetHover();
+  s_.economy.ResetHover();
+  own_.flush.PutBackHover();
+  if (t.cardToRestore >= 0) own_.cards.PutBackCardsInFull();
+  row_.ResetHover();
+  own_.actions.PutBackHover();
+  info_.Hide();
+  own_.cards.PutBackPressLift();
+  t.lastClickedCard = -1;
+  economy::State& e = s_.n.economy;
+  e.ownVideoShown = false;
+  if (e.videoSeat >= 1 && e.videoSeat <= 3 && e.PropState > 0) {
+    s_.props.ShowQxVideo(static_cast<int16_t>(e.videoSeat - 1), false, 0);
+  }
+  e.videoSeat = 0;
+}
+
+void TableSurface::BottomBarMouseMove() {
+  MainForm& f = s_.form;
+  s_.economy.ResetBarHover();
+  if (TagIsNumberOne(f.imgword1.Tag())) {
+    f.imgword1.SetTag("0");
+    f.LoadGifRes(kEmoticonButtonPicture, f.imgword1);
+  }
+  if (TagIsNumberOne(f.imgword2.Tag())) {
+    f.imgword2.SetTag("0");
+    f.LoadGifRes(kPhraseButtonPicture, f.imgword2);
+  }
+  own_.cards.PutBackPressLift();
+  s_.n.table.lastClickedCard = -1;
+}
+
+}  // namespace table

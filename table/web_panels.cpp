@@ -1,0 +1,120 @@
+#include "table/web_panels.h"
+
+#include <charconv>
+
+namespace table {
+namespace {
+
+constexpr int kShuffleCaptionMs = 300;
+constexpr int kCountdownDigits = 3;
+
+}  // namespace
+
+WebPanels::WebPanels(MainForm& form, State& state) : f_(form), t_(state) {
+  f_.WebBrowser1.DocumentComplete = [this](const std::string&) { AdComplete(); };
+  f_.WebBrowser1.NavigateError = [this](const std::string&, int) {
+    f_.WebBrowser1.SetVisible(false);
+    t_.adNavError = true;
+  };
+  f_.WebBrowser2.DocumentComplete = [this](const std::string&) { ShuffleComplete(); };
+  f_.WebBrowser2.NavigateError = [this](const std::string&, int) {
+    f_.WebBrowser2.SetVisible(false);
+    t_.shufflePageError = true;
+  };
+  f_.TimerShuffle.OnTimer = [this] { ShuffleTick(); };
+  f_.Timer_ani.OnTimer = [this] { CountdownTick(); };
+}
+
+void WebPanels::ShowAdPage(const std::string& url) {
+  platform::WebBrowser& panel = f_.WebBrowser1;
+  panel.Navigate(url);
+  panel.Move(platform::ScreenWidthTwips() / platform::kTwipsPerPixel,
+             platform::ScreenHeightTwips() / platform::kTwipsPerPixel);
+  panel.SetVisible(true);
+}
+
+// After a failed navigation the panel stays hidden for the rest of the run.
+void WebPanels::AdComplete() {
+  if (t_.adNavError) return;
+  platform::WebBrowser& panel = f_.WebBrowser1;
+  panel.Move(f_.Bird.Left(), f_.Bird.Top());
+  panel.SetVisible(true);
+  panel.ZOrder(0);
+}
+
+void WebPanels::PlaceShuffleScreen() {
+  const double s = f_.TableScale().y;
+  platform::Image& bar = f_.ImgShuffle;
+  bar.Move(f_.Imgwealth.Left() + f_.Imgwealth.Width() + 16 * s, 380 * s);
+  f_.LblShuffle.Move(bar.Left(), bar.Top() + 6 * s);
+  f_.WebBrowser2.Move(bar.Left(), bar.Top() + bar.Height(), bar.Width(), 2 * bar.Height());
+}
+
+void WebPanels::RaiseShuffleScreen() {
+  f_.ImgShuffle.SetVisible(true);
+  f_.ImgShuffle.ZOrder(0);
+  f_.LblShuffle.SetVisible(true);
+  f_.LblShuffle.ZOrder(0);
+  f_.TimerShuffle.SetInterval(kShuffleCaptionMs);
+  f_.TimerShuffle.SetEnabled(true);
+  t_.shuffleStep = 0;
+  f_.LblShuffle.SetCaption(t_.shuffleCaptions[0]);
+  t_.shufflePending = false;
+  t_.shuffleShown = true;
+  // The page shows once it has loaded (ShuffleComplete).
+  f_.WebBrowser2.Navigate(t_.shufflePageUrl);
+}
+
+void WebPanels::TakeDownShuffleScreen() {
+  f_.TimerShuffle.SetEnabled(false);
+  f_.ImgShuffle.SetVisible(false);
+  f_.LblShuffle.SetVisible(false);
+  f_.WebBrowser2.SetVisible(false);
+  t_.shufflePending = false;
+  t_.shuffleShown = false;
+}
+
+// A page that completes after the screen went down stays hidden.
+void WebPanels::ShuffleComplete() {
+  platform::WebBrowser& panel = f_.WebBrowser2;
+  if (t_.shufflePageError || !t_.shuffleShown) {
+    panel.SetVisible(false);
+    return;
+  }
+  panel.ZOrder(0);
+  panel.SetVisible(true);
+}
+
+void WebPanels::ShuffleTick() {
+  if (t_.shuffleStep < 0 || t_.shuffleStep >= static_cast<int>(t_.shuffleCaptions.size())) {
+    t_.shuffleStep = 0;
+  }
+  f_.LblShuffle.SetCaption(t_.shuffleCaptions[t_.shuffleStep]);
+  if (++t_.shuffleStep > 3) t_.shuffleStep = 0;
+}
+
+void WebPanels::StopCountdown() {
+  for (int k = 0; k < kCountdownDigits; ++k) f_.Picture_ani[k].SetVisible(false);
+  f_.Timer_ani.SetEnabled(false);
+  f_.Timer_ani.SetTag("0");
+  t_.aniPlaying = false;
+}
+
+// The timer's tag holds the step shown: 0, 1, 2 for the digits 3, 2 and 1.
+void WebPanels::CountdownTick() {
+  for (int k = 0; k < kCountdownDigits; ++k) f_.Picture_ani[k].SetVisible(false);
+  const std::string& tag = f_.Timer_ani.Tag();
+  int step = 0;
+  std::from_chars(tag.data(), tag.data() + tag.size(), step);
+  ++step;
+  f_.Timer_ani.SetTag(std::to_string(step));
+  if (step > 2 || step < 0) {
+    f_.Timer_ani.SetEnabled(false);
+    t_.aniPlaying = false;
+    return;
+  }
+  f_.Picture_ani[step].SetVisible(true);
+  f_.Picture_ani[step].ZOrder(0);
+}
+
+}  // namespace table

@@ -177,17 +177,22 @@ TEST_F(WebEngine, LinksToOtherSchemesAreRefused) {
       {"about:blank", {"error -301 about:blank", "complete about:blank"}, ""},
       {Url("/next.html"), {"complete " + Url("/next.html")}, "/next.html"},
   };
+  // Each case on a page of its own: a second load of the address already shown may be taken
+  // for the page itself and never report its end.
+  int n = 0;
   for (const auto& c : cases) {
-    Write("links.html", std::string("<html><body style='") + kPageStyle + "'><a href='" + c.href +
-                            "' style='display:block;height:300px'>link</a></body></html>");
-    responder_.Serve({"/links.html", 200, "links.html"});
-    Load("/links.html");
+    const std::string links = "/links" + std::to_string(++n) + ".html";
+    Write(links.substr(1), std::string("<html><body style='") + kPageStyle + "'><a href='" +
+                               c.href + "' style='display:block;height:300px'>link</a></body></html>");
+    responder_.Serve({links, 200, links.substr(1)});
+    Load(links);
     events_.clear();
     ASSERT_TRUE(ClickUntil(QPoint(100, 100), [&] { return events_.size() >= c.events.size(); }))
         << c.href;
     EXPECT_EQ(events_, c.events) << c.href;
     if (!c.pageAfter.empty()) {
-      EXPECT_EQ(EnginePage()->url().toString().toStdString(), Url(c.pageAfter)) << c.href;
+      const std::string after = c.pageAfter == "/links.html" ? links : c.pageAfter;
+      EXPECT_EQ(EnginePage()->url().toString().toStdString(), Url(after)) << c.href;
     }
   }
 }

@@ -41,9 +41,12 @@ std::vector<uint8_t> GetGifResBytes(int number, std::string_view typeName) {
 }
 
 platform::Picture GetGifResPicture(int number, std::string_view typeName) {
-  std::vector<uint8_t> raw = GetGifResBytes(number, typeName);
-  return Decode(
-      QByteArray::fromRawData(reinterpret_cast<const char*>(raw.data()), qsizetype(raw.size())));
+  return DecodePicture(GetGifResBytes(number, typeName));
+}
+
+platform::Picture DecodePicture(const std::vector<uint8_t>& bytes) {
+  return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
+                                        qsizetype(bytes.size())));
 }
 
 platform::Picture LoadPictureFile(const std::string& path) {

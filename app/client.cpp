@@ -1,5 +1,6 @@
 #include "app/client.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 #include "table/window_layout.h"
@@ -11,6 +12,8 @@ namespace {
 std::string Or(const std::string& value, std::string (*fallback)()) {
   return value.empty() ? fallback() : value;
 }
+
+std::string ProgramFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 std::string DataLocation() {
   return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
@@ -29,6 +32,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
+  if (!o.pluginLoader) pluginLoader = std::make_unique<platform::QtLibraryLoader>();
 }
 
 Client::Client(const ClientOptions& options)
@@ -38,6 +42,7 @@ Client::Client(const ClientOptions& options)
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
+      pluginLoader(options.pluginLoader ? *options.pluginLoader : *real.pluginLoader),
       dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
@@ -46,7 +51,9 @@ Client::Client(const ClientOptions& options)
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
           economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
-                                  economyWindows, dataDir})),
+                                  economyWindows, dataDir, pluginLoader,
+                                  Or(options.programFolder, ProgramFolder), handCalls})),
+      plugin(std::make_unique<PluginPort>(economyCalls->plugin)),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -72,7 +79,7 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, resultWindows, panels},
+                    {*plugin, chat, resultWindows, panels},
                     *logTicker,
                     *matchRoutes,
                     *matchBar});

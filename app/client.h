@@ -44,9 +44,11 @@ struct ClientOptions {
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
-  std::string hallDir;   // the hall endpoints' folder, for the real hall link
-  std::string lockPath;  // the one-instance lock, for the real shell
-  std::string dataDir;   // the per-user data folder; the system's when empty
+  platform::LibraryLoader* pluginLoader = nullptr;
+  std::string hallDir;        // the hall endpoints' folder, for the real hall link
+  std::string lockPath;       // the one-instance lock, for the real shell
+  std::string dataDir;        // the per-user data folder; the system's when empty
+  std::string programFolder;  // the props plug-in lies under it; the program's own when empty
 };
 
 // The real services, made only for what the options leave out.
@@ -57,6 +59,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+  std::unique_ptr<platform::QtLibraryLoader> pluginLoader;
 };
 
 // The tournament's calls from the session layer: its reset, the plain table's layout with the
@@ -85,6 +88,21 @@ class TournamentPort : public TournamentStandIn {
   const session::State& session_;
 };
 
+// The dispatcher's calls of the props plug-in, to the economy's bridge.
+class PluginPort : public dispatch::PluginCalls {
+ public:
+  explicit PluginPort(economy::PluginBridge& bridge) : b_(bridge) {}
+  bool Exists() override { return b_.Exists(); }
+  void InitGameDll() override { b_.InitGameDll(); }
+  void Rec_MSG(const session::Record& m) override { b_.Rec_MSG(m); }
+  void ClearUser(int16_t seat) override { b_.ClearUser(seat); }
+  bool SetUserinfo(const dispatch::PluginUser& user) override { return b_.SetUserinfo(user); }
+  void ExitStayingAtTable() override { b_.ExitStayingAtTable(); }
+
+ private:
+  economy::PluginBridge& b_;
+};
+
 struct Client {
   // The windows are created at once; a QApplication must exist.
   explicit Client(const ClientOptions& options = {});
@@ -100,6 +118,7 @@ struct Client {
   platform::HallLink& hallLink;
   session::Shell& shell;
   platform::Http& http;
+  platform::LibraryLoader& pluginLoader;
   std::string dataDir;
 
   // States.
@@ -121,14 +140,15 @@ struct Client {
   HandStandIn handCalls;
   SocialStandIn socialCalls;
   // What the dispatcher calls outside the table window.
-  PluginStandIn plugin;
   ChatStandIn chat;
   ResultWindowsStandIn resultWindows;
   PanelsStandIn panels;
   std::unique_ptr<LogTickerStandIn> logTicker;
-  // The economy, on stand-ins of its parts and windows not built yet.
+  // The economy, on stand-ins of its parts and windows not built yet, with its props plug-in
+  // bridge.
   EconomyWindowsStandIn economyWindows;
   std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
+  std::unique_ptr<PluginPort> plugin;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
   tournament::CatalogueGoods goods{economy};

@@ -22,7 +22,6 @@ class TableStandIn : public TableCalls {
  public:
   using TableCalls::TableCalls;
   void ShowShuffleScreen() override {}
-  void SetPropCaption(const std::string&) override {}
   void UnloadDragWindow() override {}
   void HideSpeechBubblesAndBomb(bool) override {}
 };
@@ -33,8 +32,10 @@ class HandStandIn : public session::HandCalls {
   void ClearSeatHands() override {}
   void ClearSeatHands2() override {}
   void PlaySelectedCards() override {}
-  void SuanFen(const session::Record&) override {}
+  // The records handed to the result display are noted for the tests.
+  void SuanFen(const session::Record& result) override { results.push_back(result); }
   void ClearHandHistory(int) override {}
+  std::vector<session::Record> results;
 };
 
 class SocialStandIn : public session::SocialCalls {
@@ -54,6 +55,7 @@ class SocialStandIn : public session::SocialCalls {
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
 // tested without the economy.
+// The props plug-in is never there: nothing queued, no score information.
 class EconomyBuiltStandIn : public session::EconomyCalls {
  public:
   void InitPrizeChip() override {}
@@ -61,19 +63,8 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   bool GetAllGoods() override { return true; }
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
-};
-
-// The economy's calls of its parts not built yet (jade tasks, the exchange shop, the props
-// plug-in), on top of the built ones. The plug-in is never there: nothing queued, no score
-// information.
-template <typename Built = EconomyBuiltStandIn>
-class EconomyStandIn : public Built {
- public:
-  using Built::Built;
-  void InitJadeTask() override {}
-  void ExitGameDll(int16_t kind) override { exits.push_back(kind); }
+  void ExitGameDll(int16_t) override {}
   void ReleasePlugin() override {}
-  void HideExchangeShop() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
   void UpdataMyProp() override {}
@@ -86,8 +77,17 @@ class EconomyStandIn : public Built {
                       const std::vector<int32_t>&) override {}
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
+  void SetPropCaption(const std::string&) override {}
+};
 
-  std::vector<int16_t> exits;  // ExitGameDll's arguments, for tests
+// The economy's calls of its parts not built yet (jade tasks, the exchange shop), on top of the
+// built ones.
+template <typename Built = EconomyBuiltStandIn>
+class EconomyStandIn : public Built {
+ public:
+  using Built::Built;
+  void InitJadeTask() override {}
+  void HideExchangeShop() override {}
 };
 
 // The windows the economy reaches that are not built yet: the goods window, the emoticon
@@ -107,25 +107,6 @@ class TournamentStandIn : public session::TournamentCalls {
   void ShowMainFormByMatchType() override {}
   void refreshLeftTime() override {}
   void HideTournamentControls() override {}
-};
-
-// The props plug-in is never there unless a test says so; what the handlers ask of it is
-// noted for the tests.
-class PluginStandIn : public dispatch::PluginCalls {
- public:
-  bool Exists() override { return present; }
-  void InitGameDll() override { calls.push_back("init"); }
-  void Rec_MSG(const session::Record& m) override {
-    calls.push_back("rec " + std::to_string(m[session::kCmdOffset]));
-  }
-  void ClearUser(int16_t seat) override { calls.push_back("clear " + std::to_string(seat)); }
-  bool SetUserinfo(const dispatch::PluginUser& user) override {
-    calls.push_back("user " + std::to_string(user.seat) + " " + user.account);
-    return accepts;
-  }
-  bool present = false;
-  bool accepts = true;
-  std::vector<std::string> calls;
 };
 
 class ChatStandIn : public dispatch::ChatCalls {

@@ -8,6 +8,7 @@
 
 #include "economy/bet_bar.h"
 #include "economy/economy_windows.h"
+#include "economy/plugin_bridge.h"
 #include "economy/prize_pool.h"
 #include "economy/records.h"
 #include "economy/state.h"
@@ -28,6 +29,11 @@ struct EconomyContext {
   social::LogTickerView& log;
   EconomyWindows& windows;
   std::string dataFolder;  // the per-user data folder, home of userinfo.ini
+  // The props plug-in: the loader of its library, the program folder that holds it, and the
+  // result display that it defers.
+  platform::LibraryLoader& pluginLoader;
+  std::string programFolder;
+  session::HandCalls& hand;
 };
 
 class Economy : public session::EconomyCalls {
@@ -42,6 +48,22 @@ class Economy : public session::EconomyCalls {
   bool GetAllGoods() override;
   void PerTickWork() override;  // rolls the prize pool
   void ApplyChip(bool force) override;
+  // The props plug-in bridge's (economy_plugin.cpp).
+  void ExitGameDll(int16_t kind) override;
+  void ReleasePlugin() override;
+  void RecState(bool connected) override;
+  void FixBuffPos() override;
+  void UpdataMyProp() override;
+  int16_t CheckSendBuff() override;
+  session::PropItem GetSendBuff() override;
+  int16_t GetScoreInfo(PropScoreInfo& info) override;
+  void InitShowNext() override;
+  void ShowPropSysMsg(const std::string& text) override;
+  void ShowPropNotice(const std::string& text, const std::vector<int32_t>& geometry,
+                      const std::vector<int32_t>& extra) override;
+  void StartChestPick() override;
+  void OpenChest(int16_t index) override;
+  void SetPropCaption(const std::string& text) override;
 
   // The decoder's records.
   void OnPropsBag(const PropsBag& bag);       // 85
@@ -69,6 +91,7 @@ class Economy : public session::EconomyCalls {
   const platform::Picture& GoodsPicture(int index) const;
 
   BetBarControls bar;
+  PluginBridge plugin;
   // The announcement of a new entry certificate, and its text.
   platform::PictureBox pic_chly_back;
   platform::Label lbl_info;

@@ -68,7 +68,6 @@ class TableCalls {
   virtual bool VipBadgeVisible(int seat) = 0;
   virtual void ClearSysmsg(int line) = 0;
   virtual void AddSysmsg(int line, const std::string& text) = 0;
-  virtual void SetPropCaption(const std::string& text) = 0;  // LbProp
   virtual void HideAutoPlayOverlay() = 0;
   virtual void UnloadDragWindow() = 0;  // FrmMovePai
   virtual void ClearChatInput() = 0;
@@ -171,6 +170,7 @@ class EconomyCalls {
                               const std::vector<int32_t>& extra) = 0;
   virtual void StartChestPick() = 0;
   virtual void OpenChest(int16_t index) = 0;
+  virtual void SetPropCaption(const std::string& text) = 0;  // LbProp, the chest countdown
 };
 
 // The tournament.

@@ -13,6 +13,7 @@
 #include "dispatch/records.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
+#include "tests/economy/scripted_plugin.h"
 
 namespace app::testing {
 
@@ -21,6 +22,11 @@ constexpr session::SessionTagBytes kTag = {0x5A, 0xA5};
 // The hall folder is the local one, with its goods catalogue for site 1.
 const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$" +
                           economy_test::HallFolder() + "$";
+// The same with the hall's plug-in switch (field 14) on and 7 for the plug-in (field 15).
+const std::string kPluginLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$1$7$1$" +
+                                economy_test::HallFolder() + "$";
+// The program folder the client looks for its plug-in in; the scripted one lies there.
+constexpr const char* kProgramFolder = "/opt/luodui-test";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
 const std::string kWatchLine =
@@ -72,8 +78,13 @@ inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
 // A client in a fresh data folder of its own.
 class ClientOnFakes {
  public:
-  explicit ClientOnFakes(const std::string& dataDir) : client(Options(dataDir)) {
+  // The plug-in from the scripted one's fake library, or from `loader` under `programFolder`.
+  explicit ClientOnFakes(const std::string& dataDir, platform::LibraryLoader* loader = nullptr,
+                         const std::string& programFolder = kProgramFolder)
+      : client(Options(dataDir, loader, programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+    plugin.layout = economy_test::UsableLayout();
+    economy_test::InstallPlugin(pluginLoader, kProgramFolder, &plugin);
   }
 
   bool Start(const std::string& commandLine = kLine) {
@@ -119,16 +130,22 @@ class ClientOnFakes {
   platform::FakeHallLink hall;
   session::RecordingShell shell;
   platform::FakeHttp http;
+  // The props plug-in: it starts only with the hall's switch on (kPluginLine).
+  platform::FakeLibraryLoader pluginLoader;
+  economy_test::ScriptedPlugin plugin;
   Client client;
 
  private:
-  ClientOptions Options(const std::string& dataDir) {
+  ClientOptions Options(const std::string& dataDir, platform::LibraryLoader* loader,
+                        const std::string& programFolder) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
     o.hallLink = &hall;
     o.shell = &shell;
     o.http = &http;
+    o.pluginLoader = loader ? loader : &pluginLoader;
+    o.programFolder = programFolder;
     o.dataDir = dataDir;
     return o;
   }

@@ -9,12 +9,15 @@ namespace session_test {
 
 class ClientEndToEnd : public EndToEndTest {
  protected:
-  explicit ClientEndToEnd(const char* hallName) : EndToEndTest(hallName), client(Options()) {
+  // programFolder: where the client looks for its props plug-in; the program's own when empty.
+  explicit ClientEndToEnd(const char* hallName, const std::string& programFolder = "")
+      : EndToEndTest(hallName), client(Options(programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
     options.hallFolder = economy_test::HallFolder();
   }
-  app::ClientOptions Options() {
+  app::ClientOptions Options(const std::string& programFolder) {
     app::ClientOptions o;
+    o.programFolder = programFolder;
     o.clock = &clock;
     o.hallDir = hallDir.toStdString();
     o.lockPath = (hallDir + "/client.lock").toStdString();

@@ -31,6 +31,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
   }
+  if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
   if (!o.pluginLoader) pluginLoader = std::make_unique<platform::QtLibraryLoader>();
 }
@@ -44,16 +45,28 @@ Client::Client(const ClientOptions& options)
       http(options.http ? *options.http : *real.http),
       pluginLoader(options.pluginLoader ? *options.pluginLoader : *real.pluginLoader),
       dataDir(Or(options.dataDir, DataLocation)),
+      sound(options.sound ? *options.sound : *real.sound),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
+      scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
+          clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
       economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
           economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
                                   economyWindows, dataDir, pluginLoader,
-                                  Or(options.programFolder, ProgramFolder), handCalls})),
-      plugin(std::make_unique<PluginPort>(economyCalls->plugin)),
+                                  Or(options.programFolder, ProgramFolder),
+                                  [this] { handFlow->ShowSavedResults(); }})),
+      economyHand(*economyCalls),
+      plugin(economyCalls->plugin),
+      sounds(sound, social, dispatch),
+      socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
+          sounds, Or(options.programFolder, ProgramFolder),
+          [this] { return mainForm->WindowState() == 1; })),
+      handFlow(std::make_unique<hand::HandFlow>(
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan,
+                             *economyCalls, sounds, *tableCalls, *scoreWindows})),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -79,10 +92,17 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {*plugin, chat, resultWindows, panels},
+                    {plugin, chat, panels, economyHand},
                     *logTicker,
                     *matchRoutes,
-                    *matchBar});
+                    *matchBar,
+                    *handFlow,
+                    *scoreWindows,
+                    sounds});
+  // Until the economy's jade step shows the score board, its tick does it here.
+  economyCalls->scorePanelStep = [this] {
+    if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
+  };
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -103,8 +123,8 @@ session::States Client::States() {
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),    *tableCalls,   handCalls,       *dispatcher,
-          socialCalls, *economyCalls, *tournamentCalls};
+  return {States(),     *tableCalls,   *handFlow,       *dispatcher,
+          *socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -12,15 +12,20 @@
 #include "dispatch/state.h"
 #include "economy/economy.h"
 #include "economy/state.h"
+#include "hand/hand_flow.h"
+#include "hand/score_windows.h"
 #include "hand/state.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
+#include "platform/sound_qt.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "session/startup_qt.h"
 #include "session/state.h"
+#include "social/session_port.h"
+#include "social/sounds.h"
 #include "social/state.h"
 #include "table/auto_play_overlay.h"
 #include "table/main_form.h"
@@ -44,11 +49,14 @@ struct ClientOptions {
   platform::HallLink* hallLink = nullptr;
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
+  platform::Sound* sound = nullptr;
   platform::LibraryLoader* pluginLoader = nullptr;
-  std::string hallDir;        // the hall endpoints' folder, for the real hall link
-  std::string lockPath;       // the one-instance lock, for the real shell
-  std::string dataDir;        // the per-user data folder; the system's when empty
-  std::string programFolder;  // the props plug-in lies under it; the program's own when empty
+  std::string hallDir;   // the hall endpoints' folder, for the real hall link
+  std::string lockPath;  // the one-instance lock, for the real shell
+  std::string dataDir;   // the per-user data folder; the system's when empty
+  // The sound folders lie beside it and the props plug-in under it; the program's own when
+  // empty.
+  std::string programFolder;
 };
 
 // The real services, made only for what the options leave out.
@@ -58,6 +66,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<platform::QtSound> sound;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
   std::unique_ptr<platform::QtLibraryLoader> pluginLoader;
 };
@@ -88,6 +97,17 @@ class TournamentPort : public TournamentStandIn {
   const session::State& session_;
 };
 
+// The economy's steps of a hand, as the dispatcher's handlers call them.
+class EconomyHandPort : public dispatch::EconomyHandCalls {
+ public:
+  explicit EconomyHandPort(economy::Economy& economy) : economy_(economy) {}
+  void OnDeal() override { economy_.OnDeal(); }
+  void OnHandResult() override { economy_.OnHandResult(); }
+
+ private:
+  economy::Economy& economy_;
+};
+
 // The dispatcher's calls of the props plug-in, to the economy's bridge.
 class PluginPort : public dispatch::PluginCalls {
  public:
@@ -97,6 +117,7 @@ class PluginPort : public dispatch::PluginCalls {
   void Rec_MSG(const session::Record& m) override { b_.Rec_MSG(m); }
   void ClearUser(int16_t seat) override { b_.ClearUser(seat); }
   bool SetUserinfo(const dispatch::PluginUser& user) override { return b_.SetUserinfo(user); }
+  void InitShowEnd() override { b_.InitShowEnd(); }
   void ExitStayingAtTable() override { b_.ExitStayingAtTable(); }
 
  private:
@@ -120,6 +141,7 @@ struct Client {
   platform::Http& http;
   platform::LibraryLoader& pluginLoader;
   std::string dataDir;
+  platform::Sound& sound;
 
   // States.
   cards::State cards;
@@ -137,18 +159,22 @@ struct Client {
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
-  HandStandIn handCalls;
-  SocialStandIn socialCalls;
-  // What the dispatcher calls outside the table window.
-  ChatStandIn chat;
-  ResultWindowsStandIn resultWindows;
-  PanelsStandIn panels;
+  // The score board and the hand history, with the hand records file in the data folder.
+  std::unique_ptr<hand::ScoreWindows> scoreWindows;
+  // The notice line, and the economy on stand-ins of its parts and windows not built yet, with
+  // its props plug-in bridge.
   std::unique_ptr<LogTickerStandIn> logTicker;
-  // The economy, on stand-ins of its parts and windows not built yet, with its props plug-in
-  // bridge.
   EconomyWindowsStandIn economyWindows;
   std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
-  std::unique_ptr<PluginPort> plugin;
+  EconomyHandPort economyHand;
+  PluginPort plugin;
+  // The sound, and the hand flow on the table window.
+  social::Sounds sounds;
+  std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
+  std::unique_ptr<hand::HandFlow> handFlow;
+  // What the dispatcher calls outside the table window.
+  ChatStandIn chat;
+  PanelsStandIn panels;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
   tournament::CatalogueGoods goods{economy};

@@ -2,11 +2,13 @@
 // The subsystems and parts of the table window that are not built yet: what the session layer
 // calls of them does nothing here. This file is the list of what is missing; each class goes
 // (or loses its calls) as its owner lands.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dispatch/calls.h"
 #include "economy/economy_windows.h"
+#include "economy/state.h"
 #include "session/neighbours.h"
 #include "social/log_ticker.h"
 
@@ -23,29 +25,13 @@ class TableStandIn : public TableCalls {
   using TableCalls::TableCalls;
   void ShowShuffleScreen() override {}
   void UnloadDragWindow() override {}
-  void HideSpeechBubblesAndBomb(bool) override {}
 };
 
-class HandStandIn : public session::HandCalls {
+// The chat's calls, on top of the sound's own.
+template <typename SocialCalls>
+class SocialStandIn : public SocialCalls {
  public:
-  void ResetTableForNewHand() override {}
-  void ClearSeatHands() override {}
-  void ClearSeatHands2() override {}
-  void PlaySelectedCards() override {}
-  // The records handed to the result display are noted for the tests.
-  void SuanFen(const session::Record& result) override { results.push_back(result); }
-  void ClearHandHistory(int) override {}
-  std::vector<session::Record> results;
-};
-
-class SocialStandIn : public session::SocialCalls {
- public:
-  void InitSoundFiles() override {}
-  void InitSound() override {}
-  void StartMusic() override {}
-  void PlayCountdownTick() override {}
-  void StopSound() override {}
-  void StopMusic() override {}
+  using SocialCalls::SocialCalls;
   void StartPrivateChat(int) override {}
   void ClearEmoticons() override {}
   void ClearChatLog() override {}
@@ -54,8 +40,8 @@ class SocialStandIn : public session::SocialCalls {
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
-// tested without the economy.
-// The props plug-in is never there: nothing queued, no score information.
+// tested without the economy. The props plug-in is never there: nothing queued, no score
+// information.
 class EconomyBuiltStandIn : public session::EconomyCalls {
  public:
   void InitPrizeChip() override {}
@@ -65,6 +51,7 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void ApplyChip(bool) override {}
   void ExitGameDll(int16_t) override {}
   void ReleasePlugin() override {}
+  void ResetPropShow() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
   void UpdataMyProp() override {}
@@ -88,7 +75,23 @@ class EconomyStandIn : public Built {
   using Built::Built;
   void InitJadeTask() override {}
   void HideExchangeShop() override {}
+  void HideJadeTask() override {}
+  // The score board's step, until the economy's jade step shows it: see ScorePanelDue.
+  void PerTickWork() override {
+    Built::PerTickWork();
+    if (scorePanelStep) scorePanelStep();
+  }
+
+  std::function<void()> scorePanelStep;
 };
+
+// The score board marked by the result display is due once more than 2000 ms have passed since
+// scorePanelTime; true once, when it is (the mark is then taken down).
+inline bool ScorePanelDue(economy::State& e, uint32_t nowMs) {
+  if (!e.scorePanelPending || nowMs - e.scorePanelTime <= 2000) return false;
+  e.scorePanelPending = false;
+  return true;
+}
 
 // The windows the economy reaches that are not built yet: the goods window, the emoticon
 // picker, the rules window, the honour list, the score board and the scrolling text line.
@@ -112,13 +115,6 @@ class TournamentStandIn : public session::TournamentCalls {
 class ChatStandIn : public dispatch::ChatCalls {
  public:
   void ChatMsg(const session::Record&) override {}
-};
-
-// The score board and the history window.
-class ResultWindowsStandIn : public dispatch::ResultWindowCalls {
- public:
-  void ShowSeatPlayer(int, const std::string&, int) override {}
-  void ClearHeroSeat(int) override {}
 };
 
 // The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.

@@ -89,6 +89,11 @@ int CardPictureIndex(CardCode c) {
   return 16 * BitIndex(static_cast<int16_t>(CardSuit(c))) + code;
 }
 
+double OwnRowLeft(double handX, int count, int slot, double width, double scaleX) {
+  return handX - (0.11 * count + 0.39) * 90 * scaleX + (scaleX != 1.0 ? 50 * scaleX : 0.0) +
+         0.22 * width * scaleX * slot;
+}
+
 void SortCard(State& s, HandView& view, const HandLayout& layout, int seat, int count, int order) {
   if (count <= 1 || !ValidRange(seat, count)) return;
   SeatRecord& record = s.custom[seat];
@@ -124,8 +129,7 @@ void SortCard(State& s, HandView& view, const HandLayout& layout, int seat, int 
     int el = element(i);
     view.SetCardPicture(seat, el, CardPictureIndex(record.cards[i].Value));
     if (seat == 0) {
-      double left =
-          record.handX - h + (sx != 1.0 ? 50 * sx : 0.0) + 0.22 * view.ElementWidth(0, el) * sx * i;
+      const double left = OwnRowLeft(record.handX, count, i, view.ElementWidth(0, el), sx);
       view.SetLeft(0, el, static_cast<float>(left));
       view.BringToFront(0, el);
       view.SetVisible(0, el, true);

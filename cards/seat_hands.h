@@ -21,6 +21,10 @@ void SortByGroupSize(State& s, int seat, int count, int level);
 // pictures out on the table. Counts of 0 or 1 do nothing at all.
 void SortCard(State& s, HandView& view, const HandLayout& layout, int seat, int count, int order);
 
+// Left of slot `slot` in the own row of `count` cards of width `width`: the row centred on handX,
+// 50 further right on the small table. The deal, the hand sort and the re-lay after a play use it.
+double OwnRowLeft(double handX, int count, int slot, double width, double scaleX);
+
 // Picture index of a card face: 16 * suit index + rank, with 15 for a 2, 16 and 17 for the jokers.
 int CardPictureIndex(CardCode c);
 

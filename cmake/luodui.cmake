@@ -2,13 +2,24 @@ find_package(GTest REQUIRED)
 
 add_custom_target(asan_tests)
 
-# luodui_test(name [QT] SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS asan])
+# The local hall folder (the goods catalogue and pictures) for a test or benchmark that starts
+# the client.
+function(luodui_use_hall name)
+  target_compile_definitions(${name} PRIVATE LUODUI_HALL_DIR="${LUODUI_HALL_DIR}")
+  add_dependencies(${name} hall_fixture)
+endfunction()
+
+# luodui_test(name [QT] [HALL] SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS asan])
 # One GoogleTest binary, registered with CTest; window tests run headless.
 # QT gives the binary a main() that creates a QApplication first.
+# HALL gives it the local hall folder the build writes (LUODUI_HALL_DIR).
 # The label asan puts the binary into the AddressSanitizer run of test.sh.
 function(luodui_test name)
-  cmake_parse_arguments(T "QT" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "QT;HALL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  if(T_HALL)
+    luodui_use_hall(${name})
+  endif()
   if(T_QT)
     target_link_libraries(${name} PRIVATE ${T_LIBS} qt_test_main GTest::gtest GTest::gmock)
   else()
@@ -26,9 +37,12 @@ function(luodui_test name)
   endif()
 endfunction()
 
-# luodui_bench(name SOURCES a.cpp LIBS lib1)
+# luodui_bench(name [HALL] SOURCES a.cpp LIBS lib1)
 function(luodui_bench name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "HALL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
+  if(B_HALL)
+    luodui_use_hall(${name})
+  endif()
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()

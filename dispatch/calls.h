@@ -1,7 +1,7 @@
 #pragma once
 // What the handlers call of the subsystems and windows outside the table window: the props
-// plug-in, chat, the score board and history windows, the web panels with the seat-shuffle
-// screen. One narrow interface each; the client binds them to their owners, or to the
+// plug-in, chat, the web panels with the seat-shuffle
+// screen, the economy's steps of a hand. One narrow interface each; the client binds them to their owners, or to the
 // stand-ins in app/ while the owner is not built.
 #include <cstdint>
 #include <string>
@@ -24,6 +24,8 @@ class PluginCalls {
   virtual void ClearUser(int16_t seat) = 0;
   // False: the plug-in refuses the player.
   virtual bool SetUserinfo(const PluginUser& user) = 0;
+  // The plug-in's own end-of-hand round, which the result display waits for.
+  virtual void InitShowEnd() = 0;
   // Stops the plug-in for a player who stays at the table: the results it held back are shown.
   virtual void ExitStayingAtTable() = 0;
 };
@@ -33,16 +35,6 @@ class ChatCalls {
  public:
   virtual ~ChatCalls() = default;
   virtual void ChatMsg(const session::Record& message) = 0;
-};
-
-// The score board (Score) and the history window (Hero), one seat at a time.
-class ResultWindowCalls {
- public:
-  virtual ~ResultWindowCalls() = default;
-  // ID captions and Tou pictures of both windows; the avatar index also in Score.Tou's Tag.
-  virtual void ShowSeatPlayer(int seat, const std::string& username, int avatar) = 0;
-  // Hero.Tou emptied, Hero.ID emptied.
-  virtual void ClearHeroSeat(int seat) = 0;
 };
 
 // The two web panels and the seat-shuffle screen.
@@ -56,11 +48,20 @@ class PanelCalls {
   virtual void CloseShuffleScreen() = 0;
 };
 
+// The economy's steps of a hand: the deal (command 1) defers cigarette purchases until the
+// result; each hand-result record (command 9) ends that, and the first sends the held order.
+class EconomyHandCalls {
+ public:
+  virtual ~EconomyHandCalls() = default;
+  virtual void OnDeal() = 0;
+  virtual void OnHandResult() = 0;
+};
+
 struct Calls {
   PluginCalls& plugin;
   ChatCalls& chat;
-  ResultWindowCalls& results;
   PanelCalls& panels;
+  EconomyHandCalls& economy;
 };
 
 }  // namespace dispatch

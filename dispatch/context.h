@@ -2,12 +2,15 @@
 // What a handler of received records works on: the session's state; the other subsystems'
 // states and the session layer's calls of them; the session layer itself (the hall window,
 // leaving, the end of the program); the table window and the exit dialogs; the dispatcher's
-// own neighbours, the notice line and the tournament's decoders. The client binds it once, in
-// app/client.cpp.
+// own neighbours, the notice line, the tournament's decoders, the hand flow and the sounds. The
+// client binds it once, in app/client.cpp.
 #include "dispatch/calls.h"
+#include "hand/hand_flow.h"
+#include "hand/score_windows.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "social/log_ticker.h"
+#include "social/sounds.h"
 #include "table/main_form.h"
 #include "tournament/decoder.h"
 #include "tournament/roster.h"
@@ -26,6 +29,9 @@ struct Context {
   social::LogTickerView& log;        // the chat log and the system message ticker
   tournament::MatchHandlers& match;  // commands 72 to 99 but 88
   tournament::MatchInfoBar& matchBar;
+  hand::HandFlow& hand;    // the hand flow on the table: the deal, plays, waits, the result
+  hand::ScoreWindows& scoreWindows;  // the score board and the hand history
+  social::Sounds& sounds;  // the start sound and the pass voices
 
   State& st() { return n.dispatch; }
 };

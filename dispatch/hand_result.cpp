@@ -1,9 +1,63 @@
-// Hand result records, command 9.
+// Hand result records, command 9, four a hand: each ends the interactive part of the hand (the
+// turn clock and the count badges go, the plug-in's records are held back from the first), and
+// goes to the result display, or, while the props plug-in shows its own end-of-hand round first,
+// waits with the others of the hand for that round to end. Then the economy's step and the
+// table window brought back when the player hid it during the hand.
 #include "dispatch/routes.h"
 
 namespace dispatch {
 
-// Comes with its own change; until then the record changes nothing.
-void OnHandResult(Context&, const Record&) {}
+void OnHandResult(Context& c, const Record& m) {
+  session::State& st = c.session;
+  table::MainForm& f = c.form;
+  table::State& table = c.n.table;
+  economy::State& economy = c.n.economy;
+  if (!st.HoldLeaveMsg) {
+    st.holdPropMsg1 = st.holdPropMsg2 = true;
+    st.HeldPropMsg1.fill(0);
+    st.HeldPropMsg2.fill(0);
+    st.HoldLeaveMsg = true;
+  }
+  table.seat3RowLow = true;
+  if (platform::Image* badge = f.Imglxcs.Find(4)) badge->SetVisible(false);
+  if (platform::Label* level = f.lbljipai.Find(2)) level->SetVisible(false);
+  for (int i = 0; i < 3; ++i) {
+    f.lblNumpai[i].SetVisible(false);
+    f.ImgNumpai[i].SetVisible(false);
+  }
+  st.cd.countdownShown = false;
+  c.n.tableCalls.HideTurnClock();
+  st.cd.turnCountdownOn = false;
+  for (int k = 0; k < 4; ++k) {
+    c.scoreWindows.Score.State[k].Clear();
+    c.scoreWindows.Score.State[k + 4].Clear();
+  }
+
+  if (economy.PropState > 0) {
+    // The plug-in's round comes first; its end hands the held records to the display.
+    table.resultMode = 1;
+    economy.score = {};
+    c.calls.plugin.InitShowEnd();
+    economy.savedResults.Push(m);
+    st.handEndShowOn = true;
+  } else {
+    c.hand.SuanFen(m);
+  }
+  c.st().SeatedCount = 0;
+  c.calls.economy.OnHandResult();
+
+  if (table.restoreAtHandEnd) {
+    f.SetWindowState(0);
+    c.flow.hallWindow.RestoreHallWindow();
+    if (c.flow.ended) return;
+    f.SetFocus();
+    table.restoreAtHandEnd = false;
+    table.hiddenPlay = false;
+    if (table.autoPlayOn) {
+      c.n.tableCalls.HideAutoPlayOverlay();
+      table.autoPlayOn = false;
+    }
+  }
+}
 
 }  // namespace dispatch

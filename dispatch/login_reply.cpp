@@ -24,6 +24,8 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   c.n.tableCalls.ClearSysmsg(1);
   if (upper.ListCount() == 0 || upper.List(0).empty()) c.n.tableCalls.AddSysmsg(0, kConnectedText);
   c.n.tableCalls.AddSysmsg(1, kWelcomeText + c.st().siteAddress);
+  // The turn clock's animation is loaded once a login.
+  if (!c.form.Timer1.Enabled()) c.form.Timer1.SetEnabled(true);
 
   c.n.tableCalls.ClearChatInput();
   c.flow.hallWindow.PostHallMessage(session::kHallStatus);

@@ -1,9 +1,44 @@
-// The partner's hand, command 8.
+// The partner's hand, command 8: the partner's remaining cards face up in one row at the
+// partner's place, sorted by value.
+#include "cards/seat_hands.h"
+#include "dispatch/hand_records.h"
+#include "dispatch/hand_rules.h"
 #include "dispatch/routes.h"
+#include "hand/layout.h"
 
 namespace dispatch {
 
-// Comes with its own change; until then the record changes nothing.
-void OnPartnerHand(Context&, const Record&) {}
+void OnPartnerHand(Context& c, const Record& m) {
+  const std::optional<PartnerHand> record = ReadPartnerHand(m);
+  hand::State& hand = c.n.hand;
+  // A record that does not fit would leave the partner's count and pictures disagreeing.
+  if (!record || !PartnerHandFits(*record, hand.seatCardStart[2])) return;
+  table::MainForm& f = c.form;
+  cards::State& cards = c.n.cards;
+  cards::SeatRecord& partner = cards.custom[2];
+  const int n = record->partnerCount;
+  hand.partnerCardsShown = true;
+  f.Waring[1].SetVisible(false);
+  partner.sum = static_cast<int16_t>(n);
+  // The row takes the pictures that the partner's plays have not used yet.
+  for (int i = 0; i < n; ++i) {
+    partner.cards[i].Value = record->partnerCards[i];
+    partner.cards[i].ind = partner.cards[hand.seatCardStart[2] + i].ind;
+  }
+  cards::SortByValue(cards, 2, n, cards.LevelCards[0]);
+  const table::Scale sc = f.TableScale();
+  for (int i = 0; i < n; ++i) {
+    platform::Image* picture = f.cardImage2.Find(partner.cards[i].ind);
+    if (!picture) continue;
+    picture->SetStretch(true);
+    picture->SetVisible(false);
+    picture->SetTop(hand::kPartnerRowTop * sc.y);
+    picture->SetLeft(static_cast<float>(hand::PartnerRowLeft(partner.handX, n, i, sc)));
+    f.cardView.SetCardPicture(2, partner.cards[i].ind,
+                              cards::CardPictureIndex(partner.cards[i].Value));
+    picture->SetVisible(true);
+    picture->ZOrder(0);
+  }
+}
 
 }  // namespace dispatch

@@ -118,7 +118,7 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   Front(nid);
   Front(f.Cash.Find(s));
   Front(f.Level.Find(s));
-  c.calls.results.ShowSeatPlayer(s, d.username, avatar);
+  c.scoreWindows.ShowSeatPlayer(s, d.username, avatar);
   c.st().seatAvatar[s] = {d.username, std::to_string(avatar)};
 }
 

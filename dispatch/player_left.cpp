@@ -7,6 +7,7 @@
 #include "dispatch/records.h"
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
+#include "session/countdowns.h"
 
 namespace dispatch {
 namespace {
@@ -59,7 +60,7 @@ void EmptySeat(Context& c, int p) {
   ClearLeftDetail(d);
   const bool plugin = c.n.economy.PropState > 0;
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
-  c.calls.results.ClearHeroSeat(p);
+  c.scoreWindows.ClearHeroSeat(p);
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   if (c.st().isWealthMutiple != 0) {
     c.n.cards.seatWealth[p] = 0;
@@ -85,15 +86,6 @@ void ShowPendingNotice(Context& c) {
   st.pendingNoticeOn = 0;
 }
 
-void StartReadyCountdown(Context& c, int16_t secs) {
-  session::CountdownState& cd = c.session.cd;
-  cd.readyCountdownOn = true;
-  cd.readyClockStamp = c.flow.transport.clock().SecondsOfDay();
-  cd.countdownSecs = secs;
-  c.n.tableCalls.ShowDigit(secs);
-  c.form.imgDirection.SetVisible(false);
-  c.n.tableCalls.RevealTurnClock();
-}
 
 }  // namespace
 
@@ -129,7 +121,10 @@ void OnPlayerLeft(Context& c, const Record& m) {
     c.n.table.AnNiuUsed[kStartButton] = false;
     c.n.hand.InGame = false;
     c.session.cd.readyDone = false;
-    if (out.countdownSecs > 0) StartReadyCountdown(c, out.countdownSecs);
+    if (out.countdownSecs > 0) {
+      session::StartReadyCountdown(c.session.cd, c.n.tableCalls,
+                                   c.flow.transport.clock().SecondsOfDay(), out.countdownSecs);
+    }
   }
   ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session.TimerKeepAlive);
   if (c.n.table.aniPlaying) {

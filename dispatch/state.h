@@ -74,6 +74,13 @@ struct State {
   std::array<SeatPic, 4> seatAvatar;  // the player info
   std::string adPageUrl;              // the advertisement page of the last accepted login
   std::string siteAddress = "www.example.com";  // setting: the site the welcome line names
+
+  // The deal.
+  uint8_t LevelOwnerSeat = 0;  // seat bit of a player whose partnership's level is played
+  int16_t noPercentLine = 0;   // 1: the result panel leaves out its percentage line
+  std::string winnerNote;      // shown with the winners on the result panel
+  std::string wealthMultipleText = "1";
+  std::array<double, 4> handStartGold{};  // each seat's gold when the hand was dealt
 };
 
 }  // namespace dispatch

@@ -214,6 +214,9 @@ void PluginBridge::EndChestRound() {
   if (roundNo_ != round) return;  // whoever stopped the round saw to the result
   st.chestRoundOn = false;
   ++roundNo_;
+  // The board shows the round's lines, though the hand's later records emptied the economy's
+  // copy of them.
+  st.score = roundScore_;
   ShowHeldResults();
 }
 

@@ -26,7 +26,7 @@ constexpr int kEscape = 27;
 Economy::Economy(EconomyContext ctx)
     : bar(ctx.form.Pic1),
       plugin({ctx.st, ctx.session, ctx.others.dispatch, ctx.form, ctx.clock, ctx.log,
-              ctx.pluginLoader, ctx.programFolder, ctx.hand}),
+              ctx.pluginLoader, ctx.programFolder, ctx.showSavedResults}),
       pic_chly_back(ctx.form.Pic1),
       lbl_info(pic_chly_back),
       ctx_(std::move(ctx)),

@@ -3,6 +3,7 @@
 // with the bet bar and the purchase and rules panels, the prize pool, and the gold changes. Its
 // record handlers are called by the tournament and economy decoder; the dispatcher calls
 // OnDeal at the deal and OnHandResult for each hand-result record.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,10 @@ struct EconomyContext {
   EconomyWindows& windows;
   std::string dataFolder;  // the per-user data folder, home of userinfo.ini
   // The props plug-in: the loader of its library, the program folder that holds it, and the
-  // result display that it defers.
+  // result display that it defers (the result records held for it, each shown once, in order).
   platform::LibraryLoader& pluginLoader;
   std::string programFolder;
-  session::HandCalls& hand;
+  std::function<void()> showSavedResults;
 };
 
 class Economy : public session::EconomyCalls {
@@ -51,6 +52,7 @@ class Economy : public session::EconomyCalls {
   // The props plug-in bridge's (economy_plugin.cpp).
   void ExitGameDll(int16_t kind) override;
   void ReleasePlugin() override;
+  void ResetPropShow() override;
   void RecState(bool connected) override;
   void FixBuffPos() override;
   void UpdataMyProp() override;

@@ -142,28 +142,33 @@ void PluginBridge::Stop(int16_t mode) {
   ctx_.dispatch.chestShowPending = false;
 }
 
+// The table is left: what the plug-in held back is not shown there any more.
 void PluginBridge::ExitGameDll(int16_t mode) {
   if (ctx_.st.PropState <= 0) return;
   Stop(mode);
-  ctx_.session.handEndShowOn = false;
+  DropHeldResults();
 }
 
 void PluginBridge::ExitStayingAtTable() {
   if (ctx_.st.PropState <= 0) return;
-  const bool held = ctx_.session.handEndShowOn || ctx_.st.chestRoundOn;
   Stop(0);
-  if (held) ShowHeldResults();
+  if (ctx_.st.savedResults.count > 0) ShowHeldResults();
 }
 
-// The result held back for the plug-in goes to the result display.
+// The result records held back for the plug-in go to the result display, each once.
 void PluginBridge::ShowHeldResults() {
   ctx_.session.handEndShowOn = false;
-  ctx_.hand.SuanFen(ctx_.st.savedResultMsg);
+  ctx_.showSavedResults();
   InitShowNext(false);
 }
 
-void PluginBridge::ReleasePlugin() {
+void PluginBridge::DropHeldResults() {
   ctx_.session.handEndShowOn = false;
+  ctx_.st.savedResults.Clear();
+}
+
+void PluginBridge::ReleasePlugin() {
+  DropHeldResults();
   Destroy();
 }
 

@@ -7,6 +7,7 @@
 // request); at the start, a throw inside Initdll or GetBaoInfo keeps the plug-in off for the
 // run. Members are called only while PropState is above 0, the start's two excepted.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -36,7 +37,8 @@ struct PluginContext {
   social::LogTickerView& log;
   platform::LibraryLoader& loader;
   std::string programFolder;
-  session::HandCalls& hand;  // the result display the plug-in defers
+  // The result display the plug-in defers: the records held for it, each shown once, in order.
+  std::function<void()> showSavedResults;
 };
 
 class PluginBridge : public social::PropCalls {
@@ -101,6 +103,7 @@ class PluginBridge : public social::PropCalls {
   void Stop(int16_t mode);
   void TimerPropTick();
   void ShowHeldResults();
+  void DropHeldResults();
 
   // Chest round steps (chest_round_show.cpp).
   void StopChestRound();

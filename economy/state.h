@@ -4,6 +4,7 @@
 //
 // Tables numbered from 1 are held in vectors from 0: entry i is element i - 1, and the count is
 // the vector's size; an index of 0 means none.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,6 +54,21 @@ struct PropsEntry {
   bool operator==(const PropsEntry&) const = default;
 };
 
+// A hand's result records held back while the props plug-in shows its own end-of-hand round
+// first, in order of arrival (at most a hand's four; a fifth pushes the oldest out).
+struct SavedResults {
+  std::array<session::Record, 4> records{};
+  int16_t count = 0;
+  void Push(const session::Record& r) {
+    if (count == 4) {
+      std::move(records.begin() + 1, records.end(), records.begin());
+      --count;
+    }
+    records[count++] = r;
+  }
+  void Clear() { count = 0; }
+};
+
 struct State {
   int16_t PropState = 0;     // the bridge: above 0 active (2 with chests), -1 off for the run
   bool propPollOn = false;   // the plug-in start sets it; ExitGameDll clears it
@@ -88,8 +104,10 @@ struct State {
   uint8_t RePoolWei = 0;           // position being settled, from the right
   uint8_t t_RePoolWei = 0;         // its step: 0 to 9 count, 10 settles
   std::optional<uint32_t> RefreshMyPrizeTime;  // tick of the last counting step; none: at once
-  // The hand result kept for the delayed display; the dispatcher writes it.
-  session::Record savedResultMsg{};
+  // The hand's result records while the plug-in's round defers the display: the dispatcher
+  // adds them; whoever ends the round hands them all to the display (HandCalls::
+  // ShowSavedResults), which empties it; the deal and the client reset empty it too.
+  SavedResults savedResults;
   PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it
   // The chest round runs from StartChestPick to the count-up's end; the end-of-hand step waits
   // for it. StartChestPick decides whether the player picks a chest of his own.
@@ -101,6 +119,10 @@ struct State {
   int16_t chestTicks = 0;
   int16_t chestSeconds = 0;
   bool chestPicked = false;
+  // The score board waits to be shown: the result display sets both; once more than 2000 ms
+  // have passed since scorePanelTime the economy's tick shows it.
+  bool scorePanelPending = false;
+  uint32_t scorePanelTime = 0;
   // The VIP badges: the player info turns the animation on, the main loop steps the frames,
   // the table layout and the reset zero them.
   bool vipAnimOn = false;

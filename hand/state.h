@@ -1,17 +1,71 @@
 #pragma once
 // State of the hand flow: the hand being played and what the table shows of it. Each field says
 // who writes it; everybody may read it.
+#include <array>
 #include <cstdint>
 
+#include "cards/state.h"
+#include "session/record.h"
+
 namespace hand {
+
+// Card picture elements by relative seat: entries 0..32 name elements of the seat's card
+// pictures, entry 33 their count. An entry outside 0..32 names no element.
+constexpr int kTableCountEntry = 33;
+using SeatCardTable = std::array<std::array<int16_t, 34>, 4>;
+
+constexpr int kMaxPlayCards = 10;  // a play holds 1 to 10 cards
+constexpr int kRealOrderSize = 20;
 
 struct State {
   bool InGame = false;     // the deal sets it; the hand's end, forced exits and the reset clear it
   bool handDealt = false;  // the accepted deal sets it; the new-hand reset and the reset clear it
-  bool myTurn = false;     // the dispatcher gives the turn; plays, passes and the turn clock end it
-  int16_t lastPlayType = 0;  // the play display sets the play to beat; 0: a free lead
-  int16_t handNo = 0;        // the result display counts hands; start-up and the reset zero it
-  bool passedA = false;      // the result display; cleared by the layout, the dispatcher, leaving
+  bool handReceived = false;  // the own cards of this deal are in; the sort buttons need it
+  // The turn: the dispatcher sets both when it gives the turn to the own seat. ownTurn ends with
+  // the play or pass action; myTurn ends whenever a play or pass is queued and when the turn
+  // clock runs out.
+  bool myTurn = false;
+  bool ownTurn = false;
+  bool firstTurnOfHand = false;   // the new-hand reset sets it; the opening play record clears it
+  bool fourJokersPlayed = false;  // the play action: the own latest play was the four jokers
+
+  // The play to beat, which the play display records for every seat; a record that closes the
+  // trick clears the type (0: a free lead). Cards as rank * 256 + suit bit.
+  int16_t lastPlayType = 0;
+  int16_t lastPlayCount = 0;
+  std::array<int32_t, 33> lastPlayCards{};
+
+  // Pictures on the table per seat: this trick, the previous one, and the trick the previous-trick
+  // button shows. The play display and the play records move them.
+  SeatCardTable tableCards{};
+  SeatCardTable prevTableCards{};
+  SeatCardTable shownTrickCards{};
+  // Seats 1..3: the first of the seat's card pictures not used yet in this hand.
+  std::array<int16_t, 4> seatCardStart{};
+  // Per seat the wild-card frames over its play (columns 0..4) and their count (column 5).
+  std::array<std::array<int16_t, 6>, 4> wildFrameTable{};
+  // The own cards just played, in the order shown, and the own slots they came from.
+  std::array<cards::CardSlot, kRealOrderSize> realOrder{};
+  std::array<int16_t, 34> FlagIndex{};
+
+  int16_t finishedSeat = -1;       // the play display: the seat that just went out, -1 none
+  uint8_t lastActedSeat = 0;       // the play display: the seat of the last play shown
+  bool partnerCardsShown = false;  // the partner's hand record; the new-hand reset clears it
+  bool fewCardsWarned = false;     // the deal arms the partner's warning sound; it sounds once
+
+  // The flying card of the deal: the directions the moving-card timer moves it.
+  bool moveCardUp = false, moveCardDown = false, moveCardLeft = false, moveCardRight = false;
+
+  // Both resets advance it; a wait inside an animation or a handler ends when it changes.
+  uint32_t tableEpoch = 0;
+
+  int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
+  bool passedA = false;  // the result display; cleared by the layout, the dispatcher, leaving
+  // The result display gathers a hand's result records here by seat, Num_4 of them so far; the
+  // new-hand reset and the client reset start the gathering again.
+  std::array<session::Record, 4> resultMsg{};
+  int16_t Num_4 = 0;
+  std::array<double, 4> sessionScore{};        // the result display: totals since the login
   // The tribute phase (command 2) sets them; the tribute button and the countdown clear them.
   bool tributePhase = false;
   bool payTributeTurn = false;

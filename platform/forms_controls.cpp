@@ -151,12 +151,17 @@ void Image::SetStretch(bool stretch) {
 
 void Image::Paint(QPainter& painter) {
   if (picture_.isNull()) return;
-  if (stretch_) {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(Widget()->rect(), picture_);
-  } else {
+  if (!stretch_) {
     painter.drawImage(0, 0, picture_);
+    return;
   }
+  // Scaled once for each picture and size: a smooth scale at every paint costs far more.
+  const QSize size = Widget()->size();
+  if (scaled_.size() != size || scaledFrom_ != picture_.cacheKey()) {
+    scaled_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaledFrom_ = picture_.cacheKey();
+  }
+  painter.drawImage(0, 0, scaled_);
 }
 
 // ---- Label

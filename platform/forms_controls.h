@@ -102,6 +102,9 @@ class Image : public Control, public PictureHolder {
  private:
   Picture picture_;
   bool stretch_ = false;
+  // The picture scaled to the control's size, and which picture it was made from.
+  Picture scaled_;
+  qint64 scaledFrom_ = 0;
 };
 
 class Label : public Control {

@@ -1,6 +1,7 @@
 #include "platform/forms_list_box.h"
 
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace platform {
 
@@ -9,6 +10,7 @@ ListBox::ListBox(Container& parent)
       list_(static_cast<QListWidget*>(Widget())) {
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);  // the scroll value is a row
   WatchWidget(list_->viewport());
   ApplyLook();
 }
@@ -57,13 +59,22 @@ int ListBox::ListIndex() const {
 
 void ListBox::SetListIndex(int index) {
   if (index < -1 || index >= list_->count()) return;
+  const int before = ListIndex();
   if (index == -1) {
     list_->setCurrentRow(-1);
     list_->clearSelection();
   } else {
     list_->setCurrentRow(index);
   }
-  if (Click) Click();
+  if (ListIndex() != before && Click) Click();
+}
+
+int ListBox::TopIndex() const { return list_->verticalScrollBar()->value(); }
+
+void ListBox::SetTopIndex(int index) {
+  if (index < 0 || index >= list_->count()) return;
+  list_->doItemsLayout();  // the scroll range follows the rows at once, shown or not
+  list_->verticalScrollBar()->setValue(index);
 }
 
 std::string ListBox::Text() const { return List(ListIndex()); }

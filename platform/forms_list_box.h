@@ -1,8 +1,10 @@
 #pragma once
 // ListBox: a list of text rows (UTF-8). AddItem appends (or inserts before index), RemoveItem and
 // Clear remove, ListCount counts, List(i) reads and SetList(i, text) replaces a row, ListIndex
-// is the selected row (-1 none). Setting ListIndex by code raises Click, as a selection by the
-// user does. Out-of-range indexes are ignored (List reads "").
+// is the selected row (-1 none), TopIndex the first row shown. Setting ListIndex by code raises
+// Click when the selected row changes, as a selection by the user does; setting the row already
+// selected raises nothing, so lists that follow each other's Click settle after one round.
+// Out-of-range indexes are ignored (List reads "").
 #include "platform/forms_control.h"
 
 class QListWidget;
@@ -22,6 +24,9 @@ class ListBox : public Control {
   void SetList(int index, const std::string& text);
   int ListIndex() const;
   void SetListIndex(int index);
+  int TopIndex() const;
+  // Scrolls so that row index is the first row shown, as far as the list scrolls.
+  void SetTopIndex(int index);
   // The selected row's text, "" when none.
   std::string Text() const;
 

@@ -21,7 +21,12 @@ uint32_t QtClock::TickMs() {
 
 double QtClock::SecondsOfDay() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-void QtClock::PumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+// A wait inside a timer's handler pumps here, and the wake-up timer is only set again once the
+// outermost handler returns: the clock's due timers run from here too, as from the wake-up.
+void QtClock::PumpEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  RunDueTimers();
+}
 
 void QtClock::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

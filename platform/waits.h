@@ -1,6 +1,7 @@
 #pragma once
 // The three ways the game code waits: two keep the window alive, one freezes it.
 #include <cstdint>
+#include <functional>
 
 #include "platform/clock.h"
 
@@ -16,5 +17,13 @@ void WaitSeconds(Clock& clock, float seconds);
 // Lets pending events run until `ms` milliseconds have passed on the tick counter (also across
 // its wrap); 0 or less returns at once.
 void DelayMs(Clock& clock, int16_t ms);
+
+// The same two waits, also ended once `stop` returns true; false when they were stopped. An
+// animation passes a test of the table's reset, so that no wait outlives the hand it belongs to.
+bool WaitSeconds(Clock& clock, float seconds, const std::function<bool()>& stop);
+bool DelayMs(Clock& clock, int16_t ms, const std::function<bool()>& stop);
+
+// Lets pending events run until `done` or `stop` returns true; false when stopped.
+bool WaitUntil(Clock& clock, const std::function<bool()>& done, const std::function<bool()>& stop);
 
 }  // namespace platform

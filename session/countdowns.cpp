@@ -30,6 +30,16 @@ void Countdowns::Run() {
   WatchCardsStep();
 }
 
+void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay,
+                         int16_t secs) {
+  cd.readyCountdownOn = true;
+  cd.readyClockStamp = secondsOfDay;
+  cd.countdownSecs = secs;
+  table.HideTurnClock();
+  table.ShowDigit(secs);
+  table.RevealTurnClock();
+}
+
 void Countdowns::ShowDigit() {
   n_.tableCalls.ShowDigit(std::clamp<int16_t>(cd_.countdownSecs, 0, kHighestDigit));
 }
@@ -147,7 +157,7 @@ void Countdowns::TurnRanOut() {
       if (last >= 0 && last < cards::kSlotCount && own.cards[last].ind >= 0 &&
           own.cards[last].ind <= 32) {
         n_.tableCalls.RaiseOwnCard(own.cards[last].ind);
-        n_.handCalls.PlaySelectedCards();
+        n_.handCalls.PlaySelectedCards(false);
       }
     }
   } else {

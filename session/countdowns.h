@@ -12,6 +12,9 @@ namespace session {
 // Due when the stamp is a second or more in the past, or in the future (midnight passed).
 bool CountdownDue(double stamp, double now);
 
+// Starts the ready countdown at secs: its digit on the turn clock, without the turn's arrow.
+void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs);
+
 class Countdowns {
  public:
   Countdowns(State& st, Transport& transport, Neighbours n);

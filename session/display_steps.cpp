@@ -99,7 +99,7 @@ void DisplaySteps::DrainPropQueue() {
 }
 
 void DisplaySteps::ShowResult() {
-  n_.handCalls.SuanFen(n_.economy.savedResultMsg);
+  n_.handCalls.ShowSavedResults();
   if (n_.economy.PropState > 0) n_.economyCalls.InitShowNext();
 }
 

@@ -160,6 +160,10 @@ void ExitDialogs::ShowOtherExit(const std::string& text) {
   other_->form.Show();
 }
 
+void ExitDialogs::CloseExit() {
+  if (exit_ && exit_->form.Visible()) UnloadExit();
+}
+
 void ExitDialogs::UnloadExit() {
   if (!exit_) return;
   exit_->form.Hide();

@@ -20,6 +20,8 @@ class ExitDialogs {
   // frmExit: loads it when needed and runs its load (the in-hand or the plain message); the
   // caller centres and shows it.
   platform::Form& OpenExit(bool inGame, bool watchMode);
+  // frmExit unloaded when it is shown (a hand is dealt meanwhile).
+  void CloseExit();
   // frmOtherExit with its text, centred over the main window, topmost and shown.
   void ShowOtherExit(const std::string& text);
 

@@ -49,6 +49,7 @@ void Leaving::LeaveTable() {
   n_.cards.custom[2].name.clear();
   n_.hand.passedA = false;
   n_.tableCalls.HideHandMarks();
+  n_.dispatch.finishText = {};
   StopLoop();
   platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.
@@ -109,6 +110,8 @@ void Leaving::ResetGameClient() {
   n_.economyCalls.InitPrizeChip();
   n_.economyCalls.InitJadeTask();
   n_.hand.handNo = 0;
+  n_.hand.Num_4 = 0;  // no result records of the old table are gathered or held
+  n_.economy.savedResults.Clear();
   if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   n_.tableCalls.ClearChatInput();
   n_.tableCalls.MinimizeMainWindow();

@@ -50,7 +50,10 @@ void SendMsg(State& st, States& others, Record& message) {
   if (cmd == kCmdPlay) message[kOptcheckOffset] = others.dispatch.optcheck;
   st.KeepPayload = false;
   WriteTag(message, others.dispatch.SessionTag);
-  if (QueueRecord(st, message)) MarkQueued(st);
+  if (!QueueRecord(st, message)) return;
+  MarkQueued(st);
+  // One play or pass a turn: the turn's check byte has been used.
+  if (cmd == kCmdPlay) others.hand.myTurn = false;
 }
 
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message) {

@@ -245,6 +245,23 @@ QImage CardMove() {
   return img;
 }
 
+QImage DealPile() {
+  QImage img = Blank(100, 140);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // Four backs, each a little higher and further left than the one below it.
+  for (int k = 3; k >= 0; --k) {
+    const QRectF card(6.5 + 4 * k, 4.5 + 3 * k, 78, 118);
+    p.setBrush(Qt::white);
+    p.setPen(QColor(80, 80, 80));
+    p.drawRoundedRect(card, 5, 5);
+    p.setBrush(QColor(40, 70, 160));
+    p.setPen(Qt::NoPen);
+    p.drawRoundedRect(card.adjusted(5, 5, -5, -5), 4, 4);
+  }
+  return img;
+}
+
 QImage WildFrame() {
   QImage img = Blank(80, 108);
   QPainter p(&img);

@@ -23,6 +23,7 @@ QImage CornerBird();                                // 75 x 74
 QImage LevelBoard();                                // 80 x 120
 QImage WatchCardsBoard();                           // 227 x 48
 QImage CardMove();                                  // 78 x 104 card back
+QImage DealPile();                                  // 100 x 140 stack of card backs
 QImage WildFrame();                                 // 80 x 108 frame over a wild card
 QImage WindowIcon();                                // 32 x 32
 

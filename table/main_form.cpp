@@ -64,6 +64,7 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       Picture_ani(Pic1, 3),
       Timer_ani(clock),
       imgBeishu(Pic1),
+      lbljipai(Pic1, 3),
       img_vipshow(Pic1),
       img_buyvip(Pic1),
       img_vipclose(Pic1),
@@ -88,6 +89,12 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       Operation(Pic1),
       imgCardMove(Pic1),
       imgdedai(Pic1),
+      bombPlayer(Pic1),
+      imgFaPai(Pic1),
+      shanImage(Pic1, 3),
+      trmMovePai(clock),
+      Time_Img(Pic1),
+      Timer1(clock),
       cardImage0(Pic1),
       cardImage1(Pic1),
       cardImage2(Pic1),
@@ -190,6 +197,13 @@ void MainForm::BuildSeatDesign() {
   Timer_ani.SetInterval(1500);
   Timer_ani.SetEnabled(false);
   Picture(imgBeishu, art::LevelBoard(), true);
+  for (int k = 0; k < 3; ++k) {
+    lbljipai[k].SetBackStyle(0);
+    lbljipai[k].SetAutoSize(true);
+    lbljipai[k].SetFont(FontSpec{"宋体", 12, true});
+    lbljipai[k].SetCaption("");
+    lbljipai[k].SetVisible(false);
+  }
   Location.SetBackStyle(0);
   Location.SetForeColor(kLightCyan);
   Location.SetFont(FontSpec{"宋体", 12, false});
@@ -230,6 +244,18 @@ void MainForm::BuildCardAreaDesign() {
   Picture(imgCardMove, art::CardMove(), false);
   imgCardMove.SetVisible(false);
   imgdedai.SetStretch(true);
+  bombPlayer.SetVisible(false);
+  // Plays' animations never take the mouse for long: a pointer over one sends it behind.
+  bombPlayer.MouseMove = [this](int, int, double, double) { bombPlayer.ZOrder(1); };
+  Picture(imgFaPai, art::DealPile(), false);
+  imgFaPai.SetVisible(false);
+  for (int k = 0; k < 3; ++k) shanImage[k].SetVisible(false);
+  trmMovePai.SetInterval(20);
+  trmMovePai.SetEnabled(false);
+  Time_Img.SetVisible(false);
+  Timer1.SetInterval(1);
+  Timer1.SetEnabled(false);
+  Timer1.OnTimer = [this] { LoadTurnClock(); };
   Operation[0].SetStretch(true);
   Operation[0].SetMousePointer(platform::kPointerCustom);
   for (auto* cards : {&cardImage0, &cardImage1, &cardImage2, &cardImage3}) {
@@ -271,6 +297,16 @@ void MainForm::BuildCardAreaDesign() {
   for (int k = 0; k < 5; ++k) Imglxcs[k].SetStretch(true);
   for (int k = 0; k < 4; ++k) CountLabel(lbllxcs[k]);
   moveWord1.SetVisible(false);
+}
+
+void MainForm::LoadTurnClock() {
+  constexpr int kTurnClockGif = 198;
+  Timer1.SetEnabled(false);
+  Time_Img.LoadAnimatedGIF_Array(uikit::GetGifResBytes(kTurnClockGif, uikit::kPictureResourceType));
+  Time_Img.SetLoops(0);
+  imgDirection.ZOrder(0);
+  Shape2.ZOrder(0);
+  imgNum.ZOrder(0);
 }
 
 bool MainForm::LoadGifRes(int number, Image& target) {

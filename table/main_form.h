@@ -65,6 +65,8 @@ class MainForm : public platform::Form {
   Scale TableScale() const { return scale_; }
   // Loads a numbered picture into a control; a failed load leaves the control's picture.
   bool LoadGifRes(int number, platform::Image& target);
+  // Timer1's one tick: the turn clock animation into Time_Img, the clock's parts to the front.
+  void LoadTurnClock();
 
   // What the card layout reads of the table.
   cards::HandLayout CardLayout() const;
@@ -109,6 +111,7 @@ class MainForm : public platform::Form {
   platform::ControlArray<platform::Image> Picture_ani;
   platform::Timer Timer_ani;
   platform::Image imgBeishu;
+  platform::ControlArray<platform::Label> lbljipai;  // levels on imgBeishu: ours, theirs, this hand
   platform::Image img_vipshow, img_buyvip, img_vipclose;
   platform::Image ImgJadeExch, ImgJadeTask;
   platform::Label Location;
@@ -131,6 +134,15 @@ class MainForm : public platform::Form {
   // Card area.
   platform::Image imgCardMove;
   platform::Image imgdedai;
+  // The hand's animations and markers: the big plays' animation, the deal pile, the seat
+  // markers of the deal (by relative seat - 1), the timer that moves the deal's flying card,
+  // and the turn clock animation with its one-shot loader.
+  uikit::UcAniGif bombPlayer;
+  platform::Image imgFaPai;
+  platform::ControlArray<platform::Image> shanImage;
+  platform::Timer trmMovePai;
+  uikit::UcAniGif Time_Img;
+  platform::Timer Timer1;
   platform::ControlArray<platform::Image> cardImage0, cardImage1, cardImage2, cardImage3;
   platform::ControlArray<platform::Image> imgQxkuang;
   // The card layout's view of cardImage0..3.

@@ -126,6 +126,7 @@ void SessionPort::TakeDownShuffleScreen() {
 }
 
 void SessionPort::HideHandMarks() {
+  HideAll(f_.lbljipai, 3);
   HideAll(f_.lblNumpai, 3);
   HideAll(f_.ImgNumpai, 3);
   HideAll(f_.lbllxcs, 4);

@@ -55,6 +55,10 @@ class SessionPort : public session::TableCalls {
   void ResetWealthDisplay() override;
   void StopTableAnimation() override;
   void HideBrowserPanels() override { f_.WebBrowser1.SetVisible(false); }
+  // The speech bubbles are the chat's; the table hides the bomb animation.
+  void HideSpeechBubblesAndBomb(bool bomb) override {
+    if (bomb) f_.bombPlayer.SetVisible(false);
+  }
 
   void RegisterForSnapping() override;
   void ResetTitleButtons() override { f_.ShowChromeNormal(); }

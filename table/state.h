@@ -37,7 +37,7 @@ struct State {
   int16_t moveNum = 0;
   bool dragging = false;
   float dragStartLeft = 0;
-  bool swipeActive = false, dragLock = false, dragDisabled = false, rightClickPlay = false;
+  bool swipeActive = false, dragLock = false, dragDisabled = false;
 
   // Hints.
   int16_t hintIndex = 0, flushHintIndex = 0;

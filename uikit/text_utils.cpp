@@ -25,6 +25,12 @@ std::string Join(const std::vector<std::string_view>& chars, size_t from, size_t
   return s;
 }
 
+// The spaces that bring the text to `width` characters.
+std::string PadSpaces(std::string_view text, int width) {
+  const int length = static_cast<int>(SplitChars(text).size());
+  return std::string(length < width ? static_cast<size_t>(width - length) : 0, ' ');
+}
+
 }  // namespace
 
 bool IsSingleByteChar(std::string_view text) {
@@ -59,11 +65,11 @@ std::vector<std::string> WrapText(std::string_view text, int columns) {
 }
 
 std::string PadLeft(std::string_view text, int width) {
-  int length = static_cast<int>(SplitChars(text).size());
-  std::string out;
-  if (length < width) out.assign(static_cast<size_t>(width - length), ' ');
-  out += text;
-  return out;
+  return PadSpaces(text, width) + std::string(text);
+}
+
+std::string PadRight(std::string_view text, int width) {
+  return std::string(text) + PadSpaces(text, width);
 }
 
 namespace {

@@ -26,6 +26,8 @@ void AddWrappedText(List& list, std::string_view text, int columns) {
 
 // Puts spaces in front of the text until it is `width` characters long.
 std::string PadLeft(std::string_view text, int width);
+// Puts spaces after the text until it is `width` characters long.
+std::string PadRight(std::string_view text, int width);
 
 // The leading number of a text: sign, digits, a fraction and an exponent as far as they go
 // ("12abc" reads 12, "" and "abc" read 0); nullopt beyond a double's range.
@@ -42,10 +44,21 @@ std::optional<Int> Whole(std::optional<double> v) {
   return static_cast<Int>(r);
 }
 
+// A text that is one number as a whole (IsNumeric), rounded to the nearest Int; nothing for any
+// other text or a number that does not fit.
+template <typename Int>
+std::optional<Int> WholeNumber(std::string_view text);
+
 // Replaces every occurrence of `from`, ASCII letters compared without regard to case.
 std::string ReplaceAllNoCase(std::string_view text, std::string_view from, std::string_view to);
 
 // True when the whole text, spaces at both ends aside, is one number as LeadingNumber reads it.
 bool IsNumeric(std::string_view text);
+
+template <typename Int>
+std::optional<Int> WholeNumber(std::string_view text) {
+  if (!IsNumeric(text)) return std::nullopt;
+  return Whole<Int>(LeadingNumber(text));
+}
 
 }  // namespace uikit

@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "app/client.h"
+#include "cards/notation.h"
+#include "dispatch/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/records.h"
+#include "platform/sound.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
 #include "tests/economy/scripted_plugin.h"
@@ -25,8 +29,6 @@ const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大�
 // The same with the hall's plug-in switch (field 14) on and 7 for the plug-in (field 15).
 const std::string kPluginLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$1$7$1$" +
                                 economy_test::HallFolder() + "$";
-// The program folder the client looks for its plug-in in; the scripted one lies there.
-constexpr const char* kProgramFolder = "/opt/luodui-test";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
 const std::string kWatchLine =
@@ -65,6 +67,25 @@ inline session::Record Player(uint8_t seat, const std::string& nickname,
   return Tagged(dispatch::WritePlayerInfo(PlayerAt(seat, nickname, account)));
 }
 
+// A full deal for a seat bit: the first 27 cards of the notation, all three levels `level`,
+// the level the seat's own.
+inline session::Record DealRecordOf(std::string_view notation, int level, uint8_t seat) {
+  dispatch::DealRecord deal;
+  deal.seatBit = seat;
+  deal.dealCount = cards::kHandSize;
+  deal.dealLevel = deal.dealOurLevel = deal.dealTheirLevel = static_cast<uint8_t>(level);
+  deal.dealLevelOwner = seat;
+  const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
+  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k) deal.dealCards[k] = dealt[k];
+  return Tagged(dispatch::WriteDeal(deal));
+}
+
+// The program folder the tests give the client, the sound folders beside it; the scripted props
+// plug-in lies under it.
+constexpr const char* kProgramFolder = "/prog";
+constexpr const char* kGameFolder = "/prog/../common/pelovan/";
+constexpr const char* kClickFolder = "/prog/../common/pk/";
+
 inline session::Record Left(const std::string& account, bool tenSeconds = false,
                             bool antiCheat = false) {
   return Tagged(dispatch::WritePlayerLeft({antiCheat, tenSeconds, account}));
@@ -74,6 +95,31 @@ inline session::Record Left(const std::string& account, bool tenSeconds = false,
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
+
+// The four result records of a hand, the own seat's first: the own team (the own seat and the
+// one opposite) won `change` gold each, the two others lost it and still hold `left` cards;
+// every seat is at level 5 and finished in seat order.
+inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake = 100,
+                                                std::string_view left = "3d 4c") {
+  std::array<session::Record, 4> out;
+  for (int s = 0; s < 4; ++s) {
+    hand::HandResult r;
+    r.seatBit = kSeats[s];
+    r.baseStake = stake;
+    r.moneyUnit = 1;
+    const bool won = s % 2 == 0;
+    r.outcome = won ? hand::kOutcomeWon : hand::kOutcomeLost;
+    r.subtotal = r.finalChange = change;
+    r.seatLevel = 5;
+    r.place = static_cast<uint8_t>(s + 1);
+    if (!won) {
+      r.cards = cards::Cards(left, 2);
+      r.cardCount = static_cast<uint8_t>(r.cards.size());
+    }
+    out[s] = Tagged(hand::WriteHandResult(r));
+  }
+  return out;
+}
 
 // A client in a fresh data folder of its own.
 class ClientOnFakes {
@@ -130,6 +176,7 @@ class ClientOnFakes {
   platform::FakeHallLink hall;
   session::RecordingShell shell;
   platform::FakeHttp http;
+  platform::FakeSound sound;
   // The props plug-in: it starts only with the hall's switch on (kPluginLine).
   platform::FakeLibraryLoader pluginLoader;
   economy_test::ScriptedPlugin plugin;
@@ -144,9 +191,10 @@ class ClientOnFakes {
     o.hallLink = &hall;
     o.shell = &shell;
     o.http = &http;
+    o.sound = &sound;
     o.pluginLoader = loader ? loader : &pluginLoader;
-    o.programFolder = programFolder;
     o.dataDir = dataDir;
+    o.programFolder = programFolder;
     return o;
   }
 

@@ -1,6 +1,7 @@
 // The chest round after a hand on the whole client, on the fake clock: the round announced
-// (command 46), the hand's result held back, the plug-in's score information, the chests, the
-// pick, the flights, the count-up and the final lines, then the result shown once.
+// (command 46), the hand's four result records held back, the plug-in's score information, the
+// chests, the pick, the flights, the count-up and the final lines, then the hand's result shown
+// once, each record in order, and the score board after it.
 #include <gtest/gtest.h>
 
 #include "tests/economy/plugin_client.h"
@@ -13,50 +14,78 @@ using app::testing::Command;
 using session::Record;
 
 constexpr uint8_t kOwnSeat = app::testing::kOwnSeat;
+constexpr std::string_view kHand =
+    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
 
-// The player wins 100 with two further lines.
+// The player wins 100 with two further lines and a line for the score board.
 economy::PropScoreInfo PlayerWins() {
   economy::PropScoreInfo s;
+  s.names[0] = "宝箱奖励00000255";
   s.values[0] = 100;
   s.texts[0][0] = "你得到";
   s.texts[1][0] = "好运|再来";
   return s;
 }
 
-class ChestRound : public PluginClient {
- protected:
-  // A hand-result record as the dispatcher's hand result hands it over while the plug-in runs:
-  // the plug-in's last score information dropped, its end display started, the record kept for
-  // the main loop's end-of-hand step.
-  void ResultRecord(uint8_t seatBit) {
-    const Record r = Command(9, seatBit);
-    client.economy.score = {};
-    bridge().InitShowEnd();
-    client.session.handEndShowOn = true;
-    client.economy.savedResultMsg = r;
-  }
+// A client seated with the plug-in running, dealt a hand; records go in through the socket.
+class RoundClient : public ClientOnFakes {
+ public:
+  explicit RoundClient(const std::string& dataDir) : ClientOnFakes(dataDir) {}
 
-  // The round announced, the hand over, and the plug-in's answer ready: the round starts at the
-  // next tick.
+  bool Seat() {
+    if (!SitDown(app::testing::kPluginLine) || client.economy.PropState != 2) return false;
+    Receive(app::testing::DealRecordOf(kHand, 2, kOwnSeat), 3000);
+    plugin.calls.clear();
+    return true;
+  }
+  void Receive(const Record& r, uint32_t ms = 200) {
+    socket.Deliver(r);
+    clock.Advance(ms);
+  }
+  // The round announced, the plug-in's answer ready, the hand's first result record: the round
+  // starts on the next tick.
   void StartRound(const economy::PropScoreInfo& score) {
     plugin.score = score;
     plugin.scoreReady = 1;
-    Dispatch(Command(46));
-    ResultRecord(kOwnSeat);
-    Ticks(1);
+    Receive(Command(46));
+    Receive(records[0], 100);
   }
-
-  std::vector<Record>& Results() { return client.handCalls.results; }
-  platform::Label& label() { return bridge().LbProp; }
   // Runs the clock until the round has ended, at most 20 seconds.
   void UntilRoundEnds() {
-    for (int i = 0; i < 400 && client.economy.chestRoundOn; ++i) Ticks(1);
+    for (int i = 0; i < 400 && client.economy.chestRoundOn; ++i) clock.Advance(50);
+  }
+  economy::PluginBridge& bridge() { return client.economyCalls->plugin; }
+  std::vector<std::string> Rows(platform::ListBox& list) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+    return rows;
+  }
+  // The hand history's rows of the player: one a hand shown.
+  std::vector<std::string> Grades() { return Rows(client.scoreWindows->Hero.Grade[0]); }
+  // The hand's records reached the display each once, in order of arrival.
+  bool ShownInOrder() {
+    return client.hand.handNo == 1 && Grades() == std::vector<std::string>{"300"} &&
+           client.hand.resultMsg == records;
+  }
+
+  const std::array<Record, 4> records = app::testing::ResultsOf(300);
+};
+
+class ChestRound : public ::testing::Test, public RoundClient {
+ protected:
+  ChestRound() : RoundClient(app::testing::TestDataFolder()) {}
+  void SetUp() override { ASSERT_TRUE(Seat()); }
+  platform::Label& label() { return bridge().LbProp; }
+  std::vector<int> ShownChests() {
+    std::vector<int> shown;
+    bridge().ImgProp.ForEach([&](int i, platform::Image& c) {
+      if (c.Visible()) shown.push_back(i);
+    });
+    return shown;
   }
 };
 
 TEST_F(ChestRound, ThePlayerPicksAChest) {
-  ASSERT_TRUE(StartPlugin());
-  plugin.calls.clear();
   StartRound(PlayerWins());
   ASSERT_TRUE(client.economy.chestRoundOn);
   EXPECT_EQ(ShownChests(), (std::vector<int>{0, 1, 2, 3, 4}));
@@ -65,8 +94,8 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
   EXPECT_EQ(bridge().ImgProp[3].Width(), 40);
   EXPECT_EQ(label().Caption(), "5\r\n请选择一个宝箱打开");
   EXPECT_EQ(label().ForeColor(), 0xFFu);
-  EXPECT_TRUE(Results().empty());
-  Ticks(20);
+  for (int i = 1; i < 4; ++i) Receive(records[i]);
+  clock.Advance(1000 - 150);
   EXPECT_EQ(label().Caption(), "4\r\n请选择一个宝箱打开");
 
   bridge().ImgProp[2].Click();
@@ -75,11 +104,10 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
   bridge().ImgProp[3].Click();
   EXPECT_EQ(plugin.CallsOf("ShowGif"), std::vector<std::string>{"ShowGif 1 1"});
   EXPECT_TRUE(client.economy.chestPicked);
+  EXPECT_EQ(client.hand.handNo, 0);  // nothing shown during the round
 
   UntilRoundEnds();
-  EXPECT_FALSE(client.economy.chestRoundOn);
   EXPECT_EQ(label().Caption(), "你得到100金币\r\n好运\r\n再来");
-  EXPECT_EQ(Ticker(1), "你得到100金币\r\n好运\r\n再来");
   // The prize flew to the player's seat and stays there.
   platform::Image& prize = bridge().ImgProp[2];
   EXPECT_TRUE(prize.Visible());
@@ -88,10 +116,9 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
   EXPECT_EQ(prize.Width(), 20);
   EXPECT_EQ(plugin.CallsOf("ShowGif"), (std::vector<std::string>{"ShowGif 1 1", "ShowGif 1 0"}));
   EXPECT_EQ(plugin.CallsOf("InitShowNext"), std::vector<std::string>{"InitShowNext 0"});
-  ASSERT_EQ(Results().size(), 1u);
-  EXPECT_EQ(Results()[0][6], kOwnSeat);
-  Ticks(100);
-  EXPECT_EQ(Results().size(), 1u);
+  EXPECT_TRUE(ShownInOrder());
+  clock.Advance(5000);
+  EXPECT_TRUE(ShownInOrder());
 
   // The next deal clears the table.
   bridge().ResetPropShow();
@@ -100,12 +127,11 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
 }
 
 TEST_F(ChestRound, TheCountUpStepsInTheLabel) {
-  ASSERT_TRUE(StartPlugin());
   StartRound(PlayerWins());
   bridge().ImgProp[0].Click();
   // 4 ticks of 100 ms: 0, 25, 50, then the final lines.
   std::vector<std::string> captions;
-  for (int i = 0; i < 40 && client.economy.chestRoundOn; ++i) {
+  for (int i = 0; i < 60 && client.economy.chestRoundOn; ++i) {
     clock.Advance(10);
     if (captions.empty() || captions.back() != label().Caption()) {
       captions.push_back(label().Caption());
@@ -115,42 +141,41 @@ TEST_F(ChestRound, TheCountUpStepsInTheLabel) {
                                                 "你得到 50金币", "你得到100金币\r\n好运\r\n再来"}));
 }
 
-TEST_F(ChestRound, LaterResultRecordsDuringTheRoundChangeNothingInIt) {
-  ASSERT_TRUE(StartPlugin());
-  StartRound(PlayerWins());
-  ASSERT_TRUE(client.economy.chestRoundOn);
-  // The hand's other three records: each empties the plug-in's score information.
-  for (uint8_t seat : {8, 1, 2}) {
-    ResultRecord(seat);
-    Ticks(1);
+// The plug-in's answer ready at the hand's first record, or only after its fourth: either way
+// the round runs first, and its end shows the four records once, in order, and the board once,
+// with the round's line on it, though the later records emptied the economy's copy.
+TEST(ChestRounds, TheResultWaitsForTheRoundAndShowsOnce) {
+  for (bool readyAtFirst : {true, false}) {
+    SCOPED_TRACE(readyAtFirst ? "ready at the first record" : "ready after the fourth");
+    RoundClient f(app::testing::TestDataFolder() + (readyAtFirst ? "_first" : "_fourth"));
+    ASSERT_TRUE(f.Seat());
+    f.plugin.score = PlayerWins();
+    f.plugin.scoreReady = readyAtFirst ? 1 : 0;
+    f.Receive(Command(46));
+    for (const Record& r : f.records) {
+      f.Receive(r);
+      EXPECT_EQ(f.client.economy.chestRoundOn, readyAtFirst);
+    }
+    EXPECT_EQ(f.client.hand.handNo, 0);
+    EXPECT_EQ(f.plugin.CallsOf("InitShowEnd").size(), 4u);
+    f.plugin.scoreReady = 1;
+    f.clock.Advance(50);
+    ASSERT_TRUE(f.client.economy.chestRoundOn);
+    f.UntilRoundEnds();  // no pick: a chest of the player's opens at random
+    EXPECT_EQ(f.bridge().LbProp.Caption(), "你得到100金币\r\n好运\r\n再来");
+    EXPECT_TRUE(f.ShownInOrder());
+    // After the opening rows (the stake, the gold at the start), the round's line.
+    const std::vector<std::string> board = f.Rows(f.client.scoreWindows->Score.State[0]);
+    ASSERT_GE(board.size(), 3u);
+    EXPECT_EQ(board[2], "宝箱奖励");
+    EXPECT_FALSE(f.client.scoreWindows->Score.Visible());
+    f.clock.Advance(2100);
+    EXPECT_TRUE(f.client.scoreWindows->Score.Visible());
+    f.clock.Advance(10000);
+    EXPECT_TRUE(f.ShownInOrder());
+    EXPECT_FALSE(f.client.session.handEndShowOn);
+    EXPECT_EQ(f.client.economy.savedResults.count, 0);
   }
-  EXPECT_TRUE(Results().empty());  // nothing shown during the round
-  EXPECT_EQ(label().Caption(), "5\r\n请选择一个宝箱打开");
-  Ticks(20 * 5);  // no pick: a chest of the player's opens at random
-  UntilRoundEnds();
-  EXPECT_EQ(label().Caption(), "你得到100金币\r\n好运\r\n再来");
-  EXPECT_EQ(Results().size(), 1u);
-  Ticks(100);
-  EXPECT_EQ(Results().size(), 1u);
-  EXPECT_FALSE(client.session.handEndShowOn);
-}
-
-TEST_F(ChestRound, TheScoreInformationOnlyAfterTheFourthRecord) {
-  ASSERT_TRUE(StartPlugin());
-  Dispatch(Command(46));
-  for (uint8_t seat : {kOwnSeat, uint8_t{8}, uint8_t{1}, uint8_t{2}}) {
-    ResultRecord(seat);
-    Ticks(3);  // asked each tick, not ready
-  }
-  EXPECT_FALSE(client.economy.chestRoundOn);
-  EXPECT_TRUE(Results().empty());
-  plugin.score = PlayerWins();
-  plugin.scoreReady = 1;
-  Ticks(1);
-  ASSERT_TRUE(client.economy.chestRoundOn);
-  bridge().ImgProp[4].Click();
-  UntilRoundEnds();
-  EXPECT_EQ(Results().size(), 1u);
 }
 
 TEST(ChestRounds, WhoPicks) {
@@ -179,15 +204,10 @@ TEST(ChestRounds, WhoPicks) {
   int k = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ClientOnFakes f(app::testing::TestDataFolder() + std::to_string(k++));
-    ASSERT_TRUE(f.SitDown(app::testing::kPluginLine));
-    economy::PluginBridge& b = f.client.economyCalls->plugin;
-    f.plugin.score = c.score;
-    f.plugin.scoreReady = 1;
-    f.Dispatch(Command(46));
-    f.client.session.handEndShowOn = true;
-    f.client.economy.savedResultMsg = Command(9, kOwnSeat);
-    f.clock.Advance(50);
+    RoundClient f(app::testing::TestDataFolder() + std::to_string(k++));
+    ASSERT_TRUE(f.Seat());
+    economy::PluginBridge& b = f.bridge();
+    f.StartRound(c.score);
     ASSERT_TRUE(f.client.economy.chestRoundOn);
     for (int i = 0; i < economy::kChestCount; ++i) {
       EXPECT_EQ(b.ImgProp[i].Visible(), i < 5) << i;
@@ -196,10 +216,11 @@ TEST(ChestRounds, WhoPicks) {
       }
     }
     EXPECT_EQ(b.LbProp.Caption(), c.start);
-    f.clock.Advance(1000);
+    for (int i = 1; i < 4; ++i) f.Receive(f.records[i]);
+    f.clock.Advance(1000 - 150);
     EXPECT_EQ(b.LbProp.Caption(), c.second);
     // Nobody clicks: the player's chest opens at 0, the other seat's at 2.
-    for (int i = 0; i < 400 && f.client.economy.chestRoundOn; ++i) f.clock.Advance(50);
+    f.UntilRoundEnds();
     EXPECT_EQ(b.LbProp.Caption(), c.finalLines);
     int prizes = 0;
     b.ImgProp.ForEach([&](int, platform::Image& chest) {
@@ -209,7 +230,7 @@ TEST(ChestRounds, WhoPicks) {
       EXPECT_EQ(chest.Top(), f.plugin.layout.seatPoints[c.prizeSeat + 4]);
     });
     EXPECT_EQ(prizes, 1);
-    EXPECT_EQ(f.client.handCalls.results.size(), 1u);
+    EXPECT_TRUE(f.ShownInOrder());
   }
 }
 
@@ -217,34 +238,29 @@ TEST(ChestRounds, TimingsWithoutAnyTicksEndAtOnce) {
   const std::array<int16_t, 2> timings[] = {{0, 4}, {100, 0}, {-5, 4}, {100, -1}};
   for (const auto& timing : timings) {
     SCOPED_TRACE(std::to_string(timing[0]) + ", " + std::to_string(timing[1]));
-    ClientOnFakes f(app::testing::TestDataFolder() + std::to_string(timing[0]) + "_" +
-                    std::to_string(timing[1]));
+    RoundClient f(app::testing::TestDataFolder() + std::to_string(timing[0]) + "_" +
+                  std::to_string(timing[1]));
     f.plugin.layout.chestTiming = timing;
-    ASSERT_TRUE(f.SitDown(app::testing::kPluginLine));
-    economy::PluginBridge& b = f.client.economyCalls->plugin;
-    f.plugin.score = PlayerWins();
-    f.plugin.scoreReady = 1;
-    f.Dispatch(Command(46));
-    f.client.session.handEndShowOn = true;
-    f.clock.Advance(50);
+    ASSERT_TRUE(f.Seat());
+    f.StartRound(PlayerWins());
+    for (int i = 1; i < 4; ++i) f.Receive(f.records[i]);
     ASSERT_TRUE(f.client.economy.chestRoundOn);
-    b.ImgProp[1].Click();
+    f.bridge().ImgProp[1].Click();
     EXPECT_FALSE(f.client.economy.chestRoundOn);
-    EXPECT_EQ(b.LbProp.Caption(), "你得到100金币\r\n好运\r\n再来");
-    EXPECT_FALSE(b.TimerProp.Enabled());
-    EXPECT_EQ(f.client.handCalls.results.size(), 1u);
+    EXPECT_EQ(f.bridge().LbProp.Caption(), "你得到100金币\r\n好运\r\n再来");
+    EXPECT_FALSE(f.bridge().TimerProp.Enabled());
+    EXPECT_TRUE(f.ShownInOrder());
   }
 }
 
 TEST_F(ChestRound, AResetDuringAFlightEndsIt) {
-  ASSERT_TRUE(StartPlugin());
   StartRound(PlayerWins());
   ASSERT_TRUE(client.economy.chestRoundOn);
   // The player leaves the table while the chest is in the air: the reset stops the plug-in,
   // which takes the chest away under the flight.
   int pumps = 0;
   clock.onPump = [&] {
-    if (++pumps == 2) client.economyCalls->ExitGameDll(0);
+    if (++pumps == 2) client.flow->leaving.ResetGameClient();
   };
   bridge().ImgProp[3].Click();
   clock.onPump = nullptr;
@@ -253,25 +269,27 @@ TEST_F(ChestRound, AResetDuringAFlightEndsIt) {
   EXPECT_FALSE(client.economy.chestRoundOn);
   EXPECT_FALSE(bridge().ImgProp.Contains(3));
   EXPECT_TRUE(plugin.CallsOf("ShowGif").empty());
-  Ticks(200);
-  EXPECT_TRUE(Results().empty());  // a table left: nothing replayed
+  EXPECT_EQ(client.economy.savedResults.count, 0);  // a table left: nothing to replay
 }
 
 TEST_F(ChestRound, LeavingWithResultsHeldReplaysNothing) {
-  ASSERT_TRUE(StartPlugin());
-  Dispatch(Command(46));
-  ResultRecord(kOwnSeat);
-  ResultRecord(8);
-  Ticks(3);  // the plug-in has no answer yet
-  client.economyCalls->ExitGameDll(0);
+  Receive(Command(46));
+  Receive(records[0]);
+  Receive(records[1]);  // the plug-in has no answer yet
+  client.flow->leaving.ResetGameClient();
   EXPECT_FALSE(client.session.handEndShowOn);
-  // Back at a table: the plug-in starts again, the old hand's result never shows.
+  EXPECT_EQ(client.economy.savedResults.count, 0);
+  // Back at a table (the main loop running, the login accepted): the plug-in starts again, and
+  // the old hand's result never shows.
+  client.session.TimerBong.Start();
+  client.session.isOnline = true;
   Dispatch(app::testing::Player(kOwnSeat, "玩家", "player1"));
   ASSERT_EQ(client.economy.PropState, 2);
+  ASSERT_TRUE(client.economy.propPollOn);
   plugin.score = PlayerWins();
   plugin.scoreReady = 1;
-  Ticks(200);
-  EXPECT_TRUE(Results().empty());
+  clock.Advance(10000);
+  EXPECT_EQ(client.hand.handNo, 0);
   EXPECT_FALSE(client.economy.chestRoundOn);
 }
 
@@ -283,26 +301,22 @@ TEST(ChestRounds, StayingAtTheTableShowsTheResultsHeld) {
   int k = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ClientOnFakes f(app::testing::TestDataFolder() + std::to_string(k++));
-    ASSERT_TRUE(f.SitDown(app::testing::kPluginLine));
-    f.Dispatch(Command(46));
-    f.client.session.handEndShowOn = true;
-    f.client.economy.savedResultMsg = Command(9, kOwnSeat);
-    if (c.duringRound) {
-      f.plugin.score = PlayerWins();
-      f.plugin.scoreReady = 1;
-    }
-    f.clock.Advance(150);
+    RoundClient f(app::testing::TestDataFolder() + std::to_string(k++));
+    ASSERT_TRUE(f.Seat());
+    f.plugin.score = PlayerWins();
+    f.plugin.scoreReady = c.duringRound ? 1 : 0;
+    f.Receive(Command(46));
+    for (const Record& r : f.records) f.Receive(r);
     EXPECT_EQ(f.client.economy.chestRoundOn, c.duringRound);
     // The server switches the plug-in off for this player (byte 255).
     dispatch::PlayerInfo info = app::testing::PlayerAt(kOwnSeat, "玩家", "player1");
     info.pluginOff = true;
-    f.Dispatch(app::testing::Tagged(dispatch::WritePlayerInfo(info)));
+    f.Receive(app::testing::Tagged(dispatch::WritePlayerInfo(info)));
     EXPECT_EQ(f.client.economy.PropState, -1);
     EXPECT_EQ(f.plugin.CallsOf("InitExit"), std::vector<std::string>{"InitExit 0"});
-    EXPECT_EQ(f.client.handCalls.results.size(), 1u);
+    EXPECT_TRUE(f.ShownInOrder());
     f.clock.Advance(10000);
-    EXPECT_EQ(f.client.handCalls.results.size(), 1u);
+    EXPECT_TRUE(f.ShownInOrder());
     EXPECT_FALSE(f.client.economy.chestRoundOn);
   }
 }

@@ -3,8 +3,8 @@
 // purchase during a hand goes out once, after the hand's result; gold changes reach the seats
 // and the ticker.
 //
-// The deal and the hand result reach the economy through the dispatcher's handlers of commands
-// 1 and 9; until those call them, the test makes the two calls where the records would.
+// The scenario deals no hand: the test makes the economy's calls of the deal and of the hand
+// result itself, where the records would.
 #include "economy/betting.h"
 #include "tests/startup/client_e2e_fixture.h"
 

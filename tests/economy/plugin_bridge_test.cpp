@@ -66,7 +66,7 @@ TEST(PluginStart, TheStateEachOutcomeLeaves) {
     EXPECT_EQ(f.client.economy.PropState, c.PropState);
     EXPECT_EQ(f.client.economy.propPollOn, c.PropState > 0);
     if (c.line == kPluginLine) {
-      EXPECT_EQ(f.pluginLoader.lastPath, "/opt/luodui-test/plugin/tools/libpropdll.so");
+      EXPECT_EQ(f.pluginLoader.lastPath, "/prog/plugin/tools/libpropdll.so");
     }
     // The chests exist while it runs, all hidden.
     economy::PluginBridge& b = f.client.economyCalls->plugin;

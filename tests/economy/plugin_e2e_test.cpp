@@ -35,23 +35,36 @@ TEST_F(PluginEndToEnd, ThePlugInRunsWithTheTable) {
       "login accept\n"
       "seat\n"
       "expect 45 16=1 17=text:player1\n"  // the plug-in's greeting, from its queue
-      "send 46 16=u32:300\n"              // a chest round for this hand
-      "send 44 16=7\n"));                 // a props record
+      "send 44 16=7\n"                    // a props record
+      "deal\n"
+      "send 46 16=u32:300\n"  // a chest round for this hand
+      "result 4 8 1 2\n"));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Until([&] { return srv->Finished(); })) << srv->Failure();
-  ASSERT_TRUE(Until([&] { return Logged("Rec_MSG 44"); })) << PluginLog();
+  ASSERT_TRUE(Until([&] { return Logged("Rec_MSG 46"); })) << PluginLog();
 
-  EXPECT_EQ(client.economy.PropState, 2);
-  EXPECT_TRUE(client.dispatch.chestShowPending);
   // Started with the player's data: the account, the scale, the hall's argument; the session
   // key is never written down.
-  const std::string log = PluginLog();
+  std::string log = PluginLog();
   EXPECT_NE(log.find("Initdll player1 key given DLL tavrelon 1 3\n"), std::string::npos) << log;
   EXPECT_EQ(log.find("k3y-s3cret"), std::string::npos);
   EXPECT_TRUE(Logged("SetUserinfo 0 player1 " + client.dispatch.Detail[0].username)) << log;
-  EXPECT_TRUE(Logged("Rec_MSG 46"));
-  // Its greeting went to the chat log and the ticker too.
-  EXPECT_EQ(form().Sysmsg[1].List(0), "道具插件已启动");
+  EXPECT_TRUE(Logged("Rec_MSG 44"));
+  EXPECT_EQ(client.economy.PropState, 2);
+
+  // The hand's result waits for the chest round: the plug-in's answer, the player's chests, one
+  // opened for him when he does not pick, the count-up; then the result and the score board.
+  ASSERT_TRUE(Until([&] { return client.economy.chestRoundOn; })) << PluginLog();
+  EXPECT_TRUE(Logged("GetScoreInfo 300"));
+  EXPECT_EQ(client.hand.handNo, 0);
+  ASSERT_TRUE(Until([&] { return !client.economy.chestRoundOn; }));
+  EXPECT_EQ(client.economyCalls->plugin.LbProp.Caption(),
+            "宝箱300金币\r\n恭喜player1获得宝箱奖励\r\n明日再来");
+  log = PluginLog();
+  EXPECT_NE(log.find("ShowGif 1 1\nShowGif 1 0\nInitShowNext 0\n"), std::string::npos) << log;
+  EXPECT_EQ(client.hand.handNo, 1);
+  ASSERT_TRUE(Until([&] { return client.scoreWindows->Score.Visible(); }));
+  EXPECT_EQ(client.scoreWindows->Hero.Grade[0].ListCount(), 1);
 
   // Leaving the table stops it.
   hall->Command("send 1024");

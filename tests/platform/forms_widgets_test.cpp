@@ -78,6 +78,11 @@ TEST(FormsListBox, RowsAndSelection) {
   list.SetListIndex(7);  // out of range: nothing
   EXPECT_EQ(list.ListIndex(), 2);
   EXPECT_EQ(clicks, 1);
+  list.SetListIndex(2);  // already selected: no Click
+  EXPECT_EQ(clicks, 1);
+  list.SetListIndex(-1);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_EQ(clicks, 2);
 
   list.SetList(0, "零");
   list.RemoveItem(1);
@@ -87,6 +92,23 @@ TEST(FormsListBox, RowsAndSelection) {
   list.Clear();
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(FormsListBox, TopIndexScrollsAsFarAsTheListGoes) {
+  Form form;
+  form.Move(0, 0, 3000, 3000);
+  ListBox list{form};
+  list.Move(0, 0, 1500, 1500);  // 100 pixels: a few rows shown
+  form.Show();
+  EXPECT_EQ(list.TopIndex(), 0);
+  for (int i = 0; i < 40; ++i) list.AddItem(std::to_string(i));
+  list.SetTopIndex(10);
+  EXPECT_EQ(list.TopIndex(), 10);
+  list.SetTopIndex(39);  // the list cannot show its last row at the top
+  EXPECT_GT(list.TopIndex(), 10);
+  EXPECT_LT(list.TopIndex(), 39);
+  list.SetTopIndex(99);  // no such row: nothing
+  EXPECT_GT(list.TopIndex(), 10);
 }
 
 TEST(FormsKeys, VirtualKeyCodes) {

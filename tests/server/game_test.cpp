@@ -113,7 +113,7 @@ void CheckHand(const std::vector<Record>& records, uint8_t clientSeat) {
     const Record& r = records[i];
     SCOPED_TRACE("record " + std::to_string(i));
     if (over) {
-      const auto res = dispatch::ReadHandResult(r);
+      const auto res = hand::ReadHandResult(r);
       ASSERT_TRUE(res) << "only results after the hand's end";
       resultSeats.insert(res->seatBit);
       places.insert(res->place);
@@ -369,9 +369,9 @@ TEST_F(GameTest, TheHandEndsWhenTheFirstsPartnerIsOutWithTheLastPlaceMarkAndFour
   EXPECT_EQ(g.places(), (Places{3, 1, 4, 2}));
   EXPECT_EQ(g.phase(), Game::Phase::kOver);
 
-  std::vector<dispatch::HandResult> results;
+  std::vector<hand::HandResult> results;
   for (size_t i = before; i < all.size(); ++i) {
-    if (auto r = dispatch::ReadHandResult(all[i])) results.push_back(*r);
+    if (auto r = hand::ReadHandResult(all[i])) results.push_back(*r);
   }
   ASSERT_EQ(results.size(), 4u);
   EXPECT_EQ(results[0].seatBit, 1);
@@ -379,7 +379,7 @@ TEST_F(GameTest, TheHandEndsWhenTheFirstsPartnerIsOutWithTheLastPlaceMarkAndFour
   EXPECT_EQ(results[0].cardCount, 25);
   EXPECT_EQ(results[0].doubleDown, 1);
   EXPECT_EQ(results[1].levelSteps, 3);
-  EXPECT_EQ(results[1].outcome, dispatch::kOutcomeWon);
+  EXPECT_EQ(results[1].outcome, hand::kOutcomeWon);
   EXPECT_EQ(results[2].streakKind, 2);
   EXPECT_EQ(g.score().levels, (std::array<int, 2>{2, 5}));
 }
@@ -575,6 +575,22 @@ TEST_F(GameTest, AutomaticHandsWaitForReadyAndTheNextStartsWithTribute) {
   }
   EXPECT_TRUE(exchanged);
   CheckHand(hand2, kClient);
+}
+
+TEST_F(GameTest, WithoutTributeTheNextHandOpensAtOnceWithTheLastFirstPlaceLeading) {
+  g.clientTimeoutMs = 0;
+  g.automatic = true;
+  g.tribute = false;
+  while (g.HandsEnded() < 1 && now < 5000) Advance(1);
+  ASSERT_EQ(g.HandsEnded(), 1);
+  const int first = SeatWithPlace(g.places(), 1);
+  EXPECT_EQ(Client(session::ReadyRecord(kClient)), "");
+  ASSERT_TRUE(dispatch::ReadDeal(Advance(0).at(0)));
+  const std::vector<Record> opening = Advance(0);
+  ASSERT_EQ(opening.size(), 1u);
+  const auto open = dispatch::ReadPlayed(opening[0]);
+  ASSERT_TRUE(open);
+  EXPECT_EQ(open->playNextSeat, SeatBit(first));
 }
 
 }  // namespace

@@ -159,9 +159,9 @@ TEST(SettleHand, LevelsStreaksGoldAndTheFourRecords) {
   EXPECT_EQ(score.lastStreak, (std::array<int, 4>{0, 3, 0, 0}));
   EXPECT_EQ(score.gold, (std::array<double, 4>{1300, 0, 1300, 700}));
 
-  const dispatch::HandResult& won = r[0];
+  const hand::HandResult& won = r[0];
   EXPECT_EQ(won.seatBit, 1);
-  EXPECT_EQ(won.outcome, dispatch::kOutcomeWon);
+  EXPECT_EQ(won.outcome, hand::kOutcomeWon);
   EXPECT_EQ(won.place, 1);
   EXPECT_EQ(won.streakKind, 1);
   EXPECT_EQ(won.streakLength, 2);
@@ -171,8 +171,8 @@ TEST(SettleHand, LevelsStreaksGoldAndTheFourRecords) {
   EXPECT_EQ(won.finalChange, 300u);
   EXPECT_EQ(won.seatLevel, 2);
   EXPECT_EQ(won.baseStake, 100);
-  const dispatch::HandResult& poor = r[1];  // last, with 50 gold: loses 50
-  EXPECT_EQ(poor.outcome, dispatch::kOutcomeLost);
+  const hand::HandResult& poor = r[1];  // last, with 50 gold: loses 50
+  EXPECT_EQ(poor.outcome, hand::kOutcomeLost);
   EXPECT_EQ(poor.place, 4);
   EXPECT_EQ(poor.streakKind, 2);
   EXPECT_EQ(poor.streakLength, 3);

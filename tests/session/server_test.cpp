@@ -283,8 +283,8 @@ TEST_F(ServerTest, AScriptedHandRunsThroughTheGame) {
   EXPECT_EQ(closed->playStatus, 1);
   EXPECT_EQ(closed->playNextSeat, 2);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(end[i][kCmdOffset], 9);
-  EXPECT_EQ(dispatch::ReadHandResult(end[1])->place, 2);
-  EXPECT_EQ(dispatch::ReadHandResult(end[1])->cardCount, 25);
+  EXPECT_EQ(hand::ReadHandResult(end[1])->place, 2);
+  EXPECT_EQ(hand::ReadHandResult(end[1])->cardCount, 25);
   ASSERT_TRUE(PumpUntil([&] { return srv->Finished(); }));
   EXPECT_FALSE(srv->Failed()) << srv->Failure();
 }

@@ -45,7 +45,7 @@ class Plugin : public app::EconomyStandIn<> {
   int16_t scoreReady = 0;
 };
 
-class Social : public app::SocialStandIn {
+class Social : public session_test::NullSocial {
  public:
   void StartPrivateChat(int seat) override { chats.push_back(seat); }
   void ClearEmoticons() override { ++cleared; }
@@ -53,9 +53,9 @@ class Social : public app::SocialStandIn {
   int cleared = 0;
 };
 
-class Hand : public app::HandStandIn {
+class Hand : public session_test::NullHand {
  public:
-  void SuanFen(const session::Record&) override { ++results; }
+  void ShowSavedResults() override { ++results; }
   int results = 0;
 };
 

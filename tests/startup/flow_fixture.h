@@ -51,6 +51,7 @@ class NullTable : public app::TableStandIn<session::TableCalls> {
   void ResetWealthDisplay() override {}
   void StopTableAnimation() override {}
   void HideBrowserPanels() override {}
+  void HideSpeechBubblesAndBomb(bool) override {}
   void RegisterForSnapping() override {}
   void ResetTitleButtons() override {}
   void SizeForScreen() override {}
@@ -121,12 +122,25 @@ class RecordingTable : public NullTable {
   OtherStates& s_;
 };
 
-class RecordingHand : public app::HandStandIn {
+// A hand flow that does nothing.
+class NullHand : public session::HandCalls {
+ public:
+  void ResetTableForNewHand() override {}
+  void ClearSeatHands() override {}
+  void ClearSeatHands2() override {}
+  void PlaySelectedCards(bool) override {}
+  void ShowSavedResults() override {}
+  void ClearHandHistory(int) override {}
+};
+
+class RecordingHand : public NullHand {
  public:
   void ResetTableForNewHand() override { calls.push_back("reset table"); }
   void ClearSeatHands() override { calls.push_back("clear hands"); }
   void ClearSeatHands2() override { calls.push_back("clear hands"); }
-  void PlaySelectedCards() override { calls.push_back("play"); }
+  void PlaySelectedCards(bool rightClick) override {
+    calls.push_back(rightClick ? "right-click play" : "play");
+  }
   std::vector<std::string> calls;
 };
 
@@ -139,7 +153,18 @@ class RecordingEconomy : public app::EconomyStandIn<> {
   std::vector<std::string> calls;
 };
 
-class RecordingSocial : public app::SocialStandIn {
+// Sound and chat that do nothing.
+class NullSocial : public app::SocialStandIn<session::SocialCalls> {
+ public:
+  void InitSoundFiles() override {}
+  void InitSound() override {}
+  void StartMusic() override {}
+  void PlayCountdownTick() override {}
+  void StopSound() override {}
+  void StopMusic() override {}
+};
+
+class RecordingSocial : public NullSocial {
  public:
   void PlayCountdownTick() override { ++ticks; }
   int ticks = 0;

@@ -62,7 +62,10 @@ TEST(IsSingleByteChar, ByGbkLength) {
   EXPECT_FALSE(IsSingleByteChar(""));
 }
 
-TEST(PadLeft, CountsCharacters) {
+TEST(Pad, CountsCharacters) {
+  EXPECT_EQ(PadRight("7", 9), "7        ");
+  EXPECT_EQ(PadRight("中文", 4), "中文  ");
+  EXPECT_EQ(PadRight("1234567890", 9), "1234567890");
   EXPECT_EQ(PadLeft("12", 9), "       12");
   EXPECT_EQ(PadLeft("1234567890", 9), "1234567890");
   EXPECT_EQ(PadLeft("123456789", 9), "123456789");
@@ -93,6 +96,9 @@ TEST(Numbers, AsBoxesAndFilesReadThem) {
   EXPECT_FALSE(Whole<int16_t>(32768.0));
   EXPECT_FALSE(Whole<int16_t>(std::nullopt));
   EXPECT_FALSE(Whole<int32_t>(std::nan("")));
+  EXPECT_EQ(WholeNumber<int16_t>(" 2.5 "), 2);
+  EXPECT_FALSE(WholeNumber<int16_t>("12abc"));
+  EXPECT_FALSE(WholeNumber<int16_t>("99999"));
 }
 
 TEST(ReplaceAllNoCase, LettersInAnyCase) {

@@ -301,7 +301,7 @@ void Game::FinishPlaces(int lastOut) {
 void Game::EndHand() {
   const int first = SeatWithPlace(places_, 1);
   const auto results = SettleHand(score_, places_, hands_, Team(levelOwner_), stake);
-  for (const dispatch::HandResult& r : results) Send(dispatch::WriteHandResult(r));
+  for (const hand::HandResult& r : results) Send(hand::WriteHandResult(r));
   if (results[first].passedA) {
     lastPlaces_.reset();  // a new game starts without tribute
   } else {
@@ -447,7 +447,7 @@ void Game::Advance(uint32_t now) {
       break;
     case Phase::kDealt:
       if (!due) break;
-      if (lastPlaces_) {
+      if (lastPlaces_ && tribute) {
         StartTribute(*lastPlaces_, now);
       } else {
         Open(leader_, {}, now);

@@ -39,6 +39,7 @@ class Game {
   uint32_t botDelayMs = 800;         // before each bot's move and each step of the game
   uint32_t clientTimeoutMs = 40000;  // the client's turn or tribute card, then a bot moves for it
   int32_t stake = 100;               // gold per level step
+  bool tribute = true;  // automatic play runs the tribute the last hand asks; off: none ever
 
   // Deals the next hand: the client's cards begin with `fixed` (by rank and suit); a level of 0
   // keeps the table's, another makes it the client's team's level and puts it in play.

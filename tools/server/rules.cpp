@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dispatch/hand_records.h"
+
 namespace server {
 
 int SeatIndex(int bit) {
@@ -91,7 +93,7 @@ std::vector<int> MatchPayers(const TributePlan& plan, const std::vector<CardCode
   return firstGetsA ? std::vector<int>{first, second} : std::vector<int>{second, first};
 }
 
-std::array<dispatch::HandResult, 4> SettleHand(TableScore& score, const Places& p,
+std::array<hand::HandResult, 4> SettleHand(TableScore& score, const Places& p,
                                                const Hands& remaining, int levelTeam,
                                                int32_t stake) {
   const int first = SeatWithPlace(p, 1);
@@ -103,9 +105,9 @@ std::array<dispatch::HandResult, 4> SettleHand(TableScore& score, const Places& 
     level = std::min(14, level + o.steps);
   }
   const double points = static_cast<double>(stake) * o.steps;
-  std::array<dispatch::HandResult, 4> out{};
+  std::array<hand::HandResult, 4> out{};
   for (int s = 0; s < 4; ++s) {
-    dispatch::HandResult& r = out[s];
+    hand::HandResult& r = out[s];
     const bool won = Team(s) == o.winnerTeam;
     score.firstStreak[s] = p[s] == 1 ? score.firstStreak[s] + 1 : 0;
     score.lastStreak[s] = p[s] == 4 ? score.lastStreak[s] + 1 : 0;
@@ -127,7 +129,7 @@ std::array<dispatch::HandResult, 4> SettleHand(TableScore& score, const Places& 
       r.passedA = o.passedA ? 1 : 0;
     }
     r.doubleDown = !won && o.doubleDown ? 1 : 0;
-    r.outcome = won ? dispatch::kOutcomeWon : dispatch::kOutcomeLost;
+    r.outcome = won ? hand::kOutcomeWon : hand::kOutcomeLost;
     const double change = won ? points : std::min(points, score.gold[s]);
     r.subtotal = static_cast<uint64_t>(points);
     r.finalChange = static_cast<uint64_t>(change);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dispatch/hand_records.h"
+#include "hand/records.h"
 #include "tools/server/deck.h"
 
 namespace server {
@@ -60,7 +60,7 @@ struct TableScore {
 // Settles a hand: the level change, the streaks and the gold at the stake (the score is the
 // stake times the level steps; a loser loses at most the gold he has), and the four result
 // records with each seat's remaining cards.
-std::array<dispatch::HandResult, 4> SettleHand(TableScore& score, const Places& p,
+std::array<hand::HandResult, 4> SettleHand(TableScore& score, const Places& p,
                                                const Hands& remaining, int levelTeam,
                                                int32_t stake);
 

@@ -1,0 +1,90 @@
+// The play action and the play button.
+#include "hand/hand_flow.h"
+#include "hand/play_building.h"
+#include "hand/records.h"
+#include "session/send_queue.h"
+#include "uikit/pic_ids.h"
+
+namespace hand {
+
+bool HandFlow::Raised(int16_t element) {
+  platform::Image* card = form_.cardImage0.Find(element);
+  return card && card->Top() < table_.cardTop - 5;
+}
+
+void HandFlow::EnableOwnCards(bool enabled) {
+  const cards::SeatRecord& own = cards_.custom[0];
+  for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) {
+    if (platform::Image* card = form_.cardImage0.Find(own.cards[i].ind)) card->SetEnabled(enabled);
+  }
+}
+
+void HandFlow::LowerOwnCards() {
+  const cards::SeatRecord& own = cards_.custom[0];
+  for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) {
+    if (platform::Image* card = form_.cardImage0.Find(own.cards[i].ind))
+      card->SetTop(table_.cardTop);
+  }
+}
+
+void HandFlow::PlaySelectedCards(bool rightClick) {
+  if (s_.socket.State() != platform::Socket::kConnected) return;
+  EnableOwnCards(false);
+  const cards::SeatRecord& own = cards_.custom[0];
+  const int level = cards_.LevelCards[0];
+  const PlayDecision d = DecidePlay(CollectSelection(own, [this](int16_t e) { return Raised(e); }),
+                                    rightClick, hand_, level);
+  session::CountdownState& cd = s_.session.cd;
+  auto hideTurn = [&] {
+    cd.turnCountdownOn = false;
+    form_.Shape2.SetVisible(false);
+    form_.imgNum.SetVisible(false);
+    form_.imgDirection.SetVisible(false);
+    hand_.ownTurn = false;
+  };
+  auto queue = [&](const PlayRecord& play) {
+    if (!hand_.myTurn) return false;
+    session::Record r = WritePlayRecord(play);
+    SendMsg(s_.session, s_.states, r);
+    return true;
+  };
+
+  if (d.action == PlayAction::kPass) {
+    hideTurn();
+    for (int i = 0; i < 3; ++i) form_.Operation[i].SetVisible(false);
+    queue(PassRecord(own.seat));
+  }
+  if (d.action == PlayAction::kPass || d.action == PlayAction::kLowerAll) {
+    LowerOwnCards();
+  } else if (d.action == PlayAction::kPlay) {
+    cd.countdownSecs = table_.turnSeconds;
+    hideTurn();
+    for (int i = 0; i < 3; ++i) {
+      form_.Operation[i].SetVisible(false);
+      form_.Operation[i].SetEnabled(false);
+    }
+    table_.raisedCount = 0;
+    if (hand_.lastPlayType == 0) {
+      // A lead: the play and hint buttons move left for the next turn's pair without a pass.
+      const double w = form_.Operation[2].Width();
+      form_.Operation[0].SetLeft(form_.Operation[0].Left() - 0.5 * w);
+      form_.Operation[1].SetLeft(form_.Operation[1].Left() - 0.8 * w);
+    }
+    hand_.fourJokersPlayed = d.type == cards::kFourJokers;
+    const int n = static_cast<int>(d.cards.size());
+    if (queue(PlayOf(own.seat, d.type, d.cards.data(), n, d.substitutes.data(), level)))
+      form_.LoadGifRes(uikit::PicNumber(form_.PicIds().PlayButtonPicId[0]), form_.Operation[0]);
+  }
+  if (!table_.autoPlayOn) EnableOwnCards(true);
+}
+
+void HandFlow::UpdatePlayButton() {
+  const uikit::PicIds& ids = form_.PicIds();
+  form_.LoadGifRes(uikit::PicNumber(ids.PlayButtonPicId[0]), form_.Operation[0]);
+  const auto selection =
+      CollectSelection(cards_.custom[0], [this](int16_t e) { return Raised(e); });
+  if (PlayButtonUsable(selection, hand_, cards_.LevelCards[0]))
+    form_.LoadGifRes(uikit::PicNumber(ids.PlayButtonPicId[1]), form_.Operation[0]);
+}
+
+}  // namespace hand

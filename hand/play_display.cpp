@@ -1,0 +1,253 @@
+// Showing a play of any seat: its voice and animation, its cards on the table, the play to beat,
+// the cards taken off the seat's hand, the few-cards warning and the seat that went out.
+#include <algorithm>
+
+#include "cards/seat_hands.h"
+#include "hand/hand_flow.h"
+#include "hand/layout.h"
+#include "uikit/picture_catalogue.h"
+#include "uikit/pictures.h"
+
+namespace hand {
+namespace {
+
+constexpr uint8_t kTrickOver = 1, kHandOver = 10;
+constexpr int kFewCards = 10;
+constexpr int kFirstLampGif = 845;  // seats 1, 2, 3: 845, 846, 847
+
+bool CountsAsElement(int16_t entry) { return entry >= 0 && entry < cards::kSlotCount; }
+
+}  // namespace
+
+platform::ControlArray<platform::Image>& HandFlow::SeatCards(int seat) {
+  return *form_.SeatCards(seat);
+}
+
+void HandFlow::HideSeatCards(int seat, const SeatCardTable& table) {
+  const int count = std::min<int>(table[seat][kTableCountEntry], kTableCountEntry);
+  for (int k = 0; k < count; ++k) {
+    const int16_t entry = table[seat][k];
+    if (CountsAsElement(entry)) SeatCards(seat)[entry].SetVisible(false);
+  }
+}
+
+void HandFlow::MoveToPreviousTrick(int seat) {
+  if (hand_.prevTableCards[seat][kTableCountEntry] > 0) HideSeatCards(seat, hand_.prevTableCards);
+  const int16_t count = hand_.tableCards[seat][kTableCountEntry];
+  hand_.prevTableCards[seat][kTableCountEntry] = count;
+  for (int k = 0; k < std::min<int>(count, kTableCountEntry); ++k) {
+    const int16_t entry = hand_.tableCards[seat][k];
+    if (!CountsAsElement(entry)) continue;
+    SeatCards(seat)[entry].SetVisible(false);
+    hand_.prevTableCards[seat][k] = entry;
+  }
+  hand_.tableCards[seat][kTableCountEntry] = 0;
+}
+
+void HandFlow::DaPai(const ShownPlay& play) {
+  const int n = play.count;
+  // A play holds 1 to 10 cards; anything else is no play to show or count.
+  if (n < 1 || n > kMaxPlayCards || play.cards.size() < static_cast<size_t>(n)) return;
+  const int seat = cards::RelativeSeat(play.seatBit & 0x0F, cards_.custom[0].seat);
+  hand_.lastActedSeat = static_cast<uint8_t>(seat);
+  if (s_.states.social.soundOn) s_.sounds.PlayVoice(seat, play.type);
+  if (!ShowBombAnimation(play.type, seat)) return;
+
+  // The play to beat, whoever played it, in the order it was sent; a play that closes the trick
+  // leaves none: the next seat leads freely.
+  const bool trickOver = play.status == kTrickOver || play.status == kHandOver;
+  hand_.lastPlayType = trickOver ? 0 : static_cast<int16_t>(play.type);
+  hand_.lastPlayCount = static_cast<int16_t>(n);
+  for (int k = 0; k < n; ++k)
+    hand_.lastPlayCards[k] = cards::CardRank(play.cards[k]) * 256 + cards::CardSuit(play.cards[k]);
+
+  if (seat == 0) {
+    ShowOwnPlay(play);
+  } else {
+    ShowOtherSeatPlay(seat, play);
+  }
+}
+
+bool HandFlow::ShowBombAnimation(int playType, int seat) {
+  const std::optional<BombAnimation> a = BombAnimationFor(playType, seat, form_.TableScale());
+  if (!a) return true;
+  uikit::UcAniGif& bomb = form_.bombPlayer;
+  bomb.SetVisible(false);
+  bomb.SetStretch(a->stretch);
+  bomb.Move(a->box.left, a->box.top, a->box.width, a->box.height);
+  bomb.ZOrder(0);
+  bomb.LoadAnimatedGIF_Array(uikit::GetGifResBytes(a->gif, uikit::kPictureResourceType));
+  bomb.SetLoops(1);
+  if (!DelayMs(80)) return false;
+  bomb.SetVisible(true);
+  if (a->buttonsToFront) {
+    for (int i = 0; i < 3; ++i) form_.Operation[i].ZOrder(0);
+  }
+  return true;
+}
+
+void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
+  const int n = play.count;
+  const table::Scale sc = form_.TableScale();
+  cards::SeatRecord& record = cards_.custom[seat];
+  platform::ControlArray<platform::Image>& pictures = SeatCards(seat);
+  MoveToPreviousTrick(seat);
+  auto& frames = hand_.wildFrameTable[seat];
+  for (int i = 0; i < std::min<int>(frames[5], 5); ++i) {
+    if (platform::Image* frame = form_.imgQxkuang.Find(frames[i])) frame->SetVisible(false);
+  }
+
+  const bool faceUp = seat == 2 && hand_.partnerCardsShown;
+  const double width = pictures[0].Width();
+  int shown = 0;
+  for (int k = 0; k < n; ++k) {
+    const int j = hand_.seatCardStart[seat] + shown;
+    if (j >= cards::kSlotCount) return;  // the seat's pictures are used up
+    const int rank = cards::CardRank(play.cards[k]), suit = cards::CardSuit(play.cards[k]);
+    const cards::CardCode card = cards::MakeCard(rank, suit);
+    if (!cards::IsDeckCard(card)) continue;
+    int16_t element = record.cards[j].ind;
+    if (faceUp) {
+      const std::optional<int16_t> found = cards::serchPaiInd(cards_, 2, rank, suit);
+      if (!found) continue;  // not in the face-up row: nothing to take off it
+      element = *found;
+    }
+    platform::Image* picture = pictures.Find(element);
+    if (!picture) continue;
+    form_.cardView.SetCardPicture(seat, element, cards::CardPictureIndex(card));
+    const Point at = OtherSeatCardPlace(seat, record.handX, record.handY, n, shown, width, sc);
+    picture->Move(at.left, at.top, 86 * sc.x, 118 * sc.y);
+    picture->SetVisible(true);
+    picture->ZOrder(0);
+    hand_.tableCards[seat][shown] = element;
+    ++shown;
+  }
+  form_.Speak[seat].ZOrder(0);
+  form_.bombPlayer.ZOrder(0);
+  hand_.tableCards[seat][kTableCountEntry] = static_cast<int16_t>(shown);
+  record.sum = static_cast<int16_t>(std::max(0, record.sum - n));
+  hand_.seatCardStart[seat] = static_cast<int16_t>(hand_.seatCardStart[seat] + n);
+
+  if (faceUp && record.sum > 0) {
+    const int left = std::min<int>(record.sum, cards::kSlotCount);
+    for (int q = 0; q < left; ++q) {
+      if (platform::Image* p = pictures.Find(record.cards[q].ind)) p->SetVisible(false);
+    }
+    for (int q = 0; q < left; ++q) {
+      platform::Image* p = pictures.Find(record.cards[q].ind);
+      if (!p) continue;
+      p->SetLeft(PartnerRowLeft(kPartnerRelayAnchor * sc.x, record.sum, q, sc));
+      form_.cardView.SetCardPicture(2, record.cards[q].ind,
+                                    cards::CardPictureIndex(record.cards[q].Value));
+      p->SetVisible(true);
+      p->ZOrder(0);
+    }
+  }
+  if (record.sum > 0) {
+    WarnFewCards(seat);
+  } else {
+    form_.shanImage[seat - 1].SetVisible(false);
+    hand_.finishedSeat = static_cast<int16_t>(seat);
+    form_.ImgNumpai[seat - 1].SetVisible(false);
+    form_.lblNumpai[seat - 1].SetVisible(false);
+    form_.Waring[seat - 1].SetVisible(false);
+    form_.Waring[seat - 1].ClearAnimatedGIF();
+  }
+}
+
+void HandFlow::WarnFewCards(int seat) {
+  uikit::UcAniGif& lamp = form_.Waring[seat - 1];
+  if (cards_.custom[seat].sum > kFewCards || lamp.Visible()) return;
+  const bool soundOn = s_.states.social.soundOn;
+  if (seat != 2) {
+    if (soundOn) s_.sounds.FewCardsWarning();
+  } else if (hand_.fewCardsWarned) {
+    hand_.fewCardsWarned = false;  // the partner's warning sounds once a hand
+    if (soundOn) s_.sounds.FewCardsWarning();
+  }
+  if (seat == 2 && hand_.partnerCardsShown) return;  // the face-up row says it already
+  lamp.SetVisible(false);
+  lamp.ClearAnimatedGIF();
+  lamp.SetVisible(true);
+  lamp.ZOrder(0);
+  lamp.LoadAnimatedGIF_Array(
+      uikit::GetGifResBytes(kFirstLampGif + seat - 1, uikit::kPictureResourceType));
+  lamp.SetLoops(0);
+  if (form_.shanImage[seat - 1].Visible()) form_.shanImage[seat - 1].ZOrder(0);
+}
+
+bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
+  const int n = play.count;
+  const table::Scale sc = form_.TableScale();
+  cards::SeatRecord& own = cards_.custom[0];
+  if (own.sum == 0) hand_.finishedSeat = 0;
+  EnableOwnCards(false);
+
+  // The own cards of the play, by their ids; an id that names no own card shows nothing.
+  hand_.FlagIndex = {};
+  int found = 0;
+  const int held = std::min<int>(own.sum, cards::kSlotCount);
+  for (int k = 0; k < n; ++k) {
+    for (int p = 0; p < held; ++p) {
+      if (hand_.FlagIndex[p] || cards::CardId(own.cards[p].Value) != cards::CardId(play.cards[k]))
+        continue;
+      if (!form_.cardImage0.Find(own.cards[p].ind)) break;
+      hand_.FlagIndex[p] = 1;
+      hand_.realOrder[found++] = own.cards[p];
+      break;
+    }
+  }
+
+  MoveToPreviousTrick(0);
+  const platform::Image& tableCard = form_.cardImage1[0];
+  for (int k = 0; k < found; ++k) {
+    const cards::CardSlot& slot = hand_.realOrder[k];
+    platform::Image& picture = form_.cardImage0[slot.ind];
+    picture.SetVisible(false);
+    picture.SetWidth(tableCard.Width());
+    picture.SetHeight(tableCard.Height());
+    const Point at = OwnPlayedCardPlace(own.handX, own.handY, found, k, picture.Width(), sc);
+    picture.Move(at.left, at.top);
+    form_.cardView.SetCardPicture(0, slot.ind, cards::CardPictureIndex(slot.Value));
+    picture.ZOrder(0);
+    hand_.tableCards[0][k] = slot.ind;
+  }
+  hand_.tableCards[0][kTableCountEntry] = static_cast<int16_t>(found);
+  if (!s_.states.dispatch.stopCountdown && !PlayedCardsFlash(static_cast<int16_t>(found)))
+    return false;
+
+  // The played slots leave the hand; the rest keep their order.
+  int kept = 0;
+  for (int p = 0; p < held; ++p) {
+    if (hand_.FlagIndex[p]) continue;
+    own.cards[kept] = own.cards[p];
+    ++kept;
+  }
+  own.sum = static_cast<int16_t>(kept);
+  hand_.FlagIndex = {};
+  RelayOwnHand();
+  return true;
+}
+
+void HandFlow::RelayOwnHand() {
+  cards::SeatRecord& own = cards_.custom[0];
+  const double sx = form_.TableScale().x;
+  for (int q = 0; q < own.sum; ++q) {
+    if (platform::Image* p = form_.cardImage0.Find(own.cards[q].ind))
+      p->SetLeft(cards::OwnRowLeft(own.handX, own.sum, q, p->Width(), sx));
+  }
+  form_.bombPlayer.ZOrder(0);
+  if (!table_.autoPlayOn) EnableOwnCards(true);
+  if (own.sum == 0) {
+    s_.frmTuoGuan.Hide();
+    form_.imgTongHuaShun.SetVisible(false);
+    for (int i = 0; i < 8; ++i) form_.Operation[i].SetVisible(false);
+  } else {
+    for (int q = 0; q < own.sum; ++q) {
+      if (platform::Image* p = form_.cardImage0.Find(own.cards[q].ind)) p->ZOrder(0);
+    }
+  }
+  table_.flushHintIndex = 0;
+}
+
+}  // namespace hand

@@ -1,0 +1,179 @@
+#include "hand/result_display.h"
+
+#include "cards/seat_hands.h"
+#include "session/countdowns.h"
+#include "uikit/text_utils.h"
+
+namespace hand {
+namespace {
+
+constexpr int16_t kReadySeconds = 15;
+constexpr int kNumRowWidth = 9;
+
+}  // namespace
+
+ResultDisplay::ResultDisplay(HandServices s, HandFlow& flow, ScoreWindows& windows)
+    : s_(s),
+      flow_(flow),
+      windows_(windows),
+      hand_(s.states.hand),
+      cards_(s.states.cards),
+      table_(s.states.table),
+      dispatch_(s.states.dispatch),
+      economy_(s.states.economy),
+      form_(s.form) {}
+
+void ResultDisplay::SuanFen(const session::Record& record) {
+  if (GatherResult(hand_, record, cards_.custom[0].seat)) Show(hand_.resultMsg);
+}
+
+void ResultDisplay::ShowSavedResults() {
+  const economy::SavedResults saved = economy_.savedResults;
+  economy_.savedResults.Clear();
+  for (int i = 0; i < saved.count; ++i) SuanFen(saved.records[i]);
+}
+
+void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
+  ResultInputs in;
+  in.ownSeatBit = cards_.custom[0].seat;
+  in.handStartGold = dispatch_.handStartGold;
+  in.scoreNames = economy_.score.names;
+  in.wealthMultipleText = dispatch_.wealthMultipleText;
+  in.isWealthMutiple = dispatch_.isWealthMutiple;
+  in.winnerNote = dispatch_.winnerNote;
+  in.noPercentLine = dispatch_.noPercentLine;
+  ResultFigures f;
+  for (int s = 0; s < 4; ++s) {
+    f.score[s] = cards_.custom[s].score;
+    f.gold[s] = dispatch_.Detail[s].gold;
+    f.wins[s] = dispatch_.Detail[s].wins;
+    f.losses[s] = dispatch_.Detail[s].losses;
+  }
+  f.sessionScore = hand_.sessionScore;
+  const ResultBoard board = DecideResult(records, in, f);
+  for (int s = 0; s < 4; ++s) {
+    cards_.custom[s].score = f.score[s];
+    dispatch_.Detail[s].gold = f.gold[s];
+    dispatch_.Detail[s].wins = f.wins[s];
+    dispatch_.Detail[s].losses = f.losses[s];
+  }
+  hand_.sessionScore = f.sessionScore;
+
+  ClearTable(records);
+  RevealHands(board);
+  FillWindows(board);
+  // The plug-in's lines are shown once.
+  for (int s = 0; s < 4; ++s) {
+    if (economy_.score.names[s].empty()) continue;
+    economy_.score.values[s] = 0;
+    economy_.score.names[s].clear();
+    for (auto& row : economy_.score.texts) row.fill({});
+  }
+
+  if (form_.WindowState() != 1) {
+    windows_.CentreScore();
+    economy_.scorePanelPending = true;
+    economy_.scorePanelTime = s_.clock.TickMs();
+  }
+  ReadyNextHand();
+}
+
+void ResultDisplay::ClearTable(const std::array<session::Record, 4>& records) {
+  for (int i = 0; i < 3; ++i) {
+    form_.shanImage[i].SetVisible(false);
+    form_.Waring[i].SetVisible(false);
+  }
+  // Every seat's cards leave the table but those of the seat that acted last.
+  for (const session::Record& r : records) {
+    const int s = cards::RelativeSeat(r[session::kSeatOffset], cards_.custom[0].seat);
+    if (s != hand_.lastActedSeat) flow_.MoveToPreviousTrick(s);
+  }
+}
+
+void ResultDisplay::RevealHands(const ResultBoard& board) {
+  for (int s = 1; s < 4; ++s) {
+    cards::SeatRecord& seat = cards_.custom[s];
+    const std::vector<cards::CardCode>& held = board.revealed[s];
+    const int n = static_cast<int>(held.size());
+    seat.sum = static_cast<int16_t>(n);
+    if (n == 0 || (s == 2 && hand_.partnerCardsShown)) continue;
+    for (int k = 0; k < n; ++k) seat.cards[k].Value = held[k];
+    cards::SortCard(cards_, form_.cardView, form_.CardLayout(), s, n, cards::kByValue);
+  }
+  if (hand_.lastActedSeat != 0) return;
+  const int shown = std::min<int>(hand_.lastPlayCount, kTableCountEntry);
+  for (int k = 0; k < shown; ++k) {
+    if (platform::Image* card = form_.cardImage0.Find(hand_.tableCards[0][k])) card->ZOrder(0);
+  }
+}
+
+void ResultDisplay::FillWindows(const ResultBoard& board) {
+  ScoreForm& score = windows_.Score;
+  HeroForm& hero = windows_.Hero;
+  for (int k = 0; k < 8; ++k) {
+    platform::ListBox& list = score.State[k];
+    for (const std::string& row : board.rows[k]) list.AddItem(row);
+    list.SetForeColor(board.colour[k]);
+  }
+  if (board.anyPassedA) {
+    for (int i = 0; i < 4; ++i) {
+      if (platform::Label* l = form_.lbllxcs.Find(i)) l->SetVisible(false);
+      if (platform::Image* b = form_.Imglxcs.Find(i)) b->SetVisible(false);
+    }
+  }
+  if (board.passedA) hand_.passedA = true;
+  for (int s = 0; s < 4; ++s) {
+    hero.Grade[s].AddItem(board.grade[s]);
+    hero.sunScore[s].SetCaption(board.sunScore[s]);
+    if (board.level[s]) {
+      form_.Level[s].SetCaption(*board.level[s]);
+      form_.Level[s].ZOrder(0);
+    }
+    form_.Cash[s].SetCaption(board.cash[s]);
+  }
+
+  ++hand_.handNo;
+  hero.Num.AddItem(uikit::PadRight(std::to_string(hand_.handNo), kNumRowWidth));
+  for (int s = 0; s < 4; ++s) {
+    const dispatch::SeatPic& pic = dispatch_.seatAvatar[s];
+    score.ID[s].SetCaption(pic.name);
+    if (const auto avatar = AvatarIndex(pic.PicIndex)) windows_.LoadAvatar(score.Tou[s], *avatar);
+  }
+}
+
+void ResultDisplay::ReadyNextHand() {
+  session::State& st = s_.session;
+  s_.tableCalls.ClearSysmsg(0);
+  s_.tableCalls.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
+  table_.AnNiuUsed[2] = false;
+  hand_.InGame = false;
+  table_.readyPressed = false;
+  st.cd.readyDone = false;
+  s_.tableCalls.ClearSysmsg(1);
+  s_.tableCalls.AddSysmsg(1, "游戏将在15秒内开始");
+  s_.economy.HideJadeTask();
+  st.HoldLeaveMsg = false;
+  if (!st.cmdLine.watchMode) {
+    session::StartReadyCountdown(st.cd, s_.tableCalls, s_.clock.SecondsOfDay(),
+                                 table_.hiddenPlay ? 1 : kReadySeconds);
+  }
+  windows_.SaveHandRecord(hand_.handNo);
+  for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
+  if (table_.propExitPending) {
+    if (economy_.PropState > 0) s_.economy.ExitGameDll(0);
+  } else {
+    table_.resultMode = 2;
+  }
+  hand_.handDealt = false;
+}
+
+void HandFlow::SuanFen(const session::Record& record) { results_->SuanFen(record); }
+
+void HandFlow::ShowSavedResults() { results_->ShowSavedResults(); }
+
+void HandFlow::ClearHandHistory(int seat) {
+  s_.scoreWindows.ClearSeat(seat);
+  if (seat >= 0 && seat < 4) hand_.sessionScore[seat] = 0;
+}
+
+}  // namespace hand

@@ -1,0 +1,43 @@
+#pragma once
+// The end-of-hand result display: the four result records (command 9) gathered by seat; the
+// fourth closes the hand on the table (table cards cleared, the other hands turned up), fills
+// the score board and the history, settles gold, wins and levels on the seat panels, saves the
+// board to the hand records file, marks the board to be shown and starts the ready countdown.
+// Everything it shows comes from the records; nothing in them can end the program.
+#include "hand/hand_flow.h"
+#include "hand/result_board.h"
+#include "hand/score_windows.h"
+
+namespace hand {
+
+class ResultDisplay {
+ public:
+  ResultDisplay(HandServices s, HandFlow& flow, ScoreWindows& windows);
+  ResultDisplay(const ResultDisplay&) = delete;
+  ResultDisplay& operator=(const ResultDisplay&) = delete;
+
+  // One result record; the fourth seat's runs the display.
+  void SuanFen(const session::Record& record);
+  // The records held while the props plug-in ran its own end-of-hand round, each once and in
+  // order; the hold is emptied.
+  void ShowSavedResults();
+
+ private:
+  void Show(const std::array<session::Record, 4>& records);
+  void ClearTable(const std::array<session::Record, 4>& records);
+  void RevealHands(const ResultBoard& board);
+  void FillWindows(const ResultBoard& board);
+  void ReadyNextHand();
+
+  HandServices s_;
+  HandFlow& flow_;
+  ScoreWindows& windows_;
+  State& hand_;
+  cards::State& cards_;
+  table::State& table_;
+  dispatch::State& dispatch_;
+  economy::State& economy_;
+  table::MainForm& form_;
+};
+
+}  // namespace hand

@@ -1,0 +1,330 @@
+#include "hand/score_windows.h"
+
+#include <QPainter>
+#include <filesystem>
+
+#include "uikit/ini.h"
+#include "uikit/pictures.h"
+
+namespace hand {
+namespace {
+
+constexpr double kTwips = platform::kTwipsPerPixel;
+constexpr platform::Color kListBack = 0x004A7295;
+constexpr platform::Color kLightYellow = 0x0080FFFF;
+constexpr platform::Color kYellow = 0x0000FFFF;
+constexpr double kCloseSize = 270;
+constexpr double kScoreLowerOnFullTable = 450;  // twips: 30 pixels
+
+const QColor kFrame(214, 170, 92);
+const QColor kPanel(96, 52, 28);
+
+QImage Blank(double widthTwips, double heightTwips) {
+  QImage img(static_cast<int>(widthTwips / kTwips), static_cast<int>(heightTwips / kTwips),
+             QImage::Format_ARGB32_Premultiplied);
+  img.fill(kPanel);
+  QPainter p(&img);
+  p.setPen(QPen(kFrame, 3));
+  p.drawRect(img.rect().adjusted(1, 1, -2, -2));
+  return img;
+}
+
+void Title(QPainter& p, int width, const QString& text) {
+  p.setPen(QColor(255, 230, 140));
+  p.setFont(platform::ToQFont({"宋体", 16, true}));
+  p.drawText(QRect(0, 4, width, 34), Qt::AlignCenter, text);
+}
+
+// Draws a box given in twips.
+void Box(QPainter& p, double left, double top, double width, double height) {
+  p.setPen(QPen(kFrame, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(left / kTwips - 3, top / kTwips - 3, width / kTwips + 6,
+                           height / kTwips + 6),
+                    4, 4);
+}
+
+// The board's background: its title and, per seat, the avatar box, the list and the total box.
+QImage ScoreBackground(const double (&lefts)[4]) {
+  QImage img = Blank(8700, 6120);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  Title(p, img.width(), QStringLiteral("战绩"));
+  for (double left : lefts) {
+    Box(p, left, 630, 1935, 570);
+    Box(p, left, 1395, 1950, 2910);
+    Box(p, left, 4575, 1935, 1290);
+  }
+  return img;
+}
+
+QImage HeroBackground(const double (&lefts)[4]) {
+  QImage img = Blank(9105, 5355);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  Title(p, img.width(), QStringLiteral("历史"));
+  p.setPen(QColor(255, 230, 140));
+  p.setFont(platform::ToQFont({"宋体", 12, true}));
+  p.drawText(QRectF(195 / kTwips, 900 / kTwips, 1665 / kTwips, 300 / kTwips), Qt::AlignCenter,
+             QStringLiteral("局数"));
+  p.drawText(QRectF(195 / kTwips, 4560 / kTwips, 1665 / kTwips, 300 / kTwips), Qt::AlignCenter,
+             QStringLiteral("总分"));
+  Box(p, 195, 1275, 1665, 3180);
+  for (double left : lefts) Box(p, left, 1275, 1665, 3180);
+  return img;
+}
+
+QImage CloseButton(bool hover) {
+  const int n = static_cast<int>(kCloseSize / kTwips);
+  QImage img(n, n, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setBrush(hover ? QColor(220, 80, 40) : QColor(150, 60, 30));
+  p.setPen(QPen(kFrame, 1));
+  p.drawEllipse(QRectF(0.5, 0.5, n - 1, n - 1));
+  p.setPen(QPen(Qt::white, 2));
+  p.drawLine(QPointF(5, 5), QPointF(n - 5, n - 5));
+  p.drawLine(QPointF(n - 5, 5), QPointF(5, n - 5));
+  return img;
+}
+
+void SetUpClose(platform::ControlArray<platform::Image>& close, double left) {
+  for (int i = 0; i < 2; ++i) {
+    platform::Image& b = close[i];
+    b.Move(left, 150, kCloseSize, kCloseSize);
+    b.SetStretch(true);
+    b.SetPicture(CloseButton(i == 1));
+    b.SetMousePointer(platform::kPointerCustom);
+    b.SetVisible(i == 0);  // the windows' load: the normal picture
+  }
+}
+
+void SetUpList(platform::ListBox& list, double left, double top, double width, double height,
+               double fontSize) {
+  list.Move(left, top, width, height);
+  list.SetBackColor(kListBack);
+  list.SetFont({"宋体", fontSize, true});
+  list.SetVisible(true);
+}
+
+void SetUpWindow(platform::Form& form, const std::string& caption, double width, double height) {
+  form.SetCaption(caption);
+  form.SetBorderless(true);
+  form.SetShowInTaskbar(false);
+  form.Move(0, 0, width, height);
+}
+
+constexpr double kScoreLefts[4] = {210, 2325, 4455, 6540};
+constexpr double kScoreLowerLefts[4] = {195, 2325, 4455, 6540};
+constexpr double kScoreIdLefts[4] = {840, 2880, 5040, 7080};
+constexpr double kGradeLefts[4] = {1980, 3750, 5505, 7260};
+constexpr double kTotalLefts[4] = {2040, 3720, 5520, 7320};
+
+}  // namespace
+
+ScoreForm::ScoreForm(platform::Clock& clock)
+    : platform::Form(platform::ScaleMode::Twips, &clock),
+      Tou(*this, 4),
+      ID(*this, 4),
+      State(*this, 8),
+      Image1(*this, 2) {
+  SetUpWindow(*this, "战绩板", 8700, 6120);
+  SetPicture(ScoreBackground(kScoreLefts));
+  for (int s = 0; s < 4; ++s) {
+    Tou[s].Move(kScoreLefts[s], 630, 570, 570);
+    Tou[s].SetStretch(true);
+    Tou[s].SetVisible(true);
+    platform::Label& id = ID[s];
+    id.Move(kScoreIdLefts[s], 840);
+    id.SetBackStyle(0);
+    id.SetAutoSize(true);
+    id.SetForeColor(kLightYellow);
+    id.SetFont({"宋体", 10.5, true});
+    id.SetVisible(true);
+    SetUpList(State[s], kScoreLefts[s], 1395, s == 1 ? 1950 : 1935, 2910, 9);
+    SetUpList(State[s + 4], kScoreLowerLefts[s], 4575, 1935, 1290, 9);
+  }
+  SetUpClose(Image1, 8280);
+}
+
+HeroForm::HeroForm(platform::Clock& clock)
+    : platform::Form(platform::ScaleMode::Twips, &clock),
+      Num(*this),
+      Grade(*this, 4),
+      sunScore(*this, 4),
+      Tou(*this, 4),
+      ID(*this, 4),
+      Image1(*this, 2) {
+  SetUpWindow(*this, "英雄榜", 9105, 5355);
+  SetPicture(HeroBackground(kGradeLefts));
+  SetUpList(Num, 195, 1275, 1665, 3180, 10.5);
+  for (int s = 0; s < 4; ++s) {
+    SetUpList(Grade[s], kGradeLefts[s], 1275, 1665, 3180, 10.5);
+    platform::Label& total = sunScore[s];
+    total.Move(kTotalLefts[s], 4560, 1560, 330);
+    total.SetAlignment(2);
+    total.SetBackStyle(0);
+    total.SetForeColor(kYellow);
+    total.SetFont({"宋体", 12, false});
+    total.SetVisible(true);
+    Tou[s].Move(kGradeLefts[s] + 60, 615, 540, 540);
+    Tou[s].SetStretch(true);
+    Tou[s].SetVisible(true);
+    platform::Label& id = ID[s];
+    id.Move(kGradeLefts[s] + 660, 900);
+    id.SetBackStyle(0);
+    id.SetAutoSize(true);
+    id.SetForeColor(kLightYellow);
+    id.SetFont({"宋体", 10.5, true});
+    id.SetVisible(true);
+  }
+  SetUpClose(Image1, 8625);
+}
+
+ScoreWindows::ScoreWindows(ScoreWindowsContext ctx)
+    : Score(ctx.clock), Hero(ctx.clock), ctx_(std::move(ctx)) {
+  WireClose(Score, Score.Image1);
+  WireClose(Hero, Hero.Image1);
+  WireHistory();
+}
+
+void ScoreWindows::WireClose(platform::Form& form, platform::ControlArray<platform::Image>& close) {
+  close.Wire([&close, &form](int i, platform::Image& b) {
+    b.MouseMove = [&close](int, int, double, double) {
+      if (!close[0].Visible()) return;
+      close[1].SetVisible(true);
+      close[0].SetVisible(false);
+    };
+    b.Click = [&form] { form.Hide(); };
+    (void)i;
+  });
+  form.MouseMove = [&close](int, int, double, double) {
+    if (!close[1].Visible()) return;
+    close[0].SetVisible(true);
+    close[1].SetVisible(false);
+  };
+  form.MouseDown = [&form](int button, int, double, double) {
+    if (button == platform::kLeftButton) form.StartWindowDrag();
+  };
+}
+
+void ScoreWindows::WireHistory() {
+  Hero.Num.Click = [this] { FollowNum(); };
+  Hero.Num.DblClick = [this] { OpenHand(Hero.Num.ListIndex()); };
+  Hero.Grade.Wire([this](int k, platform::ListBox& grade) {
+    grade.Click = [this, k] { FollowGrade(k); };
+    grade.DblClick = [this, k] { OpenHand(Hero.Grade[k].ListIndex()); };
+  });
+}
+
+void ScoreWindows::FollowNum() {
+  const int row = Hero.Num.ListIndex(), top = Hero.Num.TopIndex();
+  // The top row first: a list that follows raises its own Click, which passes its top on.
+  for (int s = 0; s < 4; ++s) {
+    Hero.Grade[s].SetTopIndex(top);
+    Hero.Grade[s].SetListIndex(row);
+  }
+}
+
+void ScoreWindows::FollowGrade(int k) {
+  platform::ListBox& from = Hero.Grade[k];
+  const int row = from.ListIndex(), top = from.TopIndex();
+  Hero.Num.SetTopIndex(top);
+  Hero.Num.SetListIndex(row);
+  for (int c = 0; c < 4; ++c) {
+    if (c == k) continue;
+    Hero.Grade[c].SetTopIndex(top);
+    Hero.Grade[c].SetListIndex(row);
+  }
+}
+
+void ScoreWindows::OpenHand(int row) {
+  LoadHandRecord(static_cast<int16_t>(row + 1));
+  ShowScore();
+  Score.ZOrder(0);
+}
+
+void ScoreWindows::SaveHandRecord(int16_t hand) {
+  BoardCopy board;
+  for (int i = 0; i < 4; ++i) {
+    board.name[i] = ctx_.dispatch.seatAvatar[i].name;
+    board.picIndex[i] = ctx_.dispatch.seatAvatar[i].PicIndex;
+    board.colour[i] = Score.State[i].ForeColor();
+  }
+  for (int k = 0; k < 8; ++k) {
+    platform::ListBox& list = Score.State[k];
+    for (int j = 0; j < list.ListCount(); ++j) board.lists[k].push_back(list.List(j));
+  }
+  // The per-user data folder is made on first use.
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(ctx_.recordsPath).parent_path(), ec);
+  uikit::ClassIniFile file;
+  file.INIFileName = ctx_.recordsPath;
+  file.WriteIniKeys(HandRecordSection(hand), HandRecordKeys(board));
+}
+
+void ScoreWindows::LoadHandRecord(int16_t hand) {
+  if (hand < 1 || hand > ctx_.hand.handNo) return;
+  uikit::ClassIniFile file;
+  file.INIFileName = ctx_.recordsPath;
+  const LoadedBoard board = ReadHandRecordKeys(file.GetIniSection(HandRecordSection(hand)));
+  for (int i = 0; i < 4; ++i) {
+    Score.ID[i].SetCaption(board.name[i]);
+    if (board.avatar[i]) LoadAvatar(Score.Tou[i], *board.avatar[i]);
+  }
+  for (int k = 0; k < board.listsRead; ++k) {
+    platform::ListBox& list = Score.State[k];
+    list.Clear();
+    for (const std::string& row : board.lists[k]) list.AddItem(row);
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (board.colour[i]) Score.State[i].SetForeColor(*board.colour[i]);
+  }
+}
+
+void ScoreWindows::CentreScore() {
+  const table::MainForm& main = ctx_.mainForm;
+  double top = (main.Height() - Score.Height()) / 2 + main.Top();
+  if (main.TableScale().y >= 1.0) top += kScoreLowerOnFullTable;
+  Score.Move((main.Width() - Score.Width()) / 2 + main.Left(), top);
+}
+
+void ScoreWindows::ShowScore() { Score.Show(0, &ctx_.mainForm); }
+
+void ScoreWindows::LoadAvatar(platform::Image& picture, int avatar) {
+  if (avatar < 0 || avatar >= kAvatarCount) return;
+  uikit::LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), "GIF",
+                    picture);
+}
+
+void ScoreWindows::ShowSeatPlayer(int seat, const std::string& name, int avatar) {
+  if (seat < 0 || seat > 3) return;
+  Score.ID[seat].SetCaption(name);
+  Hero.ID[seat].SetCaption(name);
+  LoadAvatar(Score.Tou[seat], avatar);
+  LoadAvatar(Hero.Tou[seat], avatar);
+  Score.Tou[seat].SetTag(std::to_string(avatar));
+}
+
+void ScoreWindows::ClearHeroSeat(int seat) {
+  if (seat < 0 || seat > 3) return;
+  Hero.Tou[seat].SetPicture({});
+  Hero.ID[seat].SetCaption("");
+}
+
+void ScoreWindows::ClearSeat(int seat) {
+  if (seat < 0 || seat > 3) return;
+  ClearHeroSeat(seat);
+  Hero.Num.Clear();
+  Hero.Grade[seat].Clear();
+  Hero.sunScore[seat].SetCaption("");
+  Hero.Hide();
+  Score.Tou[seat].SetPicture({});
+  Score.ID[seat].SetCaption("");
+  Score.State[seat].Clear();
+  Score.State[seat + 4].Clear();
+  Score.Hide();
+}
+
+}  // namespace hand

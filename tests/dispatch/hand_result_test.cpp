@@ -1,0 +1,125 @@
+// Command 9 on the whole client: the table held for the result, each record to the display or,
+// while the props plug-in shows its own round first, held until that round ends; stray and held
+// records never mix with the next hand; the board shown and the ready sent afterwards.
+#include <gtest/gtest.h>
+
+#include "tests/dispatch/seated_client.h"
+
+namespace dispatch_test {
+namespace {
+
+using app::testing::ResultsOf;
+
+constexpr std::string_view kHand =
+    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
+
+class HandResult : public SeatedClient {
+ protected:
+  hand::HeroForm& hero() { return client.scoreWindows->Hero; }
+  std::vector<std::string> Grades(int seat) {
+    std::vector<std::string> rows;
+    for (int i = 0; i < hero().Grade[seat].ListCount(); ++i) rows.push_back(hero().Grade[seat].List(i));
+    return rows;
+  }
+  void ReceiveAll(const std::array<session::Record, 4>& records) {
+    for (const session::Record& r : records) Receive(r, 100);
+  }
+  void DispatchAll(const std::array<session::Record, 4>& records, int from = 0) {
+    for (int i = from; i < 4; ++i) Dispatch(records[i]);
+  }
+};
+
+TEST_F(HandResult, AWholeResultThenTheBoardAndTheReady) {
+  Receive(DealOf(kHand), 3000);
+  client.session.cd.turnCountdownOn = true;
+  const auto records = ResultsOf(300);
+  Receive(records[0], 100);
+  EXPECT_TRUE(client.session.HoldLeaveMsg);
+  EXPECT_TRUE(client.session.holdPropMsg1 && client.session.holdPropMsg2);
+  EXPECT_FALSE(client.session.cd.turnCountdownOn);
+  EXPECT_FALSE(client.session.handEndShowOn);  // nothing waits for a plug-in round
+  EXPECT_FALSE(client.mainForm->lblNumpai[0].Visible());
+  EXPECT_EQ(client.dispatch.SeatedCount, 0);
+  for (int i = 1; i < 4; ++i) Receive(records[i], 100);
+  EXPECT_EQ(Grades(0), std::vector<std::string>{"300"});
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_FALSE(client.session.HoldLeaveMsg);
+  EXPECT_TRUE(client.table.seat3RowLow);
+  SentRecords();
+
+  // The main loop shows the board two seconds later, and readies when the countdown runs out.
+  clock.Advance(2100);
+  EXPECT_TRUE(client.scoreWindows->Score.Visible());
+  clock.Advance(15000);
+  const auto sent = SentRecords();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][session::kCmdOffset], 16);
+  EXPECT_EQ(sent[0][15], 1);
+  EXPECT_EQ(sent[0][6], kOwnSeat);
+}
+
+TEST_F(HandResult, StrayRecordsBeforeADealNeverMixWithItsHand) {
+  // Seats 1 to 3 of a hand whose own record never came: the next hand's first record (the own
+  // seat's) would complete them.
+  const auto stray = ResultsOf(999);
+  for (int i = 1; i < 4; ++i) Receive(stray[i], 100);
+  EXPECT_EQ(client.hand.handNo, 0);
+  Receive(DealOf(kHand), 3000);
+  ReceiveAll(ResultsOf(300));
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_EQ(Grades(0), std::vector<std::string>{"300"});
+  EXPECT_EQ(Grades(1), std::vector<std::string>{"-300"});
+}
+
+TEST_F(HandResult, ThePluginsRoundHoldsEachRecordOnceInOrder) {
+  Receive(DealOf(kHand), 3000);
+  client.economy.PropState = 1;  // without the plug-in's object: no calls reach it
+  const auto records = ResultsOf(300);
+  DispatchAll(records);
+  EXPECT_EQ(client.table.resultMode, 1);
+  EXPECT_TRUE(client.session.handEndShowOn);
+  ASSERT_EQ(client.economy.savedResults.count, 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(client.economy.savedResults.records[i], records[i]) << i;
+  EXPECT_EQ(client.hand.handNo, 0);
+
+  // The main loop's plug-in step ends the round: the display gets the four, once.
+  client.economy.propPollOn = true;
+  clock.Advance(100);
+  EXPECT_FALSE(client.session.handEndShowOn);
+  EXPECT_EQ(client.economy.savedResults.count, 0);
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_EQ(Grades(0), std::vector<std::string>{"300"});
+  EXPECT_EQ(client.table.resultMode, 2);
+  client.handFlow->ShowSavedResults();  // nothing left to show
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_EQ(client.hand.Num_4, 0);
+}
+
+TEST_F(HandResult, RecordsHeldForTheRoundGoWithTheNextDeal) {
+  client.economy.PropState = 1;
+  DispatchAll(ResultsOf(999), 1);
+  EXPECT_EQ(client.economy.savedResults.count, 3);
+  Receive(DealOf(kHand), 3000);
+  EXPECT_EQ(client.economy.savedResults.count, 0);
+  // The round ends after each record: the own seat's comes first.
+  client.economy.propPollOn = true;
+  ReceiveAll(ResultsOf(300));
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_EQ(Grades(0), std::vector<std::string>{"300"});
+}
+
+TEST_F(HandResult, ATableHiddenDuringTheHandComesBack) {
+  Receive(DealOf(kHand), 3000);
+  client.mainForm->SetWindowState(1);
+  client.table.restoreAtHandEnd = client.table.hiddenPlay = client.table.autoPlayOn = true;
+  hall.calls.clear();
+  Receive(ResultsOf(300)[0], 100);
+  EXPECT_EQ(client.mainForm->WindowState(), 0);
+  EXPECT_NE(std::find(hall.calls.begin(), hall.calls.end(), "restore"), hall.calls.end());
+  EXPECT_FALSE(client.table.restoreAtHandEnd || client.table.hiddenPlay ||
+               client.table.autoPlayOn);
+  EXPECT_EQ(shell.ends, 0);
+}
+
+}  // namespace
+}  // namespace dispatch_test

@@ -1,0 +1,224 @@
+// Command 6 on the whole client: whose turn it is, how long the clock runs, and when the client
+// passes by itself.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/dispatch/seated_client.h"
+
+namespace dispatch_test {
+namespace {
+
+constexpr std::string_view kHand =
+    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
+constexpr uint8_t kCheck = 0x21;
+
+session::Record PlayedOf(uint8_t seatBit, uint8_t next, uint8_t status, uint8_t optcheck,
+                         std::string_view notation = {}, uint8_t type = 0) {
+  dispatch::PlayedRecord r;
+  r.seatBit = seatBit;
+  r.playNextSeat = next;
+  r.playStatus = status;
+  r.optcheck = optcheck;
+  if (!notation.empty()) r.playCards = cards::Cards(notation);
+  r.playCount = static_cast<uint8_t>(r.playCards.size());
+  r.playType = type;
+  return Tagged(dispatch::WritePlayed(r));
+}
+
+class Played : public SeatedClient {
+ protected:
+  void SetUp() override {
+    SeatedClient::SetUp();
+    Receive(DealOf(kHand), 3000);
+    ASSERT_TRUE(client.hand.InGame);
+    SentRecords();
+  }
+  // The passes the client has sent since the last call.
+  std::vector<session::Record> Passes() {
+    std::vector<session::Record> out;
+    for (const session::Record& r : SentRecords()) {
+      if (r[session::kCmdOffset] == session::kCmdPlay && r[15] == 1) out.push_back(r);
+    }
+    return out;
+  }
+};
+
+struct TurnCase {
+  const char* name;
+  std::function<void(Played&)> before;
+  std::vector<session::Record> records;
+  bool turnOpens;
+  int16_t seconds;  // on the clock when the turn opens
+  bool passButton;
+  int autoPasses;
+};
+
+TEST_F(Played, TheTurnArrives) {
+  const session::Record openingForSeat3 = PlayedOf(2, 2, 1, 0);
+  const TurnCase cases[] = {
+      {"the opening record naming the player",
+       {},
+       {PlayedOf(8, kOwnSeat, 1, kCheck)},
+       true,
+       25,
+       false,
+       0},
+      {"the opening record with own turns played automatically",
+       [](Played& t) { t.client.table.autoTurn = true; },
+       {PlayedOf(8, kOwnSeat, 1, kCheck)},
+       true,
+       1,
+       false,
+       0},
+      {"the own turn after the trick is over: play and hint only",
+       {},
+       {openingForSeat3, PlayedOf(2, kOwnSeat, 1, kCheck)},
+       true,
+       20,
+       false,
+       0},
+      {"an ordinary turn: play, hint and pass",
+       {},
+       {openingForSeat3, PlayedOf(2, kOwnSeat, 0, kCheck, "9c", 1)},
+       true,
+       20,
+       true,
+       0},
+      {"three cards to beat with two in hand: the client passes",
+       [](Played& t) { t.client.cards.custom[0].sum = 2; },
+       {openingForSeat3, PlayedOf(2, kOwnSeat, 0, kCheck, "9c 9d 9s", 3)},
+       false,
+       0,
+       false,
+       1},
+      {"two to beat with two in hand: the turn opens",
+       [](Played& t) { t.client.cards.custom[0].sum = 2; },
+       {openingForSeat3, PlayedOf(2, kOwnSeat, 0, kCheck, "9c 9d", 2)},
+       true,
+       20,
+       true,
+       0},
+      {"three to beat after the trick is over: no pass by itself",
+       [](Played& t) { t.client.cards.custom[0].sum = 2; },
+       {openingForSeat3, PlayedOf(2, kOwnSeat, 1, kCheck, "9c 9d 9s", 3)},
+       true,
+       20,
+       false,
+       0},
+      {"the hand is over",
+       {},
+       {openingForSeat3, PlayedOf(2, kOwnSeat, 10, kCheck, "9c", 1)},
+       false,
+       0,
+       false,
+       0},
+      {"no turn check byte",
+       {},
+       {openingForSeat3, PlayedOf(2, kOwnSeat, 0, 0, "9c", 1)},
+       false,
+       0,
+       false,
+       0},
+  };
+  for (const TurnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A new hand for each case; the last case's turn ended with it.
+    client.table.autoTurn = false;
+    client.hand.myTurn = false;
+    client.hand.handDealt = false;
+    Receive(DealOf(kHand), 3000);
+    SentRecords();
+    if (c.before) c.before(*this);
+    for (const session::Record& r : c.records) Receive(r, 100);
+    EXPECT_EQ(client.hand.ownTurn, c.turnOpens);
+    EXPECT_EQ(client.hand.myTurn, c.turnOpens);
+    EXPECT_EQ(client.mainForm->Operation[0].Visible(), c.turnOpens);
+    EXPECT_EQ(client.mainForm->Operation[1].Visible(), c.turnOpens);
+    EXPECT_EQ(client.mainForm->Operation[2].Visible(), c.passButton);
+    EXPECT_EQ(client.session.cd.ownCountdown, c.turnOpens);
+    if (c.turnOpens) {
+      EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
+    }
+    EXPECT_EQ(client.dispatch.optcheck, c.records.back()[7]);
+    // Long enough for a pass to go out; none but the one expected may.
+    clock.Advance(1500);
+    const auto passes = Passes();
+    ASSERT_EQ(static_cast<int>(passes.size()), c.autoPasses);
+    for (const session::Record& pass : passes) {
+      EXPECT_EQ(pass[15], 1);
+      EXPECT_EQ(pass[7], kCheck);
+      EXPECT_EQ(pass[6], kOwnSeat);
+    }
+    client.table.autoTurn = false;
+    client.session.cd.turnCountdownOn = false;
+  }
+}
+
+TEST_F(Played, TheAutomaticPassWaitsOneSecond) {
+  client.cards.custom[0].sum = 2;
+  Receive(PlayedOf(2, 2, 1, 0), 100);
+  const uint32_t start = clock.tickMs;
+  socket.Deliver(PlayedOf(2, kOwnSeat, 0, kCheck, "9c 9d 9s", 3));
+  uint32_t sentAt = 0;
+  while (clock.tickMs - start < 3000 && sentAt == 0) {
+    clock.Advance(10);
+    if (!Passes().empty()) sentAt = clock.tickMs;
+  }
+  EXPECT_GE(sentAt - start, 1000u);
+  EXPECT_LT(sentAt - start, 1300u);
+  EXPECT_FALSE(client.mainForm->Shape2.Visible());
+}
+
+TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {
+  Receive(PlayedOf(kOwnSeat, 1, 0, 0, "9c", 1), 100);
+  EXPECT_EQ(client.session.cd.countdownSecs, 20);
+  EXPECT_FALSE(client.session.cd.ownCountdown);
+  EXPECT_TRUE(client.mainForm->imgDirection.Visible());
+  EXPECT_DOUBLE_EQ(client.mainForm->imgDirection.Left(), 492);  // the partner
+  EXPECT_DOUBLE_EQ(client.mainForm->imgDirection.Top(), 296);
+  EXPECT_FALSE(client.mainForm->Operation[0].Visible());
+}
+
+TEST_F(Played, APassIsVoicedAndClearsTheSeatsCards) {
+  Receive(PlayedOf(2, 8, 1, 0), 100);  // the opening record
+  Receive(PlayedOf(8, 1, 0, 0, "9c", 1), 100);
+  ASSERT_EQ(client.hand.tableCards[1][hand::kTableCountEntry], 1);
+  sound.calls.clear();
+  Receive(PlayedOf(8, 1, 0, 0), 100);  // seat 1 passes
+  EXPECT_EQ(client.hand.tableCards[1][hand::kTableCountEntry], 0);
+  EXPECT_EQ(client.hand.prevTableCards[1][hand::kTableCountEntry], 1);
+  EXPECT_FALSE(client.mainForm->cardImage1[client.hand.prevTableCards[1][0]].Visible());
+  ASSERT_EQ(sound.calls.size(), 1u);
+  EXPECT_TRUE(sound.calls[0].starts_with("PlaySoundFile /prog/../common/pelovan/v2710130"));
+}
+
+TEST_F(Played, BadgesFollowTheSeatsGoingOut) {
+  client.dispatch.finishText[3] = "头游1次";
+  dispatch::PlayedRecord out;
+  out.seatBit = 8;
+  out.playNextSeat = 1;
+  out.playStatus = dispatch::kStatusSeatOut;
+  out.playFinishKind = 1;
+  out.playFinishCount = 2;
+  out.playCards = cards::Cards("9c");
+  out.playCount = 1;
+  out.playType = 1;
+  client.cards.custom[1].sum = 1;
+  Receive(Tagged(dispatch::WritePlayed(out)), 100);
+  EXPECT_EQ(client.dispatch.finishText[1], "头游2次");
+  EXPECT_EQ(client.dispatch.finishText[3], "");
+  EXPECT_FALSE(client.mainForm->lblNumpai[0].Visible());
+  dispatch::PlayedRecord over;
+  over.seatBit = 1;
+  over.playNextSeat = 2;
+  over.playStatus = dispatch::kStatusHandOver;
+  over.playLastSeat = 2;
+  over.playLastCount = 3;
+  Receive(Tagged(dispatch::WritePlayed(over)), 100);
+  EXPECT_EQ(client.dispatch.finishText[3], "末游3次");
+  EXPECT_FALSE(client.hand.ownTurn);
+}
+
+}  // namespace
+}  // namespace dispatch_test

@@ -1,0 +1,180 @@
+// Hands end to end: the whole client, windows and all, started as the hall starts it, on the
+// fake clock, against the test server in this process over loopback. The server deals, names
+// the client to lead, takes the client's play, then runs the hand with its bots while the
+// client's turns run out and play themselves, until the hand ends; then the results, the ready
+// and the next hand.
+#include "cards/card_code.h"
+#include "cards/seat_hands.h"
+#include "hand/records.h"
+#include "hand/result_board.h"
+#include "tools/server/rules.h"
+#include "uikit/number_text.h"
+#include "tests/startup/client_e2e_fixture.h"
+
+namespace session_test {
+namespace {
+
+constexpr const char* kScenario =
+    "login accept\n"
+    "seat\n"
+    "deal 3d level=2\n"
+    "lead 4\n"
+    "expect 7 play=3d\n"
+    "auto hands=1\n";
+
+class HandEndToEnd : public ClientEndToEnd {
+ protected:
+  HandEndToEnd() : ClientEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {
+    // Every wait of the client (its animations, the pause before a pass) lets the server run.
+    clock.onPump = [this] {
+      QCoreApplication::processEvents();
+      if (srv) srv->Poll();
+    };
+  }
+  ~HandEndToEnd() override { clock.onPump = nullptr; }
+
+  // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
+  // scenario fails. The server answers in the same step, so no step waits for the sockets.
+  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
+    const uint32_t start = clock.TickMs();
+    while (!done()) {
+      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
+      Step();
+    }
+    return true;
+  }
+  // The client's plays and passes the server has received.
+  std::vector<session::Record> ClientMoves() {
+    std::vector<session::Record> out;
+    for (const session::Record& r : srv->Received()) {
+      if (r[session::kCmdOffset] == session::kCmdPlay) out.push_back(r);
+    }
+    return out;
+  }
+
+  // Counts the moving-card timer's ticks: the deal's flying card.
+  struct MoveCounter {
+    explicit MoveCounter(platform::Timer& timer) : inner(timer.OnTimer) {
+      timer.OnTimer = [this] {
+        ++ticks;
+        inner();
+      };
+    }
+    std::function<void()> inner;
+    int ticks = 0;
+  };
+  MoveCounter moves;
+};
+
+TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
+  ASSERT_TRUE(StartServerAndHall(kScenario));
+  ASSERT_TRUE(Start());
+  app::Client& c = client;
+  const cards::SeatRecord& own = c.cards.custom[0];
+
+  // The deal: 27 cards with the animation, sorted by value, then the client leads at 25 s.
+  ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn; }, 30000)) << srv->Failure();
+  EXPECT_EQ(moves.ticks, 90);
+  EXPECT_TRUE(c.economy.inHandForShop);
+  ASSERT_EQ(own.sum, 27);
+  cards::State sorted;
+  sorted.custom[0] = own;
+  cards::SortByValue(sorted, 0, 27, 2);
+  for (int i = 0; i < 27; ++i) {
+    EXPECT_EQ(own.cards[i].Value, sorted.custom[0].cards[i].Value) << i;
+    EXPECT_TRUE(c.mainForm->cardImage0[own.cards[i].ind].Visible()) << i;
+  }
+  EXPECT_EQ(c.session.cd.countdownSecs, 25);
+  EXPECT_TRUE(c.mainForm->Operation[0].Visible());
+
+  // A raised card played with the play action reaches the server and leaves the hand.
+  const int slot = [&] {
+    for (int i = 0; i < own.sum; ++i) {
+      const cards::CardCode v = own.cards[i].Value;
+      if (cards::CardRank(v) == 3 && cards::CardSuit(v) == cards::kSuitDiamonds) return i;
+    }
+    return -1;
+  }();
+  ASSERT_GE(slot, 0);
+  const cards::CardCode three = own.cards[slot].Value;
+  platform::Image& picture = c.mainForm->cardImage0[own.cards[slot].ind];
+  picture.SetTop(c.table.cardTop - picture.Height() / 5);
+  c.handFlow->PlaySelectedCards(false);
+  ASSERT_TRUE(RunUntil([&] { return own.sum == 26; }, 5000)) << srv->Failure();
+  const auto first = ClientMoves();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0][6], kServerSeat);
+  EXPECT_NE(first[0][7], 0);  // the turn's check byte, which the server checked
+  EXPECT_EQ(first[0][15], hand::kPlayStatusPlay);
+  EXPECT_EQ(first[0][17], 1);
+  EXPECT_EQ(first[0][18], cards::kSingle);
+  EXPECT_EQ(first[0][20], cards::CardId(three));
+  for (int i = 0; i < own.sum; ++i) EXPECT_NE(own.cards[i].Value, three);
+
+  // The first turn with a play to beat: a right click with nothing raised passes.
+  ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn && c.hand.lastPlayType != 0; }, 60000))
+      << srv->Failure();
+  c.handFlow->PlaySelectedCards(true);
+  ASSERT_TRUE(RunUntil([&] { return ClientMoves().size() == 2; }, 5000)) << srv->Failure();
+  EXPECT_EQ(ClientMoves()[1][15], hand::kPlayStatusPass);
+
+  // The other turns run out and play themselves; the bots play until the hand is over.
+  ASSERT_TRUE(RunUntil([&] { return srv->game().HandsEnded() == 1; }, 1200000)) << srv->Failure();
+  ASSERT_TRUE(RunUntil([&] { return srv->Finished(); }, 10000)) << srv->Failure();
+  EXPECT_GT(ClientMoves().size(), 2u);
+  for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
+  EXPECT_FALSE(c.hand.ownTurn);
+  EXPECT_EQ(shell.ends, 0);
+}
+
+TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
+  ASSERT_TRUE(StartServerAndHall("login accept\nseat\nauto hands=2\n"));
+  srv->game().tribute = false;  // the client gives no tribute card yet
+  ASSERT_TRUE(Start());
+  app::Client& c = client;
+  hand::ScoreWindows& windows = *c.scoreWindows;
+  auto readies = [&] {
+    int n = 0;
+    for (const session::Record& r : srv->Received()) {
+      n += r[session::kCmdOffset] == session::kCmdReadyOrLeave && r[15] == 1;
+    }
+    return n;
+  };
+  for (int n = 1; n <= 2; ++n) {
+    ASSERT_TRUE(RunUntil([&] { return c.hand.handNo == n; }, 1500000)) << srv->Failure();
+    const server::Game& game = srv->game();
+    EXPECT_EQ(game.HandsEnded(), n);
+    EXPECT_EQ(windows.Hero.Num.ListCount(), n);
+    for (int s = 0; s < 4; ++s) {
+      const int seat = server::SeatIndex(c.cards.custom[s].seat);
+      ASSERT_GE(seat, 0);
+      // What the others still hold lies face up; a single card is not laid out.
+      const size_t held = game.hands()[seat].size();
+      if (s > 0 && held > 1) {
+        for (size_t k = 0; k < held; ++k) {
+          EXPECT_TRUE((*form().SeatCards(s))[static_cast<int>(k)].Visible()) << s << " " << k;
+        }
+      }
+      EXPECT_EQ(windows.Hero.Grade[s].ListCount(), n) << s;
+      const double gold = game.score().gold[seat];
+      EXPECT_EQ(c.dispatch.Detail[s].gold, gold) << s;
+      EXPECT_EQ(form().Cash[s].Caption(), uikit::NumberText(gold) + "金币") << s;
+      EXPECT_EQ(form().Level[s].Caption(),
+                hand::SeatLevelCaption(std::min(40, 1 + game.score().wins[seat])))
+          << s;
+    }
+    // The board comes up, the ready countdown runs out and readies, the next hand is dealt.
+    ASSERT_TRUE(RunUntil([&] { return windows.Score.Visible(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return readies() == n; }, 20000)) << srv->Failure();
+    if (n == 1) {
+      ASSERT_TRUE(RunUntil([&] { return c.hand.InGame; }, 20000)) << srv->Failure();
+      EXPECT_EQ(c.hand.handNo, 1);
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return srv->Finished(); }, 10000)) << srv->Failure();
+  for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
+  EXPECT_EQ(shell.ends, 0);
+}
+
+}  // namespace
+}  // namespace session_test

@@ -1,0 +1,80 @@
+// The new-hand reset and the per-seat clear on the laid-out table, at both scales.
+#include <gtest/gtest.h>
+
+#include "tests/hand/hand_fixture.h"
+
+namespace hand_test {
+namespace {
+
+struct ResetCase {
+  int width, height;
+  int16_t cardTop, ownHandX;
+  double ownHandLeft, waring0Left, imggpai2Top;
+  bool pileStretched;
+};
+
+TEST(NewHandReset, PlacesFollowTheScreen) {
+  const ResetCase cases[] = {
+      {1280, 1024, 535, 550, 250, 126, 195, false},
+      // 535 x 0.78125 = 417.97 rounds to 418; 120 x 0.78125; 220 x 0.78125.
+      {800, 600, 418, 430, 195.3125, 93.75, 171.875, true},
+  };
+  for (const ResetCase& c : cases) {
+    struct Table : HandTable {
+      Table(int w, int h) : HandTable(w, h) {}
+      void TestBody() override {}
+    } t(c.width, c.height);
+    t.flow().ResetTableForNewHand();
+    SCOPED_TRACE(c.width);
+    EXPECT_EQ(t.client.table.cardTop, c.cardTop);
+    EXPECT_EQ(t.client.table.cardTopDrag, c.cardTop);
+    EXPECT_EQ(t.own().handX, c.ownHandX);
+    EXPECT_FLOAT_EQ(t.client.table.ownHandLeft, static_cast<float>(c.ownHandLeft));
+    EXPECT_DOUBLE_EQ(t.form().Waring[0].Left(), c.waring0Left);
+    EXPECT_DOUBLE_EQ(t.form().imggpai[2].Top(), c.imggpai2Top);
+    EXPECT_EQ(t.form().imgFaPai.Stretch(), c.pileStretched);
+    EXPECT_FALSE(t.form().imgFaPai.Visible());
+    EXPECT_TRUE(t.client.hand.firstTurnOfHand);
+    EXPECT_EQ(t.client.hand.finishedSeat, -1);
+  }
+}
+
+TEST_F(HandTable, TheFirstHandLeavesTheBombAnimationWhereItIsLaterHandsPlaceIt) {
+  form().bombPlayer.Move(10, 20, 30, 40);
+  flow().ResetTableForNewHand();
+  EXPECT_DOUBLE_EQ(form().bombPlayer.Left(), 10);
+  client.hand.handNo = 1;
+  flow().ResetTableForNewHand();
+  EXPECT_DOUBLE_EQ(form().bombPlayer.Left(), 400);
+  EXPECT_DOUBLE_EQ(form().bombPlayer.Width(), 225);
+}
+
+TEST_F(HandTable, AWealthMultiplierKeepsItsBadge) {
+  form().lbwealth.SetCaption("3");
+  form().lbwealth.SetVisible(true);
+  client.dispatch.isWealthMutiple = 3;
+  flow().ResetTableForNewHand();
+  EXPECT_EQ(form().lbwealth.Caption(), "3");
+  EXPECT_TRUE(form().lbwealth.Visible());
+  client.dispatch.isWealthMutiple = 0;
+  flow().ResetTableForNewHand();
+  EXPECT_EQ(form().lbwealth.Caption(), "1");
+  EXPECT_FALSE(form().lbwealth.Visible());
+}
+
+TEST_F(HandTable, ClearingTheSeatsKeepsTheOldCardCodes) {
+  Deal("BJ SJ W 2s 2c Ah Kh Kd Qs Jc Tc Td 9h 9s 8d 7c 7h 6s 5d 5c 4h 4s 3d 3c 3h Ac 6d");
+  const cards::CardCode first = own().cards[0].Value;
+  client.hand.InGame = true;
+  flow().ClearSeatHands();
+  for (const cards::SeatRecord& seat : client.cards.custom) {
+    EXPECT_EQ(seat.sum, 0);
+    EXPECT_EQ(seat.score, 0);
+    for (const cards::CardSlot& slot : seat.cards) EXPECT_EQ(slot.ind, -1);
+  }
+  EXPECT_EQ(own().cards[0].Value, first);
+  EXPECT_FALSE(client.hand.InGame);
+}
+
+}  // namespace
+}  // namespace hand_test

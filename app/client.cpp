@@ -33,6 +33,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   }
   if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
+  if (!o.urlOpener) urlOpener = std::make_unique<platform::QtUrlOpener>();
   if (!o.pluginLoader) pluginLoader = std::make_unique<platform::QtLibraryLoader>();
 }
 
@@ -43,35 +44,41 @@ Client::Client(const ClientOptions& options)
       hallLink(options.hallLink ? *options.hallLink : *real.hallLink),
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
+      urlOpener(options.urlOpener ? *options.urlOpener : *real.urlOpener),
       pluginLoader(options.pluginLoader ? *options.pluginLoader : *real.pluginLoader),
-      dataDir(Or(options.dataDir, DataLocation)),
       sound(options.sound ? *options.sound : *real.sound),
+      dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(*mainForm, *frmTuoGuan, table,
                                                                     cards, picIds, oMagneticWnd)),
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
-      logTicker(std::make_unique<LogTickerStandIn>(*mainForm)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(
-          economy::EconomyContext{economy, session, States(), *mainForm, clock, *logTicker,
-                                  economyWindows, dataDir, pluginLoader,
-                                  Or(options.programFolder, ProgramFolder),
-                                  [this] { handFlow->ShowSavedResults(); }})),
+      chat(std::make_unique<social::Chat>(social::ChatServices{
+          session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
+      incomingChat(std::make_unique<IncomingChat>(*chat)),
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
+      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
+          urlOpener, Or(options.programFolder, ProgramFolder), pluginLoader,
+          [this] { handFlow->ShowSavedResults(); }})),
       economyHand(*economyCalls),
       plugin(economyCalls->plugin),
       sounds(sound, social, dispatch),
-      socialCalls(std::make_unique<SocialStandIn<social::SessionPort>>(
-          sounds, Or(options.programFolder, ProgramFolder),
+      socialCalls(std::make_unique<social::SessionPort>(
+          sounds, *chat, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
       handFlow(std::make_unique<hand::HandFlow>(
-          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan,
-                             *economyCalls, sounds, *tableCalls, *scoreWindows})),
+          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
+                             *socialCalls, *economyCalls, sounds, *scoreWindows})),
+      cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers())),
+      actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
+      flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
                                    *matchPanels,
-                                   *logTicker,
+                                   chat->Log(),
                                    {session, dispatch.SessionTag},
                                    clock,
                                    http,
@@ -80,9 +87,8 @@ Client::Client(const ClientOptions& options)
                                    [this] { return dispatch.Detail[0].username; }})),
       matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(*tournamentModule, *matchPanels, *mainForm,
-                                                       economyCalls->bar.Pic_prize, clock,
-                                                       session)),
+      tournamentCalls(std::make_unique<TournamentPort>(
+          *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -92,8 +98,8 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {plugin, chat, panels, economyHand},
-                    *logTicker,
+                    {plugin, *incomingChat, panels, economyHand},
+                    chat->Log(),
                     *matchRoutes,
                     *matchBar,
                     *handFlow,
@@ -103,6 +109,7 @@ Client::Client(const ClientOptions& options)
   economyCalls->scorePanelStep = [this] {
     if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
   };
+  tableCalls->BindCards(*cardSelection);
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -121,6 +128,8 @@ Client::~Client() = default;
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
 }
+
+table::CardHandlerServices Client::CardHandlers() { return {session, States(), *handFlow, sounds}; }
 
 session::Neighbours Client::Neighbours() {
   return {States(),     *tableCalls,   *handFlow,       *dispatcher,

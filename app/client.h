@@ -17,17 +17,23 @@
 #include "hand/state.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
+#include "platform/library.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "platform/sound_qt.h"
+#include "platform/url_opener_qt.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
 #include "session/startup_qt.h"
 #include "session/state.h"
+#include "social/chat.h"
 #include "social/session_port.h"
 #include "social/sounds.h"
 #include "social/state.h"
+#include "table/action_buttons.h"
 #include "table/auto_play_overlay.h"
+#include "table/card_selection.h"
+#include "table/flush_button.h"
 #include "table/main_form.h"
 #include "table/session_ports.h"
 #include "table/state.h"
@@ -50,12 +56,13 @@ struct ClientOptions {
   session::Shell* shell = nullptr;
   platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
+  platform::UrlOpener* urlOpener = nullptr;
   platform::LibraryLoader* pluginLoader = nullptr;
   std::string hallDir;   // the hall endpoints' folder, for the real hall link
   std::string lockPath;  // the one-instance lock, for the real shell
   std::string dataDir;   // the per-user data folder; the system's when empty
-  // The sound folders lie beside it and the props plug-in under it; the program's own when
-  // empty.
+  // chat.ini, operator.ini and the sound folders beside them, the props plug-in under it; the
+  // program's own when empty.
   std::string programFolder;
 };
 
@@ -68,6 +75,7 @@ struct RealPlatform {
   std::unique_ptr<session::QtShell> shell;
   std::unique_ptr<platform::QtSound> sound;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
+  std::unique_ptr<platform::QtUrlOpener> urlOpener;
   std::unique_ptr<platform::QtLibraryLoader> pluginLoader;
 };
 
@@ -77,14 +85,15 @@ struct RealPlatform {
 class TournamentPort : public TournamentStandIn {
  public:
   TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
-                 platform::Control& prizeBar, platform::Clock& clock,
-                 const session::State& session)
-      : t_(t), panels_(panels), form_(form), prizeBar_(prizeBar), clock_(clock),
+                 platform::Control& prizeBar, platform::Clock& clock, const session::State& session)
+      : t_(t),
+        panels_(panels),
+        form_(form),
+        prizeBar_(prizeBar),
+        clock_(clock),
         session_(session) {}
   void initMatchData() override { tournament::initMatchData(t_.context().st); }
-  void ShowMainFormByMatchType() override {
-    tournament::ShowMainFormByMatchType(form_, prizeBar_);
-  }
+  void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_, prizeBar_); }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
   void HideTournamentControls() override { panels_.HideTournamentControls(); }
 
@@ -106,6 +115,27 @@ class EconomyHandPort : public dispatch::EconomyHandCalls {
 
  private:
   economy::Economy& economy_;
+};
+
+// The dispatcher hands chat records to the chat.
+class IncomingChat : public dispatch::ChatCalls {
+ public:
+  explicit IncomingChat(social::Chat& chat) : chat_(chat) {}
+  void ChatMsg(const session::Record& message) override { chat_.ChatMsg(message); }
+
+ private:
+  social::Chat& chat_;
+};
+
+// The windows the economy hides under its announcement: the emoticon picker; the rest is not
+// built yet.
+class EconomyWindowsPort : public EconomyWindowsStandIn {
+ public:
+  explicit EconomyWindowsPort(social::Chat& chat) : chat_(chat) {}
+  void HideWindowsUnderAnnouncement() override { chat_.frmBiaoqing.Hide(); }
+
+ private:
+  social::Chat& chat_;
 };
 
 // The dispatcher's calls of the props plug-in, to the economy's bridge.
@@ -139,9 +169,10 @@ struct Client {
   platform::HallLink& hallLink;
   session::Shell& shell;
   platform::Http& http;
+  platform::UrlOpener& urlOpener;
   platform::LibraryLoader& pluginLoader;
-  std::string dataDir;
   platform::Sound& sound;
+  std::string dataDir;
 
   // States.
   cards::State cards;
@@ -161,19 +192,24 @@ struct Client {
   std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
   // The score board and the hand history, with the hand records file in the data folder.
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
-  // The notice line, and the economy on stand-ins of its parts and windows not built yet, with
-  // its props plug-in bridge.
-  std::unique_ptr<LogTickerStandIn> logTicker;
-  EconomyWindowsStandIn economyWindows;
+  // Chat, with the chat log and the ticker that every notice writer uses.
+  std::unique_ptr<social::Chat> chat;
+  std::unique_ptr<IncomingChat> incomingChat;
+  // The economy, on stand-ins of its parts and windows not built yet, with its props plug-in
+  // bridge.
+  std::unique_ptr<EconomyWindowsPort> economyWindows;
   std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
   EconomyHandPort economyHand;
   PluginPort plugin;
-  // The sound, and the hand flow on the table window.
+  // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
-  std::unique_ptr<SocialStandIn<social::SessionPort>> socialCalls;
+  std::unique_ptr<social::SessionPort> socialCalls;
   std::unique_ptr<hand::HandFlow> handFlow;
+  // The table's handlers of the own cards, the action buttons and the straight-flush button.
+  std::unique_ptr<table::CardSelection> cardSelection;
+  std::unique_ptr<table::ActionButtons> actionButtons;
+  std::unique_ptr<table::StraightFlushButton> flushButton;
   // What the dispatcher calls outside the table window.
-  ChatStandIn chat;
   PanelsStandIn panels;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
@@ -190,6 +226,7 @@ struct Client {
 
   session::States States();
   session::Neighbours Neighbours();
+  table::CardHandlerServices CardHandlers();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

@@ -10,11 +10,6 @@
 #include "economy/economy_windows.h"
 #include "economy/state.h"
 #include "session/neighbours.h"
-#include "social/log_ticker.h"
-
-namespace table {
-class MainForm;
-}
 
 namespace app {
 
@@ -24,19 +19,6 @@ class TableStandIn : public TableCalls {
  public:
   using TableCalls::TableCalls;
   void ShowShuffleScreen() override {}
-  void UnloadDragWindow() override {}
-};
-
-// The chat's calls, on top of the sound's own.
-template <typename SocialCalls>
-class SocialStandIn : public SocialCalls {
- public:
-  using SocialCalls::SocialCalls;
-  void StartPrivateChat(int) override {}
-  void ClearEmoticons() override {}
-  void ClearChatLog() override {}
-  void UnloadSpeechBubbles() override {}
-  void HideSpeechBubbles() override {}
 };
 
 // What the economy has built, doing nothing: the base of EconomyStandIn where the session is
@@ -49,6 +31,7 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   bool GetAllGoods() override { return true; }
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
+  void HideExchangeShop() override {}
   void ExitGameDll(int16_t) override {}
   void ReleasePlugin() override {}
   void ResetPropShow() override {}
@@ -67,14 +50,12 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void SetPropCaption(const std::string&) override {}
 };
 
-// The economy's calls of its parts not built yet (jade tasks, the exchange shop), on top of the
-// built ones.
+// The economy's calls of its parts not built yet (jade tasks), on top of the built ones.
 template <typename Built = EconomyBuiltStandIn>
 class EconomyStandIn : public Built {
  public:
   using Built::Built;
   void InitJadeTask() override {}
-  void HideExchangeShop() override {}
   void HideJadeTask() override {}
   // The score board's step, until the economy's jade step shows it: see ScorePanelDue.
   void PerTickWork() override {
@@ -93,11 +74,10 @@ inline bool ScorePanelDue(economy::State& e, uint32_t nowMs) {
   return true;
 }
 
-// The windows the economy reaches that are not built yet: the goods window, the emoticon
-// picker, the rules window, the honour list, the score board and the scrolling text line.
+// The windows the economy reaches that are not built yet: the rules window, the honour list and
+// the scrolling text line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
-  void ShowGoodsPage() override {}
   void HideWindowsUnderAnnouncement() override {}
   void AddMarquee(const std::string&) override {}
 };
@@ -112,30 +92,12 @@ class TournamentStandIn : public session::TournamentCalls {
   void HideTournamentControls() override {}
 };
 
-class ChatStandIn : public dispatch::ChatCalls {
- public:
-  void ChatMsg(const session::Record&) override {}
-};
-
 // The web panels and the seat-shuffle screen; the advertisement addresses are noted, whole.
 class PanelsStandIn : public dispatch::PanelCalls {
  public:
   void ShowAdPage(const std::string& url) override { adPages.push_back(url); }
   void CloseShuffleScreen() override {}
   std::vector<std::string> adPages;
-};
-
-// The chat log window is not built: the ticker lines go to the table window's Sysmsg, the log
-// lines nowhere.
-class LogTickerStandIn : public social::LogTickerView {
- public:
-  explicit LogTickerStandIn(table::MainForm& form) : form_(form) {}
-  social::Ticker ReadTicker() override;
-  void WriteTicker(const social::Ticker& ticker) override;
-  void AppendLog(const std::vector<std::string>&) override {}
-
- private:
-  table::MainForm& form_;
 };
 
 }  // namespace app

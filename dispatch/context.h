@@ -29,9 +29,9 @@ struct Context {
   social::LogTickerView& log;        // the chat log and the system message ticker
   tournament::MatchHandlers& match;  // commands 72 to 99 but 88
   tournament::MatchInfoBar& matchBar;
-  hand::HandFlow& hand;    // the hand flow on the table: the deal, plays, waits, the result
+  hand::HandFlow& hand;  // the hand flow on the table: the deal, plays, waits, the result
   hand::ScoreWindows& scoreWindows;  // the score board and the hand history
-  social::Sounds& sounds;  // the start sound and the pass voices
+  social::Sounds& sounds;            // the start sound and the pass voices
 
   State& st() { return n.dispatch; }
 };

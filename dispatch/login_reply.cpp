@@ -28,6 +28,8 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   if (!c.form.Timer1.Enabled()) c.form.Timer1.SetEnabled(true);
 
   c.n.tableCalls.ClearChatInput();
+  c.n.social.chatReplyPrefix.clear();
+  c.n.social.chatReplyTarget = 0;
   c.flow.hallWindow.PostHallMessage(session::kHallStatus);
   c.session.cd.timeOut2F1_Num = 2;
   c.session.LoggedIn = true;

@@ -90,7 +90,7 @@ bool OwnTurnArrives(Context& c, const PlayedRecord& r) {
   c.n.table.swipeActive = true;
   c.n.table.dragLock = false;
   c.hand.HideSeatCards(0, hand.prevTableCards);
-  c.hand.HideSeatCards(0, hand.tableCards);
+  c.hand.HideCurrentTrick(0);
   const uint32_t epoch = hand.tableEpoch;
   c.flow.transport.clock().PumpEvents();
   if (hand.tableEpoch != epoch) return false;
@@ -195,7 +195,7 @@ void OnPlayed(Context& c, const Record& m) {
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
   if (r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver) {
     for (int s = 0; s < 4; ++s) {
-      if (hand.tableCards[s][hand::kTableCountEntry] > 0) c.hand.HideSeatCards(s, hand.tableCards);
+      if (hand.tableCards[s][hand::kTableCountEntry] > 0) c.hand.HideCurrentTrick(s);
     }
   }
   const bool ownNext = r.playNextSeat == own.seat;
@@ -204,7 +204,7 @@ void OnPlayed(Context& c, const Record& m) {
   if (r.playCount > 0) {
     // The last cards of a seat that went out stay until the next play.
     if (hand.finishedSeat >= 0) {
-      c.hand.HideSeatCards(hand.finishedSeat, hand.tableCards);
+      c.hand.HideCurrentTrick(hand.finishedSeat);
       hand.finishedSeat = -1;
     }
     c.hand.DaPai({r.seatBit, r.playStatus, r.playCount, r.playType, r.playCards});

@@ -52,10 +52,9 @@ void EmptySeat(Context& c, int p) {
   c.n.tableCalls.HideVipBadge(p);
   c.n.economy.vipTicks[p] = 0;
   c.n.economy.vipFrame[p] = 0;
-  c.n.tableCalls.ClearSysmsg(0);
-  c.n.tableCalls.AddSysmsg(
-      0, d.username + kLeftText + TimeOfDay(c.flow.transport.clock().SecondsOfDay()));
-  c.n.tableCalls.ClearSysmsg(1);
+  social::WriteLogAndTicker(
+      c.log, d.username + kLeftText + TimeOfDay(c.flow.transport.clock().SecondsOfDay()),
+      social::kPlayerLeftRules);
   c.n.cards.custom[p].name.clear();
   ClearLeftDetail(d);
   const bool plugin = c.n.economy.PropState > 0;
@@ -77,15 +76,11 @@ void EmptySeat(Context& c, int p) {
 void ShowPendingNotice(Context& c) {
   State& st = c.st();
   if (!st.pendingNotice.empty() && st.pendingNoticeOn != 0) {
-    social::LogTickerRules rules;
-    rules.wrapColumns = c.form.TableScale().x >= 1 ? 44 : 31;
-    rules.skipBlank = false;
-    social::WriteLogAndTicker(c.log, st.pendingNotice, rules);
+    social::WriteLogAndTicker(c.log, st.pendingNotice, social::NoticeRules(c.form.TableScale().x));
   }
   st.pendingNotice.clear();
   st.pendingNoticeOn = 0;
 }
-
 
 }  // namespace
 

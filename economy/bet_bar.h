@@ -3,17 +3,13 @@
 // prize-pool digits, the bet box and its buttons; the purchase panel Pic_buy; the rules panel
 // Pic_chipinfo; and the lottery and big-prize controls, which the bar's reset places and hides.
 // The bar and the panels place their own children in twips.
+#include "economy/hover.h"
 #include "platform/forms.h"
 #include "table/geometry.h"
 #include "uikit/sprite_sheet.h"
 
 namespace economy {
 
-// Button pictures: normal and under the mouse.
-struct ButtonPictures {
-  int normal = 0;
-  int over = 0;
-};
 constexpr ButtonPictures kAddPictures{980, 981};
 constexpr ButtonPictures kReducePictures{982, 983};
 constexpr ButtonPictures kChipPictures{984, 985};

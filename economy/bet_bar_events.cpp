@@ -3,6 +3,7 @@
 #include "economy/betting.h"
 #include "economy/economy.h"
 #include "economy/goods.h"
+#include "economy/hover.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 #include "uikit/number_text.h"
@@ -23,22 +24,6 @@ constexpr const char* kNoMoneyText = "您的可用金额不足！";
 
 void Load(int number, Image& button) {
   uikit::LoadGifRes(number, uikit::kPictureResourceType, button);
-}
-
-// The mouse over a button: its lit picture, once.
-void Hover(Image& button, ButtonPictures pictures) {
-  button.MouseMove = [&button, pictures](int, int, double, double) {
-    if (button.Tag() == "1") return;
-    button.SetTag("1");
-    Load(pictures.over, button);
-  };
-}
-
-// Back to the normal picture when not already there.
-void Unlit(Image& button, ButtonPictures pictures) {
-  if (button.Tag() == "0") return;
-  button.SetTag("0");
-  Load(pictures.normal, button);
 }
 
 }  // namespace
@@ -75,14 +60,14 @@ void Economy::WireBetBar() {
     if (key == kEscape && bar.Pic_chipinfo.Visible()) bar.Pic_chipinfo.SetVisible(false);
   };
 
-  Hover(b.Img_add_bt, kAddPictures);
-  Hover(b.Img_reduce_bt, kReducePictures);
-  Hover(b.Img_buy_bt, kBuyPictures);
-  Hover(b.Img_yan, kRulesPictures);
-  Hover(b.Img_buy_buy_bt, kBuyBuyPictures);
-  Hover(b.Img_buy_add_bt, kBuyAddPictures);
-  Hover(b.Img_buy_reduce_bt, kBuyReducePictures);
-  Hover(b.Img_buy_close_bt, kBuyClosePictures);
+  LightOnHover(b.Img_add_bt, kAddPictures);
+  LightOnHover(b.Img_reduce_bt, kReducePictures);
+  LightOnHover(b.Img_buy_bt, kBuyPictures);
+  LightOnHover(b.Img_yan, kRulesPictures);
+  LightOnHover(b.Img_buy_buy_bt, kBuyBuyPictures);
+  LightOnHover(b.Img_buy_add_bt, kBuyAddPictures);
+  LightOnHover(b.Img_buy_reduce_bt, kBuyReducePictures);
+  LightOnHover(b.Img_buy_close_bt, kBuyClosePictures);
   // A confirmed bet keeps its picture until the hand result.
   b.Img_chip_bt.MouseMove = [this](int, int, double, double) {
     Image& chip = bar.Img_chip_bt;
@@ -149,11 +134,11 @@ void Economy::BarMouseMove(double x, double y) {
     rules.SetVisible(true);
     rules.SetTag("1");
   }
-  Unlit(bar.Img_add_bt, kAddPictures);
-  Unlit(bar.Img_reduce_bt, kReducePictures);
-  Unlit(bar.Img_buy_bt, kBuyPictures);
-  Unlit(bar.Img_yan, kRulesPictures);
-  if (bar.Img_chip_bt.Tag() == "1") Unlit(bar.Img_chip_bt, kChipPictures);
+  PutBackUnlit(bar.Img_add_bt, kAddPictures);
+  PutBackUnlit(bar.Img_reduce_bt, kReducePictures);
+  PutBackUnlit(bar.Img_buy_bt, kBuyPictures);
+  PutBackUnlit(bar.Img_yan, kRulesPictures);
+  if (bar.Img_chip_bt.Tag() == "1") PutBackUnlit(bar.Img_chip_bt, kChipPictures);
 }
 
 // The purchase panel.
@@ -226,13 +211,13 @@ void Economy::Buy() {
 }
 
 void Economy::PurchaseMouseMove() {
-  Unlit(bar.Img_buy_buy_bt, kBuyBuyPictures);
-  Unlit(bar.Img_buy_add_bt, kBuyAddPictures);
-  Unlit(bar.Img_buy_reduce_bt, kBuyReducePictures);
-  Unlit(bar.Img_buy_close_bt, kBuyClosePictures);
+  PutBackUnlit(bar.Img_buy_buy_bt, kBuyBuyPictures);
+  PutBackUnlit(bar.Img_buy_add_bt, kBuyAddPictures);
+  PutBackUnlit(bar.Img_buy_reduce_bt, kBuyReducePictures);
+  PutBackUnlit(bar.Img_buy_close_bt, kBuyClosePictures);
   for (int i = 1; i <= 2; ++i) {
     const int normal = kRechargePictureBase + 3 * i;
-    Unlit(bar.img_chzhi[i], {normal, normal});
+    PutBackUnlit(bar.img_chzhi[i], {normal, normal});
   }
 }
 

@@ -10,6 +10,7 @@
 #include "session/send_queue.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
+#include "uikit/program_folder.h"
 #include "uikit/text_utils.h"
 
 namespace economy {
@@ -30,7 +31,13 @@ Economy::Economy(EconomyContext ctx)
       pic_chly_back(ctx.form.Pic1),
       lbl_info(pic_chly_back),
       ctx_(std::move(ctx)),
-      st_(ctx_.st) {
+      st_(ctx_.st),
+      pages_(st_.links, ctx_.others.cards.custom[0].name, ctx_.session.cmdLine.hallSessionKey,
+             ctx_.urlOpener),
+      vip_(ctx_.form, bar, ctx_.others.dispatch, pages_) {
+  if (!ctx_.programFolder.empty()) {
+    st_.links = ReadOperatorLinks(uikit::ProgramPath(ctx_.programFolder, kOperatorSettingsFile));
+  }
   pic_chly_back.Move(212, 300, 600, 90);
   pic_chly_back.SetBackColor(kAnnouncementBack);
   pic_chly_back.SetBorderStyle(1);
@@ -48,6 +55,7 @@ Economy::Economy(EconomyContext ctx)
     if (keyCode == kEscape) HideAnnouncement();
   };
   WireBetBar();
+  WireShopButtons();
 }
 
 std::string Economy::UserInfoPath() const {
@@ -140,7 +148,7 @@ void Economy::OnPropsBag(const PropsBag& bag) {
     bank.SetVisible(true);
     bank.ZOrder(0);
   }
-  ctx_.windows.ShowGoodsPage();
+  Goods().ShowCurrentPage();
   bar.Lb_mysmoke.SetCaption(std::to_string(Owned()));
   ApplyChip(false);
   Send95();
@@ -151,7 +159,7 @@ void Economy::OnPropsItem(const PropsEntry& item) {
   const bool watched = id == kCigaretteId || id == kCertificateId;
   const int32_t before = watched ? GetMyGoodsCount(st_, id) : 0;
   ChangePropsItem(st_, item);
-  ctx_.windows.ShowGoodsPage();
+  Goods().ShowCurrentPage();
   if (id == kCigaretteId) {
     const int16_t saved = economy::LoadSavedChip(UserInfoPath(), ctx_.others.cards.custom[0].name);
     const int32_t now = Owned();
@@ -233,6 +241,7 @@ void Economy::SendChipCmd(uint8_t sub, int32_t item, int32_t value) {
 void Economy::HidePanelsOnEsc() {
   if (bar.Pic_buy.Visible()) bar.Pic_buy.SetVisible(false);
   if (bar.Pic_chipinfo.Visible()) bar.Pic_chipinfo.SetVisible(false);
+  if (Goods().Visible()) Goods().SetVisible(false);
 }
 
 // The certificate announcement.

@@ -1,19 +1,27 @@
 #pragma once
 // The economy as the client binds it: the goods catalogue, the props bag, betting and purchase
-// with the bet bar and the purchase and rules panels, the prize pool, and the gold changes. Its
-// record handlers are called by the tournament and economy decoder; the dispatcher calls
-// OnDeal at the deal and OnHandResult for each hand-result record.
+// with the bet bar and the purchase and rules panels, the prize pool, the gold changes, the
+// goods window, the VIP panel, the exchange shop and the props plug-in bridge. Its record
+// handlers are called by the tournament and economy decoder; the dispatcher calls OnDeal at the
+// deal and OnHandResult for each hand-result record.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "economy/bet_bar.h"
 #include "economy/economy_windows.h"
+#include "economy/exchange_shop.h"
+#include "economy/goods_window.h"
+#include "economy/links.h"
 #include "economy/plugin_bridge.h"
 #include "economy/prize_pool.h"
 #include "economy/records.h"
 #include "economy/state.h"
+#include "economy/vip.h"
 #include "platform/clock.h"
+#include "platform/http.h"
+#include "platform/url_opener.h"
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "social/log_ticker.h"
@@ -29,11 +37,14 @@ struct EconomyContext {
   platform::Clock& clock;
   social::LogTickerView& log;
   EconomyWindows& windows;
-  std::string dataFolder;  // the per-user data folder, home of userinfo.ini
-  // The props plug-in: the loader of its library, the program folder that holds it, and the
-  // result display that it defers (the result records held for it, each shown once, in order).
-  platform::LibraryLoader& pluginLoader;
+  std::string dataFolder;          // the per-user data folder, home of userinfo.ini
+  platform::Http& http;            // the goods pictures
+  platform::UrlOpener& urlOpener;  // the operator's pages
+  // Home of operator.ini (empty: no settings) and of the props plug-in's library.
   std::string programFolder;
+  // The props plug-in: the loader of its library, and the result display that it defers (the
+  // result records held for it, each shown once, in order).
+  platform::LibraryLoader& pluginLoader;
   std::function<void()> showSavedResults;
 };
 
@@ -66,13 +77,14 @@ class Economy : public session::EconomyCalls {
   void StartChestPick() override;
   void OpenChest(int16_t index) override;
   void SetPropCaption(const std::string& text) override;
+  void HideExchangeShop() override;
 
   // The decoder's records.
-  void OnPropsBag(const PropsBag& bag);       // 85
-  void OnPropsItem(const PropsEntry& item);   // 86
-  void OnGoldSelf(const GoldSelf& g);         // 91
-  void OnGoldOther(const GoldOther& g);       // 92
-  void OnMarqueeText(const MarqueeText& m);   // 93
+  void OnPropsBag(const PropsBag& bag);      // 85
+  void OnPropsItem(const PropsEntry& item);  // 86
+  void OnGoldSelf(const GoldSelf& g);        // 91
+  void OnGoldOther(const GoldOther& g);      // 92
+  void OnMarqueeText(const MarqueeText& m);  // 93
 
   // The dispatcher's steps: the deal (command 1), and each of the hand's result records
   // (command 9), of which only the first sends the order held during the hand.
@@ -85,8 +97,16 @@ class Economy : public session::EconomyCalls {
   void Send95();
   // The bet or purchase record (93).
   void SendChipCmd(uint8_t sub, int32_t item, int32_t value);
-  // Esc on the table: the purchase panel and the rules panel hidden when shown.
+  // What the table's own handlers call. Esc: the purchase panel, the rules panel and the goods
+  // window hidden when shown (the goods window is made on first use, also by this). The table's
+  // (and the location bar's) mouse move: the goods and jade-exchange buttons back to their
+  // normal pictures. A click on the table: the VIP panel hidden.
   void HidePanelsOnEsc();
+  void ResetTableHover();
+  void HideVipPanel();
+  // The goods window and the exchange shop, made on first use.
+  GoodsWindow& Goods();
+  ExchangeShop& Shop();
 
   std::string UserInfoPath() const;
   // The picture of catalogue entry index (1..); a null picture when it has none.
@@ -126,9 +146,16 @@ class Economy : public session::EconomyCalls {
   void RefreshPurchaseLabels();
   void PurchaseMouseMove();
 
+  // The goods and jade-exchange buttons on the table (economy_shops.cpp).
+  void WireShopButtons();
+
   EconomyContext ctx_;
   State& st_;
   std::vector<platform::Picture> goodsPics_;  // by catalogue entry, from 0
+  OperatorPages pages_;
+  VipPanel vip_;
+  std::unique_ptr<GoodsWindow> goods_;
+  std::unique_ptr<ExchangeShop> shop_;
   // What max_buy_num was computed from: the room code and the room-chip table can arrive after
   // its first use, and a change of either computes it again.
   double maxBetRoomCode_ = 0;

@@ -8,7 +8,6 @@ namespace economy {
 class EconomyWindows {
  public:
   virtual ~EconomyWindows() = default;
-  virtual void ShowGoodsPage() = 0;  // the goods window's current page, drawn again
   // The emoticon picker, the rules window, the honour list and the score board hidden.
   virtual void HideWindowsUnderAnnouncement() = 0;
   virtual void AddMarquee(const std::string& text) = 0;  // the scrolling text line

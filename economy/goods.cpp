@@ -133,6 +133,7 @@ void InitGoodsPic(State& st, const std::string& hallFolder, int16_t siteNo) {
   fs::create_directories(st.goodsPicFolder, ec);
   st.goodsXmlPath = (hall / ("site" + std::to_string(siteNo)) / "iteminfo.xml").string();
   st.curPicJob = {};
+  st.curPicJobIndex = 0;
   st.picJobs.clear();
   st.picJobCount = 0;
   st.picDownloadState = 0;
@@ -164,11 +165,12 @@ bool NextGoodsPicJob(State& st) {
   if (st.picJobCount == 0) return false;
   st.picDownloadState = 0;
   st.curPicJob = {};
+  st.curPicJobIndex = 0;
   for (size_t k = 1; k <= st.picJobs.size(); ++k) {
     const PicJob& job = st.picJobs[k - 1];
     if (!job.sid.empty() && !job.done && !job.ext.empty()) {
       st.curPicJob = job;
-      st.curPicJob.goodsIndex = static_cast<int16_t>(k);
+      st.curPicJobIndex = static_cast<int16_t>(k);
       return true;
     }
   }

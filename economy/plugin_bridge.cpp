@@ -14,6 +14,11 @@ constexpr int kPropTimerMs = 50;
 constexpr int kSysMsgColumns = 44;
 constexpr size_t kSysMsgTickerChars = 45;
 
+platform::Picture DecodeBytes(const std::vector<uint8_t>& bytes) {
+  return uikit::DecodePicture(
+      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 }  // namespace
 
 PluginBridge::PluginBridge(PluginContext ctx)
@@ -115,8 +120,8 @@ bool PluginBridge::InitGameDll() {
 bool PluginBridge::TakeLayout(const ChestLayout& layout) {
   const platform::PictureBox& table = ctx_.form.Pic1;
   if (!ChestLayoutFits(layout, table.ScaleWidth(), table.ScaleHeight())) return false;
-  platform::Picture chest = uikit::DecodePicture(layout.chestPicture);
-  platform::Picture prize = uikit::DecodePicture(layout.prizePicture);
+  platform::Picture chest = DecodeBytes(layout.chestPicture);
+  platform::Picture prize = DecodeBytes(layout.prizePicture);
   if (chest.isNull() || prize.isNull()) return false;
   layout_ = layout;
   chestPicture_ = std::move(chest);

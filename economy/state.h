@@ -19,15 +19,15 @@ namespace economy {
 // One goods item of the catalogue; the goods picture itself stays with the windows.
 struct GoodsInfo {
   int32_t id = 0;
-  std::string na;         // name
-  std::string des;        // description
-  std::string sid;        // picture name without extension
-  std::string ext;        // always ".gif"
-  int32_t price = 0;      // one unit on this site
-  std::string un;         // unit word
-  int16_t qlt = 0;        // quality id
-  int16_t exchange = 0;   // non-zero: can be exchanged on the operator's page
-  bool loaded = false;    // the picture was loaded from the hall's picture folder
+  std::string na;        // name
+  std::string des;       // description
+  std::string sid;       // picture name without extension
+  std::string ext;       // always ".gif"
+  int32_t price = 0;     // one unit on this site
+  std::string un;        // unit word
+  int16_t qlt = 0;       // quality id
+  int16_t exchange = 0;  // non-zero: can be exchanged on the operator's page
+  bool loaded = false;   // the picture was loaded from the hall's picture folder
 };
 
 struct QualityInfo {
@@ -43,7 +43,16 @@ struct PicJob {
   std::string sid;
   std::string ext;
   bool done = false;       // stored or given up
-  int16_t goodsIndex = 0;  // the goods' entry in AllGoods; in curPicJob the job's own entry
+  int16_t goodsIndex = 0;  // the goods' entry in AllGoods
+};
+
+// The installation's settings of the operator's web pages (operator.ini beside the program);
+// all empty until the installer fills them, and no page opens without them.
+struct OperatorLinks {
+  std::string operatorSite;   // "https://host", no trailing "/"
+  std::string rechargeSalt;   // the recharge link's signing text; never logged or shown
+  std::string payLogPath;     // the payment log page, "/..." on the site
+  std::string onlinePayPath;  // the online payment page, "/..." on the site
 };
 
 // One props-bag entry: goods id, number held, the goods' entry in AllGoods (0: not there).
@@ -90,7 +99,8 @@ struct State {
   std::vector<PicJob> picJobs;
   int16_t picJobCount = 0;  // jobs made at start-up; 0 once none is left to fetch
   PicJob curPicJob;
-  int16_t picDownloadState = 0;  // 0 idle, -1 a transfer runs, above 0 the goods id just stored
+  int16_t curPicJobIndex = 0;    // curPicJob's entry in picJobs; 0 none
+  int16_t picDownloadState = 0;  // 0 idle, -1 a transfer runs, above 0 the goods entry just stored
   int16_t AllGoodsNum() const { return static_cast<int16_t>(AllGoods.size()); }
 
   // The props bag as the server sent it (85 replaces it, 86 changes one entry) and the display
@@ -100,9 +110,9 @@ struct State {
 
   // The prize pool shown on the bet bar; the prize notices set it, the main loop rolls it.
   double NewPrizePool = 0;
-  bool ReMyPrizeWeiState = false;  // a roll runs
-  uint8_t RePoolWei = 0;           // position being settled, from the right
-  uint8_t t_RePoolWei = 0;         // its step: 0 to 9 count, 10 settles
+  bool ReMyPrizeWeiState = false;              // a roll runs
+  uint8_t RePoolWei = 0;                       // position being settled, from the right
+  uint8_t t_RePoolWei = 0;                     // its step: 0 to 9 count, 10 settles
   std::optional<uint32_t> RefreshMyPrizeTime;  // tick of the last counting step; none: at once
   // The hand's result records while the plug-in's round defers the display: the dispatcher
   // adds them; whoever ends the round hands them all to the display (HandCalls::
@@ -128,6 +138,11 @@ struct State {
   bool vipAnimOn = false;
   std::array<int16_t, 4> vipTicks{};
   std::array<int16_t, 4> vipFrame{};
+
+  // The operator's pages; the goods button's mouse-over picture (the table's mouse move clears
+  // it).
+  OperatorLinks links;
+  bool bankHover = false;
 };
 
 }  // namespace economy

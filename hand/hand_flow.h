@@ -18,6 +18,7 @@
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "table/auto_play_overlay.h"
+#include "table/hand_actions.h"
 #include "table/main_form.h"
 
 namespace hand {
@@ -32,9 +33,10 @@ struct HandServices {
   session::States states;
   table::MainForm& form;
   table::AutoPlayOverlay& frmTuoGuan;
+  session::TableCalls& tableCalls;    // the card drag's window, the turn clock, the ticker
+  session::SocialCalls& socialCalls;  // the chat windows
   session::EconomyCalls& economy;
   SoundCalls& sounds;
-  session::TableCalls& tableCalls;
   ScoreWindows& scoreWindows;  // the score board and the hand history
 };
 
@@ -47,8 +49,9 @@ struct ShownPlay {
   std::span<const cards::CardCode> cards;  // the cards in the order they were played
 };
 
-// Implements the session's calls of the hand flow.
-class HandFlow : public session::HandCalls {
+// Implements the session's calls of the hand flow and what the table's card and button handlers
+// ask of it.
+class HandFlow : public session::HandCalls, public table::HandActions {
  public:
   explicit HandFlow(HandServices s);
   ~HandFlow() override;
@@ -79,7 +82,8 @@ class HandFlow : public session::HandCalls {
   // with nothing raised.
   void PlaySelectedCards(bool rightClick) override;
   // The play button shows whether the raised cards could be played now.
-  void UpdatePlayButton();
+  void UpdatePlayButton() override;
+  void SendPass() override;
 
   // Shows a play of any seat.
   void DaPai(const ShownPlay& play);
@@ -91,6 +95,9 @@ class HandFlow : public session::HandCalls {
   void MoveToPreviousTrick(int seat);
   // Hides the pictures a seat's entries of the table name; counts and entries stay.
   void HideSeatCards(int seat, const SeatCardTable& table);
+  // Takes a seat's cards of this trick off the table; the previous-trick display will not
+  // bring them back.
+  void HideCurrentTrick(int seat);
 
   // Waits on the client's clock with events running; false when a reset ran meanwhile.
   bool DelayMs(int16_t ms);
@@ -100,7 +107,6 @@ class HandFlow : public session::HandCalls {
   // The moving-card timer's tick: the flying card one step on in each direction set.
   void MoveCardTick();
   bool Fly(int flight);
-  void LowerOwnCards();
   void EnableOwnCards(bool enabled);
   bool ShowBombAnimation(int playType, int seat);
   void ShowOtherSeatPlay(int seat, const ShownPlay& play);

@@ -57,6 +57,7 @@ void HandFlow::ResetTableForNewHand() {
   hand_.partnerCardsShown = false;
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.cardToRestore = -1;
+  s_.tableCalls.UnloadDragWindow();
   table_.seat3RowLow = false;
 
   // The level board's labels, the count badges and the fifth finishing badge.
@@ -100,6 +101,7 @@ void HandFlow::ResetTableForNewHand() {
     form_.Waring[i].SetVisible(false);
   }
   HideAll(form_.Speak, 4);
+  s_.socialCalls.HideChatWindows();
 
   for (int s = 0; s < 4; ++s) {
     cards_.custom[s].handX = anchors.handX[s];
@@ -132,6 +134,8 @@ void HandFlow::ResetTableForNewHand() {
   hand_.tableCards = {};
   hand_.prevTableCards = {};
   hand_.shownTrickCards = {};
+  hand_.reshowCards = {};
+  form_.Timerformer.SetEnabled(false);
   hand_.wildFrameTable = {};
   hand_.seatCardStart = {};
   hand_.firstTurnOfHand = true;
@@ -154,6 +158,10 @@ void HandFlow::ResetTableForNewHand() {
   table_.lastClickedCard = -1;
   table_.raisedCount = 0;
   table_.swipeActive = false;
+  // The hint lists were the last hand's; the next presses build them from the new cards.
+  table_.hintIndex = 0;
+  table_.hintBuilt = false;
+  table_.flushHintIndex = 0;
   for (int i = 0; i < cards::kElementCount; ++i) form_.cardImage0[i].SetEnabled(true);
 
   table_.propExitPending = false;

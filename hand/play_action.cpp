@@ -9,7 +9,7 @@ namespace hand {
 
 bool HandFlow::Raised(int16_t element) {
   platform::Image* card = form_.cardImage0.Find(element);
-  return card && card->Top() < table_.cardTop - 5;
+  return card && table::IsRaised(*card, table_.cardTop);
 }
 
 void HandFlow::EnableOwnCards(bool enabled) {
@@ -19,12 +19,9 @@ void HandFlow::EnableOwnCards(bool enabled) {
   }
 }
 
-void HandFlow::LowerOwnCards() {
-  const cards::SeatRecord& own = cards_.custom[0];
-  for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) {
-    if (platform::Image* card = form_.cardImage0.Find(own.cards[i].ind))
-      card->SetTop(table_.cardTop);
-  }
+void HandFlow::SendPass() {
+  session::Record r = WritePlayRecord(PassRecord(cards_.custom[0].seat));
+  SendMsg(s_.session, s_.states, r);
 }
 
 void HandFlow::PlaySelectedCards(bool rightClick) {
@@ -55,7 +52,7 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
     queue(PassRecord(own.seat));
   }
   if (d.action == PlayAction::kPass || d.action == PlayAction::kLowerAll) {
-    LowerOwnCards();
+    table::LowerOwnCards(form_.cardImage0, own, table_.cardTop);
   } else if (d.action == PlayAction::kPlay) {
     cd.countdownSecs = table_.turnSeconds;
     hideTurn();
@@ -71,6 +68,14 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
       form_.Operation[1].SetLeft(form_.Operation[1].Left() - 0.8 * w);
     }
     hand_.fourJokersPlayed = d.type == cards::kFourJokers;
+    // A previous-trick display on the table loses its own cards, and the own cards of the
+    // running trick stay down at its end.
+    if (form_.Timerformer.Enabled()) {
+      ForEachTableCard(hand_.shownTrickCards, 0,
+                       [this](int16_t e) { form_.cardImage0[e].SetVisible(false); });
+      hand_.shownTrickCards[0][kTableCountEntry] = 0;
+    }
+    hand_.reshowCards[0][kTableCountEntry] = 0;
     const int n = static_cast<int>(d.cards.size());
     if (queue(PlayOf(own.seat, d.type, d.cards.data(), n, d.substitutes.data(), level)))
       form_.LoadGifRes(uikit::PicNumber(form_.PicIds().PlayButtonPicId[0]), form_.Operation[0]);

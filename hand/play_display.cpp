@@ -15,8 +15,6 @@ constexpr uint8_t kTrickOver = 1, kHandOver = 10;
 constexpr int kFewCards = 10;
 constexpr int kFirstLampGif = 845;  // seats 1, 2, 3: 845, 846, 847
 
-bool CountsAsElement(int16_t entry) { return entry >= 0 && entry < cards::kSlotCount; }
-
 }  // namespace
 
 platform::ControlArray<platform::Image>& HandFlow::SeatCards(int seat) {
@@ -24,23 +22,19 @@ platform::ControlArray<platform::Image>& HandFlow::SeatCards(int seat) {
 }
 
 void HandFlow::HideSeatCards(int seat, const SeatCardTable& table) {
-  const int count = std::min<int>(table[seat][kTableCountEntry], kTableCountEntry);
-  for (int k = 0; k < count; ++k) {
-    const int16_t entry = table[seat][k];
-    if (CountsAsElement(entry)) SeatCards(seat)[entry].SetVisible(false);
-  }
+  ForEachTableCard(table, seat, [&](int16_t e) { SeatCards(seat)[e].SetVisible(false); });
+}
+
+void HandFlow::HideCurrentTrick(int seat) {
+  HideSeatCards(seat, hand_.tableCards);
+  if (seat >= 0 && seat < 4) hand_.reshowCards[seat][kTableCountEntry] = 0;
 }
 
 void HandFlow::MoveToPreviousTrick(int seat) {
-  if (hand_.prevTableCards[seat][kTableCountEntry] > 0) HideSeatCards(seat, hand_.prevTableCards);
-  const int16_t count = hand_.tableCards[seat][kTableCountEntry];
-  hand_.prevTableCards[seat][kTableCountEntry] = count;
-  for (int k = 0; k < std::min<int>(count, kTableCountEntry); ++k) {
-    const int16_t entry = hand_.tableCards[seat][k];
-    if (!CountsAsElement(entry)) continue;
-    SeatCards(seat)[entry].SetVisible(false);
-    hand_.prevTableCards[seat][k] = entry;
-  }
+  HideSeatCards(seat, hand_.prevTableCards);
+  HideCurrentTrick(seat);
+  // Entries move as they are; those that name no picture stay unread.
+  hand_.prevTableCards[seat] = hand_.tableCards[seat];
   hand_.tableCards[seat][kTableCountEntry] = 0;
 }
 

@@ -35,7 +35,8 @@ IniKeys HandRecordKeys(const BoardCopy& board) {
   for (int k = 0; k < 8; ++k) {
     const std::vector<std::string>& rows = board.lists[k];
     keys.emplace_back(Count(k), std::to_string(rows.size()));
-    for (size_t j = 0; j < rows.size(); ++j) keys.emplace_back(Row(k, static_cast<int>(j)), rows[j]);
+    for (size_t j = 0; j < rows.size(); ++j)
+      keys.emplace_back(Row(k, static_cast<int>(j)), rows[j]);
   }
   for (int i = 0; i < 4; ++i) keys.emplace_back(ForeColor(i), std::to_string(board.colour[i]));
   return keys;

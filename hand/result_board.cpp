@@ -37,7 +37,6 @@ std::vector<std::string> Split(const std::string& text, char sep) {
   return parts;
 }
 
-// A whole number from a text that is one number as a whole; nothing for any other text.
 // The plug-in's lines of one seat: each line's colour suffix taken off (and applied when it is a
 // colour), the lines added, then an empty row. Returns the lines added with that row.
 int AddPluginLines(const std::string& names, std::vector<std::string>& rows, uint32_t& colour) {

@@ -48,10 +48,10 @@ struct ResultFigures {
 // What the display shows, by relative seat (lists 0..7 of the score board: s the upper, s + 4
 // the lower list of seat s).
 struct ResultBoard {
-  std::array<std::vector<std::string>, 8> rows;  // added to Score.State(k)
-  std::array<uint32_t, 8> colour{};              // text colour of Score.State(k) afterwards
-  std::array<std::string, 4> grade;              // added to Hero.Grade(s)
-  std::array<std::string, 4> sunScore;           // Hero.sunScore(s)
+  std::array<std::vector<std::string>, 8> rows;     // added to Score.State(k)
+  std::array<uint32_t, 8> colour{};                 // text colour of Score.State(k) afterwards
+  std::array<std::string, 4> grade;                 // added to Hero.Grade(s)
+  std::array<std::string, 4> sunScore;              // Hero.sunScore(s)
   std::array<std::optional<std::string>, 4> level;  // Level(s), when the record names one
   std::array<std::string, 4> cash;                  // Cash(s)
   // Seats 1..3: the cards each still holds, at most 27, cards outside the deck left out.

@@ -39,9 +39,8 @@ void Title(QPainter& p, int width, const QString& text) {
 void Box(QPainter& p, double left, double top, double width, double height) {
   p.setPen(QPen(kFrame, 1));
   p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(left / kTwips - 3, top / kTwips - 3, width / kTwips + 6,
-                           height / kTwips + 6),
-                    4, 4);
+  p.drawRoundedRect(
+      QRectF(left / kTwips - 3, top / kTwips - 3, width / kTwips + 6, height / kTwips + 6), 4, 4);
 }
 
 // The board's background: its title and, per seat, the avatar box, the list and the total box.
@@ -108,6 +107,20 @@ void SetUpList(platform::ListBox& list, double left, double top, double width, d
   list.SetVisible(true);
 }
 
+// A seat's column head: its avatar, stretched, and its name beside it.
+void SetUpSeatHead(platform::Image& tou, platform::Label& id, double touLeft, double touTop,
+                   double touSize, double idLeft, double idTop) {
+  tou.Move(touLeft, touTop, touSize, touSize);
+  tou.SetStretch(true);
+  tou.SetVisible(true);
+  id.Move(idLeft, idTop);
+  id.SetBackStyle(0);
+  id.SetAutoSize(true);
+  id.SetForeColor(kLightYellow);
+  id.SetFont({"宋体", 10.5, true});
+  id.SetVisible(true);
+}
+
 void SetUpWindow(platform::Form& form, const std::string& caption, double width, double height) {
   form.SetCaption(caption);
   form.SetBorderless(true);
@@ -132,16 +145,7 @@ ScoreForm::ScoreForm(platform::Clock& clock)
   SetUpWindow(*this, "战绩板", 8700, 6120);
   SetPicture(ScoreBackground(kScoreLefts));
   for (int s = 0; s < 4; ++s) {
-    Tou[s].Move(kScoreLefts[s], 630, 570, 570);
-    Tou[s].SetStretch(true);
-    Tou[s].SetVisible(true);
-    platform::Label& id = ID[s];
-    id.Move(kScoreIdLefts[s], 840);
-    id.SetBackStyle(0);
-    id.SetAutoSize(true);
-    id.SetForeColor(kLightYellow);
-    id.SetFont({"宋体", 10.5, true});
-    id.SetVisible(true);
+    SetUpSeatHead(Tou[s], ID[s], kScoreLefts[s], 630, 570, kScoreIdLefts[s], 840);
     SetUpList(State[s], kScoreLefts[s], 1395, s == 1 ? 1950 : 1935, 2910, 9);
     SetUpList(State[s + 4], kScoreLowerLefts[s], 4575, 1935, 1290, 9);
   }
@@ -168,16 +172,7 @@ HeroForm::HeroForm(platform::Clock& clock)
     total.SetForeColor(kYellow);
     total.SetFont({"宋体", 12, false});
     total.SetVisible(true);
-    Tou[s].Move(kGradeLefts[s] + 60, 615, 540, 540);
-    Tou[s].SetStretch(true);
-    Tou[s].SetVisible(true);
-    platform::Label& id = ID[s];
-    id.Move(kGradeLefts[s] + 660, 900);
-    id.SetBackStyle(0);
-    id.SetAutoSize(true);
-    id.SetForeColor(kLightYellow);
-    id.SetFont({"宋体", 10.5, true});
-    id.SetVisible(true);
+    SetUpSeatHead(Tou[s], ID[s], kGradeLefts[s] + 60, 615, 540, kGradeLefts[s] + 660, 900);
   }
   SetUpClose(Image1, 8625);
 }
@@ -294,8 +289,8 @@ void ScoreWindows::ShowScore() { Score.Show(0, &ctx_.mainForm); }
 
 void ScoreWindows::LoadAvatar(platform::Image& picture, int avatar) {
   if (avatar < 0 || avatar >= kAvatarCount) return;
-  uikit::LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), "GIF",
-                    picture);
+  // The table window keeps the avatars it has decoded; the seat panels show the same ones.
+  ctx_.mainForm.LoadGifRes(uikit::PicNumber(ctx_.picIds.AvatarPicId[avatar]), picture);
 }
 
 void ScoreWindows::ShowSeatPlayer(int seat, const std::string& name, int avatar) {

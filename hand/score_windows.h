@@ -18,17 +18,17 @@ namespace hand {
 class ScoreForm : public platform::Form {
  public:
   explicit ScoreForm(platform::Clock& clock);
-  platform::ControlArray<platform::Image> Tou;     // avatars, the index as text in Tag
-  platform::ControlArray<platform::Label> ID;      // account names
+  platform::ControlArray<platform::Image> Tou;      // avatars, the index as text in Tag
+  platform::ControlArray<platform::Label> ID;       // account names
   platform::ControlArray<platform::ListBox> State;  // s upper, s + 4 lower list of seat s
-  platform::ControlArray<platform::Image> Image1;  // close button: 0 normal, 1 hover
+  platform::ControlArray<platform::Image> Image1;   // close button: 0 normal, 1 hover
 };
 
 class HeroForm : public platform::Form {
  public:
   explicit HeroForm(platform::Clock& clock);
-  platform::ListBox Num;  // hand numbers
-  platform::ControlArray<platform::ListBox> Grade;  // by seat: each hand's change
+  platform::ListBox Num;                             // hand numbers
+  platform::ControlArray<platform::ListBox> Grade;   // by seat: each hand's change
   platform::ControlArray<platform::Label> sunScore;  // by seat: the totals
   platform::ControlArray<platform::Image> Tou;
   platform::ControlArray<platform::Label> ID;

@@ -1,6 +1,7 @@
 #pragma once
 // State of the hand flow: the hand being played and what the table shows of it. Each field says
 // who writes it; everybody may read it.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -13,6 +14,18 @@ namespace hand {
 // pictures, entry 33 their count. An entry outside 0..32 names no element.
 constexpr int kTableCountEntry = 33;
 using SeatCardTable = std::array<std::array<int16_t, 34>, 4>;
+
+// Calls f(element) for each entry of a seat's row that names an element: the count kept within
+// the row, entries outside 0..32 skipped. Every index read from these tables passes here.
+template <typename F>
+void ForEachTableCard(const SeatCardTable& table, int seat, F&& f) {
+  if (seat < 0 || seat >= static_cast<int>(table.size())) return;
+  const int count = std::clamp<int>(table[seat][kTableCountEntry], 0, kTableCountEntry);
+  for (int k = 0; k < count; ++k) {
+    const int16_t element = table[seat][k];
+    if (element >= 0 && element < kTableCountEntry) f(element);
+  }
+}
 
 constexpr int kMaxPlayCards = 10;  // a play holds 1 to 10 cards
 constexpr int kRealOrderSize = 20;
@@ -40,6 +53,9 @@ struct State {
   SeatCardTable tableCards{};
   SeatCardTable prevTableCards{};
   SeatCardTable shownTrickCards{};
+  // The current-trick pictures the previous-trick display hid, to show again at its end while
+  // they are still the seat's; whatever takes a seat's current cards off the table empties its row.
+  SeatCardTable reshowCards{};
   // Seats 1..3: the first of the seat's card pictures not used yet in this hand.
   std::array<int16_t, 4> seatCardStart{};
   // Per seat the wild-card frames over its play (columns 0..4) and their count (column 5).
@@ -60,12 +76,12 @@ struct State {
   uint32_t tableEpoch = 0;
 
   int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
-  bool passedA = false;  // the result display; cleared by the layout, the dispatcher, leaving
+  bool passedA = false;  // set by the result display; cleared at start-up, leaving
   // The result display gathers a hand's result records here by seat, Num_4 of them so far; the
   // new-hand reset and the client reset start the gathering again.
   std::array<session::Record, 4> resultMsg{};
   int16_t Num_4 = 0;
-  std::array<double, 4> sessionScore{};        // the result display: totals since the login
+  std::array<double, 4> sessionScore{};  // the result display: totals since the login
   // The tribute phase (command 2) sets them; the tribute button and the countdown clear them.
   bool tributePhase = false;
   bool payTributeTurn = false;

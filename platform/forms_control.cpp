@@ -406,6 +406,12 @@ bool Control::HandleEvent(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
       return HandleKey(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      if (watched == widget_ && GotFocus) GotFocus();
+      return false;
+    case QEvent::FocusOut:
+      if (watched == widget_ && LostFocus) LostFocus();
+      return false;
     default:
       return false;
   }

@@ -142,6 +142,9 @@ class Control {
   KeyHandler KeyUp;
   // keyAscii may be changed; 0 drops the key.
   std::function<void(int& keyAscii)> KeyPress;
+  // The keyboard focus arrives at or leaves the control.
+  std::function<void()> GotFocus;
+  std::function<void()> LostFocus;
 
   // Container units per pixel of this control's geometry.
   double GeometryUnitsPerPixel() const;

@@ -4,7 +4,8 @@
 // creates element k as a copy of element 0 in its present state (T::CopyFrom), hidden, in front
 // of its container's other controls of its kind; Unload(k) removes an element made by Load.
 // Wire(f) calls f(index, element) for every element now and for every element loaded later, so
-// that event handlers know their index:
+// that event handlers know their index; each Wire adds to those before it, so that windows of
+// different owners can each bind their own events of one array:
 //   cards.Wire([this](int i, Image& c) { c.MouseDown = [this, i](int b, int s, double x,
 //                                                                double y) { ... }; });
 // T needs a constructor T(Container&) and CopyFrom(const T&).
@@ -12,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/forms_control.h"
 
@@ -34,7 +36,7 @@ class ControlArray {
     element->SetVisible(false);
     T& ref = *element;
     elements_[k] = std::move(element);
-    if (wire_) wire_(k, ref);
+    for (const auto& wire : wires_) wire(k, ref);
     return true;
   }
 
@@ -60,8 +62,8 @@ class ControlArray {
   int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
 
   void Wire(std::function<void(int, T&)> wire) {
-    wire_ = std::move(wire);
-    for (auto& [k, element] : elements_) wire_(k, *element);
+    for (auto& [k, element] : elements_) wire(k, *element);
+    wires_.push_back(std::move(wire));
   }
 
   // Iterates (index, element) in index order.
@@ -74,7 +76,7 @@ class ControlArray {
   Container& parent_;
   int designCount_;
   std::map<int, std::unique_ptr<T>> elements_;
-  std::function<void(int, T&)> wire_;
+  std::vector<std::function<void(int, T&)>> wires_;
 };
 
 }  // namespace platform

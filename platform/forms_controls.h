@@ -22,7 +22,8 @@
 //   1 solid)/BorderColor/BorderWidth, DrawMode (13 copy, 9 AND with what lies beneath). Takes
 //   no mouse events.
 // TextBox: Text (UTF-8), MaxLength (characters, single-line boxes; 0 no limit), Locked,
-//   MultiLine (fixed at creation), Font, ForeColor, BackColor, BorderStyle; Change after every
+//   MultiLine (fixed at creation), Font, ForeColor, BackColor, BorderStyle; SelStart, the caret's
+//   place in characters from 0 (setting it past the end puts it at the end); Change after every
 //   edit; KeyPress can drop (0) or replace a typed character.
 #include <QRegion>
 
@@ -209,6 +210,8 @@ class TextBox : public Control {
   void SetBackColor(Color color);
   int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
+  int SelStart() const;
+  void SetSelStart(int position);
 
   std::function<void()> Change;
 

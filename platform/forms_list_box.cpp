@@ -69,15 +69,16 @@ void ListBox::SetListIndex(int index) {
   if (ListIndex() != before && Click) Click();
 }
 
+std::string ListBox::Text() const { return List(ListIndex()); }
+
+// The list scrolls a row at a time, so the scroll bar's value is the top row.
 int ListBox::TopIndex() const { return list_->verticalScrollBar()->value(); }
 
 void ListBox::SetTopIndex(int index) {
   if (index < 0 || index >= list_->count()) return;
-  list_->doItemsLayout();  // the scroll range follows the rows at once, shown or not
+  list_->doItemsLayout();  // the scroll range, also while the list is hidden
   list_->verticalScrollBar()->setValue(index);
 }
-
-std::string ListBox::Text() const { return List(ListIndex()); }
 
 void ListBox::SetFont(const FontSpec& font) {
   font_ = font;

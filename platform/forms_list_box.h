@@ -4,7 +4,8 @@
 // is the selected row (-1 none), TopIndex the first row shown. Setting ListIndex by code raises
 // Click when the selected row changes, as a selection by the user does; setting the row already
 // selected raises nothing, so lists that follow each other's Click settle after one round.
-// Out-of-range indexes are ignored (List reads "").
+// Out-of-range indexes are ignored (List reads ""). Setting TopIndex scrolls, as far as the rows
+// below allow.
 #include "platform/forms_control.h"
 
 class QListWidget;
@@ -24,11 +25,10 @@ class ListBox : public Control {
   void SetList(int index, const std::string& text);
   int ListIndex() const;
   void SetListIndex(int index);
-  int TopIndex() const;
-  // Scrolls so that row index is the first row shown, as far as the list scrolls.
-  void SetTopIndex(int index);
   // The selected row's text, "" when none.
   std::string Text() const;
+  int TopIndex() const;
+  void SetTopIndex(int index);
 
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font);

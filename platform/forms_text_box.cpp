@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <QTextCursor>
+#include <algorithm>
 #include <QPlainTextEdit>
 
 #include "platform/forms_controls.h"
@@ -55,6 +57,22 @@ void TextBox::SetText(const std::string& text) {
     line_->setText(value);
   } else {
     multi_->setPlainText(value.remove('\r'));
+  }
+}
+
+int TextBox::SelStart() const {
+  if (line_) return line_->cursorPosition();
+  return multi_->textCursor().position();
+}
+
+void TextBox::SetSelStart(int position) {
+  position = std::clamp(position, 0, static_cast<int>(QString::fromStdString(Text()).size()));
+  if (line_) {
+    line_->setCursorPosition(position);
+  } else {
+    QTextCursor cursor = multi_->textCursor();
+    cursor.setPosition(position);
+    multi_->setTextCursor(cursor);
   }
 }
 

@@ -30,8 +30,7 @@ void Countdowns::Run() {
   WatchCardsStep();
 }
 
-void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay,
-                         int16_t secs) {
+void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs) {
   cd.readyCountdownOn = true;
   cd.readyClockStamp = secondsOfDay;
   cd.countdownSecs = secs;
@@ -73,7 +72,7 @@ void Countdowns::TributeStep() {
 
 void Countdowns::PayOrReturnTribute(bool pay) {
   n_.table.dragLock = true;
-  n_.tableCalls.CancelCardDrag();
+  if (n_.table.cardToRestore >= 0) n_.tableCalls.PutBackCards();
   if (n_.hand.InGame) {
     const cards::SeatRecord& own = n_.cards.custom[0];
     for (const cards::CardSlot& slot : own.cards) {
@@ -134,7 +133,7 @@ void Countdowns::TurnStep() {
 
 void Countdowns::TurnRanOut() {
   n_.table.dragLock = true;
-  n_.tableCalls.CancelCardDrag();
+  if (n_.table.cardToRestore >= 0) n_.tableCalls.PutBackCards();
   if (!n_.table.restoreAtHandEnd && !n_.table.autoPlayOn) {
     ++cd_.timeOutAuto_Num;
     if (cd_.timeOut2F1_Num > 0 && cd_.timeOutAuto_Num >= cd_.timeOut2F1_Num) {

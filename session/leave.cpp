@@ -67,6 +67,7 @@ void Leaving::ResetGameClient() {
   n_.social.DBQS_flag = false;
   n_.social.DBQS_Num = 0;
   n_.social.DBQ_click_time = 0;
+  n_.social.DBQ_clicked = false;
   n_.tableCalls.HideWatchCards();
   n_.tableCalls.HideAutoPlayOverlay();
   st_.cd.countdownShown = false;

@@ -45,7 +45,9 @@ class TableCalls {
   virtual void SetChatButtonLit(bool lit) = 0;  // AnNiu(1)
 
   // Own card pictures cardImage0(element).
-  virtual void CancelCardDrag() = 0;
+  // Ends a pending card drag (cardToRestore >= 0): the dragged cards back in the row, every
+  // own card lowered and shown.
+  virtual void PutBackCards() = 0;
   // Top = cardTop; shown as well when show is set.
   virtual void LowerOwnCard(int element, bool show) = 0;
   virtual void RaiseOwnCard(int element) = 0;  // Top = cardTop - height / 5
@@ -69,12 +71,12 @@ class TableCalls {
   virtual void ClearSysmsg(int line) = 0;
   virtual void AddSysmsg(int line, const std::string& text) = 0;
   virtual void HideAutoPlayOverlay() = 0;
-  virtual void UnloadDragWindow() = 0;  // FrmMovePai
+  virtual void UnloadDragWindow() = 0;  // no card drag left: FrmMovePai and Shape1 hidden
   virtual void ClearChatInput() = 0;
   virtual void ResetWealthDisplay() = 0;
   virtual void StopTableAnimation() = 0;  // Picture_ani and Timer_ani, if running
   virtual void HideBrowserPanels() = 0;
-  virtual void HideSpeechBubblesAndBomb(bool bomb) = 0;
+  virtual void HideBomb() = 0;  // bombPlayer
 
   // Start-up and the end.
   virtual void RegisterForSnapping() = 0;
@@ -134,8 +136,10 @@ class SocialCalls {
   virtual void StartPrivateChat(int seat) = 0;  // Tou Click(seat)
   virtual void ClearEmoticons() = 0;            // ucAni_BBQS(0 to 3) emptied
   virtual void ClearChatLog() = 0;              // Talk.Text1
+  virtual void HideChatWindows() = 0;           // the chat log Talk and the phrases huifu
   virtual void UnloadSpeechBubbles() = 0;
-  virtual void HideSpeechBubbles() = 0;  // fade stopped, transparent, hidden, topmost
+  // Minimised: hidden, the fade running on; otherwise fade stopped, transparent, hidden, topmost.
+  virtual void HideSpeechBubbles(bool minimised) = 0;
 };
 
 // One item of the props plug-in's send queue.

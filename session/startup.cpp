@@ -75,6 +75,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.dispatch.HandStarted = 0;
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
+  n.hand.passedA = false;  // the layout's to clear; the flag lives with the result display
   ClearDeferredPurchase(n.economy);
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();
@@ -149,7 +150,8 @@ bool Flow::Load(std::string_view commandLine) {
 void Flow::OnResize(bool minimized) {
   Neighbours& n = s_.n;
   if (minimized) {
-    n.tableCalls.HideSpeechBubblesAndBomb(n.hand.InGame || n.hand.handNo > 0);
+    n.socialCalls.HideSpeechBubbles(true);
+    if (n.hand.InGame || n.hand.handNo > 0) n.tableCalls.HideBomb();
     n.socialCalls.StopSound();
     return;
   }
@@ -170,7 +172,7 @@ void Flow::OnResize(bool minimized) {
   }
   if (n.economy.PropState > 0) n.economyCalls.FixBuffPos();
   st.cd.timeOutAuto_Num = 0;
-  n.socialCalls.HideSpeechBubbles();
+  n.socialCalls.HideSpeechBubbles(false);
   n.economyCalls.HideExchangeShop();
 }
 

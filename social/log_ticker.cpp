@@ -1,7 +1,7 @@
 #include "social/log_ticker.h"
 
-#include "uikit/text_utils.h"
 #include "uikit/gbk.h"
+#include "uikit/text_utils.h"
 
 namespace social {
 namespace {
@@ -52,13 +52,22 @@ void WriteLogAndTicker(LogTickerView& view, std::string_view text, const LogTick
   if (!(update.ticker == now)) view.WriteTicker(update.ticker);
 }
 
+LogTickerRules NoticeRules(double scaleX) {
+  return {.log = true,
+          .wrapColumns = scaleX < 1 ? 31 : 44,
+          .skipBlank = false,
+          .cutChars = 0,
+          .ticker = TickerWrite::kRotate};
+}
+
+LogTickerRules ChatLineRules(double scaleX) {
+  LogTickerRules rules = NoticeRules(scaleX);
+  rules.cutChars = kSysMsgRules.cutChars;
+  return rules;
+}
+
 void AddSysMsg(LogTickerView& view, std::string_view text) {
-  WriteLogAndTicker(view, text,
-                    {.log = true,
-                     .wrapColumns = 44,
-                     .skipBlank = true,
-                     .cutChars = 45,
-                     .ticker = TickerWrite::kRotate});
+  WriteLogAndTicker(view, text, kSysMsgRules);
 }
 
 }  // namespace social

@@ -50,8 +50,24 @@ class LogTickerView {
 // Decides with LogAndTicker and applies the result to the view.
 void WriteLogAndTicker(LogTickerView& view, std::string_view text, const LogTickerRules& rules);
 
-// A notice for the player: the chat log, wrapped at 44 columns, and the two-line ticker, cut to
-// 45 characters; a text of spaces only is ignored.
+// The writers' rules.
+// AddSysMsg, a notice for the player: the log at 44 columns, the ticker cut to 45 characters; a
+// text of spaces only is ignored.
+inline constexpr LogTickerRules kSysMsgRules{.log = true,
+                                             .wrapColumns = 44,
+                                             .skipBlank = true,
+                                             .cutChars = 45,
+                                             .ticker = TickerWrite::kRotate};
+// A server notice shown at once or kept for the next player-left record: the log at 44 columns
+// (31 at the small scale), the whole text into the ticker; an empty text makes no log line but
+// an empty ticker line.
+LogTickerRules NoticeRules(double scaleX);
+// ChatMsg, a chat line: as a notice, but the ticker cut to 45 characters.
+LogTickerRules ChatLineRules(double scaleX);
+// The line of a player who left: no log line, alone in the ticker.
+inline constexpr LogTickerRules kPlayerLeftRules{
+    .log = false, .skipBlank = false, .ticker = TickerWrite::kReplace};
+
 void AddSysMsg(LogTickerView& view, std::string_view text);
 
 }  // namespace social

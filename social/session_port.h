@@ -1,11 +1,11 @@
 #pragma once
-// The session's calls of the sound on the table's sounds; the chat's calls are left to the
-// stand-ins in app/ until the chat lands.
+// The session's calls of the sound and the chat.
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "session/neighbours.h"
+#include "social/chat.h"
 #include "social/sounds.h"
 
 namespace social {
@@ -13,8 +13,10 @@ namespace social {
 class SessionPort : public session::SocialCalls {
  public:
   // programFolder: the running program's folder; mainWindowMinimised silences the main voice.
-  SessionPort(Sounds& sounds, std::string programFolder, std::function<bool()> mainWindowMinimised)
+  SessionPort(Sounds& sounds, Chat& chat, std::string programFolder,
+              std::function<bool()> mainWindowMinimised)
       : sounds_(sounds),
+        chat_(chat),
         programFolder_(std::move(programFolder)),
         minimised_(std::move(mainWindowMinimised)) {}
 
@@ -25,8 +27,19 @@ class SessionPort : public session::SocialCalls {
   void StopSound() override { sounds_.StopSound(); }
   void StopMusic() override { sounds_.StopMusic(); }
 
+  void StartPrivateChat(int seat) override { chat_.StartPrivateChat(seat); }
+  void ClearEmoticons() override { chat_.ClearEmoticons(); }
+  void ClearChatLog() override { chat_.ClearChatLog(); }
+  void HideChatWindows() override {
+    chat_.Talk.Hide();
+    chat_.huifu.Hide();
+  }
+  void UnloadSpeechBubbles() override { chat_.UnloadSpeechBubbles(); }
+  void HideSpeechBubbles(bool minimised) override { chat_.HideSpeechBubbles(minimised); }
+
  private:
   Sounds& sounds_;
+  Chat& chat_;
   std::string programFolder_;
   std::function<bool()> minimised_;
 };

@@ -27,6 +27,9 @@ void Sounds::StopSound() { out_.StopSound(); }
 void Sounds::StopMusic() { out_.StopMusic(); }
 
 void Sounds::DealClick() { PlayOnceLoud(st_.pkSoundPath + std::string(kDealClick)); }
+void Sounds::RaiseClick() { PlayOnceLoud(st_.pkSoundPath + std::string(kRaiseClick)); }
+void Sounds::LowerClick() { PlayOnceLoud(st_.pkSoundPath + std::string(kLowerClick)); }
+void Sounds::HintClick() { PlayOnceLoud(st_.pkSoundPath + std::string(kHintClick)); }
 void Sounds::FewCardsWarning() { PlayOnceLoud(st_.gameSoundPath + std::string(kWarningFile)); }
 void Sounds::StartSound() { PlayOnceLoud(st_.gameSoundPath + std::string(kStartFile)); }
 

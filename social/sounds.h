@@ -1,7 +1,8 @@
 #pragma once
 // The table's sounds on the sound output: the music, the countdown's tick, the deal's sounds,
-// the few-cards warning and the players' voices of plays and passes. Files come from the folders
-// that InitSoundFiles fills and from the voice names; the callers test the sound switches.
+// the card row's and the hint's clicks, the few-cards warning and the players' voices of plays
+// and passes. Files come from the folders that InitSoundFiles fills and from the voice names;
+// the callers test the sound switches.
 #include <functional>
 #include <string_view>
 
@@ -10,10 +11,11 @@
 #include "platform/sound.h"
 #include "social/state.h"
 #include "social/voices.h"
+#include "table/hand_actions.h"
 
 namespace social {
 
-class Sounds : public hand::SoundCalls {
+class Sounds : public hand::SoundCalls, public table::CardSounds {
  public:
   // Voices name the players by their details (dialect and sex), by relative seat.
   Sounds(platform::Sound& output, State& state, const dispatch::State& players,
@@ -31,6 +33,9 @@ class Sounds : public hand::SoundCalls {
   void FewCardsWarning() override;
   void PlayVoice(int seat, int playType) override;
   void PassVoice(int seat);  // one of the three pass voices, at random
+  void RaiseClick() override;
+  void LowerClick() override;
+  void HintClick() override;
   void StartSound();         // a hand is dealt: once, at full volume
 
  private:

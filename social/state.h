@@ -34,9 +34,17 @@ struct State {
   // The emoticon display sets the flag and zeroes the count; the main loop counts ticks.
   bool DBQS_flag = false;
   int32_t DBQS_Num = 0;
-  uint32_t DBQ_click_time = 0;  // when the player last sent an emoticon; the reset zeroes it
+  // The tick count of the player's last accepted emoticon click, valid once DBQ_clicked is
+  // set; the client reset clears both.
+  uint32_t DBQ_click_time = 0;
+  bool DBQ_clicked = false;
   // The chat bar, phrases and emoticons set the text; the queueing routines consume it.
   std::string ChatText;
+  // The private prefix last put into the chat box by a portrait click, and its addressee's seat
+  // bit. A line, phrase or emoticon sent clears the prefix; an accepted login clears both.
+  std::string chatReplyPrefix;
+  int16_t chatReplyTarget = 0;
+  bool chatHasFocus = false;  // the chat box's focus events set and clear it
 };
 
 }  // namespace social

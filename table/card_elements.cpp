@@ -1,3 +1,4 @@
+#include "cards/seat_hands.h"
 #include "table/main_form.h"
 
 namespace table {
@@ -57,6 +58,10 @@ platform::ControlArray<platform::Image>* MainForm::SeatCards(int seat) {
     default:
       return nullptr;
   }
+}
+
+void MainForm::SortOwnHand(int order) {
+  cards::SortCard(cards_, cardView, CardLayout(), 0, cards_.custom[0].sum, order);
 }
 
 cards::HandLayout MainForm::CardLayout() const {

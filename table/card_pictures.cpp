@@ -36,6 +36,25 @@ bool IsHandImage(const cards::SeatRecord& own, int16_t element) {
                      [element](const cards::CardSlot& slot) { return slot.ind == element; });
 }
 
+void LowerOwnCards(platform::ControlArray<platform::Image>& cardImage0,
+                   const cards::SeatRecord& own, int16_t cardTop) {
+  const int used = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  for (int i = 0; i < used; ++i) {
+    if (platform::Image* card = cardImage0.Find(own.cards[i].ind)) card->SetTop(cardTop);
+  }
+}
+
+int16_t CountRaised(platform::ControlArray<platform::Image>& cardImage0,
+                    const cards::SeatRecord& own, int16_t cardTop) {
+  const int used = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  int16_t raised = 0;
+  for (int i = 0; i < used; ++i) {
+    const platform::Image* card = cardImage0.Find(own.cards[i].ind);
+    if (card && IsRaised(*card, cardTop)) ++raised;
+  }
+  return raised;
+}
+
 bool LoadResImage(int16_t resourceNumber, std::string_view typeName, platform::Image& image,
                   std::optional<double> left) {
   uikit::LoadGifRes(resourceNumber, typeName, image);

@@ -37,6 +37,21 @@ void SetCardPicture(const CardImageArrays& cardImages, const uikit::PicIds& ids,
 // True when one of the own hand's cards in use is shown by element `element`.
 bool IsHandImage(const cards::SeatRecord& own, int16_t element);
 
+// The own row: a card is raised when its Top stands above cardTop - 5; raising lifts it by a
+// fifth of its height, lowering puts it at cardTop.
+inline bool IsRaised(const platform::Image& card, int16_t cardTop) {
+  return card.Top() < cardTop - 5;
+}
+inline void RaiseCard(platform::Image& card, int16_t cardTop) {
+  card.SetTop(cardTop - card.Height() / 5);
+}
+// Every own card in use put down at cardTop.
+void LowerOwnCards(platform::ControlArray<platform::Image>& cardImage0,
+                   const cards::SeatRecord& own, int16_t cardTop);
+// The own cards in use that are raised.
+int16_t CountRaised(platform::ControlArray<platform::Image>& cardImage0,
+                    const cards::SeatRecord& own, int16_t cardTop);
+
 // Loads a numbered picture into an image (a failed load is not a failure) and, when left is
 // given, moves the image's left edge there, rounded to a whole number. False only when the left
 // edge does not fit a 16-bit integer (the image is then not moved).

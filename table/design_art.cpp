@@ -274,4 +274,35 @@ QImage WindowIcon() {
   return CaptionPlate(32, 32, 2, QColor(200, 30, 30), 20, QStringLiteral("摞"));
 }
 
+QImage CardPointer() {
+  QImage img = Blank(32, 32);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A small card behind the arrow, tilted as if picked up.
+  p.save();
+  p.translate(17, 13);
+  p.rotate(12);
+  p.setPen(QPen(QColor(60, 60, 60), 1));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(0, 0, 11, 15), 2, 2);
+  p.setBrush(QColor(200, 30, 30));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QRectF(3, 4, 5, 6));
+  p.restore();
+  // The arrow, its tip on the hot spot in the top-left corner.
+  QPainterPath arrow;
+  arrow.moveTo(1, 1);
+  arrow.lineTo(1, 20);
+  arrow.lineTo(6, 15);
+  arrow.lineTo(10, 23);
+  arrow.lineTo(13, 21);
+  arrow.lineTo(9, 14);
+  arrow.lineTo(15, 14);
+  arrow.closeSubpath();
+  p.setPen(QPen(Qt::black, 1.2));
+  p.setBrush(Qt::white);
+  p.drawPath(arrow);
+  return img;
+}
+
 }  // namespace table::art

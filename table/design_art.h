@@ -26,5 +26,6 @@ QImage CardMove();                                  // 78 x 104 card back
 QImage DealPile();                                  // 100 x 140 stack of card backs
 QImage WildFrame();                                 // 80 x 108 frame over a wild card
 QImage WindowIcon();                                // 32 x 32
+QImage CardPointer();  // 32 x 32 mouse pointer over the own cards, hot spot top left
 
 }  // namespace table::art

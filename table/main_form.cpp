@@ -20,6 +20,8 @@ constexpr platform::Color kGreen = 0x0000FF00;
 constexpr platform::Color kOrange = 0x000080FF;
 constexpr platform::Color kBlack = 0x00000000;
 constexpr platform::Color kTableGreen = 0x00224010;
+constexpr platform::Color kMarkerGrey = 0x00E0E0E0;
+constexpr int kDrawAnd = 9;  // the marker tints the cards it covers
 
 void Picture(Image& image, const QImage& picture, bool stretch) {
   image.SetStretch(stretch);
@@ -59,6 +61,7 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       lbl_sort(Pic1),
       OK(Pic1),
       Waring(Pic1),
+      ucAni_BBQS(Pic1, 4),
       img_vip(Pic1, 4),
       Speak(Pic1, 4),
       Picture_ani(Pic1, 3),
@@ -100,6 +103,9 @@ MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
       cardImage2(Pic1),
       cardImage3(Pic1),
       imgQxkuang(Pic1),
+      FrmMovePai(Pic1),
+      Shape1(Pic1),
+      Timerformer(clock),
       Imgwealth(Pic1),
       lbwealth(Pic1),
       Sysmsg(Pic1, 2),
@@ -181,6 +187,11 @@ void MainForm::BuildSeatDesign() {
   OK[0].SetVisible(false);
   Waring[0].Move(0, 0, 78, 67);
   Waring[0].SetVisible(false);
+  ucAni_BBQS.ForEach([](int, uikit::UcAniGif& emoticon) {
+    emoticon.Move(0, 0, 65, 65);
+    emoticon.SetStretch(uikit::kStretchFill);
+    emoticon.SetVisible(false);
+  });
   AnNiu[0].SetMousePointer(platform::kPointerCustom);
   AnNiu[0].SetStretch(true);
   for (int k = 0; k < 4; ++k) {
@@ -262,7 +273,15 @@ void MainForm::BuildCardAreaDesign() {
     (*cards)[0].SetStretch(true);
     (*cards)[0].SetVisible(false);
   }
+  cardImage0[0].SetMouseIcon(art::CardPointer());
   cardImage0[0].SetMousePointer(platform::kPointerCustom);
+  Shape1.SetBackStyle(1);
+  Shape1.SetBackColor(kMarkerGrey);
+  Shape1.SetDrawMode(kDrawAnd);
+  Shape1.Move(0, 0, 0, 0);
+  Shape1.SetVisible(false);
+  Timerformer.SetInterval(3000);
+  Timerformer.SetEnabled(false);
   Picture(imgQxkuang[0], art::WildFrame(), true);
   imgQxkuang[0].SetVisible(false);
   Imgwealth.SetStretch(true);

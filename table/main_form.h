@@ -14,6 +14,7 @@
 #include "cards/state.h"
 #include "platform/forms.h"
 #include "table/card_pictures.h"
+#include "table/drag_picture.h"
 #include "table/geometry.h"
 #include "table/state.h"
 #include "table/tournament_on_table.h"
@@ -70,6 +71,8 @@ class MainForm : public platform::Form {
 
   // What the card layout reads of the table.
   cards::HandLayout CardLayout() const;
+  // Sorts the own hand in an order (1 by value, 2 by suit, 3 by group size) and lays it out.
+  void SortOwnHand(int order);
   // The card elements of a relative seat 0..3 (0 the own hand); nullptr for another seat.
   platform::ControlArray<platform::Image>* SeatCards(int seat);
   const uikit::PicIds& PicIds() const { return picIds_; }
@@ -106,6 +109,7 @@ class MainForm : public platform::Form {
   platform::ControlArray<platform::Label> Nid, Cash, Level, lbl_score, lbl_sort;
   platform::ControlArray<platform::Image> OK;
   platform::ControlArray<uikit::UcAniGif> Waring;  // by relative seat - 1
+  platform::ControlArray<uikit::UcAniGif> ucAni_BBQS;  // the seats' emoticons, by relative seat
   platform::ControlArray<platform::Image> img_vip;
   platform::ControlArray<platform::Image> Speak;
   platform::ControlArray<platform::Image> Picture_ani;
@@ -145,6 +149,11 @@ class MainForm : public platform::Form {
   platform::Timer Timer1;
   platform::ControlArray<platform::Image> cardImage0, cardImage1, cardImage2, cardImage3;
   platform::ControlArray<platform::Image> imgQxkuang;
+  // A card drag: the floating picture of the group and the marker of where it would land.
+  DragPicture FrmMovePai;
+  platform::Shape Shape1;
+  // Ends the previous-trick display after 3 seconds.
+  platform::Timer Timerformer;
   // The card layout's view of cardImage0..3.
   CardElements cardView{*this};
   platform::Image Imgwealth;

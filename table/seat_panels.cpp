@@ -21,7 +21,6 @@ void MainForm::ArrangeSeatPanels() {
   state_.freeLeave = true;
   imgBeishu.SetVisible(false);
   for (int k = 1; k <= 2; ++k) Waring.Load(k);
-  state_.passedA = false;
 
   for (int k = 0; k < 3; ++k) {
     Place(Picture_ani[k], p.pictureAni);

@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "cards/seat_hands.h"
 #include "table/window_layout.h"
 #include "uikit/gbk.h"
 
@@ -71,10 +70,12 @@ void SessionPort::SetChatButtonLit(bool lit) {
     LoadMainButton(lit ? kChatLitPicture : kChatPicture, *button);
 }
 
-void SessionPort::CancelCardDrag() {
-  t_.moveNum = 0;
-  t_.dragging = false;
-  if (platform::Image* card = OwnCard(t_.cardToRestore)) card->SetLeft(t_.dragStartLeft);
+void SessionPort::PutBackCards() {
+  if (cardSelection_) cardSelection_->PutBackCards();
+}
+
+void SessionPort::UnloadDragWindow() {
+  if (cardSelection_) cardSelection_->ClearDrag();
 }
 
 void SessionPort::LowerOwnCard(int element, bool show) {
@@ -85,16 +86,14 @@ void SessionPort::LowerOwnCard(int element, bool show) {
 }
 
 void SessionPort::RaiseOwnCard(int element) {
-  if (platform::Image* card = OwnCard(element)) card->SetTop(t_.cardTop - card->Height() / 5);
+  if (platform::Image* card = OwnCard(element)) RaiseCard(*card, t_.cardTop);
 }
 
 void SessionPort::EnableOwnCard(int element) {
   if (platform::Image* card = OwnCard(element)) card->SetEnabled(true);
 }
 
-void SessionPort::SortOwnHand(int order) {
-  cards::SortCard(cards_, f_.cardView, f_.CardLayout(), 0, cards_.custom[0].sum, order);
-}
+void SessionPort::SortOwnHand(int order) { f_.SortOwnHand(order); }
 
 void SessionPort::ClickTribute() {
   if (f_.imggong.Click) f_.imggong.Click();

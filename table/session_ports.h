@@ -6,6 +6,7 @@
 
 #include "session/neighbours.h"
 #include "table/auto_play_overlay.h"
+#include "table/card_selection.h"
 #include "table/main_form.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
@@ -29,7 +30,10 @@ class SessionPort : public session::TableCalls {
   void SetStartButtonPicture(bool start) override;
   void SetChatButtonLit(bool lit) override;
 
-  void CancelCardDrag() override;
+  // The card handlers that the drag calls go to, from now on.
+  void BindCards(CardSelection& cards) { cardSelection_ = &cards; }
+  void PutBackCards() override;
+  void UnloadDragWindow() override;
   void LowerOwnCard(int element, bool show) override;
   void RaiseOwnCard(int element) override;
   void EnableOwnCard(int element) override;
@@ -55,10 +59,7 @@ class SessionPort : public session::TableCalls {
   void ResetWealthDisplay() override;
   void StopTableAnimation() override;
   void HideBrowserPanels() override { f_.WebBrowser1.SetVisible(false); }
-  // The speech bubbles are the chat's; the table hides the bomb animation.
-  void HideSpeechBubblesAndBomb(bool bomb) override {
-    if (bomb) f_.bombPlayer.SetVisible(false);
-  }
+  void HideBomb() override { f_.bombPlayer.SetVisible(false); }
 
   void RegisterForSnapping() override;
   void ResetTitleButtons() override { f_.ShowChromeNormal(); }
@@ -91,6 +92,7 @@ class SessionPort : public session::TableCalls {
   cards::State& cards_;
   uikit::PicIds& picIds_;
   uikit::MagneticWnd& snapping_;
+  CardSelection* cardSelection_ = nullptr;
 };
 
 }  // namespace table

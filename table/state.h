@@ -36,7 +36,7 @@ struct State {
   int16_t pressedButton = -1;
   int16_t moveNum = 0;
   bool dragging = false;
-  float dragStartLeft = 0;
+  float savedCardLeft = 0;
   bool swipeActive = false, dragLock = false, dragDisabled = false;
 
   // Hints.
@@ -48,7 +48,7 @@ struct State {
   int16_t tributeCardIdx = 0;
 
   // Between hands and leaving.
-  bool freeLeave = false, passedA = false;
+  bool freeLeave = false;
   bool readyPressed = false;
   bool propExitPending = false;
   int16_t resultMode = 0;

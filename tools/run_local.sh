@@ -21,7 +21,8 @@ trap cleanup EXIT
 # goes to this terminal.
 seed="${LUODUI_SEED:-$RANDOM}"
 echo "test server seed $seed (LUODUI_SEED=$seed repeats the deals)"
-"$build/tools/server/luodui_server" --port 0 --seed "$seed" >"$work/server.out" &
+"$build/tools/server/luodui_server" --port 0 --seed "$seed" --phrases "$build/app/chat.ini" \
+  >"$work/server.out" &
 server_pid=$!
 port=""
 for _ in $(seq 50); do

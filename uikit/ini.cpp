@@ -110,6 +110,23 @@ void SetKey(std::string& file, std::string_view strSection, std::string_view str
   }
 }
 
+// The bytes of the first section of that name, from its header to the next header (or the end);
+// {size, size} when there is none.
+std::pair<size_t, size_t> SectionRange(std::string_view file, std::string_view section) {
+  size_t begin = file.size();
+  for (size_t pos = 0; pos < file.size();) {
+    const size_t eol = file.find('\n', pos);
+    const size_t next = eol == std::string_view::npos ? file.size() : eol + 1;
+    const std::string_view line = Trim(file.substr(pos, next - pos));
+    if (!line.empty() && line.front() == '[') {
+      if (begin != file.size()) return {begin, pos};
+      if (SameName(Trim(line.substr(1, line.find(']') - 1)), section)) begin = pos;
+    }
+    pos = next;
+  }
+  return {begin, file.size()};
+}
+
 }  // namespace
 
 std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
@@ -151,14 +168,24 @@ void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view str
   WriteIniKeys(strSection, {{std::string(strKey), std::string(strValue)}});
 }
 
-bool ClassIniFile::WriteIniKeys(std::string_view strSection,
-                                const std::vector<std::pair<std::string, std::string>>& keys) const {
+bool ClassIniFile::WriteIniKeys(
+    std::string_view strSection,
+    const std::vector<std::pair<std::string, std::string>>& keys) const {
   // A file that exists but cannot be read is left alone rather than replaced by these keys.
   std::optional<std::string> read = ReadFileBytes(INIFileName);
   std::error_code ec;
   if (!read && std::filesystem::exists(INIFileName, ec)) return false;
   std::string file = read.value_or("");
-  for (const auto& [key, value] : keys) SetKey(file, strSection, key, value);
+  // Only the section changes: its keys are set in its own bytes, which then go back in place
+  // (a new section at the end), so a long file costs one pass, not one per key.
+  auto [begin, end] = SectionRange(file, OneLineGbk(strSection));
+  if (begin == file.size()) {
+    if (!file.empty() && file.back() != '\n') file += "\r\n";
+    begin = end = file.size();
+  }
+  std::string part = file.substr(begin, end - begin);
+  for (const auto& [key, value] : keys) SetKey(part, strSection, key, value);
+  file.replace(begin, end - begin, part);
   return WriteFileAtomic(INIFileName, file);
 }
 

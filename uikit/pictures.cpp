@@ -41,18 +41,19 @@ std::vector<uint8_t> GetGifResBytes(int number, std::string_view typeName) {
 }
 
 platform::Picture GetGifResPicture(int number, std::string_view typeName) {
-  return DecodePicture(GetGifResBytes(number, typeName));
-}
-
-platform::Picture DecodePicture(const std::vector<uint8_t>& bytes) {
-  return Decode(QByteArray::fromRawData(reinterpret_cast<const char*>(bytes.data()),
-                                        qsizetype(bytes.size())));
+  std::vector<uint8_t> raw = GetGifResBytes(number, typeName);
+  return Decode(
+      QByteArray::fromRawData(reinterpret_cast<const char*>(raw.data()), qsizetype(raw.size())));
 }
 
 platform::Picture LoadPictureFile(const std::string& path) {
   const std::optional<std::string> bytes = ReadFileBytes(path);
   if (!bytes) return {};
-  return Decode(QByteArray::fromRawData(bytes->data(), qsizetype(bytes->size())));
+  return DecodePicture(*bytes);
+}
+
+platform::Picture DecodePicture(std::string_view bytes) {
+  return Decode(QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }
 
 int16_t LoadGifRes(int number, std::string_view typeName, platform::PictureHolder& target) {

@@ -30,9 +30,8 @@ int16_t LoadGifRes(int number, std::string_view typeName, platform::PictureHolde
 // loader reads one; a null picture when the file is missing or does not decode.
 platform::Picture LoadPictureFile(const std::string& path);
 
-// The picture in encoded bytes (GIF, JPEG or BMP, recognised by their content); a null picture
-// when they do not decode.
-platform::Picture DecodePicture(const std::vector<uint8_t>& bytes);
+// The picture in bytes held in memory (a download's body), recognised as LoadPictureFile does.
+platform::Picture DecodePicture(std::string_view bytes);
 
 // The same loader under its second name, for the callers that use it.
 int16_t LoadGifRes2(int number, std::string_view typeName, platform::PictureHolder& target);

@@ -2,24 +2,15 @@
 // window (offscreen), on fakes; the median time per record over repeated runs.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <filesystem>
 
 #include "app/client.h"
+#include "bench/bench_timing.h"
 #include "dispatch/records.h"
 
 namespace {
 
 constexpr uint8_t kOwnSeat = 4;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_dispatch";
-  static char* argv[] = {name, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
-}
 
 session::Record Player(uint8_t seat, int n) {
   dispatch::PlayerInfo info;
@@ -38,7 +29,7 @@ session::Record Player(uint8_t seat, int n) {
 }
 
 void BM_PlayerInfoIntoTheSeatPanels(benchmark::State& state) {
-  App();
+  bench::OffscreenApp("bench_dispatch");
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_dispatch";
   std::filesystem::create_directories(folder);
   platform::FakeClock clock;

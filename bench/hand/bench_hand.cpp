@@ -3,32 +3,22 @@
 // animation. Waits run on the fake clock, so only the work is timed; every pump lets the window
 // paint.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
-#include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "app/client.h"
+#include "bench/bench_timing.h"
+#include "tests/app/client_fixture.h"
 #include "tools/server/game.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr uint8_t kOwnSeat = 4;
-
-// Made once and left to the end of the process: Qt's own statics go before it could.
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "bench_hand";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
-  }();
-  return *app;
-}
+using bench::CpuMicros;
+using bench::Median;
+using bench::Micros;
+using Clock = bench::WallClock;
+using app::testing::kOwnSeat;
 
 // What a client at the own seat receives in one hand that the test server's game plays on its
 // own, the client's turns played for it as they run out: the deal, the opening, every play and
@@ -49,8 +39,8 @@ std::vector<session::Record> RecordedHand() {
 }
 
 // The client on fakes with its table laid out, seated at the own seat.
-struct Table {
-  Table() : client(Options()) {
+struct Table : app::testing::ClientOnFakes {
+  Table() : ClientOnFakes("/tmp/bench_hand") {
     app::ShowTable(client, 1280, 1024);
     client.socialCalls->InitSoundFiles();
     socket.state = platform::Socket::kConnected;
@@ -58,20 +48,8 @@ struct Table {
     client.session.isOnline = true;
     clock.onPump = [] { QCoreApplication::processEvents(); };
   }
-  app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.socket = &socket;
-    o.hallLink = &hall;
-    o.shell = &shell;
-    o.http = &http;
-    o.sound = &sound;
-    o.dataDir = "/tmp/bench_hand";
-    o.programFolder = "/prog";
-    return o;
-  }
   void Dispatch(session::Record r) {
-    client.dispatcher->JieMa_Ctrl(r);
+    ClientOnFakes::Dispatch(r);
     QCoreApplication::processEvents();
   }
   // Once through, so that what loads on first use (the picture plug-in, fonts) is loaded.
@@ -79,33 +57,10 @@ struct Table {
     client.hand.handDealt = false;
     for (const session::Record& r : records) Dispatch(r);
   }
-
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  platform::FakeHttp http;
-  platform::FakeSound sound;
-  app::Client client;
 };
 
-double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
-
-// The process's CPU time in microseconds, all its threads (Qt paints with a thread pool): on a
-// busy machine the wall time also counts the waits for a core.
-double CpuMicros() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
 void BM_HandRecords(benchmark::State& state) {
-  App();
+  bench::OffscreenApp("bench_hand");
   const std::vector<session::Record> hand = RecordedHand();
   Table table;
   table.ReplayUntimed(hand);
@@ -130,7 +85,7 @@ BENCHMARK(BM_HandRecords)->Unit(benchmark::kMillisecond)->Iterations(5);
 // Each 20 ms of the deal animation: the moving-card timer's tick and the window's paint, timed
 // over two pumps of 10 ms.
 void BM_DealAnimationStep(benchmark::State& state) {
-  App();
+  bench::OffscreenApp("bench_hand");
   const std::vector<session::Record> hand = RecordedHand();
   Table table;
   table.ReplayUntimed({hand.front()});

@@ -31,8 +31,7 @@ const std::string kPluginLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测�
                                 economy_test::HallFolder() + "$";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
-const std::string kWatchLine =
-    "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
+const std::string kWatchLine = "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
 
 inline session::Record Tagged(session::Record r) {
   session::WriteTag(r, kTag);
@@ -76,7 +75,8 @@ inline session::Record DealRecordOf(std::string_view notation, int level, uint8_
   deal.dealLevel = deal.dealOurLevel = deal.dealTheirLevel = static_cast<uint8_t>(level);
   deal.dealLevelOwner = seat;
   const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
-  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k) deal.dealCards[k] = dealt[k];
+  for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k)
+    deal.dealCards[k] = dealt[k];
   return Tagged(dispatch::WriteDeal(deal));
 }
 
@@ -92,6 +92,13 @@ inline session::Record Left(const std::string& account, bool tenSeconds = false,
 }
 
 // The players the tests seat: the own account first, then east, north and west of it.
+// The rows of a list box, top to bottom.
+inline std::vector<std::string> ListRows(const platform::ListBox& list) {
+  std::vector<std::string> rows;
+  for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
+  return rows;
+}
+
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};
@@ -124,13 +131,15 @@ inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake =
 // A client in a fresh data folder of its own.
 class ClientOnFakes {
  public:
-  // The plug-in from the scripted one's fake library, or from `loader` under `programFolder`.
-  explicit ClientOnFakes(const std::string& dataDir, platform::LibraryLoader* loader = nullptr,
-                         const std::string& programFolder = kProgramFolder)
-      : client(Options(dataDir, loader, programFolder)) {
+  // programFolder: where chat.ini is read, beside which the sound folders lie and under which
+  // the props plug-in is: the scripted one's fake library, or `loader`'s.
+  explicit ClientOnFakes(const std::string& dataDir,
+                         const std::string& programFolder = kProgramFolder,
+                         platform::LibraryLoader* loader = nullptr)
+      : client(Options(dataDir, programFolder, loader)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
     plugin.layout = economy_test::UsableLayout();
-    economy_test::InstallPlugin(pluginLoader, kProgramFolder, &plugin);
+    economy_test::InstallPlugin(pluginLoader, programFolder, &plugin);
   }
 
   bool Start(const std::string& commandLine = kLine) {
@@ -140,14 +149,17 @@ class ClientOnFakes {
     return client.Start(2, argv);
   }
 
-  // The records the client has sent since the last call, one per 272 bytes.
+  // The records the client has sent since the last call, one per 272 bytes; the socket forgets
+  // what it hands out, so a long run keeps no log.
   std::vector<session::Record> Sent() {
     std::vector<session::Record> out;
-    for (; taken_ + session::kRecordSize <= socket.sent.size(); taken_ += session::kRecordSize) {
+    size_t taken = 0;
+    for (; taken + session::kRecordSize <= socket.sent.size(); taken += session::kRecordSize) {
       session::Record r;
-      std::copy_n(socket.sent.begin() + static_cast<long>(taken_), session::kRecordSize, r.begin());
+      std::copy_n(socket.sent.begin() + static_cast<long>(taken), session::kRecordSize, r.begin());
       out.push_back(r);
     }
+    socket.sent.erase(socket.sent.begin(), socket.sent.begin() + static_cast<long>(taken));
     return out;
   }
 
@@ -183,8 +195,8 @@ class ClientOnFakes {
   Client client;
 
  private:
-  ClientOptions Options(const std::string& dataDir, platform::LibraryLoader* loader,
-                        const std::string& programFolder) {
+  ClientOptions Options(const std::string& dataDir, const std::string& programFolder,
+                        platform::LibraryLoader* loader) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
@@ -197,8 +209,6 @@ class ClientOnFakes {
     o.programFolder = programFolder;
     return o;
   }
-
-  size_t taken_ = 0;
 };
 
 // A fresh, empty folder for this test's per-user data.
@@ -215,6 +225,12 @@ inline std::string TestDataFolder() {
 class WholeClient : public ::testing::Test, public ClientOnFakes {
  protected:
   WholeClient() : ClientOnFakes(TestDataFolder()) {}
+  // A program folder the test writes into: its data folder.
+  struct ProgramInDataFolder {};
+  explicit WholeClient(ProgramInDataFolder) : WholeClient(TestDataFolder()) {}
+
+ private:
+  explicit WholeClient(const std::string& folder) : ClientOnFakes(folder, folder) {}
 };
 
 }  // namespace app::testing

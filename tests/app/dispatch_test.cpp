@@ -353,6 +353,9 @@ TEST_F(Handlers, PlayerLeftEmptiesTheSeatAndShowsTheKeptNotice) {
   // The leave line, then the kept notice rotates into the ticker.
   EXPECT_EQ(Ticker(0), "东退出了游戏 9:5:30");
   EXPECT_EQ(Ticker(1), "一条通知");
+  platform::ListBox& log = client.chat->Talk.Text1();  // only the notice is logged
+  ASSERT_EQ(log.ListCount(), 1);
+  EXPECT_EQ(log.List(0), "一条通知");
   EXPECT_EQ(client.dispatch.pendingNotice, "");
   EXPECT_TRUE(client.dispatch.g_bTimeLimit);
   EXPECT_FALSE(client.session.cd.readyDone);

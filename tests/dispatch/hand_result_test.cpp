@@ -16,11 +16,7 @@ constexpr std::string_view kHand =
 class HandResult : public SeatedClient {
  protected:
   hand::HeroForm& hero() { return client.scoreWindows->Hero; }
-  std::vector<std::string> Grades(int seat) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < hero().Grade[seat].ListCount(); ++i) rows.push_back(hero().Grade[seat].List(i));
-    return rows;
-  }
+  std::vector<std::string> Grades(int seat) { return app::testing::ListRows(hero().Grade[seat]); }
   void ReceiveAll(const std::array<session::Record, 4>& records) {
     for (const session::Record& r : records) Receive(r, 100);
   }
@@ -71,6 +67,19 @@ TEST_F(HandResult, StrayRecordsBeforeADealNeverMixWithItsHand) {
   EXPECT_EQ(Grades(1), std::vector<std::string>{"-300"});
 }
 
+TEST_F(HandResult, TheClientResetForgetsWhatWasGatheredOrHeld) {
+  Receive(DealOf(kHand), 3000);
+  const auto stale = ResultsOf(999);
+  Receive(stale[1], 100);
+  client.economy.PropState = 1;
+  DispatchAll(stale, 2);
+  ASSERT_EQ(client.economy.savedResults.count, 2);
+  client.flow->leaving.ResetGameClient();
+  EXPECT_EQ(client.economy.savedResults.count, 0);
+  EXPECT_EQ(client.hand.Num_4, 0);
+  EXPECT_FALSE(client.scoreWindows->Hero.Visible() || client.scoreWindows->Score.Visible());
+}
+
 TEST_F(HandResult, ThePluginsRoundHoldsEachRecordOnceInOrder) {
   Receive(DealOf(kHand), 3000);
   client.economy.PropState = 1;  // without the plug-in's object: no calls reach it
@@ -116,8 +125,7 @@ TEST_F(HandResult, ATableHiddenDuringTheHandComesBack) {
   Receive(ResultsOf(300)[0], 100);
   EXPECT_EQ(client.mainForm->WindowState(), 0);
   EXPECT_NE(std::find(hall.calls.begin(), hall.calls.end(), "restore"), hall.calls.end());
-  EXPECT_FALSE(client.table.restoreAtHandEnd || client.table.hiddenPlay ||
-               client.table.autoPlayOn);
+  EXPECT_FALSE(client.table.restoreAtHandEnd || client.table.hiddenPlay || client.table.autoPlayOn);
   EXPECT_EQ(shell.ends, 0);
 }
 

@@ -1,12 +1,15 @@
 // The economy end to end: the client started as the hall starts it, with the local hall folder,
 // against the scripted server over loopback. The bag arrives and the saved bet goes out; a
 // purchase during a hand goes out once, after the hand's result; gold changes reach the seats
-// and the ticker.
+// and the ticker. With a hall folder whose pictures are missing, the goods window shows the bag
+// with the pictures fetched from the server's HTTP responder.
 //
 // The scenario deals no hand: the test makes the economy's calls of the deal and of the hand
 // result itself, where the records would.
 #include "economy/betting.h"
+#include "tests/economy/goods_hall.h"
 #include "tests/startup/client_e2e_fixture.h"
+#include "tools/server/http_responder.h"
 
 namespace session_test {
 namespace {
@@ -68,6 +71,45 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   EXPECT_EQ(CountReceived(93), 2);
   EXPECT_EQ(client.mainForm->Cash[bot2].Caption(), "700金币");
   EXPECT_EQ(client.dispatch.Detail[0].gold, 101000);  // a purchase leaves the gold to the server
+  EXPECT_FALSE(client.flow->ended);
+}
+
+TEST_F(EconomyEndToEnd, TheGoodsWindowShowsTheBagWithDownloadedPictures) {
+  using namespace economy_test;
+  server::HttpResponder web;
+  ASSERT_TRUE(web.Listen());
+  web.folder = ScratchFolder("goods_e2e_web");
+  std::ofstream(web.folder + "/flower.gif", std::ios::binary) << HallGif("flower");
+  web.Serve({"/res/flower.gif", 200, "flower.gif"});
+  web.Serve({"/res/horn.gif", 500, ""});
+  const std::string res = "http://127.0.0.1:" + std::to_string(web.Port()) + "/res/";
+  options.hallFolder = WriteGoodsHall(
+      "goods_e2e_hall",
+      GoodsItem(1, 3, "香烟", "cigarette") + GoodsItem(2, 8, "鲜花", "flower", 1) +
+          GoodsItem(3, 9, "喇叭", "horn"),
+      3, res, {{"cigarette", HallGif("cigarette")}});
+  ASSERT_TRUE(StartServerAndHall(
+      "login accept\n"
+      "seat\n"
+      "send 85 16=3 17=u16:3 19=u32:40 23=u16:8 25=u32:2 29=u16:9 31=u32:1\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Until([&] { return eco().bar.Lb_mysmoke.Caption() == "40"; })) << srv->Failure();
+  client.mainForm->Bank.Click();
+  economy::GoodsWindow& goods = eco().Goods();
+  ASSERT_TRUE(goods.Visible());
+  EXPECT_EQ(goods.LblshowPage.Caption(), "1/1");
+
+  const platform::Picture flower = Decoded(HallGif("flower"));
+  ASSERT_TRUE(Until([&] { return goods.iPic1[2].GetPicture() == flower; })) << srv->Failure();
+  ASSERT_TRUE(Until([&] { return !goods.Timer1.Enabled(); })) << "every job dealt with";
+  EXPECT_EQ(goods.iPic1[1].GetPicture(), Decoded(HallGif("cigarette")));
+  EXPECT_EQ(goods.iPic1[3].GetPicture(), Numbered(996));  // the error page gave no picture
+  EXPECT_EQ(goods.LblNum[2].Caption(), "2");
+  EXPECT_EQ(uikit::ReadFileBytes(options.hallFolder + "/res/flower.gif"), HallGif("flower"));
+  EXPECT_FALSE(std::filesystem::exists(options.hallFolder + "/res/horn.gif"));
+  EXPECT_EQ(web.Requests("/res/flower.gif"), 1);
+  EXPECT_EQ(web.Requests("/res/horn.gif"), 1);
+  EXPECT_EQ(web.Requests("/res/cigarette.gif"), 0);
   EXPECT_FALSE(client.flow->ended);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The whole client on fakes, its table shown and its economy reset, with the local hall
-// folder's catalogue (cigarettes at 200 gold) read; records reach the economy through the
-// decoder, and the records it queues are taken from the send ring.
+// folder's catalogue (cigarettes at 200 gold) read, or another hall folder's; records reach the
+// economy through the decoder, and the records it queues are taken from the send ring. Downloads
+// and the browser are fakes.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -57,10 +58,10 @@ inline session::Record Chip(uint8_t sub, int32_t value) {
 // Public, so that the tests' tables of actions can drive it.
 class EconomyFixture : public ::testing::Test {
  public:
-  EconomyFixture() : client(Options()) {
+  explicit EconomyFixture(const std::string& hallFolder = HallFolder()) : client(Options()) {
     app::ShowTable(client, 1280, 1024);
     QCoreApplication::processEvents();
-    client.session.cmdLine.hallFolder = HallFolder();
+    client.session.cmdLine.hallFolder = hallFolder;
     client.session.cmdLine.siteNo = 1;
     eco().InitGoodsPic();
     EXPECT_TRUE(eco().GetAllGoods());
@@ -74,6 +75,8 @@ class EconomyFixture : public ::testing::Test {
     o.socket = &socket;
     o.hallLink = &hall;
     o.shell = &shell;
+    o.http = &http;
+    o.urlOpener = &opener;
     o.dataDir = ScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
     return o;
   }
@@ -125,6 +128,8 @@ class EconomyFixture : public ::testing::Test {
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
   session::RecordingShell shell;
+  platform::FakeHttp http;
+  platform::FakeUrlOpener opener;
   app::Client client;
 };
 

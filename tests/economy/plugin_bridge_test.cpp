@@ -104,7 +104,7 @@ TEST(PluginStart, TheLibrariesTheProjectBuilds) {
   int k = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(k++), &loader, c.programFolder);
+    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(k++), c.programFolder, &loader);
     ASSERT_TRUE(f.SitDown(kPluginLine));
     EXPECT_EQ(f.client.economy.PropState, c.PropState);
   }

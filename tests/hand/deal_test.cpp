@@ -3,24 +3,13 @@
 
 #include "cards/seat_hands.h"
 #include "tests/hand/hand_fixture.h"
+#include "tests/hand/tick_counter.h"
 
 namespace hand_test {
 namespace {
 
 constexpr std::string_view kHand =
     "3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s 3h W Ac 6d";
-
-// Counts the moving-card timer's ticks while the hand flow moves the card.
-struct TickCounter {
-  explicit TickCounter(platform::Timer& timer) : inner(timer.OnTimer) {
-    timer.OnTimer = [this] {
-      ++ticks;
-      inner();
-    };
-  }
-  std::function<void()> inner;
-  int ticks = 0;
-};
 
 TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) {
   TickCounter counter(form().trmMovePai);

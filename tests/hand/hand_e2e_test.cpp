@@ -7,9 +7,10 @@
 #include "cards/seat_hands.h"
 #include "hand/records.h"
 #include "hand/result_board.h"
+#include "tests/hand/tick_counter.h"
+#include "tests/startup/client_e2e_fixture.h"
 #include "tools/server/rules.h"
 #include "uikit/number_text.h"
-#include "tests/startup/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {
@@ -22,48 +23,11 @@ constexpr const char* kScenario =
     "expect 7 play=3d\n"
     "auto hands=1\n";
 
-class HandEndToEnd : public ClientEndToEnd {
+class HandEndToEnd : public GameEndToEnd {
  protected:
-  HandEndToEnd() : ClientEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {
-    // Every wait of the client (its animations, the pause before a pass) lets the server run.
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      if (srv) srv->Poll();
-    };
-  }
-  ~HandEndToEnd() override { clock.onPump = nullptr; }
+  HandEndToEnd() : GameEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {}
 
-  // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
-  // scenario fails. The server answers in the same step, so no step waits for the sockets.
-  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
-      Step();
-    }
-    return true;
-  }
-  // The client's plays and passes the server has received.
-  std::vector<session::Record> ClientMoves() {
-    std::vector<session::Record> out;
-    for (const session::Record& r : srv->Received()) {
-      if (r[session::kCmdOffset] == session::kCmdPlay) out.push_back(r);
-    }
-    return out;
-  }
-
-  // Counts the moving-card timer's ticks: the deal's flying card.
-  struct MoveCounter {
-    explicit MoveCounter(platform::Timer& timer) : inner(timer.OnTimer) {
-      timer.OnTimer = [this] {
-        ++ticks;
-        inner();
-      };
-    }
-    std::function<void()> inner;
-    int ticks = 0;
-  };
-  MoveCounter moves;
+  hand_test::TickCounter moves;  // the deal's flying card
 };
 
 TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {

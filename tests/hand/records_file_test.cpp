@@ -46,8 +46,8 @@ TEST(HandRecordsFile, KeysInTheOrderTheyAreWritten) {
                            {"count( 0 )( 1 )", ""},
                            {"count( 0 )( 2 )", "  头游  "},
                            {"count( 1 )", "0"}}));
-  EXPECT_EQ(keys[keys.size() - 4], (std::pair<std::string, std::string>{"count( 0 ) ForeColor",
-                                                                        "128"}));
+  EXPECT_EQ(keys[keys.size() - 4],
+            (std::pair<std::string, std::string>{"count( 0 ) ForeColor", "128"}));
   EXPECT_EQ(keys.back().first, "count( 3 ) ForeColor");
   EXPECT_EQ(HandRecordSection(12), "juNum:12");
 }

@@ -40,7 +40,18 @@ ResultInputs Inputs() {
 
 // The rows above a seat's figures when it has no plug-in lines, no streak and no level change.
 Rows Opening(const std::string& start, const std::string& place) {
-  return {"房间底金：100金币", "初始：" + start + "金币", "", "", "", "", place, "", "", "", "", "",
+  return {"房间底金：100金币",
+          "初始：" + start + "金币",
+          "",
+          "",
+          "",
+          "",
+          place,
+          "",
+          "",
+          "",
+          "",
+          "",
           ""};
 }
 
@@ -61,19 +72,43 @@ TEST(ResultBoard, RowsOfALostAndAWonSeatAndTheWealthMultiplier) {
     uint32_t colour;
   };
   const Case cases[] = {
-      {"lost, F 0", kOutcomeLost, 0, 0, "1",
+      {"lost, F 0",
+       kOutcomeLost,
+       0,
+       0,
+       "1",
        {"总分： 0金币", "-----------", "", "", "", "", "总分： 0金币"},
-       {"最终分： 0金币"}, "0", kBlack},
-      {"lost, F 300", kOutcomeLost, 300, 300, "1",
+       {"最终分： 0金币"},
+       "0",
+       kBlack},
+      {"lost, F 300",
+       kOutcomeLost,
+       300,
+       300,
+       "1",
        {"总分： -300金币", "-----------", "", "", "", "", "总分：- 300金币"},
-       {"最终分：- 300金币"}, "-300", kBlack},
-      {"won 300", kOutcomeWon, 300, 300, "1",
+       {"最终分：- 300金币"},
+       "-300",
+       kBlack},
+      {"won 300",
+       kOutcomeWon,
+       300,
+       300,
+       "1",
        {"总分： 300金币", "-----------", "", "", "赢家奖励10%", "", "总分：300金币"},
-       {"最终分：300金币"}, "300", kDarkRed},
-      {"multiplier 2 on 100", kOutcomeWon, 100, 200, "2",
+       {"最终分：300金币"},
+       "300",
+       kDarkRed},
+      {"multiplier 2 on 100",
+       kOutcomeWon,
+       100,
+       200,
+       "2",
        {"小计:100金币", "财富加倍 ×2", "总分： 200金币", "-----------", "", "", "赢家奖励10%", "",
         "总分：200金币"},
-       {"最终分：200金币"}, "200", kDarkRed},
+       {"最终分：200金币"},
+       "200",
+       kDarkRed},
   };
   for (const Case& c : cases) {
     std::array<HandResult, 4> r = {Plain(0), Plain(1), Plain(2), Plain(3)};
@@ -168,8 +203,7 @@ TEST(ResultBoard, PluginLinesColourAndLevelTheColumns) {
   const ResultBoard b = DecideResult(Records(r), in, f);
   // Seat 0: two lines and an empty row; seat 1: none, padded to seat 0's three; seat 2: one line
   // and an empty row, padded by one; seat 3: an empty line, its number no colour.
-  EXPECT_EQ(Rows(b.rows[0].begin() + 2, b.rows[0].begin() + 6),
-            (Rows{"宝箱奖励", "短行", "", ""}));
+  EXPECT_EQ(Rows(b.rows[0].begin() + 2, b.rows[0].begin() + 6), (Rows{"宝箱奖励", "短行", "", ""}));
   EXPECT_EQ(Rows(b.rows[1].begin() + 2, b.rows[1].begin() + 6), (Rows{"", "", "", ""}));
   EXPECT_EQ(Rows(b.rows[2].begin() + 2, b.rows[2].begin() + 6), (Rows{"不是颜色", "", "", ""}));
   EXPECT_EQ(Rows(b.rows[3].begin() + 2, b.rows[3].begin() + 6), (Rows{"", "", "", ""}));
@@ -205,10 +239,9 @@ TEST(ResultBoard, OutsideValuesNeverStopTheDisplay) {
 }
 
 TEST(ResultBoard, LevelCaptions) {
-  const std::pair<int, const char*> cases[] = {{1, "第一级"},     {9, "第九级"},
-                                               {10, "第十级"},    {11, "第十一级"},
-                                               {20, "第二十级"},  {21, "第二十一级"},
-                                               {39, "第三十九级"}, {40, "第四十级"}};
+  const std::pair<int, const char*> cases[] = {
+      {1, "第一级"},    {9, "第九级"},      {10, "第十级"},     {11, "第十一级"},
+      {20, "第二十级"}, {21, "第二十一级"}, {39, "第三十九级"}, {40, "第四十级"}};
   for (const auto& [level, caption] : cases) EXPECT_EQ(SeatLevelCaption(level), caption);
   EXPECT_FALSE(SeatLevelCaption(0));
   EXPECT_FALSE(SeatLevelCaption(41));

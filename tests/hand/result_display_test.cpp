@@ -13,6 +13,7 @@
 namespace hand_test {
 namespace {
 
+using app::testing::ListRows;
 using app::testing::ResultsOf;
 
 constexpr std::string_view kHand =
@@ -33,11 +34,6 @@ class ResultDisplay : public HandTable {
   void Results(const std::array<session::Record, 4>& records) {
     for (const session::Record& r : records) Dispatch(r);
   }
-  std::vector<std::string> Rows(platform::ListBox& list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
-    return rows;
-  }
   std::string Sysmsg(int line) { return form().Sysmsg[line].List(0); }
   uikit::ClassIniFile RecordsFile() {
     uikit::ClassIniFile file;
@@ -56,11 +52,11 @@ TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
   Dispatch(records[3]);
   hand::HeroForm& hero = windows().Hero;
   hand::ScoreForm& score = windows().Score;
-  EXPECT_EQ(Rows(hero.Num), std::vector<std::string>{"1        "});
+  EXPECT_EQ(ListRows(hero.Num), std::vector<std::string>{"1        "});
   const std::string grades[] = {"300", "-300", "300", "-300"};
   const std::string cash[] = {"1300金币", "700金币", "1300金币", "700金币"};
   for (int s = 0; s < 4; ++s) {
-    EXPECT_EQ(Rows(hero.Grade[s]), std::vector<std::string>{grades[s]}) << s;
+    EXPECT_EQ(ListRows(hero.Grade[s]), std::vector<std::string>{grades[s]}) << s;
     EXPECT_EQ(hero.sunScore[s].Caption(), grades[s]) << s;
     EXPECT_EQ(form().Cash[s].Caption(), cash[s]) << s;
     EXPECT_EQ(form().Level[s].Caption(), "第五级") << s;
@@ -69,7 +65,7 @@ TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
     EXPECT_EQ(score.State[s].ForeColor(), s % 2 == 0 ? 128u : 0u) << s;
     EXPECT_EQ(client.cards.custom[s].sum, 0) << s;
   }
-  EXPECT_EQ(Rows(score.State[4]), std::vector<std::string>{"最终分：300金币"});
+  EXPECT_EQ(ListRows(score.State[4]), std::vector<std::string>{"最终分：300金币"});
   EXPECT_EQ(client.dispatch.Detail[0].wins, 1);
   EXPECT_EQ(client.dispatch.Detail[1].losses, 1);
   // The two cards each losing seat still holds lie face up.

@@ -94,4 +94,25 @@ TEST(FormsControlArray, WiredHandlersKnowTheirIndex) {
   EXPECT_EQ(clicked, (std::vector<int>{2, 0, 1}));
 }
 
+// Two owners bind their own events of one array; a later Wire keeps the earlier one's.
+TEST(FormsControlArray, EachWireAddsToTheOnesBefore) {
+  Form form;
+  ControlArray<Image> seats{form};
+  std::vector<std::string> seen;
+  seats.Wire([&](int k, Image& s) {
+    s.Click = [&seen, k] { seen.push_back("click" + std::to_string(k)); };
+  });
+  seats.Wire([&](int k, Image& s) {
+    s.MouseMove = [&seen, k](int, int, double, double) {
+      seen.push_back("move" + std::to_string(k));
+    };
+  });
+  seats.Load(1);
+  for (int k = 0; k < 2; ++k) {
+    seats[k].Click();
+    seats[k].MouseMove(0, 0, 0, 0);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"click0", "move0", "click1", "move1"}));
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Timers, list boxes, text boxes and keys.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "tests/platform/forms_test_util.h"
 
 namespace {
@@ -180,6 +182,54 @@ TEST(FormsKeys, KeyPressCanDropOrReplaceTypedCharacters) {
   amount.SetMaxLength(3);
   QTest::keyClicks(amount.Widget(), "99");
   EXPECT_EQ(amount.Text(), "1*9");
+}
+
+TEST(FormsTextBox, SelStartIsTheCaretInCharacters) {
+  Form form;
+  TextBox chat{form};
+  forms_test::ShowForm(form);
+  chat.SetText("你对北说 ：好");
+  chat.SetSelStart(2);
+  EXPECT_EQ(chat.SelStart(), 2);
+  QTest::keyClicks(chat.Widget(), "a");
+  EXPECT_EQ(chat.Text(), "你对a北说 ：好");
+  chat.SetSelStart(1000);  // past the end: at the end
+  EXPECT_EQ(chat.SelStart(), 8);
+}
+
+TEST(FormsTextBox, FocusEventsFollowTheKeyboardFocus) {
+  Form form;
+  TextBox chat{form};
+  TextBox other{form};
+  other.Move(0, 600);
+  forms_test::ShowForm(form);
+  QApplication::setActiveWindow(form.Widget());
+  other.SetFocus();
+  QCoreApplication::processEvents();
+  std::vector<std::string> seen;
+  chat.GotFocus = [&] { seen.push_back("got"); };
+  chat.LostFocus = [&] { seen.push_back("lost"); };
+  chat.SetFocus();
+  QCoreApplication::processEvents();
+  other.SetFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(seen, (std::vector<std::string>{"got", "lost"}));
+}
+
+TEST(FormsListBox, TopIndexScrollsAsFarAsTheRowsAllow) {
+  Form form;
+  ListBox log{form};
+  log.Move(0, 0, 200 * 15, 100 * 15);
+  for (int i = 0; i < 50; ++i) log.AddItem("line " + std::to_string(i));
+  EXPECT_EQ(log.TopIndex(), 0);
+  log.SetTopIndex(10);  // hidden: it scrolls all the same
+  EXPECT_EQ(log.TopIndex(), 10);
+  forms_test::ShowForm(form);
+  log.SetTopIndex(log.ListCount() - 1);  // the last row at the top, as far as the rows allow
+  EXPECT_GT(log.TopIndex(), 40);
+  EXPECT_LT(log.TopIndex(), 50);
+  log.SetTopIndex(60);  // no such row
+  EXPECT_GT(log.TopIndex(), 40);
 }
 
 }  // namespace

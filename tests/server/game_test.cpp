@@ -10,6 +10,7 @@
 #include "dispatch/hand_records.h"
 #include "hand/records.h"
 #include "session/records.h"
+#include "social/chat_record.h"
 #include "tests/session/record_bytes.h"
 
 namespace server {
@@ -591,6 +592,35 @@ TEST_F(GameTest, WithoutTributeTheNextHandOpensAtOnceWithTheLastFirstPlaceLeadin
   const auto open = dispatch::ReadPlayed(opening[0]);
   ASSERT_TRUE(open);
   EXPECT_EQ(open->playNextSeat, SeatBit(first));
+}
+
+// Chat comes back as it went, to the sender too; in automatic play the bots take turns to say
+// the next phrase, as their clients would write it.
+TEST_F(GameTest, ChatIsRelayedAndBotsSayPhrases) {
+  Record line =
+      social::WriteChatRecord({kClient, social::kChatLine, 4, 0, "玩家说道： 好", "", 0, 0});
+  EXPECT_EQ(Client(line), "");
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(answer[0], line);
+
+  g.phrases = {"大家好！", "快点出牌吧！"};
+  g.botChatMs = 1000;
+  g.automatic = true;
+  std::vector<social::ChatRecord> said;
+  while (said.size() < 4 && now < 10000) {
+    for (const Record& r : Advance(10)) {
+      if (Cmd(r) == session::kCmdChat) said.push_back(social::ReadChatRecord(r));
+    }
+  }
+  ASSERT_EQ(said.size(), 4u);
+  EXPECT_GE(now, 4000u);
+  const social::ChatRecord want[] = {
+      {2, social::kChatPhrase, 0, 1, "机器人1说道： 大家好！", "bot1", 0, 0},
+      {4, social::kChatPhrase, 0, 2, "机器人2说道： 快点出牌吧！", "bot2", 0, 0},
+      {8, social::kChatPhrase, 0, 1, "机器人3说道： 大家好！", "bot3", 0, 0},
+      {2, social::kChatPhrase, 0, 2, "机器人1说道： 快点出牌吧！", "bot1", 0, 0},
+  };
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(said[i], want[i]) << i;
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ TEST_P(EndToEndTest, LoginKeepAliveAndRecordsBothWays) {
   SendMsg(st, others.refs, chat);
   ASSERT_TRUE(DriveUntil([&] { return srv.Finished(); }));
   ASSERT_FALSE(srv.Failed()) << srv.Failure();
+  // The server relays it to the table, the sender included, byte 6 unchanged.
+  ASSERT_TRUE(DriveUntil([&] { return hooks.dispatched.back()[kCmdOffset] == kCmdChat; }));
+  EXPECT_EQ(hooks.dispatched.back()[kSeatOffset], 1);
+  EXPECT_EQ(hooks.dispatched.back()[16], 0x68);
 
   // Echoed records come back byte for byte, in order.
   std::mt19937 random(7);

@@ -19,6 +19,8 @@ TEST(LogAndTicker, RotateFillsTheFreeLineThenPushesUp) {
 // Each writer's rules: what reaches the log and what the ticker ends up with.
 TEST(LogAndTicker, WriterRules) {
   const Ticker full{"old1", "old2"};
+  const std::string long46(46, 'x');
+  const Lines wrapped46 = {std::string(45, 'x'), " x"};
   const struct {
     const char* name;
     LogTickerRules rules;
@@ -43,6 +45,31 @@ TEST(LogAndTicker, WriterRules) {
        "abcdefg",
        {"abcde", " fg"},
        full},
+      // The writers' own: a chat line and a notice differ only in the ticker's cut; the line of
+      // a player who left is alone in the ticker and not logged.
+      {"notice: the whole text into the ticker",
+       NoticeRules(1),
+       long46,
+       wrapped46,
+       {"old2", long46}},
+      {"notice: an empty text, an empty ticker line only", NoticeRules(1), "", {}, {"old2", ""}},
+      {"notice at the small scale wraps at 31",
+       NoticeRules(0.78125),
+       std::string(40, 'y'),
+       {std::string(32, 'y'), " " + std::string(8, 'y')},
+       {"old2", std::string(40, 'y')}},
+      {"and not at the full scale",
+       NoticeRules(1),
+       std::string(40, 'y'),
+       {std::string(40, 'y')},
+       {"old2", std::string(40, 'y')}},
+      {"chat line: cut to 45", ChatLineRules(1), long46, wrapped46, {"old2", long46.substr(1)}},
+      {"notice for the player: spaces ignored", kSysMsgRules, "  ", {}, full},
+      {"player left: alone in the ticker, no log",
+       kPlayerLeftRules,
+       "东退出了游戏 9:5:30",
+       {},
+       {"东退出了游戏 9:5:30", std::nullopt}},
   };
   for (const auto& c : cases) {
     const LogTickerUpdate u = LogAndTicker(full, c.text, c.rules);

@@ -26,7 +26,8 @@ class NullTable : public app::TableStandIn<session::TableCalls> {
   void HideActionButtons() override {}
   void SetStartButtonPicture(bool) override {}
   void SetChatButtonLit(bool) override {}
-  void CancelCardDrag() override {}
+  void PutBackCards() override {}
+  void UnloadDragWindow() override {}
   void LowerOwnCard(int, bool) override {}
   void RaiseOwnCard(int) override {}
   void EnableOwnCard(int) override {}
@@ -51,7 +52,7 @@ class NullTable : public app::TableStandIn<session::TableCalls> {
   void ResetWealthDisplay() override {}
   void StopTableAnimation() override {}
   void HideBrowserPanels() override {}
-  void HideSpeechBubblesAndBomb(bool) override {}
+  void HideBomb() override {}
   void RegisterForSnapping() override {}
   void ResetTitleButtons() override {}
   void SizeForScreen() override {}
@@ -81,7 +82,7 @@ class RecordingTable : public NullTable {
   void SetStartButtonPicture(bool start) override {
     Log(start ? "start picture" : "continue picture");
   }
-  void CancelCardDrag() override { Log("cancel drag"); }
+  void PutBackCards() override { Log("put back cards"); }
   void RaiseOwnCard(int element) override { Log("raise " + std::to_string(element)); }
   void SortOwnHand(int order) override {
     cards::SortByValue(s_.cards, 0, s_.cards.custom[0].sum, s_.cards.LevelCards[0]);
@@ -154,7 +155,7 @@ class RecordingEconomy : public app::EconomyStandIn<> {
 };
 
 // Sound and chat that do nothing.
-class NullSocial : public app::SocialStandIn<session::SocialCalls> {
+class NullSocial : public session::SocialCalls {
  public:
   void InitSoundFiles() override {}
   void InitSound() override {}
@@ -162,6 +163,12 @@ class NullSocial : public app::SocialStandIn<session::SocialCalls> {
   void PlayCountdownTick() override {}
   void StopSound() override {}
   void StopMusic() override {}
+  void StartPrivateChat(int) override {}
+  void ClearEmoticons() override {}
+  void ClearChatLog() override {}
+  void HideChatWindows() override {}
+  void UnloadSpeechBubbles() override {}
+  void HideSpeechBubbles(bool) override {}
 };
 
 class RecordingSocial : public NullSocial {

@@ -209,7 +209,10 @@ TEST_F(FlowTest, ResetReturnsToAFreshStartBehindTheHall) {
     n.s.economy.PropState = prop;
     socket.state = platform::Socket::kConnected;
     flow.st.Disconnect_Flag = flow.st.HoldLeaveMsg = true;
+    n.s.social.DBQ_clicked = true;  // an emoticon sent: the next one waits no longer
+    n.s.social.DBQ_click_time = 5;
     flow.leaving.ResetGameClient();
+    EXPECT_FALSE(n.s.social.DBQ_clicked);
     for (int i = 0; i < 4; ++i) {
       EXPECT_TRUE(cards.custom[i].name.empty());
       EXPECT_EQ(cards.custom[i].seat, 0);

@@ -88,11 +88,11 @@ TEST_F(Port, OwnCardsRaiseLowerEnableAndCancelADrag) {
 
   const double left = card.Left();
   client.table.cardToRestore = static_cast<int16_t>(e);
-  client.table.dragStartLeft = static_cast<float>(left);
+  client.table.savedCardLeft = static_cast<float>(left);
   client.table.moveNum = 3;
   client.table.dragging = true;
   card.SetLeft(left + 40);
-  port().CancelCardDrag();
+  port().PutBackCards();
   EXPECT_DOUBLE_EQ(card.Left(), left);
   EXPECT_EQ(client.table.moveNum, 0);
   EXPECT_FALSE(client.table.dragging);

@@ -139,8 +139,9 @@ TEST_F(Ini, WriteIntoAMissingFolderIsSilent) {
 }
 
 TEST_F(Ini, ReadsAWholeSection) {
-  Store(ToGbk("[user]\r\nnum = 2\r\nusername1=张三\r\nno equals sign\r\n\r\nnum=9\r\n"
-              "[other]\r\nx=1\r\n[USER]\r\nlate=1\r\n"));
+  Store(
+      ToGbk("[user]\r\nnum = 2\r\nusername1=张三\r\nno equals sign\r\n\r\nnum=9\r\n"
+            "[other]\r\nx=1\r\n[USER]\r\nlate=1\r\n"));
   using Keys = std::vector<std::pair<std::string, std::string>>;
   // Only the first section of the name, as GetIniKey reads it; a repeated key comes twice.
   EXPECT_EQ(ini_.GetIniSection("User"), (Keys{{"num", "2"}, {"username1", "张三"}, {"num", "9"}}));
@@ -156,6 +157,10 @@ TEST_F(Ini, WritesSeveralKeysInOneStep) {
                           "\r\nchip2=8\r\n");
   // The new file replaced the old one whole: nothing else is left in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  // Only the first section of the name changes, in its place among the others.
+  Store("[a]\r\nx=1\r\n[b]\r\ny=2\r\n\r\n[c]\r\nz=3\r\n[B]\r\ny=7");
+  ASSERT_TRUE(ini_.WriteIniKeys("B", {{"y", "5"}, {"w", "6"}}));
+  EXPECT_EQ(Stored(), "[a]\r\nx=1\r\n[b]\r\ny=5\r\nw=6\r\n\r\n[c]\r\nz=3\r\n[B]\r\ny=7");
   ini_.INIFileName = (dir_ / "no" / "such.ini").string();
   EXPECT_FALSE(ini_.WriteIniKeys("user", {{"num", "1"}}));
 }

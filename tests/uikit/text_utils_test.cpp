@@ -80,9 +80,9 @@ TEST(Numbers, AsBoxesAndFilesReadThem) {
     double leading;
     bool numeric;
   } cases[] = {
-      {"12abc", 12, false}, {" 12 ", 12, true}, {"-3", -3, true},   {"7.9", 7.9, true},
-      {"7.", 7, true},      {".5", 0.5, true},  {"+4", 4, true},    {"1e3", 1000, true},
-      {"1e", 1, false},     {"", 0, false},     {"abc", 0, false},  {"-", 0, false},
+      {"12abc", 12, false}, {" 12 ", 12, true},  {"-3", -3, true},   {"7.9", 7.9, true},
+      {"7.", 7, true},      {".5", 0.5, true},   {"+4", 4, true},    {"1e3", 1000, true},
+      {"1e", 1, false},     {"", 0, false},      {"abc", 0, false},  {"-", 0, false},
       {".", 0, false},      {"1,000", 1, false}, {"0x10", 0, false},
   };
   for (const auto& c : cases) {

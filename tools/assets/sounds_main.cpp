@@ -21,10 +21,10 @@
 #include <thread>
 #include <vector>
 
+#include "social/phrases.h"
 #include "social/sound_files.h"
 #include "social/voices.h"
 #include "uikit/gbk.h"
-#include "uikit/ini.h"
 #include "uikit/program_folder.h"
 
 extern char** environ;
@@ -249,15 +249,10 @@ bool WriteChatIni(const std::string& program, const std::string& source,
                   std::vector<std::string>& phrases) {
   const std::string path = uikit::ProgramPath(program, "chat.ini");
   if (!WriteIfChanged(path, uikit::ToGbk(ReadFile(source)))) return false;
-  uikit::ClassIniFile ini;
-  ini.INIFileName = path;
-  const int num = std::atoi(ini.GetIniKey("Phrase1", "num").c_str());
-  if (num < 0 || num > 20) {
-    std::fprintf(stderr, "sound_assets: chat.ini holds %d phrases; at most 20\n", num);
+  phrases = social::LoadPhrases(path);
+  if (phrases.size() > 20) {
+    std::fprintf(stderr, "sound_assets: chat.ini holds %zu phrases; at most 20\n", phrases.size());
     return false;
-  }
-  for (int k = 1; k <= num; ++k) {
-    phrases.push_back(ini.GetIniKey("Phrase1", std::to_string(k)));
   }
   return true;
 }

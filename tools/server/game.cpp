@@ -7,6 +7,7 @@
 #include "dispatch/hand_records.h"
 #include "hand/records.h"
 #include "hand/tribute_rule.h"
+#include "social/chat_record.h"
 
 namespace server {
 namespace {
@@ -27,6 +28,9 @@ bool Erase(std::vector<CardCode>& hand, CardCode card) {
 }
 
 }  // namespace
+
+std::string BotNickname(int n) { return "机器人" + std::to_string(n); }
+std::string BotAccount(int n) { return "bot" + std::to_string(n); }
 
 Game::Game(uint8_t clientSeat, uint32_t seed)
     : clientSeat_(clientSeat),
@@ -420,11 +424,38 @@ std::string Game::OnClientRecord(const Record& r, uint32_t now) {
         since_ = now;
       }
       return {};
+    case session::kCmdChat:
+      Send(r);
+      return {};
   }
   return {};
 }
 
+// A quick phrase as a bot's client sends it: its nickname and the phrase, the phrase's number,
+// its account name.
+void Game::BotChat(uint32_t now) {
+  if (phrases.empty()) return;
+  if (!chatSince_) chatSince_ = now;
+  if (now - *chatSince_ < botChatMs) return;
+  chatSince_ = now;
+  const int bot = chatCount_ % 3 + 1;
+  const int n = chatCount_ % static_cast<int>(phrases.size()) + 1;
+  ++chatCount_;
+  int seat = -1;
+  for (int k = 0, seen = 0; k < 4 && seen < bot; ++k) {
+    if (k != client_ && ++seen == bot) seat = k;
+  }
+  social::ChatRecord chat;
+  chat.seatBit = SeatBit(seat);
+  chat.chatKind = social::kChatPhrase;
+  chat.chatNumber = static_cast<uint8_t>(n);
+  chat.chatBody = BotNickname(bot) + "说道： " + phrases[static_cast<size_t>(n) - 1];
+  chat.senderName = BotAccount(bot);
+  Send(social::WriteChatRecord(chat));
+}
+
 void Game::Advance(uint32_t now) {
+  if (automatic) BotChat(now);
   const uint32_t waited = now - since_;
   if (phase_ == Phase::kTribute) {
     for (int seat : std::vector<int>(pending_)) {

@@ -20,6 +20,10 @@ namespace server {
 
 using session::Record;
 
+// The bots' names at the table: bot n (1 to 3) is the n-th seat other than the client's.
+std::string BotNickname(int n);
+std::string BotAccount(int n);
+
 // What a scripted step sets on the record it makes, over what the game would write.
 struct Marks {
   std::optional<uint8_t> status;
@@ -40,6 +44,10 @@ class Game {
   uint32_t clientTimeoutMs = 40000;  // the client's turn or tribute card, then a bot moves for it
   int32_t stake = 100;               // gold per level step
   bool tribute = true;  // automatic play runs the tribute the last hand asks; off: none ever
+  // While automatic, one bot after the other says the next of these quick phrases every
+  // botChatMs; with none they say nothing.
+  std::vector<std::string> phrases;
+  uint32_t botChatMs = 25000;
 
   // Deals the next hand: the client's cards begin with `fixed` (by rank and suit); a level of 0
   // keeps the table's, another makes it the client's team's level and puts it in play.
@@ -54,8 +62,9 @@ class Game {
   // The four results of a hand that finished in these places.
   void SendResults(const Places& places);
 
-  // A record from the client: plays and passes (7), tribute cards (3), ready (16). Returns why
-  // it was refused (also logged), empty when taken.
+  // A record from the client: plays and passes (7), tribute cards (3), ready (16); chat (19) is
+  // relayed to the table, the client included, as it came. Returns why it was refused (also
+  // logged), empty when taken.
   std::string OnClientRecord(const Record& r, uint32_t now);
   // The bots' moves and the client's time-outs that are due; when automatic, the next deal,
   // tribute and opening too.
@@ -79,6 +88,7 @@ class Game {
  private:
   void Send(const Record& r) { outbox_.push_back(r); }
   std::string Refuse(std::string why);
+  void BotChat(uint32_t now);
 
   // Tribute
   void GiveTribute(int seat, CardCode card, uint32_t now);
@@ -126,6 +136,10 @@ class Game {
   bool returning_ = false;
   std::array<CardCode, 4> given_{};
   std::vector<int> match_;  // the receiver of each payer
+
+  // The bots' phrases: when the last was said, and how many have been.
+  std::optional<uint32_t> chatSince_;
+  int chatCount_ = 0;
 
   std::vector<Record> outbox_;
   std::vector<std::string> log_;

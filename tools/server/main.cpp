@@ -1,6 +1,8 @@
-// The scripted test server: luodui_server [--port N] [--seat BIT] [--seed N] [--script FILE]
+// The scripted test server:
+//   luodui_server [--port N] [--seat BIT] [--seed N] [--script FILE] [--phrases CHAT_INI]
 // Without a script it accepts the login, seats four players and plays hand after hand against
-// the client with three bots. Refused records and time-outs go to stderr.
+// the client with three bots, who say the quick phrases of CHAT_INI now and then. Refused records
+// and time-outs go to stderr.
 #include <QCoreApplication>
 #include <QTimer>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "platform/qt_clock.h"
+#include "social/phrases.h"
 #include "tools/server/http_responder.h"
 #include "tools/server/script_server.h"
 
@@ -18,7 +21,8 @@ constexpr const char* kDefaultScript = "login accept\nseat\nauto\n";
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: luodui_server [--port N] [--seat 1|2|4|8] [--seed N] [--script FILE]\n");
+               "usage: luodui_server [--port N] [--seat 1|2|4|8] [--seed N] [--script FILE] "
+               "[--phrases CHAT_INI]\n");
   return 2;
 }
 
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
   unsigned long seed = 1;
   std::string scriptText = kDefaultScript;
   std::string scriptFolder;
+  std::vector<std::string> phrases;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -55,6 +60,8 @@ int main(int argc, char** argv) {
       text << in.rdbuf();
       scriptText = text.str();
       scriptFolder = std::filesystem::path(value).parent_path().string();
+    } else if (arg == "--phrases") {
+      phrases = social::LoadPhrases(value);
     } else {
       return Usage();
     }
@@ -69,6 +76,7 @@ int main(int argc, char** argv) {
   server::ScriptServer srv(clock, script.steps);
   srv.clientSeat = static_cast<uint8_t>(seat);
   srv.seed = static_cast<uint32_t>(seed);
+  srv.game().phrases = phrases;
   if (!srv.Listen(static_cast<uint16_t>(port))) {
     std::fprintf(stderr, "cannot listen on port %ld\n", port);
     return 1;

@@ -94,8 +94,7 @@ std::vector<int> MatchPayers(const TributePlan& plan, const std::vector<CardCode
 }
 
 std::array<hand::HandResult, 4> SettleHand(TableScore& score, const Places& p,
-                                               const Hands& remaining, int levelTeam,
-                                               int32_t stake) {
+                                           const Hands& remaining, int levelTeam, int32_t stake) {
   const int first = SeatWithPlace(p, 1);
   const LevelOutcome o = DecideLevels(p, score.levels[Team(first)], levelTeam == Team(first));
   int& level = score.levels[o.winnerTeam];

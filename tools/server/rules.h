@@ -61,7 +61,6 @@ struct TableScore {
 // stake times the level steps; a loser loses at most the gold he has), and the four result
 // records with each seat's remaining cards.
 std::array<hand::HandResult, 4> SettleHand(TableScore& score, const Places& p,
-                                               const Hands& remaining, int levelTeam,
-                                               int32_t stake);
+                                           const Hands& remaining, int levelTeam, int32_t stake);
 
 }  // namespace server

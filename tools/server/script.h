@@ -41,7 +41,8 @@
 //                             hand after hand, the next deal once the client is ready; a hand
 //                             the script dealt or began goes on; with hands= back to the script
 //                             after n results
-// A received command 7, 3 or 16 that an expect step takes also goes to the game.
+// A received command 7, 3 or 16 that an expect step takes also goes to the game. A received chat
+// record (19) goes back to the client as it came, at once; an expect step may still look at it.
 //
 // Blank lines and text after "#" are ignored; numbers may be decimal or 0x-hex.
 #include <array>

@@ -62,6 +62,11 @@ void ScriptServer::OnReadyRead() {
     }
     received_.push_back(r);
     inbox_.push_back(r);
+    // Chat goes back to the table at once, whatever the script is waiting for.
+    if (r[session::kCmdOffset] == session::kCmdChat) {
+      game().OnClientRecord(r, clock_.TickMs());
+      FlushGame();
+    }
   }
   partial_.erase(partial_.begin(), partial_.begin() + static_cast<long>(used));
   Poll();
@@ -72,6 +77,7 @@ void ScriptServer::Send(Record r) {
   if (!echo_) session::WriteTag(r, tag);
   client_->write(reinterpret_cast<const char*>(r.data()), kRecordSize);
   client_->flush();
+  sent_.push_back(r);
 }
 
 void ScriptServer::SendSeats() {
@@ -98,19 +104,18 @@ void ScriptServer::SendSeats() {
   int bot = 1;
   for (uint8_t seat : kSeats) {
     if (seat == clientSeat) continue;
-    const std::string n = std::to_string(bot);
-    Send(player(seat, "机器人" + n, "bot" + n, bot));
+    Send(player(seat, BotNickname(bot), BotAccount(bot), bot));
     ++bot;
   }
 }
 
 const Record* ScriptServer::NextRecord(int wantedCmd) {
   while (!inbox_.empty()) {
-    if (inbox_.front()[session::kCmdOffset] != session::kCmdKeepAlive ||
-        wantedCmd == session::kCmdKeepAlive) {
+    const uint8_t cmd = inbox_.front()[session::kCmdOffset];
+    if ((cmd != session::kCmdKeepAlive && cmd != session::kCmdChat) || cmd == wantedCmd) {
       return &inbox_.front();
     }
-    inbox_.pop_front();  // keep-alives are accepted and otherwise ignored
+    inbox_.pop_front();  // keep-alives and chat (relayed) are otherwise ignored
   }
   return nullptr;
 }

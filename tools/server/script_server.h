@@ -33,6 +33,8 @@ class ScriptServer {
   const std::string& Failure() const { return failure_; }
   // Every record received outside echo mode, in order (keep-alives included).
   const std::vector<session::Record>& Received() const { return received_; }
+  // Every record sent to the client, in order, as written.
+  const std::vector<session::Record>& Sent() const { return sent_; }
   int Connections() const { return connections_; }
 
   // What the game logged (refused records, time-outs), taken once.
@@ -51,7 +53,8 @@ class ScriptServer {
   void OnReadyRead();
   void Send(session::Record r);
   void SendSeats();
-  // The next record the script may look at, or nullptr; keep-alives are skipped unless wanted.
+  // The next record the script may look at, or nullptr; keep-alives and chat (relayed as it
+  // arrives) are skipped unless wanted.
   const session::Record* NextRecord(int wantedCmd);
   bool Expect(int cmd, const std::vector<std::pair<size_t, uint8_t>>& bytes);
   bool ExpectMove(const Step& s);
@@ -71,6 +74,7 @@ class ScriptServer {
   std::vector<uint8_t> partial_;
   std::deque<session::Record> inbox_;
   std::vector<session::Record> received_;
+  std::vector<session::Record> sent_;
   std::string account_;
   std::string failure_;
   bool echo_ = false;

@@ -1,0 +1,142 @@
+// Fifty whole hands: the whole client, its table offscreen, logged in on a fake socket against
+// the test server's game with its three bots, on the fake clock. Each hand runs from its deal
+// through plays, results and the ready countdown to the next deal; the client's own turns play
+// themselves after a second. Reported: the time per hand (median and worst, wall and CPU), and
+// how much the resident memory and the heap in use grow from the fifth hand to the fiftieth
+// (nothing may be kept per hand).
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/client.h"
+#include "bench/bench_timing.h"
+#include "tests/app/client_fixture.h"
+#include "tools/server/game.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using app::testing::kOwnSeat;
+constexpr int kHands = 50;
+constexpr int kMemoryFrom = 5;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The heap's bytes in use, in kilobytes: what the client keeps, without what the allocator and
+// the libraries hold back.
+double HeapInUseKb() { return static_cast<double>(mallinfo2().uordblks) / 1024; }
+
+// Resident memory in kilobytes, from /proc.
+double ResidentKb() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// The client at the own seat and the game, joined through the fake socket: what the client
+// sends goes to the game, what the game writes comes back, whenever the clock moves or a wait
+// of the client lets events run.
+struct Table : app::testing::ClientOnFakes {
+  Table() : ClientOnFakes(DataFolder()) {
+    game.automatic = true;
+    game.tribute = false;  // the client gives no tribute card yet
+    clock.onPump = [this] {
+      QCoreApplication::processEvents();
+      Exchange();
+    };
+  }
+  ~Table() { clock.onPump = nullptr; }
+
+  static std::string DataFolder() {
+    const std::string folder = "/tmp/bench_hands";
+    std::filesystem::remove_all(folder);
+    return folder;
+  }
+
+  // Logged in and seated as the game seats the players; own turns play themselves after 1 s.
+  bool SitDownAutomatic() {
+    if (!SitDown()) return false;
+    client.table.autoTurn = true;
+    return true;
+  }
+
+  void Exchange() {
+    const uint32_t now = clock.TickMs();
+    for (const session::Record& r : Sent()) game.OnClientRecord(r, now);
+    game.Advance(now);
+    for (const session::Record& r : game.TakeOutbox()) socket.Deliver(app::testing::Tagged(r));
+    // The fakes' own logs are dropped, so that only the client's memory is measured.
+    socket.sendSizes.clear();
+    sound.calls.clear();
+    hall.calls.clear();
+    game.TakeLog();
+  }
+
+  // Runs the fake clock until the client has shown `hand` results; false when it never does.
+  bool PlayUntil(int hand) {
+    const uint32_t start = clock.TickMs();
+    while (client.hand.handNo < hand) {
+      if (clock.TickMs() - start > 3'000'000) return false;
+      clock.Advance(10);
+      Exchange();
+    }
+    return true;
+  }
+
+  server::Game game{kOwnSeat, 11};
+};
+
+void BM_FiftyHands(benchmark::State& state) {
+  bench::OffscreenApp("bench_hands");
+  for (auto _ : state) {
+    Table table;
+    if (!table.SitDownAutomatic()) {
+      state.SkipWithError("the client did not sit down");
+      return;
+    }
+    std::vector<double> wall, cpu;
+    double rssFrom = 0, rssTo = 0, heapFrom = 0, heapTo = 0;
+    for (int hand = 1; hand <= kHands; ++hand) {
+      const Clock::time_point start = Clock::now();
+      const double cpuStart = CpuMs();
+      if (!table.PlayUntil(hand)) {
+        state.SkipWithError("a hand did not end");
+        return;
+      }
+      wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      cpu.push_back(CpuMs() - cpuStart);
+      if (hand == kMemoryFrom) {
+        rssFrom = ResidentKb();
+        heapFrom = HeapInUseKb();
+      }
+      if (hand == kHands) {
+        rssTo = ResidentKb();
+        heapTo = HeapInUseKb();
+      }
+    }
+    state.counters["hands"] = kHands;
+    state.counters["median_ms"] = bench::Median(wall);
+    state.counters["worst_ms"] = *std::max_element(wall.begin(), wall.end());
+    state.counters["median_cpu_ms"] = bench::Median(cpu);
+    state.counters["rss_kb_hand5"] = rssFrom;
+    state.counters["rss_growth_kb"] = rssTo - rssFrom;
+    state.counters["heap_growth_kb"] = heapTo - heapFrom;
+  }
+}
+BENCHMARK(BM_FiftyHands)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

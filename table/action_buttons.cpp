@@ -1,0 +1,277 @@
+#include "table/action_buttons.h"
+
+#include <algorithm>
+
+#include "cards/hints.h"
+#include "cards/seat_hands.h"
+#include "table/card_pictures.h"
+
+namespace table {
+namespace {
+
+constexpr int kPlay = 0, kHint = 1, kPass = 2, kPreviousTrick = 3, kRestoreOrder = 7;
+constexpr int kFirstSort = 4, kLastSort = 6;
+constexpr int kPlayButtons = 3;  // play, hint and pass
+constexpr int kWildFrames = 4;
+
+// The sort order of buttons 4, 5 and 6.
+int SortOrderOf(int index) {
+  switch (index) {
+    case 4:
+      return cards::kBySuit;
+    case 5:
+      return cards::kByValue;
+    default:
+      return cards::kByGroupSize;
+  }
+}
+
+bool IsSortButton(int index) { return index >= kFirstSort && index <= kLastSort; }
+
+}  // namespace
+
+void RaiseHintRow(MainForm& form, const cards::State& cards, int row, int16_t cardTop) {
+  const cards::SeatRecord& own = cards.custom[0];
+  const int used = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  for (const int32_t code : cards::HintCards(cards, row)) {
+    for (int i = 0; i < used; ++i) {
+      if (own.cards[i].Value != code) continue;
+      if (platform::Image* card = form.cardImage0.Find(own.cards[i].ind)) RaiseCard(*card, cardTop);
+      break;
+    }
+  }
+}
+
+ActionButtons::ActionButtons(MainForm& form, CardHandlerServices services)
+    : f_(form), s_(services), t_(services.states.table) {
+  f_.Operation.Wire([this](int i, platform::Image& button) {
+    button.Click = [this, i] { Click(i); };
+    button.MouseMove = [this, i](int, int, double, double) { Hover(i); };
+  });
+  f_.Timerformer.OnTimer = [this] { EndPreviousTrick(); };
+}
+
+void ActionButtons::LoadPlayPicture(int entry, platform::Image& button) {
+  f_.LoadGifRes(uikit::PicNumber(f_.PicIds().PlayButtonPicId[entry]), button);
+}
+
+void ActionButtons::LoadSortPicture(int entry, platform::Image& button) {
+  f_.LoadGifRes(uikit::PicNumber(f_.PicIds().SortButtonPicId[entry]), button);
+}
+
+void ActionButtons::Click(int index) {
+  if (index < 0 || index > kRestoreOrder || !f_.Operation.Contains(index)) return;
+  hand::State& hand = s_.states.hand;
+  if (!s_.session.isOnline) return;
+  if (index < kPlayButtons && !hand.myTurn) return;
+  if (!hand.InGame) {
+    hand.myTurn = false;
+    return;
+  }
+  switch (index) {
+    case kPlay:
+      Play();
+      break;
+    case kHint:
+      Hint();
+      break;
+    case kPass:
+      Pass();
+      break;
+    case kPreviousTrick:
+      ShowPreviousTrick();
+      break;
+    case kRestoreOrder:
+      RestoreOrder();
+      break;
+    default:
+      Sort(index);
+      break;
+  }
+}
+
+void ActionButtons::Play() {
+  s_.hand.PlaySelectedCards(false);
+  s_.session.cd.timeOutAuto_Num = 0;
+  t_.restoreAtHandEnd = false;
+  t_.dragLock = false;
+}
+
+void ActionButtons::EndOwnTurn() {
+  s_.session.cd.turnCountdownOn = false;
+  f_.imgDirection.SetVisible(false);
+  f_.Shape2.SetVisible(false);
+  f_.imgNum.SetVisible(false);
+  s_.states.hand.ownTurn = false;
+}
+
+void ActionButtons::ResetPlayButtons() {
+  for (int i = 0; i < kPlayButtons; ++i) {
+    platform::Image& button = f_.Operation[i];
+    button.SetVisible(false);
+    LoadPlayPicture(3 * i, button);
+    button.SetEnabled(false);
+  }
+}
+
+void ActionButtons::Hint() {
+  cards::State& cards = s_.states.cards;
+  const hand::State& hand = s_.states.hand;
+  if (s_.states.social.soundOn) s_.sounds.HintClick();
+  s_.session.cd.timeOutAuto_Num = 0;
+  t_.flushHintIndex = 0;  // the straight-flush button builds its own list again
+  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
+  if (!t_.hintBuilt) {
+    cards::ClearHints(cards);
+    if (hand.lastPlayType == 0) {
+      cards::PromptLead(cards);
+    } else {
+      const int count = std::clamp<int>(hand.lastPlayCount, 0, hand.lastPlayCards.size());
+      cards::PromptFollow(cards, hand.lastPlayType, count,
+                          std::span<const cards::CardCode>(hand.lastPlayCards.data(), count));
+    }
+    t_.hintBuilt = true;
+    t_.hintIndex = 0;
+  }
+  t_.raisedCount = 0;
+  if (hand.lastPlayType != 0 && cards.hintCount == 0) {
+    // Nothing beats the table: the hint passes.
+    EndOwnTurn();
+    ResetPlayButtons();
+    s_.hand.SendPass();
+    return;
+  }
+  if (cards.hintCount == 0) return;
+  if (t_.hintIndex < cards.hintCount) RaiseHintRow(f_, cards, t_.hintIndex + 1, t_.cardTop);
+  t_.hintIndex = static_cast<int16_t>((t_.hintIndex + 1) % cards.hintCount);
+  t_.raisedCount = CountRaised(f_.cardImage0, cards.custom[0], t_.cardTop);
+  if (hand.ownTurn && hand.myTurn) s_.hand.UpdatePlayButton();
+}
+
+void ActionButtons::Pass() {
+  hand::State& hand = s_.states.hand;
+  s_.session.cd.timeOutAuto_Num = 0;
+  if (hand.lastPlayType == 0) return;  // a lead cannot be passed
+  EndOwnTurn();
+  for (int i = 0; i < kPlayButtons; ++i) f_.Operation[i].SetVisible(false);
+  LowerOwnCards(f_.cardImage0, s_.states.cards.custom[0], t_.cardTop);
+  if (hand.myTurn) {
+    hand.myTurn = false;
+    s_.hand.SendPass();
+  }
+  t_.raisedCount = 0;
+  ResetPlayButtons();
+}
+
+void ActionButtons::ShowPreviousTrick() {
+  if (!t_.prevTrickReady) return;
+  t_.prevTrickReady = false;
+  hand::State& hand = s_.states.hand;
+  for (int i = 0; i < kWildFrames; ++i) {
+    if (platform::Image* frame = f_.imgQxkuang.Find(i)) frame->SetVisible(false);
+  }
+  for (int s = 0; s < 4; ++s) {
+    platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
+    // Only what shows now comes back at the end.
+    std::array<int16_t, 34>& reshow = hand.reshowCards[s];
+    int16_t hidden = 0;
+    hand::ForEachTableCard(hand.tableCards, s, [&](int16_t e) {
+      platform::Image& picture = pictures[e];
+      if (!picture.Visible()) return;
+      picture.SetVisible(false);
+      reshow[hidden++] = e;
+    });
+    reshow[hand::kTableCountEntry] = hidden;
+    hand::ForEachTableCard(hand.prevTableCards, s, [&](int16_t e) {
+      pictures[e].SetVisible(true);
+      pictures[e].ZOrder(0);
+    });
+    hand.shownTrickCards[s] = hand.prevTableCards[s];
+  }
+  ButtonsToFront();
+  f_.Timerformer.SetEnabled(true);
+}
+
+void ActionButtons::EndPreviousTrick() {
+  f_.Timerformer.SetEnabled(false);
+  hand::State& hand = s_.states.hand;
+  for (int s = 0; s < 4; ++s) {
+    platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
+    std::array<int16_t, 34>& shown = hand.shownTrickCards[s];
+    std::array<int16_t, 34>& reshowRow = hand.reshowCards[s];
+    hand::ForEachTableCard(hand.shownTrickCards, s,
+                           [&](int16_t e) { pictures[e].SetVisible(false); });
+    shown[hand::kTableCountEntry] = 0;
+    // While the player is to play, the own cards of the running trick stay hidden; after the
+    // hand's result nothing comes back.
+    const bool reshow = hand.InGame && (s != 0 || !f_.Operation[kPlay].Visible());
+    if (reshow) {
+      hand::ForEachTableCard(hand.reshowCards, s, [&](int16_t e) {
+        bool current = false;
+        hand::ForEachTableCard(hand.tableCards, s, [&](int16_t c) { current |= c == e; });
+        if (!current) return;
+        pictures[e].SetVisible(true);
+        pictures[e].ZOrder(0);
+      });
+    }
+    reshowRow[hand::kTableCountEntry] = 0;
+  }
+  ButtonsToFront();
+  t_.prevTrickReady = true;
+}
+
+void ActionButtons::ButtonsToFront() {
+  for (int i = 0; i < kPlayButtons; ++i) {
+    if (f_.Operation[i].Visible()) f_.Operation[i].ZOrder(0);
+  }
+}
+
+void ActionButtons::MarkSortButton(int index) {
+  t_.opButtonLit[index] = true;
+  LoadSortPicture((index - 3) * 2 + 1, f_.Operation[index]);
+  for (int j = kFirstSort; j <= kLastSort; ++j) {
+    if (j == index || !t_.opButtonLit[j]) continue;
+    t_.opButtonLit[j] = false;
+    LoadSortPicture((j - 3) * 2, f_.Operation[j]);
+  }
+}
+
+void ActionButtons::Sort(int index) {
+  MarkSortButton(index);
+  const hand::State& hand = s_.states.hand;
+  cards::State& cards = s_.states.cards;
+  if (!hand.handReceived || cards.custom[0].sum < 2) return;
+  if (hand.ownTurn && hand.myTurn) LoadPlayPicture(0, f_.Operation[kPlay]);
+  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
+  t_.raisedCount = 0;
+  cards.sortMode = static_cast<int16_t>(SortOrderOf(index));
+  f_.SortOwnHand(cards.sortMode);
+}
+
+void ActionButtons::RestoreOrder() {
+  const hand::State& hand = s_.states.hand;
+  cards::State& cards = s_.states.cards;
+  if (!hand.handReceived) return;
+  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
+  t_.raisedCount = 0;
+  if (hand.ownTurn && hand.myTurn) LoadPlayPicture(0, f_.Operation[kPlay]);
+  cards.sortMode = cards::kByValue;
+  f_.SortOwnHand(cards::kByValue);
+  for (int j = kFirstSort; j <= kLastSort; ++j) {
+    if (!t_.opButtonLit[j]) continue;
+    t_.opButtonLit[j] = false;
+    LoadSortPicture((j - 3) * 2, f_.Operation[j]);
+  }
+}
+
+void ActionButtons::Hover(int index) {
+  if (index < 0 || index > kRestoreOrder || IsSortButton(index) || t_.opButtonLit[index]) return;
+  t_.opButtonLit[index] = true;
+  if (index == kPreviousTrick || index == kRestoreOrder) {
+    LoadSortPicture(index * 2 - 5, f_.Operation[index]);
+  } else if (index != kPlay) {
+    LoadPlayPicture(index * 3 + 1, f_.Operation[index]);
+  }
+}
+
+}  // namespace table

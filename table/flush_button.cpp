@@ -1,0 +1,44 @@
+#include "table/flush_button.h"
+
+#include "cards/hints.h"
+#include "table/action_buttons.h"
+#include "table/card_pictures.h"
+
+namespace table {
+namespace {
+
+constexpr int kHoverPicture = 11;  // SortButtonPicId entry; the normal picture is entry 10
+
+}  // namespace
+
+StraightFlushButton::StraightFlushButton(MainForm& form, CardHandlerServices services)
+    : f_(form), s_(services), t_(services.states.table) {
+  f_.imgTongHuaShun.Click = [this] { Click(); };
+  f_.imgTongHuaShun.MouseMove = [this](int, int, double, double) { Hover(); };
+}
+
+void StraightFlushButton::Click() {
+  if (t_.autoPlayOn) return;
+  cards::State& cards = s_.states.cards;
+  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
+  t_.raisedCount = 0;
+  t_.hintBuilt = false;  // the hint button builds its own list again
+  if (t_.flushHintIndex == 0) {
+    cards::ClearHints(cards);
+    cards::PromptStraightFlush(cards);
+  }
+  if (cards.hintCount == 0) return;
+  if (t_.flushHintIndex < cards.hintCount)
+    RaiseHintRow(f_, cards, t_.flushHintIndex + 1, t_.cardTop);
+  t_.flushHintIndex = static_cast<int16_t>((t_.flushHintIndex + 1) % cards.hintCount);
+  t_.raisedCount = CountRaised(f_.cardImage0, cards.custom[0], t_.cardTop);
+}
+
+void StraightFlushButton::Hover() {
+  platform::Image& button = f_.imgTongHuaShun;
+  if (button.Tag() != "0") return;
+  button.SetTag("1");
+  f_.LoadGifRes(uikit::PicNumber(f_.PicIds().SortButtonPicId[kHoverPicture]), button);
+}
+
+}  // namespace table

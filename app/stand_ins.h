@@ -48,6 +48,7 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
   void SetPropCaption(const std::string&) override {}
+  void PropLabelToFront() override {}
 };
 
 // The economy's calls of its parts not built yet (jade tasks), on top of the built ones.

@@ -77,6 +77,7 @@ class Economy : public session::EconomyCalls {
   void StartChestPick() override;
   void OpenChest(int16_t index) override;
   void SetPropCaption(const std::string& text) override;
+  void PropLabelToFront() override;
   void HideExchangeShop() override;
 
   // The decoder's records.

@@ -40,4 +40,6 @@ void Economy::OpenChest(int16_t index) { plugin.OpenChest(index); }
 
 void Economy::SetPropCaption(const std::string& text) { plugin.SetPropCaption(text); }
 
+void Economy::PropLabelToFront() { plugin.LbProp.ZOrder(0); }
+
 }  // namespace economy

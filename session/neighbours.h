@@ -180,6 +180,7 @@ class EconomyCalls {
   virtual void StartChestPick() = 0;
   virtual void OpenChest(int16_t index) = 0;
   virtual void SetPropCaption(const std::string& text) = 0;  // LbProp, the chest countdown
+  virtual void PropLabelToFront() = 0;  // LbProp above the hand's cards and results
 };
 
 // The tournament.

@@ -99,6 +99,12 @@ inline std::vector<std::string> ListRows(const platform::ListBox& list) {
   return rows;
 }
 
+// Whether control a is stacked in front of control b, its sibling.
+inline bool InFront(const platform::Control& a, const platform::Control& b) {
+  const QObjectList& stack = a.Widget()->parentWidget()->children();  // back to front
+  return stack.indexOf(a.Widget()) > stack.indexOf(b.Widget());
+}
+
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
 inline const char* const kAccounts[] = {"player1", "bot1", "bot2", "bot3"};
 inline const uint8_t kSeats[] = {kOwnSeat, 8, 1, 2};

@@ -55,13 +55,10 @@ class RoundClient : public ClientOnFakes {
     for (int i = 0; i < 400 && client.economy.chestRoundOn; ++i) clock.Advance(50);
   }
   economy::PluginBridge& bridge() { return client.economyCalls->plugin; }
-  std::vector<std::string> Rows(platform::ListBox& list) {
-    std::vector<std::string> rows;
-    for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
-    return rows;
-  }
   // The hand history's rows of the player: one a hand shown.
-  std::vector<std::string> Grades() { return Rows(client.scoreWindows->Hero.Grade[0]); }
+  std::vector<std::string> Grades() {
+    return app::testing::ListRows(client.scoreWindows->Hero.Grade[0]);
+  }
   // The hand's records reached the display each once, in order of arrival.
   bool ShownInOrder() {
     return client.hand.handNo == 1 && Grades() == std::vector<std::string>{"300"} &&
@@ -117,6 +114,8 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
   EXPECT_EQ(plugin.CallsOf("ShowGif"), (std::vector<std::string>{"ShowGif 1 1", "ShowGif 1 0"}));
   EXPECT_EQ(plugin.CallsOf("InitShowNext"), std::vector<std::string>{"InitShowNext 0"});
   EXPECT_TRUE(ShownInOrder());
+  EXPECT_TRUE(
+      app::testing::InFront(label(), client.mainForm->Level[0]));  // the display ends with it
   clock.Advance(5000);
   EXPECT_TRUE(ShownInOrder());
 
@@ -165,7 +164,8 @@ TEST(ChestRounds, TheResultWaitsForTheRoundAndShowsOnce) {
     EXPECT_EQ(f.bridge().LbProp.Caption(), "你得到100金币\r\n好运\r\n再来");
     EXPECT_TRUE(f.ShownInOrder());
     // After the opening rows (the stake, the gold at the start), the round's line.
-    const std::vector<std::string> board = f.Rows(f.client.scoreWindows->Score.State[0]);
+    const std::vector<std::string> board =
+        app::testing::ListRows(f.client.scoreWindows->Score.State[0]);
     ASSERT_GE(board.size(), 3u);
     EXPECT_EQ(board[2], "宝箱奖励");
     EXPECT_FALSE(f.client.scoreWindows->Score.Visible());
@@ -294,10 +294,14 @@ TEST_F(ChestRound, LeavingWithResultsHeldReplaysNothing) {
 }
 
 TEST(ChestRounds, StayingAtTheTableShowsTheResultsHeld) {
+  // The server switches the plug-in off for this player (byte 255), or the plug-in refuses a
+  // player who sits down.
   struct Case {
     const char* name;
-    bool duringRound;
-  } cases[] = {{"waiting for the plug-in", false}, {"during the round", true}};
+    bool duringRound, refused;
+  } cases[] = {{"switched off waiting for the plug-in", false, false},
+               {"switched off during the round", true, false},
+               {"a player refused during the round", true, true}};
   int k = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -308,9 +312,11 @@ TEST(ChestRounds, StayingAtTheTableShowsTheResultsHeld) {
     f.Receive(Command(46));
     for (const Record& r : f.records) f.Receive(r);
     EXPECT_EQ(f.client.economy.chestRoundOn, c.duringRound);
-    // The server switches the plug-in off for this player (byte 255).
-    dispatch::PlayerInfo info = app::testing::PlayerAt(kOwnSeat, "玩家", "player1");
-    info.pluginOff = true;
+    dispatch::PlayerInfo info = c.refused ? app::testing::PlayerAt(8, "东", "bot1")
+                                          : app::testing::PlayerAt(kOwnSeat, "玩家", "player1");
+    info.pluginOff = !c.refused;
+    info.detail.gold = 100;
+    f.plugin.acceptsUsers = !c.refused;
     f.Receive(app::testing::Tagged(dispatch::WritePlayerInfo(info)));
     EXPECT_EQ(f.client.economy.PropState, -1);
     EXPECT_EQ(f.plugin.CallsOf("InitExit"), std::vector<std::string>{"InitExit 0"});

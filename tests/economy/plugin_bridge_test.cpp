@@ -3,6 +3,7 @@
 // fail inside the plug-in.
 #include <gtest/gtest.h>
 
+#include "social/outgoing_chat.h"
 #include "tests/economy/plugin_client.h"
 
 namespace economy_test {
@@ -115,25 +116,27 @@ class Bridge : public PluginClient {};
 TEST_F(Bridge, RequestsOfTheQueue) {
   ASSERT_TRUE(StartPlugin());
   Sent();
-  int cardShown = 0;
-  form().Tou[2].MouseMove = [&cardShown](int, int, double, double) { ++cardShown; };
-  economy::PropRequest record;
-  record.kind = 2;
+  std::vector<int> cardShown;
+  for (int s = 0; s < 4; ++s) {
+    form().Tou[s].MouseMove = [&cardShown, s](int, int, double, double) { cardShown.push_back(s); };
+  }
+  auto request = [](int16_t kind, const std::string& text) {
+    economy::PropRequest r;
+    r.kind = kind;
+    r.text = text;
+    return r;
+  };
+  economy::PropRequest record = request(2, "");
   record.record.assign(272, 0);
   record.record[3] = 45;
   record.record[16] = 9;
   economy::PropRequest shortRecord = record;
   shortRecord.record.resize(271);
-  economy::PropRequest text;
-  text.kind = 0;
-  text.text = "道具公告";
-  economy::PropRequest card;
-  card.kind = 5;
-  card.text = "2";
-  economy::PropRequest unknown;
-  unknown.kind = 9;
-  unknown.text = "1";
-  plugin.queue = {record, shortRecord, text, card, unknown};
+  // A private chat line to seats 0 and 4 does not exist; to seat 2 it starts. The info card
+  // of seat 0 exists.
+  plugin.queue = {record,          shortRecord,     request(0, "道具公告"),
+                  request(3, "0"), request(3, "4"), request(3, "2"),
+                  request(5, "2"), request(5, "0"), request(9, "1")};
   Ticks(20);
 
   const std::vector<session::Record> sent = Sent();
@@ -141,7 +144,8 @@ TEST_F(Bridge, RequestsOfTheQueue) {
   EXPECT_EQ(sent[0][3], 45);
   EXPECT_EQ(sent[0][16], 9);
   EXPECT_EQ(Ticker(1), "道具公告");  // below the welcome line
-  EXPECT_EQ(cardShown, 1);
+  EXPECT_EQ(form().Chat.Text(), social::PrivatePrefix("北"));
+  EXPECT_EQ(cardShown, (std::vector<int>{2, 0}));
   EXPECT_TRUE(plugin.queue.empty());
 }
 

@@ -57,10 +57,10 @@ Client::Client(const ClientOptions& options)
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
-      economyWindows(std::make_unique<EconomyWindowsPort>(*chat)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat, *scoreWindows)),
+      economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
-          urlOpener, Or(options.programFolder, ProgramFolder), pluginLoader,
+          urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows, pluginLoader,
           [this] { handFlow->ShowSavedResults(); }})),
       economyHand(*economyCalls),
       plugin(economyCalls->plugin),
@@ -68,9 +68,8 @@ Client::Client(const ClientOptions& options)
       socialCalls(std::make_unique<social::SessionPort>(
           sounds, *chat, Or(options.programFolder, ProgramFolder),
           [this] { return mainForm->WindowState() == 1; })),
-      handFlow(std::make_unique<hand::HandFlow>(
-          hand::HandServices{clock, socket, session, States(), *mainForm, *frmTuoGuan, *tableCalls,
-                             *socialCalls, *economyCalls, sounds, *scoreWindows})),
+      handFlow(std::make_unique<hand::HandFlow>(HandServices())),
+      tributeButton(std::make_unique<hand::TributeButton>(HandServices())),
       cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers())),
       actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
       flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
@@ -105,11 +104,8 @@ Client::Client(const ClientOptions& options)
                     *handFlow,
                     *scoreWindows,
                     sounds});
-  // Until the economy's jade step shows the score board, its tick does it here.
-  economyCalls->scorePanelStep = [this] {
-    if (ScorePanelDue(economy, clock.TickMs())) scoreWindows->ShowScore();
-  };
   tableCalls->BindCards(*cardSelection);
+  cardSelection->isCanGPai = [this] { tributeButton->isCanGPai(); };
   matchPanels->Bind(*tournamentModule);
   mainForm->BindTournament(*matchPanels);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
@@ -127,6 +123,11 @@ Client::~Client() = default;
 
 session::States Client::States() {
   return {cards, table, hand, dispatch, social, economy, tournament};
+}
+
+hand::HandServices Client::HandServices() {
+  return {clock,       socket,       session,       States(), *mainForm,    *frmTuoGuan,
+          *tableCalls, *socialCalls, *economyCalls, sounds,   *scoreWindows};
 }
 
 table::CardHandlerServices Client::CardHandlers() { return {session, States(), *handFlow, sounds}; }

@@ -15,6 +15,7 @@
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
 #include "hand/state.h"
+#include "hand/tribute_button.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
 #include "platform/library.h"
@@ -127,15 +128,20 @@ class IncomingChat : public dispatch::ChatCalls {
   social::Chat& chat_;
 };
 
-// The windows the economy hides under its announcement: the emoticon picker; the rest is not
-// built yet.
+// The windows the economy hides under its announcement: the emoticon picker, the score board
+// and the hand history; the rules window is not built yet.
 class EconomyWindowsPort : public EconomyWindowsStandIn {
  public:
-  explicit EconomyWindowsPort(social::Chat& chat) : chat_(chat) {}
-  void HideWindowsUnderAnnouncement() override { chat_.frmBiaoqing.Hide(); }
+  EconomyWindowsPort(social::Chat& chat, hand::ScoreWindows& score) : chat_(chat), score_(score) {}
+  void HideWindowsUnderAnnouncement() override {
+    chat_.frmBiaoqing.Hide();
+    score_.Score.Hide();
+    score_.Hero.Hide();
+  }
 
  private:
   social::Chat& chat_;
+  hand::ScoreWindows& score_;
 };
 
 // The dispatcher's calls of the props plug-in, to the economy's bridge.
@@ -198,13 +204,14 @@ struct Client {
   // The economy, on stand-ins of its parts and windows not built yet, with its props plug-in
   // bridge.
   std::unique_ptr<EconomyWindowsPort> economyWindows;
-  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
+  std::unique_ptr<economy::Economy> economyCalls;
   EconomyHandPort economyHand;
   PluginPort plugin;
   // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<social::SessionPort> socialCalls;
   std::unique_ptr<hand::HandFlow> handFlow;
+  std::unique_ptr<hand::TributeButton> tributeButton;
   // The table's handlers of the own cards, the action buttons and the straight-flush button.
   std::unique_ptr<table::CardSelection> cardSelection;
   std::unique_ptr<table::ActionButtons> actionButtons;
@@ -226,6 +233,7 @@ struct Client {
 
   session::States States();
   session::Neighbours Neighbours();
+  hand::HandServices HandServices();
   table::CardHandlerServices CardHandlers();
 };
 

@@ -37,6 +37,8 @@ class MatchRoutes : public tournament::MatchHandlers {
   void OnGoldSelf(const economy::GoldSelf& r) override { e_.OnGoldSelf(r); }
   void OnGoldOther(const economy::GoldOther& r) override { e_.OnGoldOther(r); }
   void OnMarqueeText(const economy::MarqueeText& r) override { e_.OnMarqueeText(r); }
+  void OnBigPrizeReply(const economy::BigPrizeReply& r) override { e_.OnBigPrizeReply(r); }
+  void OnPrizeNotice(const economy::PrizeNotice& r) override { e_.OnPrizeNotice(r); }
 
  private:
   tournament::MatchHandlers& t_;

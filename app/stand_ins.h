@@ -2,13 +2,11 @@
 // The subsystems and parts of the table window that are not built yet: what the session layer
 // calls of them does nothing here. This file is the list of what is missing; each class goes
 // (or loses its calls) as its owner lands.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "dispatch/calls.h"
 #include "economy/economy_windows.h"
-#include "economy/state.h"
 #include "session/neighbours.h"
 
 namespace app {
@@ -21,14 +19,15 @@ class TableStandIn : public TableCalls {
   void ShowShuffleScreen() override {}
 };
 
-// What the economy has built, doing nothing: the base of EconomyStandIn where the session is
-// tested without the economy. The props plug-in is never there: nothing queued, no score
-// information.
-class EconomyBuiltStandIn : public session::EconomyCalls {
+// The economy doing nothing, for the session tested without it. The props plug-in is never
+// there: nothing queued, no score information.
+class EconomyStandIn : public session::EconomyCalls {
  public:
   void InitPrizeChip() override {}
   void InitGoodsPic() override {}
   bool GetAllGoods() override { return true; }
+  void InitJadeTask() override {}
+  void HideJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
   void HideExchangeShop() override {}
@@ -51,32 +50,8 @@ class EconomyBuiltStandIn : public session::EconomyCalls {
   void PropLabelToFront() override {}
 };
 
-// The economy's calls of its parts not built yet (jade tasks), on top of the built ones.
-template <typename Built = EconomyBuiltStandIn>
-class EconomyStandIn : public Built {
- public:
-  using Built::Built;
-  void InitJadeTask() override {}
-  void HideJadeTask() override {}
-  // The score board's step, until the economy's jade step shows it: see ScorePanelDue.
-  void PerTickWork() override {
-    Built::PerTickWork();
-    if (scorePanelStep) scorePanelStep();
-  }
-
-  std::function<void()> scorePanelStep;
-};
-
-// The score board marked by the result display is due once more than 2000 ms have passed since
-// scorePanelTime; true once, when it is (the mark is then taken down).
-inline bool ScorePanelDue(economy::State& e, uint32_t nowMs) {
-  if (!e.scorePanelPending || nowMs - e.scorePanelTime <= 2000) return false;
-  e.scorePanelPending = false;
-  return true;
-}
-
-// The windows the economy reaches that are not built yet: the rules window, the honour list and
-// the scrolling text line.
+// The windows the economy reaches that are not built yet: the rules window and the scrolling text
+// line.
 class EconomyWindowsStandIn : public economy::EconomyWindows {
  public:
   void HideWindowsUnderAnnouncement() override {}

@@ -57,6 +57,16 @@ void ShowWatchCards(Context& c) {
 
 }  // namespace
 
+void ShowCardCounts(Context& c, bool cardBacks) {
+  table::MainForm& f = c.form;
+  for (int i = 0; i < 3; ++i) {
+    f.ImgNumpai[i].SetVisible(cardBacks);
+    f.lblNumpai[i].SetVisible(true);
+    f.lblNumpai[i].ZOrder(0);
+    f.lblNumpai[i].SetCaption(std::to_string(c.n.cards.custom[i + 1].sum));
+  }
+}
+
 void OnDeal(Context& c, const Record& m) {
   const std::optional<DealRecord> deal = ReadDeal(m);
   if (!deal) return;
@@ -87,6 +97,9 @@ void OnDeal(Context& c, const Record& m) {
   ReleaseHeld(c, st.HeldPropMsg2, st.holdPropMsg2);
   st.HoldLeaveMsg = st.holdPropMsg1 = st.holdPropMsg2 = false;
   d.HandStarted = 1;
+  // Nothing of an earlier hand's tribute can be received in this one.
+  d.tributeSeats = {};
+  table.tributeCardIdx = -1;
   table.shufflePageOk = false;
   if (c.n.economy.PropState != 0) c.n.economyCalls.ResetPropShow();
   hand.ownTurn = false;
@@ -133,12 +146,7 @@ void OnDeal(Context& c, const Record& m) {
   f.imgTongHuaShun.SetVisible(true);
   d.wealthMultipleText = d.isWealthMutiple != 0 ? f.lbwealth.Caption() : "1";
   for (int i = 0; i < 4; ++i) d.handStartGold[i] = d.Detail[i].gold;
-  for (int i = 0; i < 3; ++i) {
-    f.ImgNumpai[i].SetVisible(true);
-    f.lblNumpai[i].SetVisible(true);
-    f.lblNumpai[i].ZOrder(0);
-    f.lblNumpai[i].SetCaption(std::to_string(cards.custom[i + 1].sum));
-  }
+  ShowCardCounts(c, true);
   table.dragDisabled = true;
   st.cd.countdownSecs = kWatchCardsSeconds;
   st.cd.watchCardsOn = true;

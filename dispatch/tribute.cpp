@@ -1,9 +1,74 @@
-// The tribute card exchange, command 3.
+// The tribute card record, command 3: the given card shown at the giver's seat; the record that
+// closes the tribute (byte 12 = 1) also swaps the shown cards of one or two pairs of seats, and
+// the card the own seat's partner in the swap gave joins the own hand in place of the one the
+// player gave.
+#include "cards/seat_hands.h"
 #include "dispatch/routes.h"
+#include "dispatch/tribute_rules.h"
 
 namespace dispatch {
+namespace {
 
-// Comes with its own change; until then the record changes nothing.
-void OnTribute(Context&, const Record&) {}
+// The shown card of seat p into the own hand, at the next free slot and in the picture element
+// of the card the player gave; only when the player gave a card this hand and p showed one.
+void ReceiveCard(Context& c, int p) {
+  table::State& table = c.n.table;
+  cards::SeatRecord& own = c.n.cards.custom[0];
+  const std::array<int16_t, 2>& row = c.st().tributeSeats[p];
+  const cards::CardCode shown = cards::MakeCard(row[0], row[1]);
+  const int element = table.tributeCardIdx;
+  if (!cards::IsDeckCard(shown) || element < 0 || element >= cards::kElementCount || own.sum < 0 ||
+      own.sum >= cards::kSlotCount)
+    return;
+  table.tributeCardIdx = -1;  // one card received for the one given
+  own.cards[own.sum] = {ReceivedTributeCard(shown, table.tributeCardId),
+                        static_cast<int16_t>(element)};
+  table::MainForm& f = c.form;
+  f.cardView.SetCardPicture(0, element, cards::CardPictureIndex(shown));
+  platform::Image& picture = f.cardImage0[element];
+  picture.SetStretch(true);
+  picture.SetTop(table.cardTop);
+  picture.SetVisible(true);
+  picture.ZOrder(0);
+  ++own.sum;
+  for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
+  c.n.tableCalls.SortOwnHand(cards::kByValue);
+  // The hint lists were built from the old hand.
+  table.hintIndex = 0;
+  table.hintBuilt = false;
+  table.flushHintIndex = 0;
+}
+
+}  // namespace
+
+void OnTribute(Context& c, const Record& m) {
+  const std::optional<TributeExchange> r = ReadTributeExchange(m);
+  if (!r) return;
+  table::MainForm& f = c.form;
+  const uint8_t ownSeat = c.n.cards.custom[0].seat;
+
+  if (f.imggong.Visible()) f.imggong.SetVisible(false);
+  // A card outside the deck is neither shown nor kept for the exchange.
+  if (const std::optional<cards::CardCode> card = ShownTributeCard(*r)) {
+    const int g = cards::RelativeSeat(r->seatBit, ownSeat);
+    c.st().tributeSeats[g] = {r->tributeRank, r->tributeSuit};
+    f.LoadGifRes(cards::CardPictureIndex(*card), f.imggpai[g]);
+    f.imggpai[g].SetVisible(true);
+    f.imggpai[g].ZOrder(0);
+  }
+
+  if (r->exchangeNow == 1) {
+    f.imgdedai.SetVisible(false);
+    c.session.cd.tributeCountdownOn = false;
+    if (!c.hand.DelayMs(2000)) return;  // a reset ended the pause
+    const TributeSwap swap = DecideTributeSwap(*r, ownSeat);
+    if (swap.players != 0) {
+      if (!c.hand.TributeFlash(swap.players, swap.withSeat0, swap.seatA, swap.seatB)) return;
+      if (swap.receiveFrom >= 0) ReceiveCard(c, swap.receiveFrom);
+    }
+  }
+
+  ShowCardCounts(c, true);
+}
 
 }  // namespace dispatch

@@ -188,7 +188,7 @@ void BetBarControls::Layout(table::Scale s) {
   lb_chipinfo.Move(240 * s.x, 1200 * s.y, 6255 * s.x, 3975 * s.y);
 
   bt_prizesort.SetTag("0");
-  Load(kPrizeListPicture, bt_prizesort);
+  Load(kPrizeListPictures.normal, bt_prizesort);
   Pic_prizesort.Move(150 * s.x, 200 * s.y, 717 * s.x, 293 * s.y);
   Pic_prizesort.SetVisible(false);
   lb_chipinfo.SetCaption(RulesText());

@@ -4,6 +4,7 @@
 // Pic_chipinfo; and the lottery and big-prize controls, which the bar's reset places and hides.
 // The bar and the panels place their own children in twips.
 #include "economy/hover.h"
+#include "economy/lottery.h"
 #include "platform/forms.h"
 #include "table/geometry.h"
 #include "uikit/sprite_sheet.h"
@@ -21,10 +22,9 @@ constexpr ButtonPictures kBuyAddPictures{1105, 1106};
 constexpr ButtonPictures kBuyReducePictures{1103, 1104};
 constexpr ButtonPictures kBuyClosePictures{1107, 1108};
 constexpr int kRechargePictureBase = 1015;  // + 3 x index
-constexpr int kPrizeListPicture = 964;
+constexpr ButtonPictures kPrizeListPictures{964, 965};
 constexpr int kLotteryBannerPicture = 1026;
 constexpr int kLotteryDigitsPicture = 1025;
-constexpr int kLotteryDigits = 11;  // APNG_prizenum 0..10
 
 // The five lines of the betting rules.
 extern const char* const kChipRules[5];
@@ -39,7 +39,7 @@ struct BetBarControls {
 
   // The bet bar.
   platform::PictureBox Pic_prize;
-  platform::Image Img_yan;                      // rules button
+  platform::Image Img_yan;                           // rules button
   platform::ControlArray<platform::Label> Lb_prize;  // the pool's twelve characters
   platform::Image Img_reduce_bt;
   platform::TextBox Txt_chip;  // the bet per hand

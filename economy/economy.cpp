@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "economy/betting.h"
+#include "economy/big_prize_list.h"
 #include "economy/gold.h"
 #include "economy/goods.h"
+#include "economy/lottery.h"
+#include "economy/prize_notice.h"
 #include "economy/prize_pool.h"
 #include "economy/props_bag.h"
 #include "session/send_queue.h"
@@ -30,6 +33,12 @@ Economy::Economy(EconomyContext ctx)
               ctx.pluginLoader, ctx.programFolder, ctx.showSavedResults}),
       pic_chly_back(ctx.form.Pic1),
       lbl_info(pic_chly_back),
+      afterHand(ctx.st, ctx.form, bar, ctx.clock, ctx.scoreWindows, [this] { SendReady(); }),
+      prizeBoard(ctx.st, bar, ctx.others.tournament.rankColors,
+                 [this](int32_t newest) {
+                   session::Record r = WriteBigPrizeRequest(newest);
+                   session::SendMatchMsg(ctx_.session, ctx_.others.dispatch.SessionTag, r);
+                 }),
       ctx_(std::move(ctx)),
       st_(ctx_.st),
       pages_(st_.links, ctx_.others.cards.custom[0].name, ctx_.session.cmdLine.hallSessionKey,
@@ -102,6 +111,8 @@ void Economy::InitPrizeChip() {
   st_.skipBetOnce = false;
   bar.Img_chip_bt.SetEnabled(true);
   st_.max_buy_num = 0;
+  ResetLottery(st_);
+  ClearBigPrizeList(st_);
 }
 
 void Economy::InitGoodsPic() {
@@ -124,7 +135,10 @@ bool Economy::GetAllGoods() {
   return ok;
 }
 
+void Economy::InitJadeTask() { afterHand.InitJadeTask(ctx_.form.TableScale()); }
+
 void Economy::PerTickWork() {
+  afterHand.PerTick();
   if (st_.ReMyPrizeWeiState) ShowPool(ShowPrizePool(st_, ctx_.clock.TickMs()));
 }
 
@@ -135,7 +149,8 @@ void Economy::ApplyChip(bool force) {
   std::string text = owned <= 0 ? "0" : saved > owned ? "1" : std::to_string(saved);
   bar.Txt_chip.SetText(text);  // the bet box check runs on a change
   const double bet = WholeValue(bar.Txt_chip.Text());
-  if (bet > 0 && (bet != old || force)) SendChipCmd(kChipBet, kCigaretteId, static_cast<int32_t>(bet));
+  if (bet > 0 && (bet != old || force))
+    SendChipCmd(kChipBet, kCigaretteId, static_cast<int32_t>(bet));
 }
 
 // Records.
@@ -184,6 +199,45 @@ void Economy::OnGoldOther(const GoldOther& g) {
 
 void Economy::OnMarqueeText(const MarqueeText& m) { ctx_.windows.AddMarquee(m.text); }
 
+void Economy::OnBigPrizeReply(const BigPrizeReply& r) { prizeBoard.ReadBigPrizeList(r); }
+
+void Economy::OnPrizeNotice(const PrizeNotice& n) {
+  using Kind = PrizeNoticeAction::Kind;
+  const PrizeNoticeAction a = DecidePrizeNotice(n);
+  switch (a.kind) {
+    case Kind::kIgnore:
+      break;
+    case Kind::kPrizePool:
+      SetPrizePool(a.amount);
+      break;
+    case Kind::kSysLine:
+      AddSysMsg(ctx_.log, a.text);
+      break;
+    case Kind::kMarquee:
+      if (a.colour == 0) {
+        ctx_.form.moveWord1.Add(a.text);
+      } else {
+        ctx_.form.moveWord1.Add(a.text, a.colour);
+      }
+      AddSysMsg(ctx_.log, a.text);
+      break;
+    case Kind::kHandPrize:
+      st_.prizeAmount = a.hand.prizeAmount;
+      st_.jadeDigits = a.hand.jadeDigits;
+      if (a.hand.jadeWon) afterHand.ShowJadeTaskDone();
+      if (st_.prizeAmount > 0) {
+        st_.prizeShowPending = true;
+      } else {
+        st_.ReMyPrizeWeiState = false;
+      }
+      break;
+    case Kind::kWealth:
+      ctx_.form.lbwealth.SetCaption(a.text);
+      ctx_.others.dispatch.wealthMultipleText = a.text;
+      break;
+  }
+}
+
 void Economy::SetSeatGold(int seat, double gold) {
   ctx_.others.dispatch.Detail[seat].gold = gold;
   if (platform::Label* cash = ctx_.form.Cash.Find(seat)) cash->SetCaption(GoldCaption(gold));
@@ -226,6 +280,12 @@ void Economy::ShowPool(const std::vector<PoolLabelChange>& changes) {
     label.SetVisible(c.visible);
     if (c.visible) label.Refresh();
   }
+}
+
+void Economy::SendReady() {
+  session::CmdRecord ready{
+      session::kCmdReadyOrLeave, 0, ctx_.others.cards.custom[0].seat, 0, {0, 0, 0, 1}};
+  session::SendCmdRecord(ctx_.session, ctx_.others, ready);
 }
 
 void Economy::Send95() {

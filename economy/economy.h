@@ -1,15 +1,18 @@
 #pragma once
 // The economy as the client binds it: the goods catalogue, the props bag, betting and purchase
 // with the bet bar and the purchase and rules panels, the prize pool, the gold changes, the
-// goods window, the VIP panel, the exchange shop and the props plug-in bridge. Its record
-// handlers are called by the tournament and economy decoder; the dispatcher calls OnDeal at the
-// deal and OnHandResult for each hand-result record.
+// goods window, the VIP panel, the exchange shop, the prize notices with the displays after a
+// hand, the big-prize board and the props plug-in bridge. Its record handlers are called by the
+// tournament and economy decoder; the dispatcher calls OnDeal at the deal and OnHandResult for
+// each hand-result record.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "economy/after_hand.h"
 #include "economy/bet_bar.h"
+#include "economy/big_prize_board.h"
 #include "economy/economy_windows.h"
 #include "economy/exchange_shop.h"
 #include "economy/goods_window.h"
@@ -19,6 +22,7 @@
 #include "economy/records.h"
 #include "economy/state.h"
 #include "economy/vip.h"
+#include "hand/score_windows.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/url_opener.h"
@@ -42,6 +46,7 @@ struct EconomyContext {
   platform::UrlOpener& urlOpener;  // the operator's pages
   // Home of operator.ini (empty: no settings) and of the props plug-in's library.
   std::string programFolder;
+  hand::ScoreWindows& scoreWindows;  // the hand's score board, shown after a hand's displays
   // The props plug-in: the loader of its library, and the result display that it defers (the
   // result records held for it, each shown once, in order).
   platform::LibraryLoader& pluginLoader;
@@ -58,7 +63,9 @@ class Economy : public session::EconomyCalls {
   void InitPrizeChip() override;
   void InitGoodsPic() override;
   bool GetAllGoods() override;
-  void PerTickWork() override;  // rolls the prize pool
+  void InitJadeTask() override;
+  // The displays after a hand, then the prize pool's roll.
+  void PerTickWork() override;
   void ApplyChip(bool force) override;
   // The props plug-in bridge's (economy_plugin.cpp).
   void ExitGameDll(int16_t kind) override;
@@ -81,11 +88,18 @@ class Economy : public session::EconomyCalls {
   void HideExchangeShop() override;
 
   // The decoder's records.
-  void OnPropsBag(const PropsBag& bag);      // 85
-  void OnPropsItem(const PropsEntry& item);  // 86
-  void OnGoldSelf(const GoldSelf& g);        // 91
-  void OnGoldOther(const GoldOther& g);      // 92
-  void OnMarqueeText(const MarqueeText& m);  // 93
+  void OnPropsBag(const PropsBag& bag);          // 85
+  void OnPropsItem(const PropsEntry& item);      // 86
+  void OnGoldSelf(const GoldSelf& g);            // 91
+  void OnGoldOther(const GoldOther& g);          // 92
+  void OnMarqueeText(const MarqueeText& m);      // 93
+  void OnBigPrizeReply(const BigPrizeReply& r);  // 94
+  void OnPrizeNotice(const PrizeNotice& n);      // 95
+
+  // The start button's call: the displays after a hand jump to their end, then the ready.
+  void SkipJadeAnim() { afterHand.SkipJadeAnim(); }
+  // The new-hand clearing and the result display hide the jade task panel.
+  void HideJadeTask() override { afterHand.HideJadeTask(); }
 
   // The dispatcher's steps: the deal (command 1), and each of the hand's result records
   // (command 9), of which only the first sends the order held during the hand.
@@ -100,8 +114,8 @@ class Economy : public session::EconomyCalls {
   void SendChipCmd(uint8_t sub, int32_t item, int32_t value);
   // What the table's own handlers call. Esc: the purchase panel, the rules panel and the goods
   // window hidden when shown (the goods window is made on first use, also by this). The table's
-  // (and the location bar's) mouse move: the goods and jade-exchange buttons back to their
-  // normal pictures. A click on the table: the VIP panel hidden.
+  // (and the location bar's) mouse move: the goods, jade-exchange and big-prize list buttons back
+  // to their normal pictures. A click on the table: the VIP panel hidden.
   void HidePanelsOnEsc();
   void ResetTableHover();
   void HideVipPanel();
@@ -118,6 +132,8 @@ class Economy : public session::EconomyCalls {
   // The announcement of a new entry certificate, and its text.
   platform::PictureBox pic_chly_back;
   platform::Label lbl_info;
+  AfterHand afterHand;
+  BigPrizeBoard prizeBoard;
 
  private:
   double Gold() const;
@@ -127,6 +143,7 @@ class Economy : public session::EconomyCalls {
   int32_t MaxBet();
   void SetSeatGold(int seat, double gold);
   void ShowPool(const std::vector<PoolLabelChange>& changes);
+  void SendReady();
   void ShowAnnouncement();
   void HideAnnouncement();
 

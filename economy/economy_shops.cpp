@@ -46,6 +46,7 @@ void Economy::ResetTableHover() {
     st_.bankHover = false;
   }
   PutBackUnlit(ctx_.form.ImgJadeExch, kJadeExchangePictures);
+  PutBackUnlit(bar.bt_prizesort, kPrizeListPictures);
 }
 
 void Economy::HideVipPanel() { vip_.Close(); }

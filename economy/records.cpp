@@ -115,6 +115,13 @@ Record WriteChipCmd(uint8_t sub, int32_t item, int32_t value) {
   return r;
 }
 
+Record WriteBigPrizeRequest(int32_t newestId) {
+  Record r{};
+  r[session::kCmdOffset] = kCmdBigPrize;
+  session::WriteLe32(r, 16, static_cast<uint32_t>(newestId));
+  return r;
+}
+
 Record WritePrizePoolQuery() {
   Record r{};
   r[session::kCmdOffset] = kCmdPrizeInfo;

@@ -41,18 +41,7 @@ struct MarqueeText {
 };
 std::optional<MarqueeText> ReadMarqueeText(const session::Record& r);
 
-// 94: big-prize list records.
-struct BigPrizeInfo {
-  int32_t id = 0;  // newer records have higher ids; 0: empty
-  std::string name;
-  int32_t time = 0;       // epoch seconds
-  std::string prizeText;  // at most 22 bytes of the prize name, "..." when cut
-  int16_t val16 = 0;      // cigarettes
-  int32_t val32 = 0;      // gold
-  std::vector<int32_t> goodsIds;
-  std::vector<int32_t> goodsNums;
-  uint8_t flag = 0;  // records of one category share a pinned slot; 255: never pinned
-};
+// 94: big-prize list records (BigPrizeInfo in state.h).
 struct BigPrizeReply {
   uint8_t subKind = 0;  // only 4 is handled
   bool stale = false;   // byte 17 is 255
@@ -74,6 +63,11 @@ constexpr uint8_t kCmdChip = 93;
 constexpr uint8_t kChipBuy = 2;
 constexpr uint8_t kChipBet = 3;
 session::Record WriteChipCmd(uint8_t sub, int32_t item, int32_t value);
+
+// Sent 94: the big-prize list asked for, after the newest id held (bytes 16..19, low byte
+// first; 0 for all).
+constexpr uint8_t kCmdBigPrize = 94;
+session::Record WriteBigPrizeRequest(int32_t newestId);
 
 // Sent 95: the prize-pool query, the command alone.
 constexpr uint8_t kCmdPrizeInfo = 95;

@@ -55,6 +55,19 @@ struct OperatorLinks {
   std::string onlinePayPath;  // the online payment page, "/..." on the site
 };
 
+// One winner of the big-prize list (command 94).
+struct BigPrizeInfo {
+  int32_t id = 0;  // newer records have higher ids; 0: empty
+  std::string name;
+  int32_t time = 0;       // epoch seconds
+  std::string prizeText;  // at most 22 bytes of the prize name, "..." when cut
+  int16_t val16 = 0;      // cigarettes
+  int32_t val32 = 0;      // gold
+  std::vector<int32_t> goodsIds;
+  std::vector<int32_t> goodsNums;
+  uint8_t flag = 0;  // records of one category share a pinned slot; 255: never pinned
+};
+
 // One props-bag entry: goods id, number held, the goods' entry in AllGoods (0: not there).
 struct PropsEntry {
   int32_t itemId = 0;
@@ -114,6 +127,32 @@ struct State {
   uint8_t RePoolWei = 0;                       // position being settled, from the right
   uint8_t t_RePoolWei = 0;                     // its step: 0 to 9 count, 10 settles
   std::optional<uint32_t> RefreshMyPrizeTime;  // tick of the last counting step; none: at once
+  // The hand's prize notice: the lottery prize (0: none), the jade won as received, and a
+  // lottery display still due.
+  double prizeAmount = 0;
+  std::string jadeDigits;
+  bool prizeShowPending = false;
+  // The displays after a hand; times are clock ticks. The jade-won display runs:
+  bool jadeAnimOn = false;
+  uint32_t jadeShowTime = 0;
+  bool jadeDigitsShown = false;
+  // The hand's score board waits to be shown; the result display sets it.
+  bool scorePanelPending = false;
+  uint32_t scorePanelTime = 0;
+  // The start button's skip phase, which ends with the ready record.
+  bool prizeResultOn = false;
+  uint32_t resultStepTime = 0;
+  // The lottery draw.
+  bool drawOn = false;
+  uint8_t drawStage = 0;  // 0 start, 1 slow roll, 5 fast roll, 10 stop, 11 hold
+  uint32_t drawTime = 0;
+  // The big-prize list: entries 1..9 the newest records, id descending; pinned entries 1..3
+  // (filled from 1) the newest of each category that left the visible rows.
+  std::array<BigPrizeInfo, 9> prizesorts;
+  std::array<BigPrizeInfo, 3> pinnedPrizes;
+  int16_t pinnedCount = 0;
+  bool prizeNeedUpdate = false;    // a reply marked the list stale
+  bool prizeListFirstOpen = true;  // not asked for since start-up or the reset
   // The hand's result records while the plug-in's round defers the display: the dispatcher
   // adds them; whoever ends the round hands them all to the display (HandCalls::
   // ShowSavedResults), which empties it; the deal and the client reset empty it too.
@@ -129,10 +168,6 @@ struct State {
   int16_t chestTicks = 0;
   int16_t chestSeconds = 0;
   bool chestPicked = false;
-  // The score board waits to be shown: the result display sets both; once more than 2000 ms
-  // have passed since scorePanelTime the economy's tick shows it.
-  bool scorePanelPending = false;
-  uint32_t scorePanelTime = 0;
   // The VIP badges: the player info turns the animation on, the main loop steps the frames,
   // the table layout and the reset zero them.
   bool vipAnimOn = false;

@@ -90,6 +90,11 @@ class HandFlow : public session::HandCalls, public table::HandActions {
   // The own cards just played slide onto the table; false when a reset ended it.
   bool PlayedCardsFlash(int16_t count);
 
+  // The tribute exchange: the tribute card pictures of the pairs that TributeFlashPairs names
+  // slide to each other's places in turn, then all eight hide after a second. False when a reset
+  // ended it.
+  bool TributeFlash(int players, int withSeat0, int seatA, int seatB);
+
   // A seat's cards of this trick move to its previous trick: both sets hidden, the current one
   // emptied.
   void MoveToPreviousTrick(int seat);
@@ -113,6 +118,7 @@ class HandFlow : public session::HandCalls, public table::HandActions {
   void WarnFewCards(int seat);
   bool ShowOwnPlay(const ShownPlay& play);
   void RelayOwnHand();
+  bool MoveTributePair(int a, int b);                            // relative seats, a < b
   platform::ControlArray<platform::Image>& SeatCards(int seat);  // seats 0..3
   bool Raised(int16_t element);
 

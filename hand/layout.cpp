@@ -81,4 +81,28 @@ bool FlightDone(Flight f, double left, double top, Scale s) {
   return true;
 }
 
+std::vector<std::pair<int, int>> TributeFlashPairs(int players, int withSeat0, int seatA,
+                                                   int seatB) {
+  using Pair = std::pair<int, int>;
+  // The pair holding the own seat, then the other, by the named pair's sum.
+  auto withOwn = [](int sum) -> std::optional<std::pair<Pair, Pair>> {
+    switch (sum) {
+      case 1:
+        return std::pair{Pair{0, 1}, Pair{2, 3}};
+      case 2:
+        return std::pair{Pair{0, 2}, Pair{1, 3}};
+      case 3:
+        return std::pair{Pair{0, 3}, Pair{1, 2}};
+    }
+    return std::nullopt;
+  };
+  const int sum = seatA + seatB;
+  const auto pairs = withOwn(withSeat0 == 1 ? sum : 6 - sum);
+  if (!pairs) return {};
+  const Pair named = withSeat0 == 1 ? pairs->first : pairs->second;
+  if (players == 2) return {named};
+  if (players == 4) return {pairs->first, pairs->second};
+  return {};
+}
+
 }  // namespace hand

@@ -4,6 +4,8 @@
 // of the big plays. Pixels of the table picture; values of the 1024 x 768 design times the scale.
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "table/geometry.h"
 
@@ -57,5 +59,12 @@ constexpr std::array<Flight, 4> kFlights = {Flight::kDown, Flight::kRight, Fligh
                                             Flight::kLeft};
 // True once the card at (left, top) has reached the end of the flight.
 bool FlightDone(Flight f, double left, double top, Scale s);
+
+// The pairs of relative seats whose tribute card pictures swap places, in the order they move,
+// the lower seat first. The named pair is found from withSeat0 (1: the own seat is one of them)
+// and the seats' sum; players 2 moves it, players 4 moves the pair holding the own seat first
+// and the other pair after it. Anything else moves nothing.
+std::vector<std::pair<int, int>> TributeFlashPairs(int players, int withSeat0, int seatA,
+                                                   int seatB);
 
 }  // namespace hand

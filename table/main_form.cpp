@@ -305,6 +305,8 @@ void MainForm::BuildCardAreaDesign() {
   Chat.SetMaxLength(100);
   Picture(Bird, art::CornerBird(), true);
   WebBrowser1.SetVisible(false);
+  imggong.SetStretch(true);
+  imggong.SetVisible(false);  // until a tribute phase names the own seat
   for (int k = 0; k < 8; ++k) {
     imggpai[k].SetStretch(true);
     imggpai[k].SetVisible(false);

@@ -43,9 +43,10 @@ struct State {
   int16_t hintIndex = 0, flushHintIndex = 0;
   bool hintBuilt = false;
 
-  // Tribute card just given.
+  // The tribute card the player gave this hand: the tribute button sets both, the exchange puts
+  // the card received into element tributeCardIdx; the deal sets it to -1 (none given).
   int32_t tributeCardId = 0;
-  int16_t tributeCardIdx = 0;
+  int16_t tributeCardIdx = -1;
 
   // Between hands and leaving.
   bool freeLeave = false;

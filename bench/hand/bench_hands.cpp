@@ -1,7 +1,8 @@
 // Fifty whole hands: the whole client, its table offscreen, logged in on a fake socket against
 // the test server's game with its three bots, on the fake clock. Each hand runs from its deal
-// through plays, results and the ready countdown to the next deal; the client's own turns play
-// themselves after a second. Reported: the time per hand (median and worst, wall and CPU), and
+// through the tribute the last hand asks, plays, results and the ready countdown to the next
+// deal; the client's own turns play themselves after a second, its tribute card goes when the
+// tribute clock runs out. Reported: the time per hand (median and worst, wall and CPU), and
 // how much the resident memory and the heap in use grow from the fifth hand to the fiftieth
 // (nothing may be kept per hand).
 #include <benchmark/benchmark.h>
@@ -53,7 +54,6 @@ double ResidentKb() {
 struct Table : app::testing::ClientOnFakes {
   Table() : ClientOnFakes(DataFolder()) {
     game.automatic = true;
-    game.tribute = false;  // the client gives no tribute card yet
     clock.onPump = [this] {
       QCoreApplication::processEvents();
       Exchange();
@@ -76,14 +76,18 @@ struct Table : app::testing::ClientOnFakes {
 
   void Exchange() {
     const uint32_t now = clock.TickMs();
-    for (const session::Record& r : Sent()) game.OnClientRecord(r, now);
+    for (const session::Record& r : Sent()) {
+      tributeCards += r[session::kCmdOffset] == session::kCmdTribute;
+      game.OnClientRecord(r, now);
+    }
     game.Advance(now);
     for (const session::Record& r : game.TakeOutbox()) socket.Deliver(app::testing::Tagged(r));
-    // The fakes' own logs are dropped, so that only the client's memory is measured.
+    // The fakes' own logs are dropped, so that only the client's memory is measured; the game's
+    // lines (a refused record, a turn or tribute card that timed out) are faults of the client.
     socket.sendSizes.clear();
     sound.calls.clear();
     hall.calls.clear();
-    game.TakeLog();
+    faults += static_cast<int>(game.TakeLog().size());
   }
 
   // Runs the fake clock until the client has shown `hand` results; false when it never does.
@@ -98,6 +102,8 @@ struct Table : app::testing::ClientOnFakes {
   }
 
   server::Game game{kOwnSeat, 11};
+  int tributeCards = 0;  // the client's tribute cards sent
+  int faults = 0;
 };
 
 void BM_FiftyHands(benchmark::State& state) {
@@ -128,7 +134,12 @@ void BM_FiftyHands(benchmark::State& state) {
         heapTo = HeapInUseKb();
       }
     }
+    if (table.faults != 0 || table.tributeCards == 0) {
+      state.SkipWithError("the game refused a record or timed the client out, or no tribute ran");
+      return;
+    }
     state.counters["hands"] = kHands;
+    state.counters["tribute_cards"] = table.tributeCards;
     state.counters["median_ms"] = bench::Median(wall);
     state.counters["worst_ms"] = *std::max_element(wall.begin(), wall.end());
     state.counters["median_cpu_ms"] = bench::Median(cpu);

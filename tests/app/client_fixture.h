@@ -18,6 +18,8 @@
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
 #include "tests/economy/scripted_plugin.h"
+#include "uikit/picture_catalogue.h"
+#include "uikit/pictures.h"
 
 namespace app::testing {
 
@@ -78,6 +80,13 @@ inline session::Record DealRecordOf(std::string_view notation, int level, uint8_
   for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k)
     deal.dealCards[k] = dealt[k];
   return Tagged(dispatch::WriteDeal(deal));
+}
+
+// Whether a picture control shows the numbered picture (same pixels, whatever format it keeps).
+inline bool ShowsPicture(const platform::Image& image, int number) {
+  return image.GetPicture().convertToFormat(QImage::Format_ARGB32) ==
+         uikit::GetGifResPicture(number, uikit::kPictureResourceType)
+             .convertToFormat(QImage::Format_ARGB32);
 }
 
 // The program folder the tests give the client, the sound folders beside it; the scripted props

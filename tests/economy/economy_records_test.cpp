@@ -70,9 +70,13 @@ TEST_F(EconomyRecords, ANewCertificateIsAnnouncedUntilDismissed) {
       [&] { eco().OnDeal(); },
   };
   uint32_t count = 0;
+  hand::ScoreWindows& windows = *client.scoreWindows;
   for (const auto& dismiss : dismissals) {
+    windows.Score.Show();
+    windows.Hero.Show();
     Deliver(Item(4, ++count));
     ASSERT_TRUE(note.Visible()) << count;
+    EXPECT_FALSE(windows.Score.Visible() || windows.Hero.Visible()) << "hidden under it";
     EXPECT_NE(eco().lbl_info.Caption().find("参赛证"), std::string::npos);
     dismiss();
     EXPECT_FALSE(note.Visible()) << count;

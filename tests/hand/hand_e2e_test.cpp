@@ -2,11 +2,15 @@
 // fake clock, against the test server in this process over loopback. The server deals, names
 // the client to lead, takes the client's play, then runs the hand with its bots while the
 // client's turns run out and play themselves, until the hand ends; then the results, the ready
-// and the next hand.
+// and the next hand, which begins with the tribute the last hand's places ask.
+#include <algorithm>
+
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/records.h"
 #include "hand/result_board.h"
+#include "hand/tribute_rule.h"
+#include "tests/app/client_fixture.h"
 #include "tests/hand/tick_counter.h"
 #include "tests/startup/client_e2e_fixture.h"
 #include "tools/server/rules.h"
@@ -23,9 +27,31 @@ constexpr const char* kScenario =
     "expect 7 play=3d\n"
     "auto hands=1\n";
 
+// Hand 1 ends at once with seat 2 first and the client (4) last; once the client is ready, hand 2
+// is dealt and the server's automatic play runs the tribute those places ask: the client pays
+// seat 2, which returns a card, and then leads. The client's second hand is fixed with one big
+// joker, so that the tribute is not resisted (the level is 4 now, so it holds no wild card).
+constexpr const char* kTributeScenario =
+    "login accept\n"
+    "seat\n"
+    "deal level=2\n"
+    "result 2 1 8 4\n"
+    "expect 16 15=1\n"
+    "deal BJ SJ As Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c 3s 4s\n"
+    "auto hands=1\n";
+
 class HandEndToEnd : public GameEndToEnd {
  protected:
   HandEndToEnd() : GameEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {}
+
+  // The own slot of the card with this id, -1 none.
+  int SlotOfId(int id) {
+    const cards::SeatRecord& own = client.cards.custom[0];
+    for (int i = 0; i < own.sum; ++i) {
+      if (cards::CardId(own.cards[i].Value) == id) return i;
+    }
+    return -1;
+  }
 
   hand_test::TickCounter moves;  // the deal's flying card
 };
@@ -91,9 +117,78 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   EXPECT_EQ(shell.ends, 0);
 }
 
+TEST_F(HandEndToEnd, TheSecondHandStartsWithATributeTheClientPays) {
+  ASSERT_TRUE(StartServerAndHall(kTributeScenario));
+  ASSERT_TRUE(Start());
+  app::Client& c = client;
+  table::MainForm& f = *c.mainForm;
+  const cards::SeatRecord& own = c.cards.custom[0];
+
+  // Hand 1's result, the ready, hand 2's deal, then the pay button with a 20-second clock.
+  ASSERT_TRUE(RunUntil([&] { return f.imggong.Visible(); }, 60000)) << srv->Failure();
+  EXPECT_EQ(c.hand.handNo, 1);
+  EXPECT_EQ(srv->game().Level(), 4);
+  EXPECT_TRUE(c.hand.payTributeTurn);
+  EXPECT_EQ(c.session.cd.countdownSecs, 20);
+  EXPECT_TRUE(app::testing::ShowsPicture(f.imggong, 685));
+  ASSERT_EQ(own.sum, 27);
+  std::vector<cards::CardCode> held;
+  for (int i = 0; i < own.sum; ++i) held.push_back(own.cards[i].Value);
+
+  // The clock runs out: the highest legal card goes, the big joker the deal gave.
+  const uint32_t shown = clock.TickMs();
+  ASSERT_TRUE(RunUntil([&] { return CountReceived(session::kCmdTribute) == 1; }, 30000))
+      << srv->Failure();
+  EXPECT_GE(clock.TickMs() - shown, 20000u);
+  const session::Record paid = *LastReceived(session::kCmdTribute);
+  EXPECT_EQ(paid[6], kServerSeat);
+  EXPECT_EQ(paid[8], hand::kTributePay);
+  const auto given = std::find_if(held.begin(), held.end(),
+                                  [&](cards::CardCode v) { return cards::CardId(v) == paid[9]; });
+  ASSERT_NE(given, held.end());
+  EXPECT_EQ(cards::CardRank(*given), cards::kRankBigJoker);
+  EXPECT_TRUE(hand::TributeCardAllowed(held, *given, 4, true));
+  EXPECT_EQ(own.sum, 26);
+  EXPECT_FALSE(f.imggong.Visible());
+
+  // The exchange: the own picture slides toward seat 3, which returned a card; the hand is back
+  // at 27 with the card received under the given card's id.
+  const double ownPlace = f.imggpai[0].Left();
+  double slid = 0;
+  const auto pump = clock.onPump;
+  clock.onPump = [&] {
+    pump();
+    slid = std::max(slid, f.imggpai[0].Left() - ownPlace);
+  };
+  ASSERT_TRUE(RunUntil([&] { return own.sum == 27; }, 30000)) << srv->Failure();
+  clock.onPump = pump;
+  EXPECT_GT(slid, 200);
+  for (int k = 0; k < 8; ++k) EXPECT_FALSE(f.imggpai[k].Visible()) << k;
+  const int slot = SlotOfId(paid[9]);
+  ASSERT_GE(slot, 0);
+  const cards::CardCode received = own.cards[slot].Value;
+  EXPECT_NE(cards::CardRank(received), cards::kRankBigJoker);
+  EXPECT_EQ((received >> 16) & 0xFF, 16);
+  EXPECT_TRUE(f.cardImage0[own.cards[slot].ind].Visible());
+
+  // The client leads: the received card, played, goes out under that id.
+  ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn; }, 30000)) << srv->Failure();
+  platform::Image& picture = f.cardImage0[own.cards[SlotOfId(paid[9])].ind];
+  picture.SetTop(c.table.cardTop - picture.Height() / 5);
+  c.handFlow->PlaySelectedCards(false);
+  ASSERT_TRUE(RunUntil([&] { return ClientMoves().size() == 1; }, 5000)) << srv->Failure();
+  EXPECT_EQ(ClientMoves()[0][17], 1);
+  EXPECT_EQ(ClientMoves()[0][20], paid[9]);
+  ASSERT_TRUE(RunUntil([&] { return own.sum == 26; }, 5000)) << srv->Failure();
+
+  // The bots and the client's time-outs finish the hand; the server refused nothing.
+  ASSERT_TRUE(RunUntil([&] { return srv->game().HandsEnded() == 2; }, 1200000)) << srv->Failure();
+  for (const std::string& line : srv->TakeLog()) ADD_FAILURE() << line;
+  EXPECT_EQ(shell.ends, 0);
+}
+
 TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
   ASSERT_TRUE(StartServerAndHall("login accept\nseat\nauto hands=2\n"));
-  srv->game().tribute = false;  // the client gives no tribute card yet
   ASSERT_TRUE(Start());
   app::Client& c = client;
   hand::ScoreWindows& windows = *c.scoreWindows;

@@ -19,8 +19,9 @@ TEST(TributeCardAllowed, Table) {
   const Case cases[] = {
       {"BJ SJ As 3d", 2, 1, true, false},  // holds the big joker: the small one is refused
       {"BJ SJ As 3d", 2, 0, true, true},
-      {"SJ SJ As 3d", 2, 1, true, true},  // small jokers only: either
-      {"2s As Kd", 2, 0, true, true},     // level 2: the 2 of spades, not the ace
+      {"SJ SJ As 3d", 2, 1, true, true},   // small jokers only: either
+      {"SJ SJ As 3d", 2, 2, true, false},  // and never the ace
+      {"2s As Kd", 2, 0, true, true},      // level 2: the 2 of spades, not the ace
       {"2s As Kd", 2, 1, true, false},
       {"W W Kd Ks 9c", 14, 2, true, true},  // level A, the only aces wild: a king
       {"W W Kd Ks 9c", 14, 3, true, true},

@@ -56,7 +56,8 @@ class ClientEndToEnd : public EndToEndTest {
 // pause before a pass) lets the server run.
 class GameEndToEnd : public ClientEndToEnd {
  protected:
-  explicit GameEndToEnd(const char* hallName) : ClientEndToEnd(hallName) {
+  explicit GameEndToEnd(const char* hallName, const std::string& programFolder = {})
+      : ClientEndToEnd(hallName, programFolder) {
     clock.onPump = [this] {
       QCoreApplication::processEvents();
       if (srv) srv->Poll();

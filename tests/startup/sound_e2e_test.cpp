@@ -15,25 +15,9 @@ namespace {
 
 const std::string kProgram = LUODUI_PROGRAM_DIR;
 
-class SoundEndToEnd : public ClientEndToEnd {
+class SoundEndToEnd : public GameEndToEnd {
  protected:
-  SoundEndToEnd() : ClientEndToEnd("sound_e2e", kProgram) {
-    // Every wait of the client (its animations, the pause before a pass) lets the server run.
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      if (srv) srv->Poll();
-    };
-  }
-  ~SoundEndToEnd() override { clock.onPump = nullptr; }
-
-  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
-      Step();
-    }
-    return true;
-  }
+  SoundEndToEnd() : GameEndToEnd("sound_e2e", kProgram) {}
 
   // The files the client asked the main voice to play, in order.
   std::vector<std::string> PlayedFiles() const {
@@ -80,13 +64,11 @@ class SoundEndToEnd : public ClientEndToEnd {
 };
 
 TEST_F(SoundEndToEnd, AWholeHandIsHeardFromTheGeneratedFiles) {
-  ASSERT_TRUE(StartServerAndHall(
-      "login accept\nseat\ndeal 3d level=2\nlead 4\nauto hands=1\n"));
+  ASSERT_TRUE(StartServerAndHall("login accept\nseat\ndeal 3d level=2\nlead 4\nauto hands=1\n"));
   ASSERT_TRUE(Start());
   app::Client& c = client;
   ASSERT_TRUE(c.social.soundOn);
-  ASSERT_TRUE(RunUntil([&] { return srv->game().HandsEnded() == 1; }, 1200000))
-      << srv->Failure();
+  ASSERT_TRUE(RunUntil([&] { return srv->game().HandsEnded() == 1; }, 1200000)) << srv->Failure();
   ASSERT_TRUE(RunUntil([&] { return srv->Finished(); }, 10000)) << srv->Failure();
 
   const std::string& game = c.social.gameSoundPath;

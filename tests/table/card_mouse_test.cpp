@@ -35,6 +35,26 @@ TEST_F(CardMouse, AClickRaisesAndASecondLowersWithTheirSounds) {
   EXPECT_TRUE(Sounds().empty());
 }
 
+TEST_F(CardMouse, WhileTheTributeButtonShowsEachReleaseChecksTheRaisedCard) {
+  DealHand();
+  client.hand.tributePhase = client.hand.payTributeTurn = true;
+  form().imggong.SetVisible(true);
+  const auto shows = [&](int entry) {
+    return app::testing::ShowsPicture(form().imggong, form().PicIds().TributePicId[entry]);
+  };
+  ClickCard(SlotOf("BJ"));
+  EXPECT_TRUE(shows(1));
+  ClickCard(SlotOf("3c"));
+  EXPECT_TRUE(shows(0));  // two raised
+  ClickCard(SlotOf("BJ"));
+  EXPECT_TRUE(shows(0));  // the 3 alone may not be paid
+  // A hidden button is not checked.
+  form().imggong.SetVisible(false);
+  ClickCard(SlotOf("3c"));
+  ClickCard(SlotOf("BJ"));
+  EXPECT_TRUE(shows(0));
+}
+
 TEST_F(CardMouse, ADoubleClickRaisesARankOrInSuitOrderARankInItsSuit) {
   constexpr std::string_view kSevens =
       "7h 7h 7s 7d 8c 8d 9s 9c Ts Td Jc Jd Qs Qc Kd Kc As Ad 3c 3d 4s 4c 5d 5s 6c 6d 2d";

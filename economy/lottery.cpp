@@ -1,0 +1,71 @@
+#include "economy/lottery.h"
+
+#include "uikit/number_text.h"
+
+namespace economy {
+namespace {
+
+constexpr uint32_t kSlowRollMs = 1000;
+constexpr uint32_t kFastRollMs = 2000;
+constexpr uint32_t kHoldMs = 5000;
+
+}  // namespace
+
+std::string PrizeText(double amount) {
+  const std::string text = uikit::NumberText(amount);
+  return text.size() > kLotteryDigits ? text.substr(text.size() - kLotteryDigits) : text;
+}
+
+int DigitCell(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+
+DrawTick PrizeDrawTick(State& st, uint32_t now) {
+  if (!st.prizeShowPending) {
+    st.drawOn = false;
+    return {DrawStep::kStopped};
+  }
+  // Ticks of a 32-bit clock: the unsigned difference stays right across its wrap.
+  const uint32_t elapsed = now - st.drawTime;
+  switch (st.drawStage) {
+    case 0:
+      st.drawStage = 1;
+      st.drawTime = now;
+      return {DrawStep::kBegin};
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      if (elapsed <= kSlowRollMs) return {};
+      st.drawStage = 5;
+      st.drawTime = now;
+      return {DrawStep::kFast};
+    case 5:
+      if (elapsed > kFastRollMs) {
+        st.drawStage = 10;
+        st.drawTime = now;
+      }
+      return {};
+    case 10:
+      st.drawTime = now;
+      st.drawStage = 11;
+      return {DrawStep::kLand};
+    case 11: {
+      if (elapsed <= kHoldMs) return {};
+      st.drawOn = false;
+      st.prizeShowPending = false;
+      const bool board = st.scorePanelPending;
+      st.scorePanelPending = false;
+      return {DrawStep::kClose, board};
+    }
+    default:
+      return {};
+  }
+}
+
+void ResetLottery(State& st) {
+  st.drawTime = 0;
+  st.drawOn = false;
+  st.drawStage = 0;
+  st.prizeAmount = 0;
+}
+
+}  // namespace economy

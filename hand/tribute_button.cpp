@@ -1,0 +1,93 @@
+#include "hand/tribute_button.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "cards/seat_hands.h"
+#include "hand/records.h"
+#include "hand/tribute_rule.h"
+#include "session/send_queue.h"
+
+namespace hand {
+
+TributeButton::TributeButton(HandServices s)
+    : s_(s), hand_(s.states.hand), cards_(s.states.cards), table_(s.states.table), form_(s.form) {
+  form_.imggong.Click = [this] { Click(); };
+}
+
+int TributeButton::GivableSlot() {
+  if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return -1;
+  const cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  int raised = -1;
+  for (int i = 0; i < n; ++i) {
+    const platform::Image* card = form_.cardImage0.Find(own.cards[i].ind);
+    if (!card || card->Top() >= table_.cardTop - 5) continue;
+    if (raised >= 0) return -1;  // more than one
+    raised = i;
+  }
+  if (raised < 0) return -1;
+  std::vector<cards::CardCode> held;
+  for (int i = 0; i < n; ++i) held.push_back(own.cards[i].Value);
+  const bool allowed =
+      TributeCardAllowed(held, own.cards[raised].Value, cards_.LevelCards[0], hand_.payTributeTurn);
+  return allowed ? raised : -1;
+}
+
+void TributeButton::isCanGPai() {
+  if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return;
+  const auto& ids = form_.PicIds().TributePicId;
+  const int unusable = hand_.payTributeTurn ? 0 : 2;
+  form_.LoadGifRes(ids[unusable], form_.imggong);
+  if (GivableSlot() >= 0) form_.LoadGifRes(ids[unusable + 1], form_.imggong);
+}
+
+void TributeButton::Click() {
+  // Outside a hand there is nothing to give, and a card taken off the row would never come back.
+  if (!s_.session.isOnline || !hand_.InGame) return;
+  const int slot = GivableSlot();
+  if (slot < 0) return;
+  cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  const cards::CardSlot given = own.cards[slot];
+  hand_.tributePhase = false;
+  table_.tributeCardId = cards::CardId(given.Value);
+  table_.tributeCardIdx = given.ind;
+  if (platform::Image* card = form_.cardImage0.Find(given.ind)) card->SetVisible(false);
+
+  TributeCard record;
+  record.seat = own.seat;
+  record.kind = hand_.payTributeTurn ? kTributePay : kTributeReturn;
+  record.cardId = static_cast<uint8_t>(table_.tributeCardId);
+  session::Record r = WriteTributeCard(record);
+  session::SendMsg(s_.session, s_.states, r);
+
+  // Only the given card leaves the row; the one that was raised is gone, so none is raised now.
+  std::copy(own.cards.begin() + slot + 1, own.cards.begin() + n, own.cards.begin() + slot);
+  own.sum = static_cast<int16_t>(n - 1);
+  own.cards[own.sum] = {};
+  table_.raisedCount = 0;
+  // The hint lists were built from the old hand.
+  table_.hintIndex = 0;
+  table_.hintBuilt = false;
+  table_.flushHintIndex = 0;
+
+  const double sx = form_.TableScale().x;
+  for (int u = 0; u < own.sum; ++u) {
+    platform::Image* card = form_.cardImage0.Find(own.cards[u].ind);
+    if (!card) continue;
+    card->SetVisible(false);
+    card->SetLeft(cards::OwnRowLeft(own.handX, own.sum, u, card->Width(), sx));
+    card->SetVisible(true);
+  }
+
+  form_.imgDirection.SetVisible(false);
+  form_.Shape2.SetVisible(false);
+  form_.imgNum.SetVisible(false);
+  hand_.payTributeTurn = hand_.returnTributeTurn = false;
+  s_.session.cd.tributeCountdownOn = false;
+  form_.imggong.SetVisible(false);
+  form_.imgdedai.SetVisible(false);
+}
+
+}  // namespace hand

@@ -68,6 +68,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
   if (!o.urlOpener) urlOpener = std::make_unique<platform::QtUrlOpener>();
+  if (!o.pluginLoader) pluginLoader = std::make_unique<platform::QtLibraryLoader>();
 }
 
 Client::Client(const ClientOptions& options)
@@ -78,6 +79,7 @@ Client::Client(const ClientOptions& options)
       shell(options.shell ? *options.shell : *real.shell),
       http(options.http ? *options.http : *real.http),
       urlOpener(options.urlOpener ? *options.urlOpener : *real.urlOpener),
+      pluginLoader(options.pluginLoader ? *options.pluginLoader : *real.pluginLoader),
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
@@ -92,10 +94,12 @@ Client::Client(const ClientOptions& options)
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
       economyWindows(std::make_unique<EconomyWindowsPort>(*chat, *scoreWindows)),
-      economyCalls(std::make_unique<EconomyStandIn<economy::Economy>>(economy::EconomyContext{
+      economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
-          urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows})),
+          urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows, pluginLoader,
+          [this] { handFlow->ShowSavedResults(); }})),
       economyHand(*economyCalls),
+      plugin(economyCalls->plugin),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<social::SessionPort>(
           sounds, *chat, Or(options.programFolder, ProgramFolder),
@@ -168,9 +172,7 @@ hand::HandServices Client::HandServices() {
           *tableCalls, *socialCalls, *economyCalls, sounds,   *scoreWindows};
 }
 
-table::CardHandlerServices Client::CardHandlers() {
-  return {session, States(), *handFlow, sounds};
-}
+table::CardHandlerServices Client::CardHandlers() { return {session, States(), *handFlow, sounds}; }
 
 session::Neighbours Client::Neighbours() {
   return {States(),     *tableCalls,   *handFlow,       *dispatcher,

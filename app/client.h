@@ -19,6 +19,7 @@
 #include "hand/tribute_button.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
+#include "platform/library.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
 #include "platform/sound_qt.h"
@@ -64,14 +65,15 @@ struct ClientOptions {
   platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
   platform::UrlOpener* urlOpener = nullptr;
+  platform::LibraryLoader* pluginLoader = nullptr;
   // The web panels' engine; none (every navigation fails) when empty. The program gives the
   // real one.
   platform::WebPageFactory webPages;
   std::string hallDir;   // the hall endpoints' folder, for the real hall link
   std::string lockPath;  // the one-instance lock, for the real shell
   std::string dataDir;   // the per-user data folder; the system's when empty
-  // chat.ini, rule.ini, operator.ini and the sound folders beside them; the program's own when
-  // empty.
+  // chat.ini, rule.ini, operator.ini and the sound folders beside them, the props plug-in under
+  // it; the program's own when empty.
   std::string programFolder;
 };
 
@@ -85,6 +87,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSound> sound;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
   std::unique_ptr<platform::QtUrlOpener> urlOpener;
+  std::unique_ptr<platform::QtLibraryLoader> pluginLoader;
 };
 
 // The tournament's calls from the session layer: its reset, the plain table's layout with the
@@ -200,6 +203,22 @@ class PanelsPort : public dispatch::PanelCalls {
   table::WebPanels& panels_;
 };
 
+// The dispatcher's calls of the props plug-in, to the economy's bridge.
+class PluginPort : public dispatch::PluginCalls {
+ public:
+  explicit PluginPort(economy::PluginBridge& bridge) : b_(bridge) {}
+  bool Exists() override { return b_.Exists(); }
+  void InitGameDll() override { b_.InitGameDll(); }
+  void Rec_MSG(const session::Record& m) override { b_.Rec_MSG(m); }
+  void ClearUser(int16_t seat) override { b_.ClearUser(seat); }
+  bool SetUserinfo(const dispatch::PluginUser& user) override { return b_.SetUserinfo(user); }
+  void InitShowEnd() override { b_.InitShowEnd(); }
+  void ExitStayingAtTable() override { b_.ExitStayingAtTable(); }
+
+ private:
+  economy::PluginBridge& b_;
+};
+
 struct Client {
   // The windows are created at once; a QApplication must exist.
   explicit Client(const ClientOptions& options = {});
@@ -216,6 +235,7 @@ struct Client {
   session::Shell& shell;
   platform::Http& http;
   platform::UrlOpener& urlOpener;
+  platform::LibraryLoader& pluginLoader;
   platform::Sound& sound;
   std::string dataDir;
 
@@ -244,10 +264,12 @@ struct Client {
   // Chat, with the chat log and the ticker that every notice writer uses.
   std::unique_ptr<social::Chat> chat;
   std::unique_ptr<IncomingChat> incomingChat;
-  // The economy, on stand-ins of its parts and windows not built yet.
+  // The economy, on stand-ins of its parts and windows not built yet, with its props plug-in
+  // bridge.
   std::unique_ptr<EconomyWindowsPort> economyWindows;
-  std::unique_ptr<EconomyStandIn<economy::Economy>> economyCalls;
+  std::unique_ptr<economy::Economy> economyCalls;
   EconomyHandPort economyHand;
+  PluginPort plugin;
   // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<social::SessionPort> socialCalls;
@@ -258,7 +280,6 @@ struct Client {
   std::unique_ptr<table::ActionButtons> actionButtons;
   std::unique_ptr<table::StraightFlushButton> flushButton;
   // What the dispatcher calls outside the table window.
-  PluginStandIn plugin;
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
   tournament::CatalogueGoods goods{economy};
@@ -276,8 +297,7 @@ struct Client {
   std::unique_ptr<session::ExitDialogs> dialogs;
   // The table window's handlers of its surface, keys and button row, with its rules window and
   // dialect tip; what they reach above the table.
-  SettingsPropsStandIn settingsProps{economy};
-  social::SettingsWindow VosSet{social, sound, settingsProps, picIds};
+  social::SettingsWindow VosSet{social, sound, economyCalls->plugin, picIds};
   SideWindowsPort sideWindows{*chat, VosSet, *scoreWindows};
   PropsStandIn props;
   std::unique_ptr<table::RulesWindow> rule;

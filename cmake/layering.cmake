@@ -17,6 +17,7 @@ set(edges
   "tournament: platform uikit cards session table hand social economy"
   "dispatch: platform uikit cards session table hand social economy tournament"
   "app: platform uikit cards session table hand social economy tournament dispatch"
+  "plugin: economy"
   "tools: platform uikit cards session hand social economy tournament dispatch")
 
 cmake_minimum_required(VERSION 3.25)

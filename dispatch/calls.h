@@ -6,22 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/prop_plugin.h"
 #include "session/record.h"
 
 namespace dispatch {
 
 // What SetUserinfo hands the plug-in about one seated player.
-struct PluginUser {
-  std::string username;
-  std::string account;
-  uint8_t seatBit = 0;
-  int16_t seat = 0;  // relative seat
-  bool member = false;
-  uint8_t sex = 0;
-  std::string nameTag;
-  std::string avatarCode;
-  bool operator==(const PluginUser&) const = default;
-};
+using PluginUser = economy::PropUser;
 
 // The props plug-in bridge. The callers check PropState where the plug-in must be active.
 class PluginCalls {
@@ -35,6 +26,8 @@ class PluginCalls {
   virtual bool SetUserinfo(const PluginUser& user) = 0;
   // The plug-in's own end-of-hand round, which the result display waits for.
   virtual void InitShowEnd() = 0;
+  // Stops the plug-in for a player who stays at the table: the results it held back are shown.
+  virtual void ExitStayingAtTable() = 0;
 };
 
 // Incoming chat.

@@ -1,8 +1,8 @@
 // Hand result records, command 9, four a hand: each ends the interactive part of the hand (the
 // turn clock and the count badges go, the plug-in's records are held back from the first), and
 // goes to the result display, or, while the props plug-in shows its own end-of-hand round first,
-// waits with the others of the hand for that round to end. Then the economy's step and the
-// table window brought back when the player hid it during the hand.
+// waits with the others of the hand for that round to end. Then the economy's step, the table
+// window brought back when the player hid it during the hand, and the plug-in's label on top.
 #include "dispatch/routes.h"
 
 namespace dispatch {
@@ -58,6 +58,7 @@ void OnHandResult(Context& c, const Record& m) {
       table.autoPlayOn = false;
     }
   }
+  c.n.economyCalls.PropLabelToFront();
 }
 
 }  // namespace dispatch

@@ -53,13 +53,15 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   if (!info.pluginOff) {
     if (economy.PropState == 0) c.calls.plugin.InitGameDll();
   } else {
+    // A running plug-in is stopped before it is switched off for the run.
+    if (economy.PropState > 0) c.calls.plugin.ExitStayingAtTable();
     economy.PropState = -1;
   }
   if (c.calls.plugin.Exists() && economy.PropState > 0 && d.gold > 0) {
     const PluginUser user{d.username,         seat.name, seat.seat, static_cast<int16_t>(s),
                           d.memberLevel != 0, d.sex,     d.nameTag, d.avatarCode};
     if (!c.calls.plugin.SetUserinfo(user)) {
-      c.n.economyCalls.ExitGameDll(0);
+      c.calls.plugin.ExitStayingAtTable();
       economy.PropState = -1;
     }
   }

@@ -29,6 +29,8 @@ constexpr int kEscape = 27;
 
 Economy::Economy(EconomyContext ctx)
     : bar(ctx.form.Pic1),
+      plugin({ctx.st, ctx.session, ctx.others.dispatch, ctx.form, ctx.clock, ctx.log,
+              ctx.pluginLoader, ctx.programFolder, ctx.showSavedResults}),
       pic_chly_back(ctx.form.Pic1),
       lbl_info(pic_chly_back),
       afterHand(ctx.st, ctx.form, bar, ctx.clock, ctx.scoreWindows, [this] { SendReady(); }),

@@ -2,8 +2,10 @@
 // The economy as the client binds it: the goods catalogue, the props bag, betting and purchase
 // with the bet bar and the purchase and rules panels, the prize pool, the gold changes, the
 // goods window, the VIP panel, the exchange shop, the prize notices with the displays after a
-// hand, and the big-prize board. Its record handlers are called by the tournament and economy
-// decoder; the dispatcher calls OnDeal at the deal and OnHandResult for each hand-result record.
+// hand, the big-prize board and the props plug-in bridge. Its record handlers are called by the
+// tournament and economy decoder; the dispatcher calls OnDeal at the deal and OnHandResult for
+// each hand-result record.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "economy/exchange_shop.h"
 #include "economy/goods_window.h"
 #include "economy/links.h"
+#include "economy/plugin_bridge.h"
 #include "economy/prize_pool.h"
 #include "economy/records.h"
 #include "economy/state.h"
@@ -38,11 +41,16 @@ struct EconomyContext {
   platform::Clock& clock;
   social::LogTickerView& log;
   EconomyWindows& windows;
-  std::string dataFolder;            // the per-user data folder, home of userinfo.ini
-  platform::Http& http;              // the goods pictures
-  platform::UrlOpener& urlOpener;    // the operator's pages
-  std::string programFolder;         // home of operator.ini; empty: no settings
+  std::string dataFolder;          // the per-user data folder, home of userinfo.ini
+  platform::Http& http;            // the goods pictures
+  platform::UrlOpener& urlOpener;  // the operator's pages
+  // Home of operator.ini (empty: no settings) and of the props plug-in's library.
+  std::string programFolder;
   hand::ScoreWindows& scoreWindows;  // the hand's score board, shown after a hand's displays
+  // The props plug-in: the loader of its library, and the result display that it defers (the
+  // result records held for it, each shown once, in order).
+  platform::LibraryLoader& pluginLoader;
+  std::function<void()> showSavedResults;
 };
 
 class Economy : public session::EconomyCalls {
@@ -59,6 +67,24 @@ class Economy : public session::EconomyCalls {
   // The displays after a hand, then the prize pool's roll.
   void PerTickWork() override;
   void ApplyChip(bool force) override;
+  // The props plug-in bridge's (economy_plugin.cpp).
+  void ExitGameDll(int16_t kind) override;
+  void ReleasePlugin() override;
+  void ResetPropShow() override;
+  void RecState(bool connected) override;
+  void FixBuffPos() override;
+  void UpdataMyProp() override;
+  int16_t CheckSendBuff() override;
+  session::PropItem GetSendBuff() override;
+  int16_t GetScoreInfo(PropScoreInfo& info) override;
+  void InitShowNext() override;
+  void ShowPropSysMsg(const std::string& text) override;
+  void ShowPropNotice(const std::string& text, const std::vector<int32_t>& geometry,
+                      const std::vector<int32_t>& extra) override;
+  void StartChestPick() override;
+  void OpenChest(int16_t index) override;
+  void SetPropCaption(const std::string& text) override;
+  void PropLabelToFront() override;
   void HideExchangeShop() override;
 
   // The decoder's records.
@@ -102,6 +128,7 @@ class Economy : public session::EconomyCalls {
   const platform::Picture& GoodsPicture(int index) const;
 
   BetBarControls bar;
+  PluginBridge plugin;
   // The announcement of a new entry certificate, and its text.
   platform::PictureBox pic_chly_back;
   platform::Label lbl_info;

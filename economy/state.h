@@ -11,16 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "economy/prop_plugin.h"
 #include "session/record.h"
 
 namespace economy {
-
-// The plug-in's score information for the end-of-hand display, by relative seat.
-struct PropScoreInfo {
-  std::array<std::string, 4> names;
-  std::array<double, 4> values{};
-  std::array<std::array<std::string, 4>, 2> texts;
-};
 
 // One goods item of the catalogue; the goods picture itself stays with the windows.
 struct GoodsInfo {
@@ -164,6 +158,10 @@ struct State {
   // ShowSavedResults), which empties it; the deal and the client reset empty it too.
   SavedResults savedResults;
   PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it
+  // The chest round runs from StartChestPick to the count-up's end; the end-of-hand step waits
+  // for it. StartChestPick decides whether the player picks a chest of his own.
+  bool chestRoundOn = false;
+  bool chestTakesPart = false;
   // The chest pick: StartChestPick starts the countdown, the chest click sets chestPicked, the
   // main loop counts it down.
   bool chestCountdownOn = false;

@@ -155,6 +155,7 @@ void ResultDisplay::ReadyNextHand() {
   } else {
     table_.resultMode = 2;
   }
+  s_.economy.PropLabelToFront();
   hand_.handDealt = false;
 }
 

@@ -15,6 +15,11 @@ constexpr int kChestTicksPerSecond = 20;
 
 }  // namespace
 
+int16_t RandomChestIndex(std::mt19937& rng) {
+  std::uniform_real_distribution<double> fraction(0.0, 1.0);
+  return static_cast<int16_t>(std::nearbyint(fraction(rng) * 4));
+}
+
 std::optional<int16_t> PropTextNumber(const std::string& text) {
   const char* begin = text.c_str();
   char* end = nullptr;
@@ -99,6 +104,7 @@ void DisplaySteps::ShowResult() {
 }
 
 void DisplaySteps::HandEndDisplay() {
+  if (n_.economy.chestRoundOn) return;  // the round's end shows the result
   if (n_.economy.PropState <= 0 || !n_.dispatch.chestShowPending) {
     st_.handEndShowOn = false;
     ShowResult();
@@ -124,16 +130,16 @@ void DisplaySteps::ChestCountdown() {
     e.chestCountdownOn = false;
     return;
   }
-  const std::string seconds = std::to_string(e.chestSeconds);
-  if (!e.score.texts[1][0].empty() || e.score.values[0] > 0) {
-    n_.tableCalls.SetPropCaption("请选择一个宝箱打开\r\n" + seconds);
+  // The seconds first, then what the player is to do, as the round's start showed it.
+  const std::string seconds = std::to_string(e.chestSeconds) + "\r\n";
+  if (e.chestTakesPart) {
+    n_.economyCalls.SetPropCaption(seconds + "请选择一个宝箱打开");
     if (e.chestSeconds <= 0) {
       e.chestCountdownOn = false;
-      std::uniform_real_distribution<double> fraction(0.0, 1.0);
-      n_.economyCalls.OpenChest(static_cast<int16_t>(std::nearbyint(fraction(rng_) * 4)));
+      n_.economyCalls.OpenChest(RandomChestIndex(rng_));
     }
   } else {
-    n_.tableCalls.SetPropCaption("请等待玩家打开宝箱\r\n" + seconds);
+    n_.economyCalls.SetPropCaption(seconds + "请等待玩家打开宝箱");
     if (e.chestSeconds <= 2) {
       e.chestCountdownOn = false;
       n_.economyCalls.OpenChest(-1);

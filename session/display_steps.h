@@ -32,6 +32,10 @@ class DisplaySteps {
   std::mt19937 rng_{std::random_device{}()};  // the chest picked when time runs out
 };
 
+// A chest of a group of five picked at random: a value of [0, 4) rounded half to even, so 0 and 4
+// come one time in eight each.
+int16_t RandomChestIndex(std::mt19937& rng);
+
 // The numeric value of a plug-in text, rounded half to even; nullopt when it is no number or
 // does not fit 16 bits.
 std::optional<int16_t> PropTextNumber(const std::string& text);

@@ -70,7 +70,6 @@ class TableCalls {
   virtual bool VipBadgeVisible(int seat) = 0;
   virtual void ClearSysmsg(int line) = 0;
   virtual void AddSysmsg(int line, const std::string& text) = 0;
-  virtual void SetPropCaption(const std::string& text) = 0;  // LbProp
   virtual void HideAutoPlayOverlay() = 0;
   virtual void UnloadDragWindow() = 0;  // no card drag left: FrmMovePai and Shape1 hidden
   virtual void ClearChatInput() = 0;
@@ -180,6 +179,8 @@ class EconomyCalls {
                               const std::vector<int32_t>& extra) = 0;
   virtual void StartChestPick() = 0;
   virtual void OpenChest(int16_t index) = 0;
+  virtual void SetPropCaption(const std::string& text) = 0;  // LbProp, the chest countdown
+  virtual void PropLabelToFront() = 0;  // LbProp above the hand's cards and results
 };
 
 // The tournament.

@@ -38,7 +38,8 @@ if [ -z "$port" ]; then
   exit 1
 fi
 
-# A fresh session key for every run; the test server takes any.
+# A fresh session key for every run; the test server takes any. The hall's plug-in switch is on:
+# the client starts the stand-in props plug-in that the build puts beside it.
 key="$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')"
 "$build/tools/hall/luodui_hall" --port "$port" --account player1 --key "$key" \
-  --folder "$build/hall" --site 1 --client "$build/app/luodui"
+  --folder "$build/hall" --site 1 --plugin 1 --client "$build/app/luodui"

@@ -132,7 +132,7 @@ TEST_F(ChatShow, APlugInRecordIsDroppedWhileThePlugInIsOff) {
   EXPECT_FALSE(chat().Talk.Loaded());
   EXPECT_EQ(Ticker(0), upper);
   EXPECT_EQ(Ticker(1), lower);
-  EXPECT_EQ(std::count(client.plugin.calls.begin(), client.plugin.calls.end(), "rec 19"), 0);
+  EXPECT_TRUE(plugin.CallsOf("Rec_MSG").empty());
 }
 
 // The fade of a bubble on the fake clock, 64 steps a second, its timer ticking every 15 ms:

@@ -18,6 +18,7 @@
 #include "platform/web.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
+#include "tests/economy/scripted_plugin.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
@@ -28,6 +29,9 @@ constexpr session::SessionTagBytes kTag = {0x5A, 0xA5};
 // The hall folder is the local one, with its goods catalogue for site 1.
 const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$" +
                           economy_test::HallFolder() + "$";
+// The same with the hall's plug-in switch (field 14) on and 7 for the plug-in (field 15).
+const std::string kPluginLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$1$7$1$" +
+                                economy_test::HallFolder() + "$";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
 const std::string kWatchLine = "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
@@ -86,7 +90,8 @@ inline bool ShowsPicture(const platform::Image& image, int number) {
              .convertToFormat(QImage::Format_ARGB32);
 }
 
-// The program folder the tests give the client, and the sound folders beside it.
+// The program folder the tests give the client, the sound folders beside it; the scripted props
+// plug-in lies under it.
 constexpr const char* kProgramFolder = "/prog";
 constexpr const char* kGameFolder = "/prog/../common/pelovan/";
 constexpr const char* kClickFolder = "/prog/../common/pk/";
@@ -102,6 +107,12 @@ inline std::vector<std::string> ListRows(const platform::ListBox& list) {
   std::vector<std::string> rows;
   for (int i = 0; i < list.ListCount(); ++i) rows.push_back(list.List(i));
   return rows;
+}
+
+// Whether control a is stacked in front of control b, its sibling.
+inline bool InFront(const platform::Control& a, const platform::Control& b) {
+  const QObjectList& stack = a.Widget()->parentWidget()->children();  // back to front
+  return stack.indexOf(a.Widget()) > stack.indexOf(b.Widget());
 }
 
 inline const char* const kNames[] = {"玩家", "东", "北", "西"};
@@ -133,15 +144,18 @@ inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake =
   return out;
 }
 
-// A client in a fresh data folder of its own, which is also its program folder (no chat.ini
-// until a test writes one).
+// A client in a fresh data folder of its own.
 class ClientOnFakes {
  public:
-  // programFolder: where chat.ini is read and beside which the sound folders lie.
+  // programFolder: where chat.ini is read, beside which the sound folders lie and under which
+  // the props plug-in is: the scripted one's fake library, or `loader`'s.
   explicit ClientOnFakes(const std::string& dataDir,
-                         const std::string& programFolder = kProgramFolder)
-      : client(Options(dataDir, programFolder)) {
+                         const std::string& programFolder = kProgramFolder,
+                         platform::LibraryLoader* loader = nullptr)
+      : client(Options(dataDir, programFolder, loader)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+    plugin.layout = economy_test::UsableLayout();
+    economy_test::InstallPlugin(pluginLoader, programFolder, &plugin);
   }
 
   bool Start(const std::string& commandLine = kLine) {
@@ -196,10 +210,14 @@ class ClientOnFakes {
   platform::FakeHttp http;
   platform::FakeSound sound;
   std::vector<platform::FakeWebPage*> webPages;  // in the order the panels were made
+  // The props plug-in: it starts only with the hall's switch on (kPluginLine).
+  platform::FakeLibraryLoader pluginLoader;
+  economy_test::ScriptedPlugin plugin;
   Client client;
 
  private:
-  ClientOptions Options(const std::string& dataDir, const std::string& programFolder) {
+  ClientOptions Options(const std::string& dataDir, const std::string& programFolder,
+                        platform::LibraryLoader* loader) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
@@ -207,6 +225,7 @@ class ClientOnFakes {
     o.shell = &shell;
     o.http = &http;
     o.sound = &sound;
+    o.pluginLoader = loader ? loader : &pluginLoader;
     o.dataDir = dataDir;
     o.programFolder = programFolder;
     o.webPages = [this](QWidget&) {

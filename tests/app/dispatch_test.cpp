@@ -128,24 +128,25 @@ TEST_F(Handlers, AnAcceptedRelogin) {
 TEST_F(Handlers, ARefusedReloginShutsThePlugInShowsWhyAndEnds) {
   struct Case {
     const char* name;
-    int16_t PropState;
+    const std::string& line;
     bool minimised;
-    std::vector<int16_t> exits;
+    std::vector<std::string> exits;
     bool dialog;
   } cases[] = {
-      {"plug-in active", 1, false, {0}, true},
-      {"plug-in off", -1, false, {}, true},
-      {"window minimised", 2, true, {0}, false},
+      {"plug-in active", kPluginLine, false, {"InitExit 0"}, true},
+      {"plug-in off", kLine, false, {}, true},
+      {"window minimised", kPluginLine, true, {"InitExit 0"}, false},
   };
+  int k = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(c.PropState));
-    ASSERT_TRUE(f.SitDown());
-    f.client.economy.PropState = c.PropState;
+    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(k++));
+    ASSERT_TRUE(f.SitDown(c.line));
     if (c.minimised) f.client.mainForm->SetWindowState(1);
     f.hall.calls.clear();
     f.Dispatch(Tagged(dispatch::WriteReloginResult(0)));
-    EXPECT_EQ(f.client.economyCalls->exits, c.exits);
+    EXPECT_EQ(f.plugin.CallsOf("InitExit"), c.exits);
+    EXPECT_LE(f.client.economy.PropState, 0);
     platform::Form* dialog = f.client.dialogs->otherExitForm();
     EXPECT_EQ(dialog && dialog->Visible(), c.dialog);
     if (c.dialog) {
@@ -217,39 +218,73 @@ TEST_F(Handlers, PlayerInfoFillsTheSeatPanelAndThePlayerCard) {
 }
 
 TEST_F(Handlers, PlayerInfoAndThePlugIn) {
-  ASSERT_TRUE(SitDown());
+  // The plug-in starts at the own seat's record when the hall's switch is on; the case's state
+  // is then set and bot1's record arrives.
   struct Case {
     const char* name;
+    const std::string& line;
     int16_t PropState;
-    bool present, accepts, pluginOff;
     double gold;
+    bool pluginOff, accepts;
     std::vector<std::string> calls;
     int16_t after;
-    std::vector<int16_t> exits;
   } cases[] = {
-      {"active", 1, true, true, false, 100, {"clear 1", "user 1 bot1"}, 1, {}},
-      {"no gold: not told", 2, true, true, false, 0, {"clear 1"}, 2, {}},
-      {"no object: not told", 1, false, true, false, 100, {"clear 1"}, 1, {}},
-      {"refused: shut down", 1, true, false, false, 100, {"clear 1", "user 1 bot1"}, -1, {0}},
-      {"byte 255 keeps it off", 1, true, true, true, 100, {"clear 1"}, -1, {}},
-      {"never tried: started", 0, false, true, false, 100, {"init"}, 0, {}},
-      {"off: left off", -1, true, true, false, 100, {}, -1, {}},
+      {"active", kPluginLine, 1, 100, false, true, {"ClearUser 1", "SetUserinfo 1 bot1"}, 1},
+      {"no gold: not told", kPluginLine, 2, 0, false, true, {"ClearUser 1"}, 2},
+      {"no object: not told", kLine, 1, 100, false, true, {}, 1},
+      {"refused: shut down",
+       kPluginLine,
+       1,
+       100,
+       false,
+       false,
+       {"ClearUser 1", "SetUserinfo 1 bot1", "InitExit 0"},
+       -1},
+      {"byte 255 stops it and keeps it off",
+       kPluginLine,
+       2,
+       100,
+       true,
+       true,
+       {"ClearUser 1", "InitExit 0"},
+       -1},
+      {"stopped: started again",
+       kPluginLine,
+       0,
+       100,
+       false,
+       true,
+       {"Initdll player1 DLL tavrelon 1 7", "GetBaoInfo", "SetUserinfo 1 bot1"},
+       2},
+      {"off: left off", kPluginLine, -1, 100, false, true, {}, -1},
   };
+  int k = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    client.economy.PropState = c.PropState;
-    client.plugin.present = c.present;
-    client.plugin.accepts = c.accepts;
-    client.plugin.calls.clear();
-    client.economyCalls->exits.clear();
+    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(k++));
+    ASSERT_TRUE(f.SitDown(c.line));
+    f.client.economy.PropState = c.PropState;
+    f.plugin.acceptsUsers = c.accepts;
+    f.plugin.calls.clear();
     dispatch::PlayerInfo info = PlayerAt(8, "东", "bot1");
     info.pluginOff = c.pluginOff;
     info.detail.gold = c.gold;
-    Dispatch(Tagged(dispatch::WritePlayerInfo(info)));
-    EXPECT_EQ(client.plugin.calls, c.calls);
-    EXPECT_EQ(client.economy.PropState, c.after);
-    EXPECT_EQ(client.economyCalls->exits, c.exits);
+    f.Dispatch(Tagged(dispatch::WritePlayerInfo(info)));
+    EXPECT_EQ(f.plugin.calls, c.calls);
+    EXPECT_EQ(f.client.economy.PropState, c.after);
   }
+}
+
+TEST_F(Handlers, TheHallsSwitchStartsThePlugInWithThePlayersData) {
+  ASSERT_TRUE(SitDown(kPluginLine));
+  EXPECT_EQ(client.economy.PropState, 2);
+  EXPECT_TRUE(client.economy.propPollOn);
+  EXPECT_EQ(plugin.calls,
+            (std::vector<std::string>{"Initdll player1 DLL tavrelon 1 7", "GetBaoInfo",
+                                      "SetUserinfo 0 player1", "ClearUser 1",
+                                      "SetUserinfo 1 bot1", "ClearUser 2", "SetUserinfo 2 bot2",
+                                      "ClearUser 3", "SetUserinfo 3 bot3"}));
+  EXPECT_TRUE(form().KeyPreview());
 }
 
 TEST_F(Handlers, TheFourthPlayerReadiesTheTable) {
@@ -288,9 +323,8 @@ TEST_F(Handlers, PlayerReadyMarks) {
 }
 
 TEST_F(Handlers, PlayerLeftEmptiesTheSeatAndShowsTheKeptNotice) {
-  ASSERT_TRUE(SitDown());
-  client.economy.PropState = 1;
-  client.plugin.calls.clear();
+  ASSERT_TRUE(SitDown(kPluginLine));
+  plugin.calls.clear();
   clock.dayMs = (9 * 3600 + 5 * 60 + 30) * 1000;
   client.dispatch.isWealthMutiple = 2;
   client.cards.seatWealth = {2, 2, 3, 0};
@@ -312,7 +346,7 @@ TEST_F(Handlers, PlayerLeftEmptiesTheSeatAndShowsTheKeptNotice) {
   EXPECT_EQ(d.uid, "bot1");   // kept
   EXPECT_EQ(d.dialect, "7");  // kept
   EXPECT_EQ(client.dispatch.SeatedCount, 3);
-  EXPECT_EQ(client.plugin.calls, (std::vector<std::string>{"clear 1", "clear 1"}));
+  EXPECT_EQ(plugin.calls, (std::vector<std::string>{"ClearUser 1", "ClearUser 1"}));
   EXPECT_EQ(client.cards.seatWealth[1], 0);
   EXPECT_EQ(form().lbwealth.Caption(), "2");
   EXPECT_TRUE(form().lbwealth.Visible());

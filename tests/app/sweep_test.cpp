@@ -41,7 +41,7 @@ class Sweep {
     if (!f_ || f_->Ended()) {
       f_.reset();
       f_ = std::make_unique<ClientOnFakes>(folder_);
-      EXPECT_TRUE(f_->SitDown());
+      EXPECT_TRUE(f_->SitDown(kPluginLine));
       ++builds;
       return *f_;
     }
@@ -67,9 +67,8 @@ TEST(RandomRecords, EveryCommandThroughTheWholeClient) {
     ClientOnFakes* f = &sweep.Seated();
     int ended = 0;
     for (int k = 0; k < kRecordsPerCommand && ended < kEndingsPerCommand; ++k) {
-      // The plug-in inactive, never tried, and active with and without its object.
+      // The plug-in inactive, stopped, and active without and with chests.
       f->client.economy.PropState = static_cast<int16_t>(k % 4 - 1);
-      f->client.plugin.present = k % 4 == 3;
       session::Record r;
       for (uint8_t& b : r) b = static_cast<uint8_t>(byte(rng));
       r[session::kCmdOffset] = static_cast<uint8_t>(cmd);

@@ -237,7 +237,7 @@ TEST_F(TableNotices, AForcedExitShowsTheServersText) {
   EXPECT_TRUE(client.dialogs->otherExitForm()->Visible());
   EXPECT_TRUE(client.dialogs->otherExitForm()->TopMost());
   EXPECT_EQ(client.dialogs->otherLabel()->Caption(), "您已被管理员请出房间");
-  EXPECT_EQ(client.economyCalls->exits, std::vector<int16_t>{0});
+  EXPECT_EQ(client.economy.PropState, 0);  // the plug-in was stopped
   EXPECT_EQ(socket.state, platform::Socket::kClosed);
   EXPECT_FALSE(client.session.TimerBong.Enabled());
   EXPECT_EQ(client.session.RecvRing.Waiting(), 0u);
@@ -257,7 +257,7 @@ TEST_F(TableNotices, AForcedExitWhileMinimised) {
   EXPECT_EQ(client.dialogs->otherLabel()->Caption(), "再见");
   EXPECT_TRUE(client.dialogs->otherExitForm()->Visible());
   EXPECT_TRUE(client.table.propExitPending);
-  EXPECT_TRUE(client.economyCalls->exits.empty());
+  EXPECT_EQ(client.economy.PropState, 0);
 }
 
 }  // namespace

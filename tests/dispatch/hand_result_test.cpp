@@ -54,6 +54,23 @@ TEST_F(HandResult, AWholeResultThenTheBoardAndTheReady) {
   EXPECT_EQ(sent[0][6], kOwnSeat);
 }
 
+// The handler and the result display each end with the plug-in's label in front of what they
+// brought up: shown at once, or held for the plug-in's round.
+TEST_F(HandResult, ThePlugInsLabelEndsInFront) {
+  const platform::Label& label = client.economyCalls->plugin.LbProp;
+  platform::Label& level = client.mainForm->Level[0];
+  for (int16_t propState : {0, 1}) {
+    SCOPED_TRACE(propState == 0 ? "shown at once" : "held for the plug-in");
+    client.economy.PropState = propState;
+    Receive(DealOf(kHand), 3000);
+    level.ZOrder(0);
+    ASSERT_FALSE(app::testing::InFront(label, level));
+    DispatchAll(ResultsOf(300));
+    EXPECT_EQ(client.hand.handNo, 1);
+    EXPECT_TRUE(app::testing::InFront(label, level));
+  }
+}
+
 TEST_F(HandResult, StrayRecordsBeforeADealNeverMixWithItsHand) {
   // Seats 1 to 3 of a hand whose own record never came: the next hand's first record (the own
   // seat's) would complete them.
@@ -82,11 +99,9 @@ TEST_F(HandResult, TheClientResetForgetsWhatWasGatheredOrHeld) {
 
 TEST_F(HandResult, ThePluginsRoundHoldsEachRecordOnceInOrder) {
   Receive(DealOf(kHand), 3000);
-  client.economy.PropState = 1;
-  client.plugin.calls.clear();
+  client.economy.PropState = 1;  // without the plug-in's object: no calls reach it
   const auto records = ResultsOf(300);
   DispatchAll(records);
-  EXPECT_EQ(client.plugin.calls, std::vector<std::string>(4, "show end"));
   EXPECT_EQ(client.table.resultMode, 1);
   EXPECT_TRUE(client.session.handEndShowOn);
   ASSERT_EQ(client.economy.savedResults.count, 4);

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <cstring>
 #include <filesystem>
 
@@ -232,6 +233,31 @@ TEST(QtHallLink, TalksToTheStandInHall) {
   hall.Command("send 771");
   EXPECT_TRUE(PumpUntil([&] { return got.size() == 3; }));
   EXPECT_EQ(got.back(), 771);
+}
+
+// Every option of the hall reaches the client's command line, --plugin too, which the window
+// system's own option parsing would take for itself.
+TEST(StandInHall, StartsTheClientWithItsOptions) {
+  const QString dir = TestHallDir("options");
+  const QString client = dir + "/client.sh", line = dir + "/line.txt";
+  {
+    QFile script(client);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(("#!/bin/sh\nprintf '%s' \"$1\" > '" + line + "'\n").toUtf8());
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  HallProcess hall(dir, "大厅",
+                   {"--account", "player1", "--key", "k3y", "--port", "5000", "--plugin", "1",
+                    "--plugin-arg", "3", "--folder", dir, "--client", client});
+  ASSERT_TRUE(hall.started());
+  ASSERT_TRUE(hall.WaitUntil([](const QStringList& l) { return l.contains("client ended (0)"); }));
+  QFile written(line);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  const QStringList fields = QString::fromUtf8(written.readAll()).split('$');
+  ASSERT_GE(fields.size(), 15);
+  EXPECT_EQ(fields[0], "player1");
+  EXPECT_EQ(fields[13], "1");  // the plug-in switch
+  EXPECT_EQ(fields[14], "3");
 }
 
 TEST(QtHallLink, HandlerThatWaitsSeesTheNextMessageOnlyAfterwards) {

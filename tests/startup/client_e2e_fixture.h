@@ -10,7 +10,8 @@ namespace session_test {
 
 class ClientEndToEnd : public EndToEndTest {
  protected:
-  // programFolder: where chat.ini and the sound folders are; the program's own when empty.
+  // programFolder: where chat.ini, the sound folders and the props plug-in are; the program's
+  // own when empty.
   explicit ClientEndToEnd(const char* hallName, const std::string& programFolder = {})
       : EndToEndTest(hallName), client(Options(programFolder)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };

@@ -18,7 +18,6 @@ class Table : public RecordingTable {
   void SetChatButtonLit(bool lit) override { Log(lit ? "lit" : "normal"); }
   void KeyDown(int16_t key) override { Log("key " + std::to_string(key)); }
   void ShowInfoCard(int seat) override { Log("card " + std::to_string(seat)); }
-  void SetPropCaption(const std::string& text) override { Log(text); }
   bool VipBadgeVisible(int) override { return true; }
   void ShowVipFrame(int seat, int picture) override {
     Log("vip " + std::to_string(seat) + " " + std::to_string(picture));
@@ -26,7 +25,7 @@ class Table : public RecordingTable {
   void HideVipBadge(int seat) override { Log("hide vip " + std::to_string(seat)); }
 };
 
-class Plugin : public app::EconomyStandIn<> {
+class Plugin : public app::EconomyStandIn {
  public:
   int16_t CheckSendBuff() override { return static_cast<int16_t>(queue.size()); }
   PropItem GetSendBuff() override {
@@ -39,7 +38,9 @@ class Plugin : public app::EconomyStandIn<> {
   void InitShowNext() override { calls.push_back("show next"); }
   void StartChestPick() override { calls.push_back("chest pick"); }
   void OpenChest(int16_t i) override { calls.push_back("open " + std::to_string(i)); }
+  void SetPropCaption(const std::string& text) override { captions.push_back(text); }
   std::deque<PropItem> queue;
+  std::vector<std::string> captions;
   std::vector<std::string> calls;
   int16_t scoreReady = 0;
 };
@@ -117,41 +118,61 @@ TEST_F(DisplayStepsTest, HandResultWaitsForTheChestsWhenThePluginHasThem) {
   EXPECT_EQ(plugin.calls, std::vector<std::string>{"show next"});
 }
 
+TEST_F(DisplayStepsTest, HandResultWaitsWhileTheChestRoundRuns) {
+  s.economy.PropState = 2;
+  s.economy.chestRoundOn = true;
+  st.handEndShowOn = true;  // a later result record of the hand
+  for (int i = 0; i < 5; ++i) steps.PropPollSteps();
+  EXPECT_EQ(hand.results, 0);
+  EXPECT_TRUE(st.handEndShowOn);  // for the round's end
+}
+
 TEST_F(DisplayStepsTest, ChestCountdownCaptionsAndTheOpening) {
+  // Whether the player picks is the round's start's decision; the score information, which a
+  // later result record empties, is not read again.
   struct Case {
-    bool mayPick;
+    bool takesPart;
     std::vector<std::string> captions;
-    bool byText = false;  // may pick by the plug-in's text rather than its value
   } cases[] = {
       {true,
-       {"请选择一个宝箱打开\r\n4", "请选择一个宝箱打开\r\n3", "请选择一个宝箱打开\r\n2",
-        "请选择一个宝箱打开\r\n1", "请选择一个宝箱打开\r\n0"}},
-      {true,
-       {"请选择一个宝箱打开\r\n4", "请选择一个宝箱打开\r\n3", "请选择一个宝箱打开\r\n2",
-        "请选择一个宝箱打开\r\n1", "请选择一个宝箱打开\r\n0"},
-       true},
-      {false, {"请等待玩家打开宝箱\r\n4", "请等待玩家打开宝箱\r\n3", "请等待玩家打开宝箱\r\n2"}},
+       {"4\r\n请选择一个宝箱打开", "3\r\n请选择一个宝箱打开", "2\r\n请选择一个宝箱打开",
+        "1\r\n请选择一个宝箱打开", "0\r\n请选择一个宝箱打开"}},
+      {false, {"4\r\n请等待玩家打开宝箱", "3\r\n请等待玩家打开宝箱", "2\r\n请等待玩家打开宝箱"}},
   };
   for (const auto& c : cases) {
-    table.calls.clear();
+    plugin.captions.clear();
     plugin.calls.clear();
     s.economy.score = {};
-    s.economy.score.values[0] = c.mayPick && !c.byText ? 10 : 0;
-    if (c.byText) s.economy.score.texts[1][0] = "x";
+    s.economy.score.values[0] = c.takesPart ? 0 : 10;  // read by nothing
+    s.economy.chestTakesPart = c.takesPart;
     s.economy.chestCountdownOn = true;
     s.economy.chestSeconds = 5;
     s.economy.chestTicks = 0;
     for (int i = 0; i < 20 * 8 && s.economy.chestCountdownOn; ++i) steps.PropPollSteps();
-    EXPECT_EQ(table.calls, c.captions);
+    EXPECT_EQ(plugin.captions, c.captions);
     ASSERT_EQ(plugin.calls.size(), 1u);
     ASSERT_EQ(plugin.calls[0].rfind("open ", 0), 0u) << plugin.calls[0];
     const int opened = std::stoi(plugin.calls[0].substr(5));
-    if (c.mayPick) {
+    if (c.takesPart) {
       EXPECT_TRUE(opened >= 0 && opened <= 4) << opened;  // a chest picked at random
     } else {
       EXPECT_EQ(opened, -1);  // the others' picks
     }
   }
+}
+
+TEST(RandomChestIndex, GivesTheEndsHalfAsOften) {
+  std::mt19937 rng(7);
+  std::array<int, 5> counts{};
+  constexpr int kDraws = 80000;
+  for (int i = 0; i < kDraws; ++i) {
+    const int16_t chest = session::RandomChestIndex(rng);
+    ASSERT_TRUE(chest >= 0 && chest <= 4) << chest;
+    ++counts[chest];
+  }
+  // 1/8, 1/4, 1/4, 1/4, 1/8 of the draws.
+  const double expected[] = {1 / 8.0, 1 / 4.0, 1 / 4.0, 1 / 4.0, 1 / 8.0};
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(counts[k] / double(kDraws), expected[k], 0.0125) << k;
 }
 
 TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {

@@ -146,7 +146,7 @@ class RecordingHand : public NullHand {
   std::vector<std::string> calls;
 };
 
-class RecordingEconomy : public app::EconomyStandIn<> {
+class RecordingEconomy : public app::EconomyStandIn {
  public:
   void ApplyChip(bool force) override { calls.push_back(force ? "apply chip forced" : "apply"); }
   void ExitGameDll(int16_t kind) override { calls.push_back("exit dll " + std::to_string(kind)); }

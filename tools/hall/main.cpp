@@ -85,7 +85,11 @@ std::string Opt(const QCommandLineParser& p, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // Every option is the hall's own: the application gets none of them (it would take --plugin).
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  int appArgc = 1;
+  QApplication app(appArgc, argv);
   QCommandLineParser p;
   p.setApplicationDescription("Stand-in game hall");
   p.addHelpOption();
@@ -113,7 +117,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, def] : options) {
     p.addOption({name, name, "value", QString::fromStdString(def)});
   }
-  p.process(app);
+  p.process(arguments);
 
   hall::HallOptions o;
   o.caption = Opt(p, "caption");

@@ -1,0 +1,41 @@
+#pragma once
+// Shared libraries opened by absolute path, for the props plug-in. A library that opened stays
+// loaded for the life of the process: objects it made may still be in use when its opener goes.
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Library {
+ public:
+  virtual ~Library() = default;
+  // The address of an exported symbol; null when the library has none of that name.
+  virtual void* Symbol(const char* name) = 0;
+};
+
+class LibraryLoader {
+ public:
+  virtual ~LibraryLoader() = default;
+  // Null when there is no such file or it does not load.
+  virtual std::unique_ptr<Library> Open(const std::string& path) = 0;
+};
+
+// The system's loader (QLibrary).
+class QtLibraryLoader : public LibraryLoader {
+ public:
+  std::unique_ptr<Library> Open(const std::string& path) override;
+};
+
+// Libraries for tests: each path names a table of symbols; nothing is opened.
+class FakeLibraryLoader : public LibraryLoader {
+ public:
+  using Symbols = std::map<std::string, void*>;
+  std::unique_ptr<Library> Open(const std::string& path) override;
+
+  std::map<std::string, Symbols> libraries;
+  std::string lastPath;  // the path of the last Open
+  int opens = 0;
+};
+
+}  // namespace platform

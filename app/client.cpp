@@ -86,8 +86,8 @@ Client::Client(const ClientOptions& options)
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
       Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
-      tableCalls(std::make_unique<TableStandIn<table::SessionPort>>(
-          *mainForm, *frmTuoGuan, *webPanels, table, cards, picIds, oMagneticWnd)),
+      tableCalls(std::make_unique<table::SessionPort>(*mainForm, *frmTuoGuan, *webPanels, table,
+                                                      cards, picIds, oMagneticWnd)),
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{

@@ -158,8 +158,7 @@ class EconomyWindowsPort : public EconomyWindowsStandIn {
 // step.
 class EconomyPort : public table::EconomyOnTable {
  public:
-  EconomyPort(economy::Economy& economy, table::MainForm& form)
-      : economy_(economy), form_(form) {}
+  EconomyPort(economy::Economy& economy, table::MainForm& form) : economy_(economy), form_(form) {}
   void SkipJadeAnim() override { economy_.SkipJadeAnim(); }
   platform::Control& Panel(table::EconomyPanel which) override;
   void HidePanelsOnEsc() override { economy_.HidePanelsOnEsc(); }
@@ -258,7 +257,7 @@ struct Client {
   // seat info card.
   std::unique_ptr<table::WebPanels> webPanels;
   std::unique_ptr<table::InfoCard> Information;
-  std::unique_ptr<TableStandIn<table::SessionPort>> tableCalls;
+  std::unique_ptr<table::SessionPort> tableCalls;
   // The score board and the hand history, with the hand records file in the data folder.
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
   // Chat, with the chat log and the ticker that every notice writer uses.

@@ -12,13 +12,6 @@
 
 namespace app {
 
-// The table window's calls for the parts of it not built yet, on top of the table's own.
-template <typename TableCalls>
-class TableStandIn : public TableCalls {
- public:
-  using TableCalls::TableCalls;
-};
-
 // The economy doing nothing, for the session tested without it. The props plug-in is never
 // there: nothing queued, no score information.
 class EconomyStandIn : public session::EconomyCalls {
@@ -67,6 +60,5 @@ class TournamentStandIn : public session::TournamentCalls {
   void refreshLeftTime() override {}
   void HideTournamentControls() override {}
 };
-
 
 }  // namespace app

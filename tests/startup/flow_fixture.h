@@ -18,7 +18,7 @@ namespace session_test {
 using session::testing::OtherStates;
 
 // A table window that does nothing.
-class NullTable : public app::TableStandIn<session::TableCalls> {
+class NullTable : public session::TableCalls {
  public:
   void ShowDigit(int16_t) override {}
   void HideTurnClock() override {}

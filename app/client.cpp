@@ -146,9 +146,12 @@ Client::Client(const ClientOptions& options)
   cardSelection->isCanGPai = [this] { tributeButton->isCanGPai(); };
   matchPanels->Bind(*tournamentModule);
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
+  // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly end.
+  mainForm->Unload = [this] { flow->Unload(); };
   // The table window's own handlers.
-  const table::TableServices around{*mainForm,   session,      Neighbours(), *flow,       *dialogs,
-                                    sideWindows, *economyPort, props,        *matchPanels};
+  const table::TableServices around{*mainForm,   session,     Neighbours(), *flow,
+                                    *dialogs,    sideWindows, *economyPort, economyCalls->plugin,
+                                    *matchPanels};
   rule = std::make_unique<table::RulesWindow>(*mainForm, Or(options.programFolder, ProgramFolder));
   frmTiShi = std::make_unique<table::DialectTip>(social.lastHoverDialect);
   buttonRow =

@@ -298,7 +298,6 @@ struct Client {
   // dialect tip; what they reach above the table.
   social::SettingsWindow VosSet{social, sound, economyCalls->plugin, picIds};
   SideWindowsPort sideWindows{*chat, VosSet, *scoreWindows};
-  PropsStandIn props;
   std::unique_ptr<table::RulesWindow> rule;
   std::unique_ptr<table::DialectTip> frmTiShi;
   std::unique_ptr<table::ButtonRow> buttonRow;

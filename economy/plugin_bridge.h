@@ -25,6 +25,7 @@
 #include "social/log_ticker.h"
 #include "social/prop_calls.h"
 #include "table/main_form.h"
+#include "table/table_services.h"
 
 namespace economy {
 
@@ -41,7 +42,8 @@ struct PluginContext {
   std::function<void()> showSavedResults;
 };
 
-class PluginBridge : public social::PropCalls {
+// The table window's keys, buttons and surface reach the plug-in through it (PropsOnTable).
+class PluginBridge : public social::PropCalls, public table::PropsOnTable {
  public:
   explicit PluginBridge(PluginContext ctx);
   ~PluginBridge() override;
@@ -66,11 +68,11 @@ class PluginBridge : public social::PropCalls {
   int16_t CheckSendBuff();
   PropRequest GetSendBuff();
   int16_t GetScoreInfo(PropScoreInfo& info);
-  void SetKeyDown(int16_t keyCode);
-  void setbankstate(int16_t state);
+  void SetKeyDown(int16_t keyCode) override;
+  void setbankstate(int16_t state) override;
   void FixBuffPos();
   void UpdataMyProp();
-  bool ShowQxVideo(int16_t seat, bool show, int16_t extra);
+  bool ShowQxVideo(int16_t seat, bool show, int16_t extra) override;
   // rec_state for both callers: kind 3 the connection, kind 1 the sound switch.
   bool PropActive() override { return Active(); }
   void RecState(int16_t kind, bool value) override;

@@ -177,6 +177,7 @@ void Flow::OnResize(bool minimized) {
 }
 
 void Flow::Unload() {
+  if (ended) return;  // the end runs once
   Neighbours& n = s_.n;
   s_.hallLink.StopListening();
   if (n.social.musicOn) n.socialCalls.StopMusic();

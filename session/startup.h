@@ -46,11 +46,15 @@ class RecordingShell : public Shell {
   void MessageBox(const std::string& text, const std::string& title) override {
     boxes.push_back(title + ": " + text);
   }
-  void EndProgram() override { ++ends; }
+  void EndProgram() override {
+    ++ends;
+    if (onEnd) onEnd();
+  }
   bool TakeInstanceLock() override { return !otherInstance; }
 
   std::vector<std::string> boxes;  // "title: text"
   int ends = 0;
+  std::function<void()> onEnd;  // a look at the client as the program ends
   bool otherInstance = false;
 };
 
@@ -75,7 +79,7 @@ class Flow : public Hooks {
   bool Load(std::string_view commandLine);
   // The main window's resize event: minimised, or shown or restored.
   void OnResize(bool minimized);
-  // The orderly end.
+  // The orderly end; nothing once the program has been ended.
   void Unload();
 
   // The hall's messages reach the client here once start-up is done.

@@ -92,7 +92,7 @@ TEST_F(TableControls, EscClosesTheBetOrPrizePanelAloneElseOpensTheExitDialog) {
   EXPECT_FALSE(Panel(table::EconomyPanel::kPic_buy).Visible());
   EXPECT_FALSE(client.matchPanels->Pic_sortDetail.Visible());
   EXPECT_TRUE(ExitShown());
-  EXPECT_TRUE(client.props.calls.empty());  // the plug-in is off
+  EXPECT_TRUE(plugin.calls.empty());  // the plug-in is off
 }
 
 TEST_F(TableControls, AltThenCOpensTheChatLog) {
@@ -117,7 +117,8 @@ TEST_F(TableControls, AltThenCOpensTheChatLog) {
 }
 
 TEST_F(TableControls, F1HidesTheGameAndTheHall) {
-  ASSERT_TRUE(SitDown());
+  ASSERT_TRUE(SitDown(kPluginLine));
+  client.economyCalls->ExitGameDll(0);
   Key(kEsc);
   ASSERT_TRUE(ExitShown());
   client.Information->Show(1);
@@ -128,19 +129,21 @@ TEST_F(TableControls, F1HidesTheGameAndTheHall) {
   EXPECT_EQ(client.table.turnSeconds, 1);
   EXPECT_FALSE(ExitShown());
   EXPECT_FALSE(client.Information->Visible());
-  EXPECT_TRUE(client.props.calls.empty());
+  EXPECT_TRUE(plugin.CallsOf("SetKeyDown").empty());
 
   // With the plug-in on: F1 on the table reaches it; F1 to F6 from the chat box and the main
   // window, F2 to F6 from the main window only while the chat box has no focus.
-  client.economy.PropState = 1;
+  Dispatch(Player(8, kNames[1], kAccounts[1]));  // started again
+  ASSERT_GT(client.economy.PropState, 0);
   Key(kF1);
   form().Chat.KeyDown(kF2, 0);
   form().KeyDown(kF2, 0);
   client.social.chatHasFocus = true;
   form().KeyDown(kF2, 0);
   form().KeyDown(kF1, 0);
-  EXPECT_EQ(client.props.calls,
-            (std::vector<std::string>{"key 112", "key 113", "key 113", "key 112"}));
+  EXPECT_EQ(plugin.CallsOf("SetKeyDown"),
+            (std::vector<std::string>{"SetKeyDown 112", "SetKeyDown 113", "SetKeyDown 113",
+                                      "SetKeyDown 112"}));
 }
 
 TEST_F(TableControls, StartPressedTwice) {
@@ -305,16 +308,16 @@ TEST_F(TableControls, ClicksOnTheTableCloseWindows) {
 // The plug-in's video window of a seat closes at the table's move; the seat is forgotten even
 // with the plug-in off.
 TEST_F(TableControls, TheTablesMoveClosesAVideoWindow) {
-  ASSERT_TRUE(SitDown());
-  for (int16_t state : {1, 0}) {
-    client.economy.PropState = state;
+  ASSERT_TRUE(SitDown(kPluginLine));
+  for (bool pluginOn : {true, false}) {
+    if (!pluginOn) client.economyCalls->ExitGameDll(0);
     client.economy.videoSeat = 3;
     client.economy.ownVideoShown = true;
     form().Pic1.MouseMove(0, 0, 1, 1);
     EXPECT_EQ(client.economy.videoSeat, 0);
     EXPECT_FALSE(client.economy.ownVideoShown);
   }
-  EXPECT_EQ(client.props.calls, std::vector<std::string>{"video 2 off"});
+  EXPECT_EQ(plugin.CallsOf("ShowQxVideo"), std::vector<std::string>{"ShowQxVideo 2 0"});
 }
 
 class SurfaceOnAHand : public hand_test::HandTable {

@@ -1,10 +1,8 @@
 // The props plug-in end to end: the client started by the stand-in hall's command line with the
 // plug-in switch on, the stand-in library the project builds under the program folder, against
 // the scripted server.
-#include <QLibrary>
-
-#include "economy/prop_plugin.h"
 #include "tests/startup/client_e2e_fixture.h"
+#include "tests/support/plugin_log.h"
 
 namespace session_test {
 namespace {
@@ -18,13 +16,7 @@ class PluginEndToEnd : public ClientEndToEnd {
   bool Until(const std::function<bool()>& done) {
     return DriveUntil([&] { return done() || srv->Failed(); }) && !srv->Failed();
   }
-  // The calls the stand-in library has logged, one a line: the client loaded it, so this opens
-  // the same library.
-  std::string PluginLog() {
-    QLibrary library(LUODUI_PROGRAM_DIR "/" + QString(economy::kPropPluginFile));
-    auto log = reinterpret_cast<const char* (*)()>(library.resolve("PropDllCallLog"));
-    return log ? log() : "";
-  }
+  std::string PluginLog() { return app::testing::StandInPluginLog(LUODUI_PROGRAM_DIR); }
   bool Logged(const std::string& line) {
     return PluginLog().find(line + "\n") != std::string::npos;
   }

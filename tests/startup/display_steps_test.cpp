@@ -25,7 +25,7 @@ class Table : public RecordingTable {
   void HideVipBadge(int seat) override { Log("hide vip " + std::to_string(seat)); }
 };
 
-class Plugin : public app::EconomyStandIn {
+class Plugin : public EconomyStandIn {
  public:
   int16_t CheckSendBuff() override { return static_cast<int16_t>(queue.size()); }
   PropItem GetSendBuff() override {

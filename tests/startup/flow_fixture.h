@@ -12,6 +12,7 @@
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "tests/session/states_fixture.h"
+#include "tests/support/economy_stand_in.h"
 
 namespace session_test {
 
@@ -146,7 +147,7 @@ class RecordingHand : public NullHand {
   std::vector<std::string> calls;
 };
 
-class RecordingEconomy : public app::EconomyStandIn {
+class RecordingEconomy : public EconomyStandIn {
  public:
   void ApplyChip(bool force) override { calls.push_back(force ? "apply chip forced" : "apply"); }
   void ExitGameDll(int16_t kind) override { calls.push_back("exit dll " + std::to_string(kind)); }

@@ -4,9 +4,9 @@
 #include <QApplication>
 
 #include "app/client.h"
-#include "app/sample_hand.h"
 #include "table/design_art.h"
 #include "tests/platform/forms_test_util.h"
+#include "tests/support/sample_hand.h"
 
 namespace table {
 namespace {
@@ -19,7 +19,7 @@ platform::Color Skin(int x, int y) {
 struct TableFixture : testing::Test {
   void Show(int w, int h) {
     app::ShowTable(client, w, h);
-    app::DealSampleHand(client);
+    app::testing::DealSampleHand(client);
     QApplication::processEvents();
   }
   MainForm& form() { return *client.mainForm; }
@@ -141,7 +141,7 @@ TEST_F(Overlay, CoversTheOwnRowAtBothScales) {
     SCOPED_TRACE(screen[0]);
     app::Client fresh;
     app::ShowTable(fresh, screen[0], screen[1]);
-    app::DealSampleHand(fresh);
+    app::testing::DealSampleHand(fresh);
     fresh.mainForm->Move(1500, 750);
     StartAutoPlay(fresh);
     AutoPlayOverlay& panel = *fresh.frmTuoGuan;

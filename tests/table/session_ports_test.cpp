@@ -6,8 +6,8 @@
 #include <QDir>
 
 #include "app/client.h"
-#include "app/sample_hand.h"
 #include "tests/platform/forms_test_util.h"
+#include "tests/support/sample_hand.h"
 #include "uikit/pictures.h"
 
 namespace table {
@@ -23,7 +23,7 @@ class Port : public testing::Test {
   }
   void Show(int w, int h) {
     app::ShowTable(client, w, h);
-    app::DealSampleHand(client);
+    app::testing::DealSampleHand(client);
     QApplication::processEvents();
   }
   // The picture a numbered resource gives a control.

@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include "app/client.h"
-#include "app/sample_hand.h"
 #include "table/card_area_layout.h"
 #include "table/seat_layout.h"
+#include "tests/support/sample_hand.h"
 
 namespace table {
 namespace {
@@ -37,7 +37,7 @@ class TableWindow : public testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
     app::ShowTable(client, GetParam().width, GetParam().height);
-    app::DealSampleHand(client);
+    app::testing::DealSampleHand(client);
     QApplication::processEvents();
   }
   MainForm& form() { return *client.mainForm; }

@@ -1,4 +1,4 @@
-#include "app/sample_hand.h"
+#include "tests/support/sample_hand.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "cards/seat_hands.h"
 #include "table/card_area_layout.h"
 
-namespace app {
+namespace app::testing {
 
 namespace {
 constexpr std::string_view kSampleHand =
@@ -42,4 +42,4 @@ void DealSampleHand(Client& client, std::string_view cardsText, int level) {
   cards::SortCard(client.cards, form.cardView, form.CardLayout(), 0, n, cards::kByValue);
 }
 
-}  // namespace app
+}  // namespace app::testing

@@ -5,10 +5,10 @@
 
 #include "app/client.h"
 
-namespace app {
+namespace app::testing {
 
 // Puts the seat anchors and the own row's Top in their new-hand places, deals the cards of
 // the notation (27 by default) into the own seat and lays them out sorted by value.
 void DealSampleHand(Client& client, std::string_view cardsText = {}, int level = 2);
 
-}  // namespace app
+}  // namespace app::testing

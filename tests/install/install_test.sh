@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix, checks the program folder's layout, then lets the stand-in
+# hall start the installed client against the test server: it must log in and load the props
+# plug-in from its own folder.
+#   install_test.sh <builddir> <workdir>
+set -euo pipefail
+build="$1"
+work="$2"
+rm -rf "$work"
+mkdir -p "$work"
+prefix="$work/prefix"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -z "${LUODUI_HALL_DIR:-}" ] || rm -rf "$LUODUI_HALL_DIR"
+}
+trap cleanup EXIT
+fail() { echo "FAILED: $*" >&2; for f in "$work"/*.out; do echo "== $f"; cat "$f"; done >&2; exit 1; }
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.out"
+
+program="$prefix/luodui"
+for f in luodui plugin/tools/libpropdll.so chat.ini rule.ini ../common/music/majiang.wav \
+    ../common/pk/sys010.wav ../tools/luodui_server ../tools/luodui_hall; do
+  [ -f "$program/$f" ] || fail "$f is not installed"
+done
+[ -x "$program/luodui" ] || fail "the client is not executable"
+# Every voice and effect the build made is installed.
+made=$(cd "$build/common" && find . -type f | sort)
+installed=$(cd "$prefix/common" && find . -type f | sort)
+[ "$made" = "$installed" ] || fail "common/ differs from the build's"
+
+# Logged in and seated, nothing dealt.
+printf 'login accept\nseat\n' >"$work/idle.txt"
+"$prefix/tools/luodui_server" --port 0 --script "$work/idle.txt" >"$work/server.out" 2>&1 &
+pids+=($!)
+port=""
+for _ in $(seq 100); do
+  port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.out")"
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || fail "the test server did not start"
+
+# The hall link's socket in a short private folder (socket paths are short), the client's own
+# files in the work folder.
+LUODUI_HALL_DIR="$(mktemp -d)"
+export LUODUI_HALL_DIR
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
+"$prefix/tools/luodui_hall" --port "$port" --account player1 --key install --folder "$build/hall" \
+  --plugin 1 --client "$program/luodui" >"$work/hall.out" 2>&1 &
+hall=$!
+pids+=("$hall")
+client=""
+for _ in $(seq 300); do
+  client="$(pgrep -P "$hall" -x luodui | head -1 || true)"
+  if [ -n "$client" ] && grep -q "$program/plugin/tools/libpropdll.so" "/proc/$client/maps" 2>/dev/null &&
+      [ "$(grep -c 'recv 771' "$work/hall.out" || true)" -ge 2 ]; then
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$client" ] || fail "the hall did not start the installed client"
+pids+=("$client")
+[ "$(readlink "/proc/$client/exe")" = "$program/luodui" ] || fail "another client started"
+[ "$(grep -c 'recv 771' "$work/hall.out" || true)" -ge 2 ] || fail "the client did not log in"
+grep -q "$program/plugin/tools/libpropdll.so" "/proc/$client/maps" ||
+  fail "the client did not load its plug-in"
+echo "installed client logged in from $program"

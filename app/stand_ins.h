@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "dispatch/calls.h"
-#include "economy/economy_windows.h"
 #include "session/neighbours.h"
 
 namespace app {
@@ -41,14 +40,6 @@ class EconomyStandIn : public session::EconomyCalls {
   void OpenChest(int16_t) override {}
   void SetPropCaption(const std::string&) override {}
   void PropLabelToFront() override {}
-};
-
-// The windows the economy reaches that are not built yet: the rules window and the scrolling text
-// line.
-class EconomyWindowsStandIn : public economy::EconomyWindows {
- public:
-  void HideWindowsUnderAnnouncement() override {}
-  void AddMarquee(const std::string&) override {}
 };
 
 // No tournament data: every table is a plain table.

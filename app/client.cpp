@@ -86,6 +86,8 @@ Client::Client(const ClientOptions& options)
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
       Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
+      rule(std::make_unique<table::RulesWindow>(*mainForm,
+                                                Or(options.programFolder, ProgramFolder))),
       tableCalls(std::make_unique<table::SessionPort>(*mainForm, *frmTuoGuan, *webPanels, table,
                                                       cards, picIds, oMagneticWnd)),
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
@@ -93,7 +95,7 @@ Client::Client(const ClientOptions& options)
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
       incomingChat(std::make_unique<IncomingChat>(*chat)),
-      economyWindows(std::make_unique<EconomyWindowsPort>(*chat, *scoreWindows)),
+      economyWindows(std::make_unique<EconomyWindowsPort>(*chat, *rule, *scoreWindows)),
       economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
           urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows, pluginLoader,
@@ -152,7 +154,6 @@ Client::Client(const ClientOptions& options)
   const table::TableServices around{*mainForm,   session,     Neighbours(), *flow,
                                     *dialogs,    sideWindows, *economyPort, economyCalls->plugin,
                                     *matchPanels};
-  rule = std::make_unique<table::RulesWindow>(*mainForm, Or(options.programFolder, ProgramFolder));
   frmTiShi = std::make_unique<table::DialectTip>(social.lastHoverDialect);
   buttonRow =
       std::make_unique<table::ButtonRow>(around, *Information, *rule, *webPanels, *frmTuoGuan);

@@ -138,19 +138,22 @@ class IncomingChat : public dispatch::ChatCalls {
   social::Chat& chat_;
 };
 
-// The windows the economy hides under its announcement: the emoticon picker, the score board
-// and the hand history; the rules window is not built yet.
-class EconomyWindowsPort : public EconomyWindowsStandIn {
+// The windows the economy hides under its announcement: the emoticon picker, the rules window,
+// the score board and the hand history.
+class EconomyWindowsPort : public economy::EconomyWindows {
  public:
-  EconomyWindowsPort(social::Chat& chat, hand::ScoreWindows& score) : chat_(chat), score_(score) {}
+  EconomyWindowsPort(social::Chat& chat, table::RulesWindow& rules, hand::ScoreWindows& score)
+      : chat_(chat), rules_(rules), score_(score) {}
   void HideWindowsUnderAnnouncement() override {
     chat_.frmBiaoqing.Hide();
+    rules_.Hide();
     score_.Score.Hide();
     score_.Hero.Hide();
   }
 
  private:
   social::Chat& chat_;
+  table::RulesWindow& rules_;
   hand::ScoreWindows& score_;
 };
 
@@ -254,17 +257,17 @@ struct Client {
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   // The table window's own handlers: the web panels with the shuffle screen and countdown, the
-  // seat info card.
+  // seat info card, the rules window.
   std::unique_ptr<table::WebPanels> webPanels;
   std::unique_ptr<table::InfoCard> Information;
+  std::unique_ptr<table::RulesWindow> rule;
   std::unique_ptr<table::SessionPort> tableCalls;
   // The score board and the hand history, with the hand records file in the data folder.
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
   // Chat, with the chat log and the ticker that every notice writer uses.
   std::unique_ptr<social::Chat> chat;
   std::unique_ptr<IncomingChat> incomingChat;
-  // The economy, on stand-ins of its parts and windows not built yet, with its props plug-in
-  // bridge.
+  // The economy, with its props plug-in bridge.
   std::unique_ptr<EconomyWindowsPort> economyWindows;
   std::unique_ptr<economy::Economy> economyCalls;
   EconomyHandPort economyHand;
@@ -294,11 +297,10 @@ struct Client {
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
-  // The table window's handlers of its surface, keys and button row, with its rules window and
-  // dialect tip; what they reach above the table.
+  // The table window's handlers of its surface, keys and button row, with its dialect tip; what
+  // they reach above the table.
   social::SettingsWindow VosSet{social, sound, economyCalls->plugin, picIds};
   SideWindowsPort sideWindows{*chat, VosSet, *scoreWindows};
-  std::unique_ptr<table::RulesWindow> rule;
   std::unique_ptr<table::DialectTip> frmTiShi;
   std::unique_ptr<table::ButtonRow> buttonRow;
   std::unique_ptr<table::TableKeys> keys;

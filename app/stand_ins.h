@@ -7,18 +7,9 @@
 #include <vector>
 
 #include "dispatch/calls.h"
-#include "economy/economy_windows.h"
 #include "session/neighbours.h"
 
 namespace app {
-
-// The windows the economy reaches that are not built yet: the rules window and the scrolling text
-// line.
-class EconomyWindowsStandIn : public economy::EconomyWindows {
- public:
-  void HideWindowsUnderAnnouncement() override {}
-  void AddMarquee(const std::string&) override {}
-};
 
 // No tournament data: every table is a plain table.
 class TournamentStandIn : public session::TournamentCalls {

@@ -197,7 +197,7 @@ void Economy::OnGoldOther(const GoldOther& g) {
   SetSeatGold(seat, GoldAfter(ctx_.others.dispatch.Detail[seat].gold, g.amount));
 }
 
-void Economy::OnMarqueeText(const MarqueeText& m) { ctx_.windows.AddMarquee(m.text); }
+void Economy::OnMarqueeText(const MarqueeText& m) { AddMarquee(m.text, 0); }
 
 void Economy::OnBigPrizeReply(const BigPrizeReply& r) { prizeBoard.ReadBigPrizeList(r); }
 
@@ -214,11 +214,7 @@ void Economy::OnPrizeNotice(const PrizeNotice& n) {
       AddSysMsg(ctx_.log, a.text);
       break;
     case Kind::kMarquee:
-      if (a.colour == 0) {
-        ctx_.form.moveWord1.Add(a.text);
-      } else {
-        ctx_.form.moveWord1.Add(a.text, a.colour);
-      }
+      AddMarquee(a.text, a.colour);
       AddSysMsg(ctx_.log, a.text);
       break;
     case Kind::kHandPrize:
@@ -235,6 +231,15 @@ void Economy::OnPrizeNotice(const PrizeNotice& n) {
       ctx_.form.lbwealth.SetCaption(a.text);
       ctx_.others.dispatch.wealthMultipleText = a.text;
       break;
+  }
+}
+
+// The scrolling line, in its default colour for 0.
+void Economy::AddMarquee(const std::string& text, uint32_t colour) {
+  if (colour == 0) {
+    ctx_.form.moveWord1.Add(text);
+  } else {
+    ctx_.form.moveWord1.Add(text, colour);
   }
 }
 

@@ -141,6 +141,7 @@ class Economy : public session::EconomyCalls {
   int32_t Owned() const;
   double Money() const;
   int32_t MaxBet();
+  void AddMarquee(const std::string& text, uint32_t colour);
   void SetSeatGold(int seat, double gold);
   void ShowPool(const std::vector<PoolLabelChange>& changes);
   void SendReady();

@@ -1,8 +1,5 @@
 #pragma once
-// What the economy calls of windows that are not built yet; the client binds stand-ins until
-// they land.
-#include <string>
-
+// The windows of other subsystems that the economy hides; the client binds their owners.
 namespace economy {
 
 class EconomyWindows {
@@ -10,7 +7,6 @@ class EconomyWindows {
   virtual ~EconomyWindows() = default;
   // The emoticon picker, the rules window, the honour list and the score board hidden.
   virtual void HideWindowsUnderAnnouncement() = 0;
-  virtual void AddMarquee(const std::string& text) = 0;  // the scrolling text line
 };
 
 }  // namespace economy

@@ -412,6 +412,10 @@ bool Control::HandleEvent(QObject* watched, QEvent* event) {
     case QEvent::FocusOut:
       if (watched == widget_ && LostFocus) LostFocus();
       return false;
+    case QEvent::Show:
+    case QEvent::Hide:
+      if (watched == widget_) ShownChanged(event->type() == QEvent::Show);
+      return false;
     default:
       return false;
   }

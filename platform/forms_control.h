@@ -174,6 +174,9 @@ class Control {
   virtual void Resized() {}
   // A typed character that KeyPress replaced by another (text boxes insert it).
   virtual void ReplaceTypedKey(int) {}
+  // The widget came onto the screen or left it: its own Visible, or its window's or a
+  // container's showing and hiding.
+  virtual void ShownChanged(bool) {}
 
   void WatchWidget(QObject* object);
   QRect PixelRect() const;

@@ -94,6 +94,12 @@ void Form::SetTopMost(bool topMost) {
   ApplyWindowFlags();
 }
 
+void Form::SetTakesNoFocus(bool noFocus) {
+  takesNoFocus_ = noFocus;
+  Widget()->setAttribute(Qt::WA_ShowWithoutActivating, noFocus);
+  ApplyWindowFlags();
+}
+
 bool Form::SetOpacity(int opacity) {
   if (opacity < 0 || opacity > 255) return false;
   opacity_ = opacity;
@@ -135,6 +141,7 @@ void Form::ApplyWindowFlags() {
   Qt::WindowFlags flags = showInTaskbar_ ? Qt::Window : Qt::Tool;
   if (borderless_) flags |= Qt::FramelessWindowHint;
   if (topMost_) flags |= Qt::WindowStaysOnTopHint;
+  if (takesNoFocus_) flags |= Qt::WindowDoesNotAcceptFocus;
   QWidget* ownerWidget = owner_ ? owner_->Widget() : nullptr;
   if (widget->windowFlags() == flags && widget->parentWidget() == ownerWidget) return;
   const bool shown = widget->isVisible();
@@ -169,7 +176,7 @@ void Form::Show(int modal, Form* owner) {
   // A window being shown comes up in front anyway; one already shown is brought there.
   if (Visible()) Widget()->raise();
   SetVisible(true);
-  Widget()->activateWindow();
+  if (!takesNoFocus_) Widget()->activateWindow();
   if (modal == 0 || modalLoop_) return;
   // A modal form holds its caller until it is hidden; window events keep running meanwhile.
   Widget()->setWindowModality(Qt::ApplicationModal);

@@ -4,7 +4,8 @@
 //   Show(0) shows it modeless, Show(1) modal (returns when it is hidden); with an owner it stays
 //   above the owner and goes with it. Hide() hides it.
 //   Borderless, ShowInTaskbar (false = a tool window), TopMost, Opacity 0..255 and SetRegion
-//   (from Control) shape the window. BackColor, Picture and the persistent drawing (Cls,
+//   (from Control) shape the window. TakesNoFocus: shown without activation and never given the
+//   keyboard focus, so the focus stays where it was. BackColor, Picture and the persistent drawing (Cls,
 //   PaintPicture, Point) form its background. WindowState: 0 normal, 1 minimised, 2 maximised.
 //   StartWindowDrag (from a MouseDown) lets the user drag a borderless window.
 //   KeyPreview: keys reach the form's KeyDown before the focused control's.
@@ -37,6 +38,8 @@ class Form : public Control, public Container, public PictureHolder {
   void SetShowInTaskbar(bool show);
   bool TopMost() const { return topMost_; }
   void SetTopMost(bool topMost);
+  bool TakesNoFocus() const { return takesNoFocus_; }
+  void SetTakesNoFocus(bool noFocus);
   int Opacity() const { return opacity_; }
   // Values outside 0..255 are refused (false).
   bool SetOpacity(int opacity);
@@ -94,6 +97,7 @@ class Form : public Control, public Container, public PictureHolder {
   bool borderless_ = false;
   bool showInTaskbar_ = true;
   bool topMost_ = false;
+  bool takesNoFocus_ = false;
   int opacity_ = 255;
   bool keyPreview_ = false;
   Form* owner_ = nullptr;

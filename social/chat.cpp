@@ -23,6 +23,7 @@ constexpr double kEmoticonSize = 65;
 Chat::Chat(const ChatServices& services, SpeechBubbles::Mode bubbleMode)
     : Talk(services.table, services.states.table.altKeyState),
       huifu(services.table, uikit::ProgramPath(services.programFolder, "chat.ini")),
+      frmBiaoqing(services.table.OwnTimerClock()),
       bubbles(services.table, bubbleMode),
       TimerChat(services.table.OwnTimerClock()),
       session_(services.session),

@@ -18,14 +18,15 @@ bool LoadPicture(int number, platform::PictureHolder& target) {
 }  // namespace
 
 struct EmoticonPicker::Window {
-  platform::Form form{platform::ScaleMode::Twips};
+  explicit Window(platform::Clock& clock) : form(platform::ScaleMode::Twips, &clock) {}
+  platform::Form form;
   platform::ControlArray<uikit::UcAniGif> ucAni_DBQ{form, kPickerControls};
   platform::Image Cmd_Dpp{form};
   platform::Image Cmd_Dnp{form};
   platform::Label Lbl_Dcp{form};
 };
 
-EmoticonPicker::EmoticonPicker() = default;
+EmoticonPicker::EmoticonPicker(platform::Clock& clock) : clock_(clock) {}
 EmoticonPicker::~EmoticonPicker() = default;
 
 platform::Form& EmoticonPicker::Form() {
@@ -45,7 +46,7 @@ void EmoticonPicker::Hide() {
 }
 
 void EmoticonPicker::Load() {
-  window_ = std::make_unique<Window>();
+  window_ = std::make_unique<Window>(clock_);
   Window& w = *window_;
   platform::Form& f = w.form;
   SideWindow(f, "FormBQ", 5235, 3225, art::PickerBackground());

@@ -11,7 +11,8 @@ namespace social {
 
 class EmoticonPicker {
  public:
-  EmoticonPicker();
+  // The picker's animations run on clock.
+  explicit EmoticonPicker(platform::Clock& clock);
   ~EmoticonPicker();
 
   platform::Form& Form();  // loads the window at its first use
@@ -37,6 +38,7 @@ class EmoticonPicker {
   void Load();
   void ShowPage(int page);
 
+  platform::Clock& clock_;
   std::unique_ptr<Window> window_;
   int page_ = 1;
   int prevPicture_ = 0, nextPicture_ = 0;  // the normal pictures of the page buttons

@@ -105,6 +105,7 @@ void SpeechBubbles::NewSpeakBox(int seat) {
     b.window->SetCaption("speakbox");
     b.window->SetBorderless(true);
     b.window->SetShowInTaskbar(false);
+    b.window->SetTakesNoFocus(true);
     b.window->SetPicture(picture);
   } else {
     b.overlay = std::make_unique<platform::PictureBox>(table_.Pic1, platform::ScaleMode::Twips);

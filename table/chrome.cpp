@@ -100,7 +100,10 @@ void MainForm::WireChrome() {
     };
   }
   ImgClose[0].Click = [this] { AnNiuClick(8); };
-  ImgMin[0].Click = [this] { SetWindowState(1); };
+  ImgMin[0].Click = [this] {
+    SetWindowState(1);
+    if (HideChatWindows) HideChatWindows(true);
+  };
 
   LbMove.MouseMove = [this](int button, int, double x, double y) {
     if (dragging_ && (button & platform::kLeftButton))
@@ -110,6 +113,7 @@ void MainForm::WireChrome() {
   };
   LbMove.MouseDown = [this](int button, int, double x, double y) {
     if (state_.autoPlayOn || button != platform::kLeftButton) return;
+    if (HideChatWindows) HideChatWindows(false);
     LbMove.SetMousePointer(platform::kPointerSizeAll);
     if (snapping_) return;  // the snapping object moves the window
     QWindow* window = Widget()->windowHandle();

@@ -60,6 +60,7 @@ platform::Form& InfoCard::Form() {
   w.SetCaption("Information");
   w.SetBorderless(true);
   w.SetShowInTaskbar(false);
+  w.SetTakesNoFocus(true);  // a card shown on hover leaves the keys to the table and chat box
   w.Move(0, 0, kWidthTw, kHeightTw);
   w.SetPicture(art::InfoCardBack());
   for (int k = 0; k < 9; ++k) {

@@ -86,6 +86,9 @@ class MainForm : public platform::Form {
   void UseSnapping(uikit::MagneticWnd& snapping);
   // Both title-bar buttons show their normal pictures.
   void ShowChromeNormal();
+  // Run by the minimise button (settingsToo set) and a drag of the title bar: the chat log and
+  // the phrase window hidden, and the settings window with settingsToo.
+  std::function<void(bool settingsToo)> HideChatWindows;
 
   // Chrome: the window's own frame and title bar (twips, on the form).
   platform::Image Skin;

@@ -18,6 +18,11 @@ TableKeys::TableKeys(const TableServices& services, InfoCard& info, ButtonRow& r
   s_.form.Pic1.KeyDown = [this](int keyCode, int) { TableKeyDown(keyCode); };
   s_.form.Chat.KeyDown = [this](int keyCode, int) { ChatKeyDown(keyCode); };
   s_.form.KeyDown = [this](int keyCode, int) { MainKeyDown(keyCode); };
+  s_.form.HideChatWindows = [this](bool settingsToo) {
+    HideSideWindow(s_.windows, SideWindow::kTalk);
+    HideSideWindow(s_.windows, SideWindow::kHuifu);
+    if (settingsToo) HideSideWindow(s_.windows, SideWindow::kVosSet);
+  };
 }
 
 void TableKeys::ToPlugin(int keyCode) {

@@ -11,7 +11,8 @@ namespace table {
 
 class TableKeys {
  public:
-  // Wires the KeyDown events of Pic1, Chat and the main window.
+  // Wires the KeyDown events of Pic1, Chat and the main window, and what the title bar's
+  // minimise and drag hide.
   TableKeys(const TableServices& services, InfoCard& info, ButtonRow& row);
 
   void TableKeyDown(int keyCode);

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-webengine-dev
+  qt6-base-dev libxcb1-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-webengine-dev
   libpugixml-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   dante-server microsocks

@@ -1,6 +1,7 @@
 #include "uikit/ani_gif.h"
 
 #include <QPainter>
+#include <QWidget>
 #include <cstdlib>
 
 namespace uikit {
@@ -57,6 +58,23 @@ void UcAniGif::SetVisible(bool visible) {
   } else {
     Pause();
   }
+}
+
+void UcAniGif::ShownChanged(bool shown) {
+  if (!Visible()) return;  // its own hiding has paused it already
+  if (!shown) {
+    Pause();
+  } else if (play_.action == 2) {
+    Play();
+  }
+}
+
+// Visible itself, but its window or a container is hidden. A window that was never shown nor
+// hidden counts as shown, so that the control plays on a form of its own.
+bool UcAniGif::OffScreen() const {
+  const QWidget* w = Widget();
+  return Visible() && w && !w->isVisible() &&
+         w->window()->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 int UcAniGif::LoadGifFromBuffer(std::span<const uint8_t> bytes) {
@@ -179,6 +197,10 @@ bool UcAniGif::SetAnimationTimer(int mode) {
   if (play_.action == 1) return false;
   play_.action = 0;
   if (play_.currentFrame == 0 || (mode == 1 && gif_.FrameCount() == 1)) return false;
+  if (OffScreen()) {
+    play_.action = 2;  // plays once its window shows again
+    return false;
+  }
   // Playing while the deferred decoding is still pending (paused before its tick) decodes the
   // rest first, so that no frame plays undecoded.
   if (mode == 1 && gif_.DecodingPending()) DecodeRemainingFrames(gif_);

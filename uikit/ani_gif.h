@@ -2,8 +2,8 @@
 // UcAniGif: the animated-GIF control. It is given the bytes of a GIF file, shows its frames at
 // their own delays (at least MinFrameDelay), fits the picture into itself by Stretch, counts
 // loops, and raises LoopsEnded when a loop limit is reached (the control then shows nothing)
-// and reportOver after painting the last frame. Hiding it pauses the animation; showing it
-// plays on from the frame it stopped at. Mouse events are those of every control, with x, y in
+// and reportOver after painting the last frame. Hiding it, or the window or container it sits
+// in, pauses the animation; showing it plays on from the frame it stopped at. Mouse events are those of every control, with x, y in
 // the container's units.
 //
 // Frames are decoded by our own reader: the first at load, by default the others one timer
@@ -64,6 +64,7 @@ class UcAniGif : public platform::Control {
  protected:
   void Paint(QPainter& painter) override;
   void ApplyGeometry() override;
+  void ShownChanged(bool shown) override;
 
  private:
   int LoadGifFromBuffer(std::span<const uint8_t> bytes);
@@ -79,6 +80,7 @@ class UcAniGif : public platform::Control {
   void LazyDecodeCallback();
   void Play();
   void Pause();
+  bool OffScreen() const;
 
   GifAnimation gif_;
   GifPlayState play_;

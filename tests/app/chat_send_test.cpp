@@ -315,5 +315,49 @@ TEST_F(Emoticons, ThePickerPagesThroughEighteen) {
   EXPECT_FALSE(picker.Visible());
 }
 
+// The picker's eight animations run only while it is shown: closed, none of their frame timers
+// fires and each keeps its frame; opened again, each plays on from that frame.
+TEST_F(Emoticons, AClosedPickersAnimationsStopAndResume) {
+  ASSERT_TRUE(SitDown());
+  social::EmoticonPicker& picker = chat().frmBiaoqing;
+  form().imgword1.Click();
+  ASSERT_TRUE(picker.Visible());
+  clock.Advance(100);  // past the deferred decoding: the frame timers run
+  int fired = 0;
+  for (int i = 0; i < 8; ++i) {
+    platform::Timer& timer = picker.ucAni_DBQ(i).FrameTimer();
+    timer.OnTimer = [&fired, step = timer.OnTimer] {
+      ++fired;
+      step();
+    };
+  }
+  auto frames = [&] {
+    std::vector<int> out;
+    for (int i = 0; i < 8; ++i) out.push_back(picker.ucAni_DBQ(i).CurrentFrame());
+    return out;
+  };
+  clock.Advance(1000);
+  EXPECT_GE(fired, 8 * 5) << "each animation steps several times a second";
+  const std::vector<int> shown = frames();
+
+  form().imgword1.Click();
+  ASSERT_FALSE(picker.Visible());
+  fired = 0;
+  clock.Advance(1000);
+  EXPECT_EQ(fired, 0);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_FALSE(picker.ucAni_DBQ(i).FrameTimer().Running()) << i;
+    EXPECT_EQ(picker.ucAni_DBQ(i).Action(), 2) << i;
+  }
+  EXPECT_EQ(frames(), shown);
+
+  form().imgword1.Click();
+  ASSERT_TRUE(picker.Visible());
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(picker.ucAni_DBQ(i).Action(), 1) << i;
+  EXPECT_EQ(frames(), shown);
+  clock.Advance(200);
+  EXPECT_NE(frames(), shown);
+}
+
 }  // namespace
 }  // namespace app::testing

@@ -5,6 +5,7 @@
 
 #include "hand/records.h"
 #include "tests/hand/hand_fixture.h"
+#include "tests/platform/forms_test_util.h"
 
 namespace app::testing {
 namespace {
@@ -303,6 +304,56 @@ TEST_F(TableControls, ClicksOnTheTableCloseWindows) {
   EXPECT_FALSE(client.rule->Visible() || ExitShown() || form().img_vipshow.Visible());
   EXPECT_FALSE(Panel(table::EconomyPanel::kPic_chipinfo).Visible());
   EXPECT_FALSE(shop.Visible() || chat.frmBiaoqing.Visible());
+}
+
+// The title bar: minimising hides the chat log, the phrase window and the settings window, and a
+// restore leaves them hidden; a left press on the drag area hides the first two, but not during
+// auto-play.
+TEST_F(TableControls, TheTitleBarHidesTheChatWindows) {
+  ASSERT_TRUE(SitDown());
+  social::Chat& chat = *client.chat;
+  platform::Form& vos = *client.sideWindows.Window(table::SideWindow::kVosSet, true);
+  auto press = [&](platform::Control& at, Qt::MouseButton button) {
+    const QPoint point = forms_test::At(at, 5, 5);
+    forms_test::Press(form(), point, button);
+    forms_test::Release(form(), point, button);
+    QCoreApplication::processEvents();
+  };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    bool talk, huifu, vos;  // still shown
+  } cases[] = {
+      {"a right press on the drag area", [&] { press(form().LbMove, Qt::RightButton); }, true,
+       true, true},
+      {"a left press during auto-play",
+       [&] {
+         client.table.autoPlayOn = true;
+         press(form().LbMove, Qt::LeftButton);
+         client.table.autoPlayOn = false;
+       },
+       true, true, true},
+      {"a left press on the drag area", [&] { press(form().LbMove, Qt::LeftButton); }, false,
+       false, true},
+      {"the minimise button", [&] { press(form().ImgMin[0], Qt::LeftButton); }, false, false,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    chat.Talk.Show();
+    chat.huifu.Show();
+    vos.Show();
+    c.act();
+    EXPECT_EQ(chat.Talk.Visible(), c.talk);
+    EXPECT_EQ(chat.huifu.Visible(), c.huifu);
+    EXPECT_EQ(vos.Visible(), c.vos);
+  }
+  ASSERT_EQ(form().WindowState(), 1);
+  form().SetWindowState(0);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(chat.Talk.Visible() || chat.huifu.Visible() || vos.Visible());
+  EXPECT_FALSE(chat.Talk.Form().Widget()->isVisible() || chat.huifu.Form().Widget()->isVisible() ||
+               vos.Widget()->isVisible());
 }
 
 // The plug-in's video window of a seat closes at the table's move; the seat is forgotten even

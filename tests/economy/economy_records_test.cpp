@@ -71,12 +71,16 @@ TEST_F(EconomyRecords, ANewCertificateIsAnnouncedUntilDismissed) {
   };
   uint32_t count = 0;
   hand::ScoreWindows& windows = *client.scoreWindows;
+  table::RulesWindow& rules = *client.rule;
   for (const auto& dismiss : dismissals) {
     windows.Score.Show();
     windows.Hero.Show();
+    rules.Toggle();
+    ASSERT_TRUE(rules.Visible());
     Deliver(Item(4, ++count));
     ASSERT_TRUE(note.Visible()) << count;
     EXPECT_FALSE(windows.Score.Visible() || windows.Hero.Visible()) << "hidden under it";
+    EXPECT_FALSE(rules.Visible()) << "hidden under it";
     EXPECT_NE(eco().lbl_info.Caption().find("参赛证"), std::string::npos);
     dismiss();
     EXPECT_FALSE(note.Visible()) << count;
@@ -123,6 +127,34 @@ TEST_F(EconomyRecords, GoldChanges) {
     }
     EXPECT_EQ(Ticker(), c.ticker);
   }
+}
+
+// Command 93's text joins the scrolling line's queue in the line's own colour; a blank text
+// queues nothing.
+TEST_F(EconomyRecords, MarqueeTextsReachTheScrollingLine) {
+  auto marquee = [](const std::string& text) {
+    Record r{};
+    r[session::kCmdOffset] = 93;
+    const std::string gbk = uikit::ToGbk(text);
+    std::copy(gbk.begin(), gbk.end(), r.begin() + 16);
+    return r;
+  };
+  uikit::MoveWord& line = client.mainForm->moveWord1;
+  line.Move(0, 0, 300, 25);  // where a tournament's layout puts it
+  Deliver(marquee("   "));
+  EXPECT_EQ(line.WriteIndex(), 0);
+  Deliver(marquee("  欢迎光临  "));
+  EXPECT_EQ(line.WriteIndex(), 1);
+  line.TickTimer().Tick();
+  EXPECT_EQ(line.CurrentText(), "欢迎光临");
+  for (int i = 0; i < 30; ++i) line.TickTimer().Tick();
+  bool drawn = false;
+  const QImage& frame = line.Surface();
+  const QRgb colour = qRgb(0x80, 0xFF, 0xFF);  // the line's default, &HFFFF80
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) drawn |= (frame.pixel(x, y) | 0xFF000000u) == colour;
+  }
+  EXPECT_TRUE(drawn);
 }
 
 TEST_F(EconomyRecords, ThePrizePoolRollsOnTheMainLoop) {

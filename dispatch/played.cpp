@@ -6,7 +6,6 @@
 #include "dispatch/routes.h"
 #include "hand/records.h"
 #include "session/send_queue.h"
-#include "uikit/pic_ids.h"
 
 namespace dispatch {
 namespace {
@@ -25,8 +24,7 @@ void ShowTurnClock(Context& c, int seat, bool moveArrow) {
   table::MainForm& f = c.form;
   f.Shape2.ZOrder(0);
   f.Shape2.SetVisible(true);
-  const int16_t secs = c.session.cd.countdownSecs;
-  f.LoadGifRes(uikit::PicNumber(f.PicIds().DigitPicId[secs]), f.imgNum);
+  c.n.tableCalls.ShowDigit(c.session.cd.countdownSecs);
   f.imgNum.ZOrder(0);
   f.imgNum.SetVisible(true);
   if (moveArrow) {
@@ -37,6 +35,14 @@ void ShowTurnClock(Context& c, int seat, bool moveArrow) {
   f.imgDirection.ZOrder(0);
   c.session.cd.turnCountdownOn = true;
   c.session.cd.turnClockStamp = c.flow.transport.clock().SecondsOfDay();
+}
+
+// Before anything of the record waits: every record clears ownTurn, and the own seat's record
+// also myTurn, for it is the turn's one play or pass (the server's own when its clock ran out
+// first): a press while the record's animations and pauses run sends nothing more.
+void CloseOwnTurn(hand::State& hand, bool ownSeatActed) {
+  hand.ownTurn = false;
+  if (ownSeatActed) hand.myTurn = false;
 }
 
 void OpenOwnTurn(Context& c, bool newTrick) {
@@ -191,8 +197,8 @@ void OnPlayed(Context& c, const Record& m) {
   f.imgNum.SetVisible(false);
   f.imgDirection.SetVisible(false);
   for (int i = 0; i < 8; ++i) f.imggpai[i].SetVisible(false);
-  hand.ownTurn = false;
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
+  CloseOwnTurn(hand, acting == 0);
   if (r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver) {
     for (int s = 0; s < 4; ++s) {
       if (hand.tableCards[s][hand::kTableCountEntry] > 0) c.hand.HideCurrentTrick(s);

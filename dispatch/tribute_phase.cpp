@@ -34,7 +34,7 @@ void StartCountdown(Context& c) {
   cd.tributeCountdownOn = true;
   cd.countdownSecs = c.n.table.hiddenPlay ? 1 : kTributeSeconds;
   cd.readyClockStamp = c.flow.transport.clock().SecondsOfDay();  // the countdown's one stamp
-  f.LoadGifRes(uikit::PicNumber(f.PicIds().DigitPicId[cd.countdownSecs]), f.imgNum);
+  c.n.tableCalls.ShowDigit(cd.countdownSecs);
   f.Shape2.SetVisible(true);
   f.Shape2.ZOrder(0);
   f.imgNum.SetVisible(true);

@@ -54,7 +54,6 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
   if (d.action == PlayAction::kPass || d.action == PlayAction::kLowerAll) {
     table::LowerOwnCards(form_.cardImage0, own, table_.cardTop);
   } else if (d.action == PlayAction::kPlay) {
-    cd.countdownSecs = table_.turnSeconds;
     hideTurn();
     for (int i = 0; i < 3; ++i) {
       form_.Operation[i].SetVisible(false);
@@ -77,8 +76,12 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
     }
     hand_.reshowCards[0][kTableCountEntry] = 0;
     const int n = static_cast<int>(d.cards.size());
-    if (queue(PlayOf(own.seat, d.type, d.cards.data(), n, d.substitutes.data(), level)))
+    // Only a play that goes out sets the next turn's clock: outside the own turn the clock may
+    // be another seat's, which a handler is still setting up.
+    if (queue(PlayOf(own.seat, d.type, d.cards.data(), n, d.substitutes.data(), level))) {
+      cd.countdownSecs = table_.turnSeconds;
       form_.LoadGifRes(uikit::PicNumber(form_.PicIds().PlayButtonPicId[0]), form_.Operation[0]);
+    }
   }
   if (!table_.autoPlayOn) EnableOwnCards(true);
 }

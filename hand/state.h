@@ -35,8 +35,8 @@ struct State {
   bool handDealt = false;  // the accepted deal sets it; the new-hand reset and the reset clear it
   bool handReceived = false;  // the own cards of this deal are in; the sort buttons need it
   // The turn: the dispatcher sets both when it gives the turn to the own seat. ownTurn ends with
-  // the play or pass action; myTurn ends whenever a play or pass is queued and when the turn
-  // clock runs out.
+  // the play or pass action and every play record; myTurn ends whenever a play or pass is
+  // queued, when the turn clock runs out and with the own seat's play record.
   bool myTurn = false;
   bool ownTurn = false;
   bool firstTurnOfHand = false;   // the new-hand reset sets it; the opening play record clears it
@@ -72,7 +72,8 @@ struct State {
   // The flying card of the deal: the directions the moving-card timer moves it.
   bool moveCardUp = false, moveCardDown = false, moveCardLeft = false, moveCardRight = false;
 
-  // Both resets advance it; a wait inside an animation or a handler ends when it changes.
+  // The new-hand reset, the per-seat clear and leaving the table advance it; a wait inside an
+  // animation or a handler ends when it changes.
   uint32_t tableEpoch = 0;
 
   int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it

@@ -1,16 +1,13 @@
 #include "session/countdowns.h"
 
-#include <algorithm>
-
 #include "session/records.h"
 #include "session/send_queue.h"
 
 namespace session {
 namespace {
 
-constexpr int kTickSoundFrom = 5;      // the last seconds tick audibly
-constexpr int16_t kHighestDigit = 25;  // digit pictures exist for 0 to 25
-constexpr int kReturnSlot = 26;        // the card given back, in the value order
+constexpr int kTickSoundFrom = 5;  // the last seconds tick audibly
+constexpr int kReturnSlot = 26;    // the card given back, in the value order
 constexpr int kPassByte = 15;
 
 bool IsCardElement(int element) { return element >= 0 && element < cards::kElementCount; }
@@ -39,10 +36,6 @@ void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOf
   table.RevealTurnClock();
 }
 
-void Countdowns::ShowDigit() {
-  n_.tableCalls.ShowDigit(std::clamp<int16_t>(cd_.countdownSecs, 0, kHighestDigit));
-}
-
 void Countdowns::LowerOwnHand() {
   const cards::SeatRecord& own = n_.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
@@ -58,7 +51,7 @@ void Countdowns::TributeStep() {
   if (!n_.hand.InGame) cd_.countdownSecs = 0;
   if (cd_.countdownSecs > 0 && !n_.dispatch.stopCountdown) {
     --cd_.countdownSecs;
-    ShowDigit();
+    n_.tableCalls.ShowDigit(cd_.countdownSecs);
     return;
   }
   if (n_.hand.tributePhase && n_.hand.payTributeTurn) {
@@ -112,7 +105,7 @@ void Countdowns::TurnStep() {
   if (!n_.hand.InGame) cd_.countdownSecs = 0;
   if (cd_.countdownSecs > 0 && !n_.dispatch.stopCountdown) {
     --cd_.countdownSecs;
-    ShowDigit();
+    n_.tableCalls.ShowDigit(cd_.countdownSecs);
     if (!cd_.ownCountdown) cd_.countdownShown = true;
     if (cd_.countdownSecs <= kTickSoundFrom && n_.social.soundSystemOn) {
       n_.socialCalls.PlayCountdownTick();
@@ -173,7 +166,7 @@ void Countdowns::ReadyStep() {
   cd_.readyClockStamp = now;
   if (cd_.countdownSecs > 0) {
     --cd_.countdownSecs;
-    ShowDigit();
+    n_.tableCalls.ShowDigit(cd_.countdownSecs);
     return;
   }
   n_.tableCalls.HideTurnClock();

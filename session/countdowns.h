@@ -29,7 +29,6 @@ class Countdowns {
   void WatchCardsStep();
 
  private:
-  void ShowDigit();
   void LowerOwnHand();  // own slots 0..sum-1 back on the row, shown
   void PayOrReturnTribute(bool pay);
   void TurnRanOut();

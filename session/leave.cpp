@@ -31,6 +31,9 @@ void ClearDeferredPurchase(economy::State& economy) {
 }
 
 void Leaving::StopLoop() {
+  // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
+  // handler's pause) ends here and its handler returns: no table is left to draw on.
+  ++n_.hand.tableEpoch;
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;

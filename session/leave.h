@@ -10,12 +10,12 @@ class Leaving {
   Leaving(State& st, Transport& transport, Neighbours n);
 
   // Tells the server that the player leaves (when connected), stops the main loop, the
-  // keep-alive and the connection watch, waits for the record to go out and clears the hand's
-  // marks.
+  // keep-alive and the connection watch, ends the hand's waits, waits for the record to go out
+  // and clears the hand's marks.
   void LeaveTable();
 
-  // Closes the connection and clears seats, players, panels, timers and flags; minimises the
-  // main window, so the hall is in front again.
+  // Ends the hand's waits, closes the connection and clears seats, players, panels, timers and
+  // flags; minimises the main window, so the hall is in front again.
   void ResetGameClient();
 
   // A socket that still reports connected after the close is not waited for longer than this.

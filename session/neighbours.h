@@ -35,7 +35,8 @@ class TableCalls {
  public:
   virtual ~TableCalls() = default;
 
-  // Turn clock: Shape2, imgNum (digit picture 0..25), imgDirection.
+  // Turn clock: Shape2, imgNum, imgDirection. Every caller shows the clock's number here: its
+  // digit picture when there is one (0..25), else imgNum keeps the picture it has.
   virtual void ShowDigit(int16_t n) = 0;
   virtual void HideTurnClock() = 0;
   virtual void RevealTurnClock() = 0;    // Shape2 and imgNum to the front, shown

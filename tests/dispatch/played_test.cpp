@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "tests/dispatch/seated_client.h"
+#include "tests/platform/forms_test_util.h"
+#include "uikit/pic_ids.h"
 
 namespace dispatch_test {
 namespace {
@@ -12,19 +14,6 @@ namespace {
 constexpr std::string_view kHand =
     "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
 constexpr uint8_t kCheck = 0x21;
-
-session::Record PlayedOf(uint8_t seatBit, uint8_t next, uint8_t status, uint8_t optcheck,
-                         std::string_view notation = {}, uint8_t type = 0) {
-  dispatch::PlayedRecord r;
-  r.seatBit = seatBit;
-  r.playNextSeat = next;
-  r.playStatus = status;
-  r.optcheck = optcheck;
-  if (!notation.empty()) r.playCards = cards::Cards(notation);
-  r.playCount = static_cast<uint8_t>(r.playCards.size());
-  r.playType = type;
-  return Tagged(dispatch::WritePlayed(r));
-}
 
 class Played : public SeatedClient {
  protected:
@@ -168,6 +157,51 @@ TEST_F(Played, TheAutomaticPassWaitsOneSecond) {
   EXPECT_GE(sentAt - start, 1000u);
   EXPECT_LT(sentAt - start, 1300u);
   EXPECT_FALSE(client.mainForm->Shape2.Visible());
+}
+
+// The player's clock ran out on the server first, which played the three of hearts for the
+// player; the trick then comes back to the player, who presses Play on a raised ace while the
+// turn is being handed over.
+TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
+  Receive(Tagged(dispatch::WriteLoginReply({200, 1, ""})), 100);  // a turn time of 200 seconds
+  ASSERT_EQ(client.table.turnSeconds, 200);
+  Receive(PlayedOf(2, kOwnSeat, 1, kCheck), 100);  // the opening record: the player leads
+  ASSERT_TRUE(client.hand.myTurn);
+  dispatch::PlayedRecord forPlayer;
+  forPlayer.seatBit = kOwnSeat;
+  forPlayer.playNextSeat = 8;
+  forPlayer.playCards = {cards::MakeCard(3, cards::kSuitHearts, 0, 12)};  // as dealt: id 12
+  forPlayer.playCount = 1;
+  forPlayer.playType = 1;
+  Receive(Tagged(dispatch::WritePlayed(forPlayer)), 100);
+  table::MainForm& f = *client.mainForm;
+  const cards::SeatRecord& own = client.cards.custom[0];
+  ASSERT_EQ(own.sum, 26);
+  for (int i = 0; i < own.sum; ++i) {
+    if (cards::CardId(own.cards[i].Value) != 1) continue;  // the ace of hearts
+    platform::Image& ace = f.cardImage0[own.cards[i].ind];
+    ace.SetTop(client.table.cardTop - ace.Height() / 5);
+  }
+  SentRecords();
+
+  bool pressed = false;
+  clock.onPump = [&] {
+    if (pressed) return;
+    pressed = true;
+    const QPoint at = forms_test::At(f.Operation[0], 3, 3);
+    forms_test::MoveTo(f, at);
+    forms_test::Press(f, at);
+    forms_test::Release(f, at);
+  };
+  Receive(PlayedOf(2, kOwnSeat, 1, kCheck + 1), 100);  // seat 3 passes: the player leads again
+  clock.onPump = nullptr;
+  ASSERT_TRUE(pressed);
+  // The new turn opens once, on its own clock of 20 seconds.
+  EXPECT_TRUE(client.hand.myTurn);
+  EXPECT_EQ(client.session.cd.countdownSecs, 20);
+  EXPECT_TRUE(app::testing::ShowsPicture(f.imgNum, uikit::PicNumber(f.PicIds().DigitPicId[20])));
+  clock.Advance(200);  // the main loop sends what was queued
+  EXPECT_TRUE(SentRecords().empty());
 }
 
 TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {

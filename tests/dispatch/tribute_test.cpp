@@ -23,13 +23,6 @@ session::Record Phase(uint8_t kind, uint8_t seat1, uint8_t seat2 = 0) {
   return Tagged(dispatch::WriteTributePhase({kind, seat1, seat2}));
 }
 
-// A given card shown; with pairs 1 or 2 the exchange of the named pair.
-session::Record Shown(uint8_t giver, uint8_t rank, uint8_t suit, uint8_t pairs = 0,
-                      uint8_t pair1 = 0, uint8_t pair2 = 0) {
-  dispatch::TributeExchange r{giver, rank, suit, pairs != 0, pairs, pair1, pair2};
-  return Tagged(dispatch::WriteTributeExchange(r));
-}
-
 class Tribute : public SeatedClient {
  protected:
   void SetUp() override {

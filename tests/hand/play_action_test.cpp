@@ -118,6 +118,21 @@ TEST_F(PlayAction, NothingGoesOutForWhatCannotBePlayed) {
   }
 }
 
+// The turn clock may be another seat's when the play action runs outside the own turn.
+TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
+  client.table.turnSeconds = 200;  // a login reply may give any byte
+  for (const bool myTurn : {true, false}) {
+    SCOPED_TRACE(myTurn ? "the own turn" : "outside it");
+    client.hand.myTurn = myTurn;
+    client.session.cd.countdownSecs = 12;
+    Raise("Ah", 5);
+    flow().PlaySelectedCards(false);
+    EXPECT_EQ(Queued().size(), myTurn ? 1u : 0u);
+    EXPECT_EQ(client.session.cd.countdownSecs, myTurn ? 200 : 12);
+    form().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
+  }
+}
+
 TEST_F(PlayAction, AnEarlierRightClickPlayDoesNotTurnAnEmptyPressIntoAPass) {
   Raise("Ah", 5);
   flow().PlaySelectedCards(true);

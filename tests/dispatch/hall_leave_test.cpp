@@ -1,0 +1,89 @@
+// The hall's leave request while a record's animation runs on the whole client: the client
+// leaves and resets at once, and the record's handler stops where it was, so nothing of the
+// hand comes back on the table it left.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "tests/dispatch/seated_client.h"
+
+namespace dispatch_test {
+namespace {
+
+constexpr std::string_view kHand =
+    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
+constexpr uint8_t kSeat1 = 8, kSeat3 = 2;  // bits of the relative seats 1 and 3
+constexpr uint8_t kCheck = 0x21;
+constexpr int32_t kHallLeave = 1024, kHallInHand = 1125;
+
+class HallLeave : public SeatedClient {
+ protected:
+  // The hall calls the client back to a table, which seats the four players again.
+  void Rejoin() {
+    hall.Deliver(22);
+    clock.Advance(300);
+    socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
+    for (int i = 0; i < 4; ++i) {
+      socket.Deliver(app::testing::Player(app::testing::kSeats[i], app::testing::kNames[i],
+                                          app::testing::kAccounts[i]));
+    }
+    clock.Advance(1000);
+    SentRecords();
+  }
+};
+
+TEST_F(HallLeave, DuringAnAnimationTheRecordStopsWhereItWas) {
+  struct Case {
+    const char* name;
+    std::vector<session::Record> before;  // received first, in full
+    session::Record record;               // the hall's message comes during its animation
+    int pumpsBeforeLeave;
+  };
+  const session::Record deal = DealOf(kHand);
+  const Case cases[] = {
+      {"the deal's flights", {}, deal, 30},
+      {"the tribute cards' slide",
+       {deal, Shown(kSeat1, 13, 8)},
+       Shown(kSeat3, 7, 2, 1, kSeat1, kSeat3),
+       250},
+      {"the pause before a bomb is shown; the turn would come to the player",
+       {deal, PlayedOf(kSeat3, kSeat1, 1, 0)},
+       PlayedOf(kSeat1, kOwnSeat, 0, kCheck, "9c 9d 9h 9s", 8),
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(client.session.LoggedIn);
+    for (const session::Record& r : c.before) Receive(r, 3000);
+    int pumps = 0;
+    uint32_t leftAt = 0;
+    clock.onPump = [&] {
+      if (++pumps != c.pumpsBeforeLeave) return;
+      leftAt = clock.tickMs;
+      hall.Deliver(kHallLeave);
+    };
+    Dispatch(c.record);
+    clock.onPump = nullptr;
+    ASSERT_NE(leftAt, 0u);
+    // Leaving itself waits 0.4 seconds for the leave record to go out; then the record ends.
+    EXPECT_LT(clock.tickMs - leftAt, 500u);
+
+    table::MainForm& f = *client.mainForm;
+    EXPECT_FALSE(client.hand.myTurn);
+    EXPECT_FALSE(client.session.cd.turnCountdownOn);
+    EXPECT_FALSE(f.Shape2.Visible());
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_FALSE(f.Operation[i].Visible()) << i;
+      EXPECT_FALSE(f.lblNumpai[i].Visible()) << i;
+    }
+    EXPECT_FALSE(f.imgWatchCards.Visible());
+    // Out of the hand, as the hall is told when it asks.
+    hall.posted.clear();
+    hall.Deliver(kHallInHand);
+    EXPECT_EQ(hall.posted, std::vector<int32_t>{kHallLeave});
+    Rejoin();
+  }
+}
+
+}  // namespace
+}  // namespace dispatch_test

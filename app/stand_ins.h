@@ -51,14 +51,4 @@ class EconomyWindowsStandIn : public economy::EconomyWindows {
   void AddMarquee(const std::string&) override {}
 };
 
-// No tournament data: every table is a plain table.
-class TournamentStandIn : public session::TournamentCalls {
- public:
-  void initMatchData() override {}
-  int16_t GetMatchTypeById(int32_t) override { return 1; }
-  void ShowMainFormByMatchType() override {}
-  void refreshLeftTime() override {}
-  void HideTournamentControls() override {}
-};
-
 }  // namespace app

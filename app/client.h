@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/match_routes.h"
-#include "app/stand_ins.h"
 #include "app/table_stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
@@ -90,10 +89,10 @@ struct RealPlatform {
   std::unique_ptr<platform::QtLibraryLoader> pluginLoader;
 };
 
-// The tournament's calls from the session layer: its reset, the plain table's layout with the
-// prize bar, the main loop's per-tick step on its clock, and its controls hidden by the client's
-// reset. Every table is a plain table.
-class TournamentPort : public TournamentStandIn {
+// The tournament's calls from the session layer: its reset, the kind of table of a tournament
+// id, the plain table's layout with the prize bar, the main loop's per-tick step on its clock,
+// and its controls hidden by the client's reset.
+class TournamentPort : public session::TournamentCalls {
  public:
   TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
                  platform::Control& prizeBar, platform::Clock& clock, const session::State& session)
@@ -104,6 +103,9 @@ class TournamentPort : public TournamentStandIn {
         clock_(clock),
         session_(session) {}
   void initMatchData() override { tournament::initMatchData(t_.context().st); }
+  int16_t GetMatchTypeById(int32_t id) override {
+    return tournament::GetMatchTypeById(t_.context().st, id);
+  }
   void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_, prizeBar_); }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
   void HideTournamentControls() override { panels_.HideTournamentControls(); }

@@ -1,6 +1,6 @@
 #pragma once
-// What the table window's own handlers reach above the table that is not built yet; with
-// stand_ins.h the list of what is missing.
+// The one window the table's handlers reach that the client does not have: the dialect chooser
+// (the client never sends a dialect choice).
 #include "table/table_services.h"
 
 namespace app {

@@ -163,6 +163,7 @@ void HandFlow::ResetTableForNewHand() {
   table_.hintBuilt = false;
   table_.flushHintIndex = 0;
   for (int i = 0; i < cards::kElementCount; ++i) form_.cardImage0[i].SetEnabled(true);
+  if (hand_.handNo == 0) s_.scoreWindows.ClearHistoryTotals();
 
   table_.propExitPending = false;
   table_.resultMode = 0;

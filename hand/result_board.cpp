@@ -214,12 +214,11 @@ ResultBoard DecideResult(const std::array<session::Record, 4>& records, const Re
 
     if (won) {
       ++f.wins[s];
-      f.gold[s] += change;
+      f.gold[s] = std::max(f.gold[s] + change, 0.0);
     } else if (r.outcome == kOutcomeLost) {
       ++f.losses[s];
-      f.gold[s] -= change;
+      f.gold[s] = std::max(f.gold[s] - change, 0.0);
     }
-    f.gold[s] = std::max(f.gold[s], 0.0);
     b.level[s] = SeatLevelCaption(r.seatLevel);
   }
   const std::string unit = last.moneyUnit == 1 ? "金币" : "金条";

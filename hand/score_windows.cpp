@@ -327,6 +327,10 @@ void ScoreWindows::ClearHeroSeat(int seat) {
   Hero.ID[seat].SetCaption("");
 }
 
+void ScoreWindows::ClearHistoryTotals() {
+  for (int s = 0; s < 4; ++s) Hero.sunScore[s].SetCaption("");
+}
+
 void ScoreWindows::ClearScoreSeat(int seat) {
   if (seat < 0 || seat > 3) return;
   Score.Tou[seat].SetPicture({});

@@ -71,6 +71,8 @@ class ScoreWindows {
   // A seated player's name and avatar on both windows.
   void ShowSeatPlayer(int seat, const std::string& name, int avatar);
   void ClearHeroSeat(int seat);
+  // The history's four totals emptied.
+  void ClearHistoryTotals();
   // A seat's head on the board emptied: no avatar, no name.
   void ClearScoreSeat(int seat);
   // The client reset: a seat's column of both windows emptied, both windows hidden.

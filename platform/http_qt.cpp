@@ -31,7 +31,8 @@ QtHttp::~QtHttp() {
 
 int QtHttp::Get(const std::string& url, HttpCallback done) {
   if (!IsWebAddress(url)) return 0;
-  const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  // Tolerant: a space or a bare "%" is sent encoded rather than refused.
+  const QUrl address(QString::fromStdString(url), QUrl::TolerantMode);
   if (!address.isValid()) return 0;
 
   QNetworkRequest request(address);

@@ -128,12 +128,13 @@ void OnConfigAnnouncement(MatchContext& ctx, const ConfigAnnouncement& rec) {
 
   const std::string path = MatchFilePath(ctx);
   std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec) &&
-      SameDigest(uikit::Md5OfFile(path), st.Md5_Server)) {
+  const bool local = std::filesystem::is_regular_file(path, ec);
+  if (local && SameDigest(uikit::Md5OfFile(path), st.Md5_Server)) {
     LoadConfig(ctx, path);
     return;
   }
-  st.MatchUIReady = false;
+  // A file of another digest leaves the list's readiness as it is until the download ends.
+  if (!local) st.MatchUIReady = false;
   st.MatchFileDownloading = true;
   // The completion acts only while its transfer is still the current one.
   auto id = std::make_shared<int>(0);

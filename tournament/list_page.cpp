@@ -151,6 +151,18 @@ void RedrawOpenList(MatchContext& ctx) {
   ShowMatchDetail(ctx, k > 0 ? k : st.panel.rowEntry[0]);
 }
 
+void RedrawOpenListAtFirstRow(MatchContext& ctx, FirstRow which) {
+  State& st = ctx.st;
+  if (st.CurMatchShowNum() < 1 || !ctx.view.ListPanelVisible()) return;
+  const int16_t before = st.panel.rowEntry[0];
+  InitCurMatchShow(ctx, st.panel.listPage);
+  if (which == FirstRow::kAfterRedraw) {
+    ShowMatchDetail(ctx, st.panel.rowEntry[0]);
+  } else if (before > 0) {
+    ShowMatchDetail(ctx, before);
+  }
+}
+
 void ListNextPage(MatchContext& ctx) {
   const PanelModel& panel = ctx.st.panel;
   if (panel.listPage >= panel.listPages) return;

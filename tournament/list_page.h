@@ -25,6 +25,10 @@ bool ShowMatchList(MatchContext& ctx);
 // Redraws an open, non-empty list at its page, keeping the entry in the detail view when it is
 // still listed; otherwise the detail view shows the page's first entry.
 void RedrawOpenList(MatchContext& ctx);
+// Redraws an open, non-empty list at its page; the detail view shows the entry of the page's
+// first row, as that row stood before the redraw or after it.
+enum class FirstRow { kBeforeRedraw, kAfterRedraw };
+void RedrawOpenListAtFirstRow(MatchContext& ctx, FirstRow which);
 
 // The arrows of the list: the next or previous page, its first entry in the detail view.
 void ListNextPage(MatchContext& ctx);

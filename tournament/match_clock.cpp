@@ -169,7 +169,7 @@ void refreshLeftTime(MatchContext& ctx, uint32_t now, bool isOnline) {
   const uint32_t elapsed = now - st.clockStepTick;
   if (!st.clockFirstPass && elapsed < 1000) return;
   st.clockFirstPass = false;
-  st.ServerTime += static_cast<int32_t>(elapsed / 1000);
+  st.ServerTime += elapsed / 1000;  // 64 bits: a time near 2^31 moves on past it
   st.clockStepTick += elapsed / 1000 * 1000;
   ctx.view.SetServerClock(DateTimeText(st.ServerTime));
 

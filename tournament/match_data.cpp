@@ -27,6 +27,13 @@ int16_t FindMatchIndex(const State& st, int32_t id) {
   return FindFirst(st.AllMatch, id, [](const MatchTypeInfo& m) { return m.MId; });
 }
 
+int16_t GetMatchTypeById(const State& st, int32_t id) {
+  for (const MatchTypeInfo& m : st.AllMatch) {
+    if (m.MId == id) return m.mtype;
+  }
+  return 1;
+}
+
 int16_t FindCurMatchIndex(const State& st, int32_t id) {
   return FindFirst(st.CurMatch, id, [](const MatchInstance& m) { return m.CId; });
 }

@@ -12,6 +12,8 @@ void initMatchData(State& st);
 
 // Index 1..AllMatchNum of the first match type with this MId; 0 for id 0 or none.
 int16_t FindMatchIndex(const State& st, int32_t id);
+// The mtype of the first match type with this MId; 1, the plain table, when none has it.
+int16_t GetMatchTypeById(const State& st, int32_t id);
 // Index 1..CurMatchNum of the first match instance with this CId; 0 for id 0 or none.
 int16_t FindCurMatchIndex(const State& st, int32_t id);
 

@@ -36,8 +36,10 @@ bool FitsInt16(uint32_t v) { return v <= 32767; }
 }  // namespace
 
 std::optional<SignUpReply> ReadSignUpReply(const Record& r) {
-  return SignUpReply{Le32(r, 16), Le32(r, 20), r[24],
-                     Le16(r, 25), Le32(r, 27), ReadGbkField(r, 31, kTextEnd)};
+  SignUpReply out{Le32(r, 16), Le32(r, 20), r[24],
+                  Le16(r, 25), Le32(r, 27), ReadGbkField(r, 31, kTextEnd)};
+  if (out.count < 0 || out.multiplier < 0) return std::nullopt;
+  return out;
 }
 
 std::optional<SignUpWithdrawn> ReadSignUpWithdrawn(const Record& r) {
@@ -62,7 +64,8 @@ std::optional<SessionState> ReadSessionState(const Record& r) {
 
 std::optional<RankRecord> ReadRank(const Record& r) {
   RankRecord out{Le32(r, 16), Le32(r, 20), Le32(r, 24), Le32(r, 28)};
-  if (out.rank > 32767) return std::nullopt;
+  // The place is kept in 16 bits.
+  if (out.rank < -32768 || out.rank > 32767) return std::nullopt;
   return out;
 }
 
@@ -112,6 +115,7 @@ std::optional<MatchList> ReadMatchList(const Record& r) {
   for (size_t k = 0; k < out.n; ++k) {
     const size_t at = kFirst + kRowSize * k;
     out.rows.push_back({Le32(r, at), OptionalTime(r, at + 4), Le32(r, at + 8), Le16(r, at + 12)});
+    if (out.rows.back().multiplier < 0) return std::nullopt;
   }
   return out;
 }
@@ -121,7 +125,9 @@ std::optional<NextSession> ReadNextSession(const Record& r) {
 }
 
 std::optional<SignUpCount> ReadSignUpCount(const Record& r) {
-  return SignUpCount{Le32(r, 16), Le32(r, 20), Le16(r, 24), Le32(r, 26)};
+  SignUpCount out{Le32(r, 16), Le32(r, 20), Le16(r, 24), Le32(r, 26)};
+  if (out.count < 0 || out.factor < 0) return std::nullopt;
+  return out;
 }
 
 std::optional<Champion> ReadChampion(const Record& r) {

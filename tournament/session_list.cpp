@@ -100,7 +100,7 @@ void OnSignUpCount(MatchContext& ctx, const SignUpCount& rec) {
     }
   }
   splitMatchInfo(st);
-  RedrawOpenList(ctx);
+  RedrawOpenListAtFirstRow(ctx, FirstRow::kBeforeRedraw);
 }
 
 void OnChampion(MatchContext& ctx, const Champion& rec) {
@@ -121,7 +121,7 @@ void OnChampion(MatchContext& ctx, const Champion& rec) {
     ctx.view.AddMarquee(m->StratTime + "的比赛开始接受报名，请大家点击左上按钮参与报名！");
   }
   splitMatchInfo(st);
-  RedrawOpenList(ctx);
+  RedrawOpenListAtFirstRow(ctx, FirstRow::kAfterRedraw);
 }
 
 }  // namespace tournament

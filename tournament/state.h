@@ -37,7 +37,7 @@ struct MatchTypeInfo {
   std::string rl;                         // rules text
   std::string pz;                         // prize rows separated by "|"
   PrizeTable prizeTable = PrizeTable(1);  // built from pz; jade amounts still placeholders
-  int16_t mtype = 0;                      // game mode number; kept, read by nothing
+  int16_t mtype = 0;                      // game mode number; GetMatchTypeById
   std::string rm;                         // remark; kept, read by nothing
 };
 
@@ -137,7 +137,7 @@ struct State {
   int16_t getCmd75_3 = 0;             // state byte of the last 75; consumed by 83
   uint32_t roombase = 0;              // the room's base stake; command 80 (0 there means 200)
 
-  int32_t ServerTime = 0;                   // server clock, epoch seconds; 81, the countdowns
+  int64_t ServerTime = 0;                   // server clock, epoch seconds; 81, the countdowns
   std::optional<uint32_t> serverTimeTick;   // when ServerTime arrived; command 81
   uint32_t clockStepTick = 0;               // last whole-second step; 81, the countdowns
   bool clockFirstPass = false;              // command 81 came: the next pass runs at once

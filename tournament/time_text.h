@@ -24,6 +24,6 @@ CivilTime CivilFromEpoch(int64_t seconds);
 std::string DateTimeText(int64_t seconds);
 
 // Seconds from one epoch time to another; negative when `to` is earlier.
-inline int64_t SecondsBetween(int32_t from, int32_t to) { return int64_t{to} - from; }
+inline int64_t SecondsBetween(int64_t from, int64_t to) { return to - from; }
 
 }  // namespace tournament

@@ -83,6 +83,25 @@ TEST_F(WholeClient, AWindowTimerRunsOnTheClientsClock) {
   EXPECT_EQ(ticks, 3);
 }
 
+TEST_F(WholeClient, TheTournamentTellsTheKindOfTableOfAnId) {
+  ASSERT_TRUE(Start());
+  session::TournamentCalls& tournament = *client.tournamentCalls;
+  EXPECT_EQ(client.tournament.G_MatchType, 1);  // no types at start-up: a plain table
+  EXPECT_EQ(tournament.GetMatchTypeById(7), 1);
+  const auto type = [](int32_t id, int16_t mtype) {
+    tournament::MatchTypeInfo t;
+    t.MId = id;
+    t.mtype = mtype;
+    return t;
+  };
+  client.tournament.AllMatch = {type(7, 3), type(9, 5), type(7, 4)};
+  const struct {
+    int32_t id;
+    int16_t mtype;
+  } cases[] = {{7, 3}, {9, 5}, {8, 1}, {0, 1}};  // the first of two wins; none: plain
+  for (const auto& c : cases) EXPECT_EQ(tournament.GetMatchTypeById(c.id), c.mtype) << c.id;
+}
+
 // Login, a ready mark, then a player leaves while the time limit is on: his seat empties, the
 // ready countdown runs 10 or 12 seconds and, when it runs out, the ready record goes out; the
 // keep-alives carry the tag all along.

@@ -49,6 +49,17 @@ TEST_F(HandTable, TheFirstHandLeavesTheBombAnimationWhereItIsLaterHandsPlaceIt) 
   EXPECT_DOUBLE_EQ(form().bombPlayer.Width(), 225);
 }
 
+TEST_F(HandTable, TheHistoryTotalsAreEmptiedOnlyBeforeTheFirstHand) {
+  platform::ControlArray<platform::Label>& totals = client.scoreWindows->Hero.sunScore;
+  for (int s = 0; s < 4; ++s) totals[s].SetCaption("12");
+  client.hand.handNo = 1;
+  flow().ResetTableForNewHand();
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(totals[s].Caption(), "12") << s;
+  client.hand.handNo = 0;
+  flow().ResetTableForNewHand();
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(totals[s].Caption(), "") << s;
+}
+
 TEST_F(HandTable, AWealthMultiplierKeepsItsBadge) {
   form().lbwealth.SetCaption("3");
   form().lbwealth.SetVisible(true);

@@ -193,6 +193,23 @@ TEST(ResultBoard, FiguresGoldAndCounts) {
   EXPECT_TRUE(b.passedA);
 }
 
+// Gold below 0 becomes 0 only where the hand changed it.
+TEST(ResultBoard, OnlyAWonOrLostHandTouchesTheGold) {
+  const struct {
+    uint8_t outcome;
+    double gold;
+  } cases[] = {{kOutcomeWon, 0}, {kOutcomeLost, 0}, {0, -50}, {3, -50}, {255, -50}};
+  for (const auto& c : cases) {
+    std::array<HandResult, 4> r = {Plain(0), Plain(1), Plain(2), Plain(3)};
+    r[1].outcome = c.outcome;
+    r[1].finalChange = 10;
+    ResultFigures f;
+    f.gold = {0, -50, 0, 0};
+    DecideResult(Records(r), Inputs(), f);
+    EXPECT_EQ(f.gold[1], c.gold) << int(c.outcome);
+  }
+}
+
 TEST(ResultBoard, PluginLinesColourAndLevelTheColumns) {
   std::array<HandResult, 4> r = {Plain(0), Plain(1), Plain(2), Plain(3)};
   ResultInputs in = Inputs();

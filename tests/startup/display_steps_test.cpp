@@ -68,7 +68,7 @@ class DisplayStepsTest : public ::testing::Test {
   RecordingDispatch dispatch;
   Social social;
   Plugin plugin;
-  app::TournamentStandIn tournament;
+  NullTournament tournament;
   session::State st;
   session::DisplaySteps steps{st, {s.refs, table, hand, dispatch, social, plugin, tournament}};
 };

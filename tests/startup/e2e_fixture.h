@@ -39,7 +39,7 @@ class EndToEndTest : public ::testing::Test {
     RecordingDispatch dispatch;
     RecordingSocial social;
     RecordingEconomy economy;
-    app::TournamentStandIn tournament;
+    NullTournament tournament;
     session::Neighbours ports() {
       return {s.refs, table, hand, dispatch, social, economy, tournament};
     }

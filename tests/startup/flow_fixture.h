@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/stand_ins.h"
 #include "cards/seat_hands.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
@@ -179,6 +178,16 @@ class RecordingSocial : public NullSocial {
   int ticks = 0;
 };
 
+// No tournament data: every table is a plain table.
+class NullTournament : public session::TournamentCalls {
+ public:
+  void initMatchData() override {}
+  int16_t GetMatchTypeById(int32_t) override { return 1; }
+  void ShowMainFormByMatchType() override {}
+  void refreshLeftTime() override {}
+  void HideTournamentControls() override {}
+};
+
 class RecordingDispatch : public session::DispatchCalls {
  public:
   void JieMa_Ctrl(session::Record& m) override { received.push_back(m[session::kCmdOffset]); }
@@ -193,7 +202,7 @@ struct Neighbours {
   RecordingDispatch dispatch;
   RecordingSocial social;
   RecordingEconomy economy;
-  app::TournamentStandIn tournament;
+  NullTournament tournament;
   session::Neighbours ports() {
     return {s.refs, table, hand, dispatch, social, economy, tournament};
   }

@@ -195,6 +195,19 @@ TEST_F(ConfigDownloadTest, AnEmptyAddressDuringADownloadStopsIt) {
   EXPECT_FALSE(std::filesystem::exists(ConfigPath()));
 }
 
+// A file of another digest in place keeps the list's readiness while the new one downloads; no
+// file in place clears it.
+TEST_F(ConfigDownloadTest, ARedownloadKeepsTheListReadyOnlyWhileAFileIsInPlace) {
+  for (const bool fileInPlace : {true, false}) {
+    SCOPED_TRACE(fileInPlace);
+    Open({{101, testing::At(20, 0, 0)}});
+    if (!fileInPlace) std::filesystem::remove(ConfigPath());
+    Announce(kUrl, Md5("<another/>"));
+    EXPECT_TRUE(st.MatchFileDownloading);
+    EXPECT_EQ(st.MatchUIReady, fileInPlace);
+  }
+}
+
 // Every announcement forgets the matches and empties the display list.
 TEST_F(ConfigDownloadTest, EachAnnouncementStartsFromNoMatches) {
   Open({{101, testing::At(20, 0, 0)}});

@@ -96,6 +96,18 @@ TEST(MatchMsgDecode, RecordsThatDoNotFitAreDropped) {
       {"77: rank 32768", 77, {{24, "00800000"}}, false},
       {"77: rank below 0 means none", 77, {{24, "ffffffff"}}, true},
       {"78: rank 32768", 78, {{24, "00800000"}}, false},
+      {"78: rank -32768", 78, {{24, "0080ffff"}}, true},
+      {"78: rank -65535 would wrap to 1", 78, {{24, "0100ffff"}}, false},
+      {"77: rank -32769", 77, {{24, "ff7fffff"}}, false},
+      {"72: count 32767, multiplier 2^31 - 1", 72, {{25, "ff7f"}, {27, "ffffff7f"}}, true},
+      {"72: count 32768", 72, {{25, "0080"}}, false},
+      {"72: multiplier below 0", 72, {{27, "ffffffff"}}, false},
+      {"87: count 32767, factor 2^31 - 1", 87, {{24, "ff7f"}, {26, "ffffff7f"}}, true},
+      {"87: count 32768", 87, {{24, "0080"}}, false},
+      {"87: factor below 0", 87, {{26, "00000080"}}, false},
+      {"82: multiplier 32767", 82, {{16, "01"}, {29, "ff7f"}}, true},
+      {"82: multiplier 32768", 82, {{16, "01"}, {29, "0080"}}, false},
+      {"82: last row's multiplier", 82, {{16, "12"}, {267, "0080"}}, false},
       {"81: time 2^31 - 1", 81, {{16, "ffffff7f"}}, true},
       {"81: top bit of byte 19", 81, {{16, "00000080"}}, false},
       {"90: window 2^31 - 1", 90, {{16, "ffffff7f"}}, true},
@@ -262,6 +274,10 @@ TEST(MatchMsgDecode, RandomRecordsAreReadInsideTheRecord) {
       Record r;
       for (uint8_t& b : r) b = static_cast<uint8_t>(rng());
       if (n % 3 == 0) r[16] = static_cast<uint8_t>(rng() % 20);  // small counts too
+      // Rows of 82 whose multipliers fit, so that the count alone decides.
+      if (cmd == 82) {
+        for (size_t at = 30; at < 17 + 14 * 18; at += 14) r[at] &= 0x7f;
+      }
       MatchMsgDecode(WithCommand(r, static_cast<uint8_t>(cmd)), h);
       if (cmd == 82 && r[16] <= 18) {
         EXPECT_EQ(h.matchList.rows.size(), r[16]);

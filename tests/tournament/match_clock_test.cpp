@@ -81,6 +81,15 @@ TEST_F(MatchClockTest, StepsOf1049MsLoseNoTime) {
   EXPECT_EQ(st.ServerTime, At(12, 0, 0) + 104);
 }
 
+TEST_F(MatchClockTest, TheLargestTimeAServerSendsMovesOnPastIt) {
+  Start({{101, At(20, 0, 0)}}, 0x7fffffff);
+  Tick();
+  EXPECT_EQ(view.serverClock, "2038-01-19 03:14:07");
+  Tick(1000);
+  EXPECT_EQ(st.ServerTime, int64_t{1} << 31);
+  EXPECT_EQ(view.serverClock, "2038-01-19 03:14:08");
+}
+
 TEST_F(MatchClockTest, NothingRunsOfflineOrWithoutAList) {
   Start({{101, At(20, 0, 0)}}, At(12, 0, 0));
   Tick(5000, false);

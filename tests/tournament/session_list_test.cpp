@@ -177,18 +177,23 @@ TEST_F(SessionListTest, RecordsForUnknownMatchesStoreNothing) {
   EXPECT_TRUE(notices.log.empty());
 }
 
-// With the panel open, each of these records redraws the page and keeps the entry in the
-// detail view, even one of another match; an entry that is gone gives way to the page's first.
-TEST_F(SessionListTest, AnOpenListIsRedrawnKeepingTheShownEntry) {
+// With the panel open, each of these records redraws the page. A next session keeps the entry
+// in the detail view, even one of another match, and an entry that is gone gives way to the
+// page's first; a count and a champion show the page's first entry.
+TEST_F(SessionListTest, AnOpenListIsRedrawnWithTheShownOrTheFirstEntry) {
   Open({{101, At(20, 0, 0)}, {102, At(21, 0, 0)}});
   ShowPanel(2);
-  t.OnSignUpCount({101, At(20, 0, 0), 7, 0});
-  EXPECT_EQ(view.detail, 2);
   t.OnNextSession({101, At(22, 0, 0), 60});
   EXPECT_EQ(view.detail, 2);
+  t.OnSignUpCount({102, At(21, 0, 0), 7, 0});
+  EXPECT_EQ(view.detail, 1);
+  EXPECT_EQ(st.panel.shown, (ShownEntry{101, At(22, 0, 0)}));
+  ShowPanel(2);
   t.OnChampion({101, At(19, 0, 0), "阿强", "1000金币"});
-  EXPECT_EQ(view.detail, 3);  // the finished session came in before it
+  EXPECT_EQ(view.detail, 1);  // the finished session now stands second
+  EXPECT_EQ(Shown(2).CId, 101);
   EXPECT_EQ(Shown(3).CId, 102);
+  ShowPanel(3);
   t.OnNextSession({102, At(23, 0, 0), 60});
   EXPECT_EQ(view.detail, 1);
   EXPECT_EQ(st.panel.shown, (ShownEntry{101, At(22, 0, 0)}));

@@ -202,6 +202,16 @@ TEST_F(HttpTransfers, OnlyHttpAndHttpsAreRequested) {
   EXPECT_EQ(http_.Running(), 0u);
 }
 
+// What the address test lets through is fetched: a space or a bare % goes out encoded.
+TEST_F(HttpTransfers, ASpaceOrABarePercentInThePathIsSentEncoded) {
+  Write("a b%.txt", "spaced");
+  responder_.Serve({"/a%20b%25.txt", 200, "a b%.txt"});
+  const std::optional<HttpReply> got = Fetch(Url("/a b%.txt"));
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->status, 200);
+  EXPECT_EQ(got->body, "spaced");
+}
+
 TEST_F(HttpTransfers, ClosingTheLayerDropsItsTransfersSilently) {
   bool called = false;
   {

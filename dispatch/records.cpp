@@ -75,7 +75,7 @@ void PutBytes(Record& r, size_t offset, const std::string& text, size_t count) {
   std::copy_n(text.begin(), std::min(text.size(), count), r.begin() + offset);
 }
 
-// GBK text: a byte of 0x80 or more pairs with the next one, except on the field's last byte.
+// GBK text: a lead byte pairs with the next one, except on the field's last byte.
 std::string GbkText(const Record& r, size_t offset, size_t count) {
   const size_t last = offset + count - 1;
   const size_t end = std::min(session::GbkFieldEnd(r, offset, last), last + 1);

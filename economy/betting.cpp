@@ -73,10 +73,10 @@ SavedBets ReadSavedBets(const std::string& iniPath) {
   return out;
 }
 
-// The first entry 1..num holding the account; 0 when none. Gaps are skipped.
-int32_t FindEntry(const SavedBets& bets, const std::string& account) {
+// The first entry 1..last holding the account; 0 when none. Gaps are skipped.
+int32_t FindEntry(const SavedBets& bets, const std::string& account, int32_t last) {
   for (const auto& [i, name] : bets.names) {
-    if (i > bets.num) break;
+    if (i > last) break;
     if (name == account) return i;
   }
   return 0;
@@ -187,7 +187,7 @@ PurchaseResult DecidePurchase(double money, int32_t price, bool inHand, int32_t 
 
 int16_t LoadSavedChip(const std::string& iniPath, const std::string& account) {
   const SavedBets bets = ReadSavedBets(iniPath);
-  const int32_t i = FindEntry(bets, account);
+  const int32_t i = FindEntry(bets, account, bets.num);
   if (i == 0) return kDefaultBet;
   const auto chip = bets.chips.find(i);
   if (chip == bets.chips.end()) return kDefaultBet;
@@ -198,8 +198,13 @@ void SaveChip(const std::string& iniPath, const std::string& account, int16_t be
   const SavedBets bets = ReadSavedBets(iniPath);
   uikit::ClassIniFile ini;
   ini.INIFileName = iniPath;
-  if (const int32_t i = FindEntry(bets, account)) {
-    ini.WriteIniKeys(kUserSection, {{"chip" + std::to_string(i), std::to_string(bet)}});
+  // The bet goes where the next load looks: the account's first entry in the file, with the
+  // count raised to cover it when a hand-edited or half-written count left it out.
+  if (const int32_t i = FindEntry(bets, account, bets.lastIndex)) {
+    std::vector<std::pair<std::string, std::string>> keys;
+    if (i > bets.num) keys.emplace_back("num", std::to_string(i));
+    keys.emplace_back("chip" + std::to_string(i), std::to_string(bet));
+    ini.WriteIniKeys(kUserSection, keys);
     return;
   }
   // A new entry goes behind every index in use, so that no other account's bet is overwritten,

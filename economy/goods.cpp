@@ -1,6 +1,8 @@
 #include "economy/goods.h"
 
+#include <charconv>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <pugixml.hpp>
 
@@ -14,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPictureExt = ".gif";
+static_assert(kMaxGoods <= std::numeric_limits<int16_t>::max(), "goods indexes are 16-bit");
 
 std::string Trim(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
@@ -46,12 +49,29 @@ std::optional<int16_t> Quality(pugi::xml_node node) {
   return uikit::Whole<int16_t>(uikit::LeadingNumber(*text));
 }
 
+// The children named prefix + k for k = 1..n (k decimal, no leading zero), the first of each
+// name, found in one walk over the children: looking each up by name would walk them once per k.
+std::vector<pugi::xml_node> NumberedChildren(pugi::xml_node parent, char prefix, size_t n) {
+  std::vector<pugi::xml_node> out(n);
+  for (const pugi::xml_node child : parent.children()) {
+    const std::string_view name = child.name();
+    if (name.size() < 2 || name[0] != prefix || name[1] == '0') continue;
+    size_t k = 0;
+    const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), k);
+    if (ec != std::errc() || end != name.data() + name.size() || k < 1 || k > n) continue;
+    if (!out[k - 1]) out[k - 1] = child;
+  }
+  return out;
+}
+
 bool ReadQualities(pugi::xml_node quality, State& st) {
   const auto n = Number<int16_t>(quality, "n");
   if (!n) return false;
   st.goodsQualities.assign(static_cast<size_t>(std::max<int16_t>(*n, 0)), {});
+  const std::vector<pugi::xml_node> children =
+      NumberedChildren(quality, 'q', st.goodsQualities.size());
   for (size_t k = 1; k <= st.goodsQualities.size(); ++k) {
-    const pugi::xml_node q = quality.child(("q" + std::to_string(k)).c_str());
+    const pugi::xml_node q = children[k - 1];
     if (!q) continue;  // a missing quality stays empty
     const auto id = Number<int32_t>(q, "id");
     const auto color = Number<int32_t>(q, "color");
@@ -108,11 +128,12 @@ bool ReadDocument(const pugi::xml_document& doc, State& st, int16_t siteNo,
   const pugi::xml_node items = root.child("item");
   if (!items) return true;  // a catalogue without goods
   const auto n = Number<int16_t>(items, "n");
-  if (!n) return false;
+  if (!n || *n > kMaxGoods) return false;
   const std::string priceName = "price" + std::to_string(siteNo);
   st.AllGoods.assign(static_cast<size_t>(std::max<int16_t>(*n, 0)), {});
+  const std::vector<pugi::xml_node> children = NumberedChildren(items, 'i', st.AllGoods.size());
   for (int k = 1; k <= st.AllGoodsNum(); ++k) {
-    const pugi::xml_node item = items.child(("i" + std::to_string(k)).c_str());
+    const pugi::xml_node item = children[static_cast<size_t>(k - 1)];
     if (!item || !ReadItem(item, priceName, st.AllGoods[static_cast<size_t>(k - 1)])) return false;
     FindPicture(st, k, loadPicture);
   }
@@ -179,8 +200,8 @@ bool NextGoodsPicJob(State& st) {
 }
 
 int16_t FindGoodsIndex(const State& st, int32_t id) {
-  for (int16_t i = 1; i <= st.AllGoodsNum(); ++i) {
-    if (st.AllGoods[static_cast<size_t>(i - 1)].id == id) return i;
+  for (size_t i = 0; i < st.AllGoods.size(); ++i) {
+    if (st.AllGoods[i].id == id) return static_cast<int16_t>(i + 1);
   }
   return 0;
 }

@@ -13,6 +13,7 @@ namespace economy {
 
 constexpr int32_t kCigaretteId = 3;    // the bet's stake
 constexpr int32_t kCertificateId = 4;  // the entry certificate of the other tournament
+constexpr int kMaxGoods = 10000;       // a catalogue of more goods fails the read
 
 // Loads the picture of catalogue entry `index` (1..) from the file; false when it does not
 // decode. The windows keep the pictures.
@@ -23,8 +24,8 @@ using GoodsPictureLoader = std::function<bool(int index, const std::string& path
 void InitGoodsPic(State& st, const std::string& hallFolder, int16_t siteNo);
 
 // Reads the catalogue at goodsXmlPath. False, with an empty catalogue, when the file is missing
-// or not XML, gives no picture address, or lacks an item, a quality or an attribute the reading
-// needs; nothing is thrown.
+// or not XML, gives no picture address, lacks an item, a quality or an attribute the reading
+// needs, or counts more than kMaxGoods goods; nothing is thrown.
 bool GetAllGoods(State& st, int16_t siteNo, const GoodsPictureLoader& loadPicture);
 // The same on the file's bytes (GBK).
 bool ReadGoodsCatalogue(State& st, std::string_view gbkBytes, int16_t siteNo,

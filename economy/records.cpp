@@ -33,7 +33,7 @@ std::string BigPrizeText(const Record& r, size_t first) {
   for (size_t p = 0;;) {
     const uint8_t b = r[first + p];
     if (b == 0) break;
-    const size_t width = b >= 0x80 ? 2 : 1;
+    const size_t width = uikit::IsGbkLead(b) ? 2 : 1;
     if (p + width > 22) return uikit::FromGbk(gbk) + "...";
     gbk.append(reinterpret_cast<const char*>(r.data()) + first + p, width);
     p += width;

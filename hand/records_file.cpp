@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <unordered_map>
 
 #include "uikit/text_utils.h"
@@ -34,12 +35,19 @@ IniKeys HandRecordKeys(const BoardCopy& board) {
   }
   for (int k = 0; k < 8; ++k) {
     const std::vector<std::string>& rows = board.lists[k];
-    keys.emplace_back(Count(k), std::to_string(rows.size()));
-    for (size_t j = 0; j < rows.size(); ++j)
-      keys.emplace_back(Row(k, static_cast<int>(j)), rows[j]);
+    const int n = static_cast<int>(std::min<size_t>(rows.size(), kMaxBoardRows));
+    keys.emplace_back(Count(k), std::to_string(n));
+    for (int j = 0; j < n; ++j) keys.emplace_back(Row(k, j), rows[static_cast<size_t>(j)]);
   }
   for (int i = 0; i < 4; ++i) keys.emplace_back(ForeColor(i), std::to_string(board.colour[i]));
   return keys;
+}
+
+void SetAsideOversizedRecords(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size <= kMaxRecordsFileBytes) return;
+  std::filesystem::rename(path, path + ".old", ec);
 }
 
 LoadedBoard ReadHandRecordKeys(const IniKeys& section) {

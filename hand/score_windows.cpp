@@ -256,6 +256,7 @@ void ScoreWindows::SaveHandRecord(int16_t hand) {
   // The per-user data folder is made on first use.
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(ctx_.recordsPath).parent_path(), ec);
+  SetAsideOversizedRecords(ctx_.recordsPath);
   uikit::ClassIniFile file;
   file.INIFileName = ctx_.recordsPath;
   file.WriteIniKeys(HandRecordSection(hand), HandRecordKeys(board));
@@ -263,6 +264,7 @@ void ScoreWindows::SaveHandRecord(int16_t hand) {
 
 void ScoreWindows::LoadHandRecord(int16_t hand) {
   if (hand < 1 || hand > ctx_.hand.handNo) return;
+  SetAsideOversizedRecords(ctx_.recordsPath);
   uikit::ClassIniFile file;
   file.INIFileName = ctx_.recordsPath;
   const LoadedBoard board = ReadHandRecordKeys(file.GetIniSection(HandRecordSection(hand)));

@@ -23,8 +23,7 @@ namespace {
 
 // Length in bytes of the GBK character starting at gbk[i].
 size_t GbkCharLength(std::string_view gbk, size_t i) {
-  const bool lead = static_cast<uint8_t>(gbk[i]) >= 0x80;
-  return lead && i + 1 < gbk.size() ? 2 : 1;
+  return uikit::IsGbkLead(static_cast<uint8_t>(gbk[i])) && i + 1 < gbk.size() ? 2 : 1;
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ std::string GbkFirstChars(std::string_view utf8, size_t maxChars) {
 std::optional<std::string> SingleByteCodes(std::string_view utf8) {
   const std::string gbk = uikit::ToGbk(utf8);
   for (char c : gbk) {
-    if (static_cast<uint8_t>(c) >= 0x80) return std::nullopt;
+    if (uikit::IsGbkLead(static_cast<uint8_t>(c))) return std::nullopt;
   }
   return gbk;
 }
@@ -49,7 +48,7 @@ std::string SingleByteCodesOrZero(std::string_view utf8) {
   const std::string gbk = uikit::ToGbk(utf8);
   std::string out;
   for (size_t i = 0; i < gbk.size(); i += GbkCharLength(gbk, i)) {
-    out.push_back(static_cast<uint8_t>(gbk[i]) >= 0x80 ? '\0' : gbk[i]);
+    out.push_back(uikit::IsGbkLead(static_cast<uint8_t>(gbk[i])) ? '\0' : gbk[i]);
   }
   return out;
 }
@@ -68,7 +67,7 @@ std::string GbkField(const Record& r, size_t offset, size_t count) {
 size_t GbkFieldEnd(const Record& r, size_t first, size_t last) {
   last = std::min(last, kRecordSize - 1);
   size_t i = first;
-  while (i <= last && r[i] != 0) i += r[i] >= 0x80 && i + 1 < kRecordSize ? 2 : 1;
+  while (i <= last && r[i] != 0) i += uikit::IsGbkLead(r[i]) && i + 1 < kRecordSize ? 2 : 1;
   return i;
 }
 

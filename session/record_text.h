@@ -32,8 +32,8 @@ std::string FieldBytes(const Record& r, size_t offset, size_t count);
 std::string GbkField(const Record& r, size_t offset, size_t count);
 
 // A GBK text field of bytes first..last, as UTF-8. The text ends at the field's end or at a 0
-// byte where a character would start; a byte of 0x80 or more starts a two-byte character, so
-// one on the field's last byte takes the next record byte as its second (never past byte 271).
+// byte where a character would start; a GBK lead byte starts a two-byte character, so one on
+// the field's last byte takes the next record byte as its second (never past byte 271).
 std::string ReadGbkField(const Record& r, size_t first, size_t last);
 // Where ReadGbkField stops: the index of the ending 0 byte, or the first byte after the text.
 size_t GbkFieldEnd(const Record& r, size_t first, size_t last);

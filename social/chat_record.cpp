@@ -12,7 +12,7 @@ std::string TextBytes(const Record& r) {
   std::string gbk;
   size_t i = session::kChatTextOffset;
   while (i < session::kChatTextEnd && r[i] != 0) {
-    if (r[i] < 0x80) {
+    if (!uikit::IsGbkLead(r[i])) {
       gbk.push_back(static_cast<char>(r[i++]));
       continue;
     }

@@ -42,9 +42,6 @@ std::string Convert(const char* to, const char* from, std::string_view in, Skip 
   return out;
 }
 
-// A GBK lead byte; 0x80 and 0xFF stand alone.
-bool IsGbkLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
-
 size_t SkipGbk(const unsigned char* p, size_t left) {
   return IsGbkLead(p[0]) && left >= 2 ? size_t{2} : size_t{1};
 }
@@ -92,7 +89,7 @@ size_t Utf8CharLength(std::string_view text) {
 size_t GbkPrefixLength(std::string_view gbk, size_t maxBytes) {
   size_t i = 0;
   while (i < gbk.size()) {
-    size_t n = (static_cast<unsigned char>(gbk[i]) & 0x80) ? 2 : 1;
+    size_t n = IsGbkLead(static_cast<unsigned char>(gbk[i])) ? 2 : 1;
     if (i + n > maxBytes || i + n > gbk.size()) break;
     i += n;
   }

@@ -15,8 +15,12 @@ std::string FromGbk(std::string_view gbk);
 // follow, at most as many as the lead byte announces (1 for a stray byte; 0 for empty text).
 size_t Utf8CharLength(std::string_view text);
 
+// True for a byte that starts a two-byte GBK character: 0x81 to 0xFE. Every other byte is a
+// character of its own (0x80 is the euro sign).
+constexpr bool IsGbkLead(unsigned char b) { return b >= 0x81 && b != 0xFF; }
+
 // Length in bytes of the longest prefix of GBK text that fits maxBytes without splitting a
-// two-byte character (a byte with the high bit set starts one).
+// two-byte character.
 size_t GbkPrefixLength(std::string_view gbk, size_t maxBytes);
 
 }  // namespace uikit

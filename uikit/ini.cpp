@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
 
 #include "uikit/file_bytes.h"
 #include "uikit/gbk.h"
@@ -21,19 +22,18 @@ std::string_view Trim(std::string_view s) {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Compares GBK names without regard to ASCII case; the second byte of a two-byte character can
-// look like a letter, so it is compared exactly.
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (static_cast<unsigned char>(a[i]) & 0x80) {
-      if (a[i] != b[i]) return false;
-      if (++i < a.size() && a[i] != b[i]) return false;
-    } else if (Lower(a[i]) != Lower(b[i])) {
-      return false;
+// A GBK name as names are compared: ASCII letters in lower case. The second byte of a two-byte
+// character can look like a letter, so it is kept as it is.
+std::string FoldName(std::string_view name) {
+  std::string out(name);
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (IsGbkLead(static_cast<unsigned char>(out[i]))) {
+      ++i;
+    } else {
+      out[i] = Lower(out[i]);
     }
   }
-  return true;
+  return out;
 }
 
 // Text up to the first line break, converted to GBK.
@@ -41,47 +41,75 @@ std::string OneLineGbk(std::string_view text) {
   return ToGbk(text.substr(0, text.find_first_of("\r\n")));
 }
 
-// Where a section and a key stand in the file's bytes.
-struct Place {
-  bool sectionFound = false;
-  size_t insertAt = 0;  // just behind the last non-blank line of the section
-  bool keyFound = false;
-  size_t keyBegin = 0, keyEnd = 0;  // the key's line without its line break
-  std::string_view value;
+// One line of the file: its bytes up to the line break, the break, and its trimmed text.
+struct Line {
+  size_t begin = 0, end = 0;  // end: before the "\r\n" or "\n"
+  size_t next = 0;            // the next line's first byte
+  std::string_view text;
 };
 
-// Looks in the first section of that name for the first line with that key.
-Place Find(std::string_view file, std::string_view section, std::string_view key) {
-  Place p;
-  bool inSection = false;
-  size_t pos = 0;
-  while (pos < file.size()) {
-    size_t eol = file.find('\n', pos);
-    size_t next = eol == std::string_view::npos ? file.size() : eol + 1;
-    std::string_view raw = file.substr(pos, next - pos - (eol == std::string_view::npos ? 0 : 1));
-    std::string_view line = Trim(raw);
-    if (!line.empty() && line.front() == '[') {
-      if (inSection) break;  // the section ended
-      std::string_view name = line.substr(1, line.find(']') - 1);
-      inSection = SameName(Trim(name), section);
-      if (inSection) {
-        p.sectionFound = true;
-        p.insertAt = next;
-      }
-    } else if (inSection && !line.empty()) {
-      p.insertAt = next;
-      size_t eq = line.find('=');
-      if (eq != std::string_view::npos && SameName(Trim(line.substr(0, eq)), key)) {
-        p.keyFound = true;
-        p.keyBegin = pos;
-        p.keyEnd = pos + raw.size() - (raw.ends_with('\r') ? 1 : 0);
-        p.value = Trim(line.substr(eq + 1));
-        break;
-      }
+Line LineAt(std::string_view file, size_t pos) {
+  const size_t eol = file.find('\n', pos);
+  Line l;
+  l.begin = pos;
+  l.next = eol == std::string_view::npos ? file.size() : eol + 1;
+  l.end = eol == std::string_view::npos ? file.size() : eol;
+  if (l.end > pos && file[l.end - 1] == '\r') --l.end;
+  l.text = Trim(file.substr(pos, l.end - pos));
+  return l;
+}
+
+// The name of a section header: a line that starts with "[", the name running to the first "]"
+// or, when there is none, to the line's end. Readers and the writer go by this one rule.
+std::optional<std::string_view> HeaderName(std::string_view text) {
+  if (text.empty() || text.front() != '[') return std::nullopt;
+  const std::string_view name = text.substr(1);
+  return Trim(name.substr(0, name.find(']')));
+}
+
+// A "key=value" line: the trimmed key and value.
+std::optional<std::pair<std::string_view, std::string_view>> KeyLine(std::string_view text) {
+  const size_t eq = text.find('=');
+  if (eq == std::string_view::npos) return std::nullopt;
+  return std::pair{Trim(text.substr(0, eq)), Trim(text.substr(eq + 1))};
+}
+
+// The first section of that name: its lines run from bodyBegin to end (the next header or the
+// end of the file).
+struct Section {
+  bool found = false;
+  size_t bodyBegin = 0, end = 0;
+};
+
+Section FindSection(std::string_view file, std::string_view gbkName) {
+  const std::string wanted = FoldName(gbkName);
+  Section s;
+  for (size_t pos = 0; pos < file.size();) {
+    const Line l = LineAt(file, pos);
+    pos = l.next;
+    const std::optional<std::string_view> name = HeaderName(l.text);
+    if (!name) continue;
+    if (s.found) {
+      s.end = l.begin;
+      return s;
     }
-    pos = next;
+    if (FoldName(*name) == wanted) {
+      s.found = true;
+      s.bodyBegin = l.next;
+    }
   }
-  return p;
+  s.end = file.size();
+  return s;
+}
+
+// Calls visit(line) for each line of the section.
+template <typename Visit>
+void ForEachLine(std::string_view file, const Section& s, Visit visit) {
+  for (size_t pos = s.bodyBegin; pos < s.end;) {
+    const Line l = LineAt(file, pos);
+    pos = l.next;
+    visit(l);
+  }
 }
 
 // The value as the readers give it: trimmed, at most kMaxValueBytes GBK bytes, in UTF-8.
@@ -92,39 +120,56 @@ std::string ValueText(std::string_view value) {
   return text;
 }
 
-// Sets one key in the file's bytes, adding the section as needed.
-void SetKey(std::string& file, std::string_view strSection, std::string_view strKey,
-            std::string_view strValue) {
-  const std::string section = OneLineGbk(strSection), key = OneLineGbk(strKey);
-  const std::string line = key + "=" + OneLineGbk(strValue);
-  Place p = Find(file, section, key);
-  if (p.keyFound) {
-    file.replace(p.keyBegin, p.keyEnd - p.keyBegin, line);
-  } else if (p.sectionFound) {
-    std::string add = line + "\r\n";
-    if (p.insertAt > 0 && file[p.insertAt - 1] != '\n') add = "\r\n" + add;
-    file.insert(p.insertAt, add);
-  } else {
-    if (!file.empty() && file.back() != '\n') file += "\r\n";
-    file += "[" + section + "]\r\n" + line + "\r\n";
-  }
-}
-
-// The bytes of the first section of that name, from its header to the next header (or the end);
-// {size, size} when there is none.
-std::pair<size_t, size_t> SectionRange(std::string_view file, std::string_view section) {
-  size_t begin = file.size();
-  for (size_t pos = 0; pos < file.size();) {
-    const size_t eol = file.find('\n', pos);
-    const size_t next = eol == std::string_view::npos ? file.size() : eol + 1;
-    const std::string_view line = Trim(file.substr(pos, next - pos));
-    if (!line.empty() && line.front() == '[') {
-      if (begin != file.size()) return {begin, pos};
-      if (SameName(Trim(line.substr(1, line.find(']') - 1)), section)) begin = pos;
+// The section with the keys set, in one pass over its lines: a key's first line is replaced in
+// place; new keys go behind the section's last non-blank line.
+std::string WriteSection(std::string_view file, const Section& s,
+                         const std::vector<std::pair<std::string, std::string>>& keys) {
+  struct Entry {
+    Line line;
+    std::optional<std::string> replacement;
+  };
+  std::vector<Entry> lines;
+  std::unordered_map<std::string, size_t> lineOfKey;  // folded key -> its first line
+  size_t insertAt = s.bodyBegin;
+  ForEachLine(file, s, [&](const Line& l) {
+    if (!l.text.empty()) insertAt = l.next;
+    if (const auto kv = KeyLine(l.text)) lineOfKey.emplace(FoldName(kv->first), lines.size());
+    lines.push_back({l, std::nullopt});
+  });
+  std::vector<std::string> added;
+  std::unordered_map<std::string, size_t> addedOfKey;
+  for (const auto& [key, value] : keys) {
+    const std::string name = OneLineGbk(key);
+    std::string text = name + "=" + OneLineGbk(value);
+    const std::string folded = FoldName(name);
+    if (const auto it = lineOfKey.find(folded); it != lineOfKey.end()) {
+      lines[it->second].replacement = std::move(text);
+    } else if (const auto at = addedOfKey.find(folded); at != addedOfKey.end()) {
+      added[at->second] = std::move(text);
+    } else {
+      addedOfKey.emplace(folded, added.size());
+      added.push_back(std::move(text));
     }
-    pos = next;
   }
-  return {begin, file.size()};
+
+  std::string out;
+  auto addNew = [&] {
+    if (added.empty()) return;
+    if (insertAt > 0 && file[insertAt - 1] != '\n') out += "\r\n";
+    for (const std::string& text : added) out += text + "\r\n";
+  };
+  if (insertAt == s.bodyBegin) addNew();
+  for (const Entry& e : lines) {
+    const Line& l = e.line;
+    if (e.replacement) {
+      out += *e.replacement;
+      out += file.substr(l.end, l.next - l.end);
+    } else {
+      out += file.substr(l.begin, l.next - l.begin);
+    }
+    if (l.next == insertAt) addNew();
+  }
+  return out;
 }
 
 }  // namespace
@@ -132,34 +177,29 @@ std::pair<size_t, size_t> SectionRange(std::string_view file, std::string_view s
 std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
   std::optional<std::string> file = ReadFileBytes(INIFileName);
   if (!file) return "";
-  Place p = Find(*file, ToGbk(strSection), ToGbk(strKey));
-  if (!p.keyFound) return "";
-  return ValueText(p.value);
+  const Section s = FindSection(*file, ToGbk(strSection));
+  if (!s.found) return "";
+  const std::string key = FoldName(ToGbk(strKey));
+  std::optional<std::string_view> value;
+  ForEachLine(*file, s, [&](const Line& l) {
+    const auto kv = KeyLine(l.text);
+    if (!value && kv && FoldName(kv->first) == key) value = kv->second;
+  });
+  return value ? ValueText(*value) : "";
 }
 
 std::vector<std::pair<std::string, std::string>> ClassIniFile::GetIniSection(
     std::string_view strSection) const {
   std::vector<std::pair<std::string, std::string>> keys;
-  std::optional<std::string> read = ReadFileBytes(INIFileName);
-  if (!read) return keys;
-  const std::string section = ToGbk(strSection);
-  std::string_view file = *read;
-  bool inSection = false;
-  for (size_t pos = 0; pos < file.size();) {
-    const size_t eol = file.find('\n', pos);
-    const size_t next = eol == std::string_view::npos ? file.size() : eol + 1;
-    std::string_view line =
-        Trim(file.substr(pos, next - pos - (eol == std::string_view::npos ? 0 : 1)));
-    pos = next;
-    if (!line.empty() && line.front() == '[') {
-      if (inSection) break;  // only the first section of that name counts, as for one key
-      inSection = SameName(Trim(line.substr(1, line.find(']') - 1)), section);
-    } else if (inSection) {
-      const size_t eq = line.find('=');
-      if (eq == std::string_view::npos) continue;
-      keys.emplace_back(FromGbk(Trim(line.substr(0, eq))), ValueText(line.substr(eq + 1)));
+  std::optional<std::string> file = ReadFileBytes(INIFileName);
+  if (!file) return keys;
+  const Section s = FindSection(*file, ToGbk(strSection));
+  if (!s.found) return keys;
+  ForEachLine(*file, s, [&](const Line& l) {
+    if (const auto kv = KeyLine(l.text)) {
+      keys.emplace_back(FromGbk(kv->first), ValueText(kv->second));
     }
-  }
+  });
   return keys;
 }
 
@@ -176,16 +216,14 @@ bool ClassIniFile::WriteIniKeys(
   std::error_code ec;
   if (!read && std::filesystem::exists(INIFileName, ec)) return false;
   std::string file = read.value_or("");
-  // Only the section changes: its keys are set in its own bytes, which then go back in place
-  // (a new section at the end), so a long file costs one pass, not one per key.
-  auto [begin, end] = SectionRange(file, OneLineGbk(strSection));
-  if (begin == file.size()) {
+  const std::string section = OneLineGbk(strSection);
+  Section s = FindSection(file, section);
+  if (!s.found) {
     if (!file.empty() && file.back() != '\n') file += "\r\n";
-    begin = end = file.size();
+    file += "[" + section + "]\r\n";
+    s = {true, file.size(), file.size()};
   }
-  std::string part = file.substr(begin, end - begin);
-  for (const auto& [key, value] : keys) SetKey(part, strSection, key, value);
-  file.replace(begin, end - begin, part);
+  file.replace(s.bodyBegin, s.end - s.bodyBegin, WriteSection(file, s, keys));
   return WriteFileAtomic(INIFileName, file);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Settings and record files in the INI format: "[section]" lines open a section, "key=value"
-// lines hold values. Section and key names match without regard to case; names and values are
+// Settings and record files in the INI format: "[section]" lines open a section (a line that
+// starts with "[" but lacks the "]" opens one named by the rest of the line), "key=value" lines
+// hold values. Section and key names match without regard to case; names and values are
 // stored as GBK bytes (what GBK lacks becomes "?"). Each call reads or rewrites the whole file
 // and keeps nothing open; a rewrite replaces the file in one step (WriteFileAtomic).
 #include <string>

@@ -184,6 +184,32 @@ TEST_F(SavedBets, PerAccount) {
   EXPECT_EQ(files, 1);
 }
 
+// Whatever the count says, a save lands where the next load looks, and nobody else's bet moves.
+TEST_F(SavedBets, ASaveIsWhatTheNextLoadReturns) {
+  const struct {
+    const char* name;
+    const char* file;
+  } cases[] = {
+      {"no count", "[user]\nusername1=carol\nchip1=5\n"},
+      {"a count of 0", "[user]\nnum=0\nusername1=carol\nchip1=5\nusername2=x\nchip2=3\n"},
+      {"a count too low",
+       "[user]\nnum=1\nusername1=x\nchip1=3\nusername2=carol\nchip2=5\nusername3=carol\n"
+       "chip3=6\n"},
+      {"in range, an older entry behind",
+       "[user]\nnum=1\nusername1=carol\nchip1=5\nusername2=carol\nchip2=6\nusername3=x\n"
+       "chip3=3\n"},
+  };
+  for (const auto& c : cases) {
+    Write(c.file);
+    const int16_t x = LoadSavedChip(path, "x");
+    for (int16_t bet : {7, 9}) {
+      SaveChip(path, "carol", bet);
+      EXPECT_EQ(LoadSavedChip(path, "carol"), bet) << c.name << "\n" << File();
+    }
+    EXPECT_EQ(LoadSavedChip(path, "x"), x) << c.name;
+  }
+}
+
 TEST_F(SavedBets, HandEditedOrHalfWrittenFiles) {
   struct {
     const char* name;

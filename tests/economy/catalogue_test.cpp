@@ -147,6 +147,17 @@ TEST_F(CatalogueTest, ReadsOrRefusesTheCatalogue) {
       {"no document element", R"(<?xml version="1.0"?>)", 1, false, {}},
       {"an item element without n", Catalogue("<item/>"), 1, false, {}},
       {"a missing child", Catalogue(Items(kItem, 2)), 1, false, {}},
+      {"i01 is not i1",
+       Catalogue(Items(R"(<i01 id="1" na="" des="" un="" sid1="a" qlt="1" exchange="0" )"
+                       R"(price1="1"/>)",
+                       1)),
+       1, false, {}},
+      {"of two children of one name the first counts",
+       Catalogue(Items(std::string(kItem) +
+                           R"(<i1 id="9" na="" des="" un="" sid1="a" qlt="1" exchange="0" )"
+                           R"(price1="1"/>)",
+                       1)),
+       1, true, [](const State& s, const Pictures&) { EXPECT_EQ(s.AllGoods[0].id, 3); }},
       {"no price for this site", Catalogue(Items(kItem, 1)), 3, false, {}},
       {"a quality id that is not a number",
        Catalogue(Items(R"(<i1 id="1" na="" des="" un="" sid1="a" qlt="x" exchange="0" )"
@@ -175,6 +186,31 @@ TEST_F(CatalogueTest, ReadsOrRefusesTheCatalogue) {
     st.picJobs.clear();
     st.picJobCount = 0;
     st.goodsPicUrl.clear();
+  }
+}
+
+// Items are found by name, whatever their order; every look-up stays inside the catalogue at the
+// largest count the reader takes, and a larger count is refused.
+TEST_F(CatalogueTest, TheLargestCatalogueReadsAndLooksUpSafely) {
+  std::string body;
+  for (int k = 32767; k >= 1; --k) {
+    body += "<i" + std::to_string(k) + " id=\"" + std::to_string(100 + k) +
+            R"(" na="n" des="" un="" sid1="cigarette" qlt="1" exchange="0" price1=")" +
+            std::to_string(k) + "\"/>";
+  }
+  Pictures pictures;
+  ASSERT_TRUE(ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(Items(body, kMaxGoods))), 1,
+                                 pictures.loader()));
+  EXPECT_EQ(st.AllGoodsNum(), kMaxGoods);
+  EXPECT_EQ(FindGoodsIndex(st, 100 + kMaxGoods), kMaxGoods);
+  EXPECT_EQ(GetGoodsPrice(st, 101), 1);
+  EXPECT_EQ(FindGoodsIndex(st, 7), 0);
+  EXPECT_EQ(FindGoods(st, 7), nullptr);
+  for (const int n : {kMaxGoods + 1, 32767}) {
+    EXPECT_FALSE(
+        ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(Items(body, n))), 1, pictures.loader()))
+        << n;
+    EXPECT_EQ(FindGoodsIndex(st, 7), 0) << n;
   }
 }
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "uikit/ini.h"
 
@@ -75,6 +77,43 @@ TEST(HandRecordsFile, SavedAndLoadedThroughTheFile) {
   EXPECT_EQ(b.lists[5], second.lists[5]);
   EXPECT_EQ(b.colour[0], 128u);
   EXPECT_EQ(b.colour[2], 255u);
+}
+
+// Rows past what a load reads back are not saved: they only made each save slower.
+TEST(HandRecordsFile, ALongListSavesWhatLoadsBack) {
+  BoardCopy board = SmallBoard();
+  for (int j = 0; j < kMaxBoardRows + 50; ++j) board.lists[1].push_back("r" + std::to_string(j));
+  const IniKeys keys = HandRecordKeys(board);
+  auto has = [&](const std::string& key) {
+    return std::any_of(keys.begin(), keys.end(), [&](const auto& kv) { return kv.first == key; });
+  };
+  EXPECT_TRUE(has("count( 1 )( 199 )"));
+  EXPECT_FALSE(has("count( 1 )( 200 )"));
+
+  uikit::ClassIniFile file;
+  file.INIFileName = TempFile("info.qx");
+  ASSERT_TRUE(file.WriteIniKeys(HandRecordSection(1), keys));
+  const LoadedBoard b = ReadHandRecordKeys(file.GetIniSection(HandRecordSection(1)));
+  EXPECT_EQ(file.GetIniKey(HandRecordSection(1), "count( 1 )"), "200");
+  EXPECT_EQ(b.lists[1], std::vector<std::string>(board.lists[1].begin(),
+                                                 board.lists[1].begin() + kMaxBoardRows));
+}
+
+TEST(HandRecordsFile, AnOversizedFileIsSetAside) {
+  namespace fs = std::filesystem;
+  const std::string path = TempFile("info.qx");
+  fs::remove(path + ".old");
+  SetAsideOversizedRecords(path);  // no file: nothing to do
+  EXPECT_FALSE(fs::exists(path + ".old"));
+  for (const uintmax_t size : {kMaxRecordsFileBytes, kMaxRecordsFileBytes + 1}) {
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    SetAsideOversizedRecords(path);
+    const bool setAside = size > kMaxRecordsFileBytes;
+    EXPECT_EQ(fs::exists(path), !setAside) << size;
+    if (setAside) {
+      EXPECT_EQ(fs::file_size(path + ".old"), size);
+    }
+  }
 }
 
 TEST(HandRecordsFile, DamagedSectionsLoadSafely) {

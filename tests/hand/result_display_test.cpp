@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <filesystem>
+#include <fstream>
 
+#include "hand/records_file.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/platform/forms_test_util.h"
 #include "uikit/ini.h"
@@ -170,6 +173,16 @@ QPoint RowAt(platform::ListBox& list, int r) {
   auto* widget = static_cast<QListWidget*>(list.Widget());
   const QRect rect = widget->visualItemRect(widget->item(r));
   return widget->viewport()->mapTo(widget->window(), rect.center());
+}
+
+TEST_F(ResultDisplay, AnOversizedRecordsFileIsSetAsideAndTheHandSavedAfresh) {
+  const std::string path = RecordsFile().INIFileName;
+  std::filesystem::create_directories(client.dataDir);
+  std::ofstream(path, std::ios::binary) << std::string(hand::kMaxRecordsFileBytes + 1, 'x');
+  Results(ResultsOf(300));
+  EXPECT_LT(std::filesystem::file_size(path), 100'000u);
+  EXPECT_EQ(RecordsFile().GetIniKey("juNum:1", "name( 1 )"), "东");
+  EXPECT_EQ(std::filesystem::file_size(path + ".old"), hand::kMaxRecordsFileBytes + 1);
 }
 
 TEST_F(ResultDisplay, EachHandIsSavedAndTheHistoryOpensItsBoardAgain) {

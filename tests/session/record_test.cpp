@@ -123,6 +123,8 @@ TEST(ReadGbkField, EndsAtZeroOrFieldEndAndALastLeadByteBorrows) {
       {"4142c4e3", 18, "AB你", 20},    // the lead byte at 18 takes byte 19
       {"c40041", 31, "?A", 19},  // a 0 after a lead byte is its second byte, not the end
       {"00414243", 31, "", 16},
+      {"41800042", 31, "A€", 18},  // 0x80 is a character of its own
+      {"4180", 17, "A€", 18},      // so on the last byte it borrows nothing
   };
   for (const auto& c : cases) {
     const Record r = Golden({{16, c.hex}});
@@ -140,6 +142,9 @@ TEST(SingleByteCodes, DoubleByteCharactersFailOrBecomeZero) {
   EXPECT_EQ(SingleByteCodes("user1"), "user1");
   EXPECT_FALSE(SingleByteCodes("用户"));
   EXPECT_EQ(SingleByteCodesOrZero("a用b"), std::string("a\0b", 3));
+  // The euro sign has the single-byte code 0x80.
+  EXPECT_EQ(SingleByteCodes("a€"), "a\x80");
+  EXPECT_EQ(SingleByteCodesOrZero("€用"), std::string("\x80\0", 2));
 }
 
 TEST(PluginItemNumber, BigEndianWordOfCommand45Only) {

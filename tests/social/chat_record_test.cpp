@@ -69,6 +69,7 @@ TEST(ReadChatRecord, TextEndsAtTheFirstZeroAndDropsALoneLeadByte) {
       {"a lead byte on the last byte of the field", lastLead, ninetyNine + "A"},
       {"a pair that is not GBK is one character, shown as decoded", Golden({{16, "41 A1 20 42"}}),
        "A?B"},
+      {"0x80 is the euro sign, a byte of its own", Golden({{16, "41 80 00 42"}}), "A€"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadChatRecord(c.record).chatBody, c.text) << c.what;
 }
@@ -100,6 +101,12 @@ TEST(WriteChatRecord, WritesWhatAClientSends) {
       {"a typed line does not",
        {4, kChatLine, 0, 0, "hi", "bot1", 0, 0},
        Golden({{2, "00 13"}, {6, "04"}, {16, "68 69"}})},
+      {"the euro sign is one byte at the end",
+       {4, kChatLine, 0, 0, "价格€", "bot1", 0, 0},
+       Golden({{2, "00 13"}, {6, "04"}, {16, "BC DB B8 F1 80"}})},
+      {"and at the start",
+       {4, kChatLine, 0, 0, "€你好", "bot1", 0, 0},
+       Golden({{2, "00 13"}, {6, "04"}, {16, "80 C4 E3 BA C3"}})},
       {"a dialect choice carries its number big-endian",
        {8, 0, 0, 0, "x", "bot3", kDialectChoiceMarker, 7},
        Golden({{2, "00 13"}, {6, "08"}, {17, "00 00 00 07"}, {236, "00 00 09 01"}})},

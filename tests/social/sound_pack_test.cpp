@@ -2,6 +2,8 @@
 // is mono 16-bit PCM WAV, and the program's chat.ini holds the phrases in GBK.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -53,6 +55,42 @@ TEST(SoundPack, EveryFileTheClientPlaysExists) {
     }
   }
   for (const std::string& f : files) EXPECT_EQ(WavProblem(f), "") << f;
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// What a build runs each time: the generator's check makes again a file that was deleted or cut
+// short, byte for byte as before, and leaves the whole ones alone.
+TEST(SoundPack, TheCheckMakesAgainWhatIsMissingOrCutShort) {
+  namespace fs = std::filesystem;
+  const char* tmp = std::getenv("LUODUI_TEST_TMP");
+  const fs::path root = fs::path(tmp ? tmp : fs::temp_directory_path().string()) / "sound_check";
+  fs::remove_all(root);
+  fs::create_directories(root / "program");
+  const fs::path common = fs::path(kProgram) / ".." / "common";
+  fs::copy(common, root / "common", fs::copy_options::recursive);
+  State s;
+  InitSoundFiles(s, (root / "program").string());
+  const std::string deleted = s.gameSoundPath + std::string(kStartFile);
+  const std::string cut = s.gameSoundPath + VoiceFile({"2", 1}, PassClip(0));
+  const std::string kept = s.pkSoundPath + std::string(kDealClick);
+  const std::string deletedBytes = Bytes(deleted), cutBytes = Bytes(cut);
+  ASSERT_GT(cutBytes.size(), 1000u);
+  fs::remove(deleted);
+  fs::resize_file(cut, cutBytes.size() / 2);
+  const auto keptTime = fs::last_write_time(kept);
+
+  const std::string command =
+      std::string("'") + SOUND_ASSETS + "' --check '" + (root / "program").string() +
+      "' '" LUODUI_SOURCE_DIR "/assets/chat.ini' '" LUODUI_SOURCE_DIR "/assets/voices.txt'";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(Bytes(deleted), deletedBytes);
+  EXPECT_EQ(Bytes(cut), cutBytes);
+  EXPECT_EQ(fs::last_write_time(kept), keptTime);
+  fs::remove_all(root);
 }
 
 TEST(SoundPack, ChatIniHoldsTwentyPhrasesInGbk) {

@@ -36,6 +36,11 @@ TEST(Gbk, PrefixNeverSplitsACharacter) {
   EXPECT_EQ(GbkPrefixLength(gbk, 3), 2u);
   EXPECT_EQ(GbkPrefixLength(gbk, 0), 0u);
   EXPECT_EQ(GbkPrefixLength("a\xC2", 10), 1u);  // dangling lead byte
+  // 0x80 (the euro sign) and 0xFF are one byte each, whatever follows.
+  EXPECT_EQ(GbkPrefixLength(ToGbk("价格€"), 5), 5u);
+  EXPECT_EQ(GbkPrefixLength(ToGbk("€你好"), 5), 5u);
+  EXPECT_EQ(GbkPrefixLength("\x80\xC4\xE3", 2), 1u);
+  EXPECT_EQ(GbkPrefixLength(std::string("\xFF") + "a", 1), 1u);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ TEST_F(Ini, Reads) {
       {"NULs dropped", std::string("[a]\r\nx=a\0b\r\n", 12), "a", "x", "ab"},
       {"GBK value", "[a]\r\nx=" + ToGbk("中文") + "\r\n", "a", "x", "中文"},
       {"GBK names", "[" + ToGbk("设置") + "]\r\n" + ToGbk("名") + "=1\r\n", "设置", "名", "1"},
+      {"a header without its ]", "[a\r\nx=1\r\n[b\r\nx=2\r\n", "b", "x", "2"},
   };
   for (const auto& c : cases) {
     Store(c.file);
@@ -94,6 +95,10 @@ TEST_F(Ini, Writes) {
       {"section without a last line break", "[a]\r\nx=1", "a", "y", "2", "[a]\r\nx=1\r\ny=2\r\n"},
       {"line feeds only", "[a]\nx=1\n", "a", "x", "9", "[a]\nx=9\n"},
       {"a line break ends the value", "", "s", "k", "a\r\n[x]\r\ny=1", "[s]\r\nk=a\r\n"},
+      // The writer finds a header as the readers do, so the next read sees what was written.
+      {"a header without its ]", "[a\nb=1", "a", "b", "c", "[a\nb=c"},
+      {"a header without its ], new key", "[a\r\nb=1\r\n[z]\r\n", "A", "d", "2",
+       "[a\r\nb=1\r\nd=2\r\n[z]\r\n"},
       {"GBK bytes", "", "设置", "名", "中文",
        "[" + ToGbk("设置") + "]\r\n" + ToGbk("名") + "=" + ToGbk("中文") + "\r\n"},
   };
@@ -102,6 +107,9 @@ TEST_F(Ini, Writes) {
     if (!c.before.empty()) Store(c.before);
     ini_.WriteIniKey(c.section, c.key, c.value);
     EXPECT_EQ(Stored(), c.after) << c.what;
+    if (c.value.find('\n') == std::string::npos) {
+      EXPECT_EQ(ini_.GetIniKey(c.section, c.key), c.value) << c.what;
+    }
   }
 }
 
@@ -161,6 +169,10 @@ TEST_F(Ini, WritesSeveralKeysInOneStep) {
   Store("[a]\r\nx=1\r\n[b]\r\ny=2\r\n\r\n[c]\r\nz=3\r\n[B]\r\ny=7");
   ASSERT_TRUE(ini_.WriteIniKeys("B", {{"y", "5"}, {"w", "6"}}));
   EXPECT_EQ(Stored(), "[a]\r\nx=1\r\n[b]\r\ny=5\r\nw=6\r\n\r\n[c]\r\nz=3\r\n[B]\r\ny=7");
+  // A key named twice in one step, new or not, ends as one line with the last value.
+  Store("[a]\r\nx=1\r\n");
+  ASSERT_TRUE(ini_.WriteIniKeys("a", {{"y", "1"}, {"X", "2"}, {"Y", "3"}, {"x", "4"}}));
+  EXPECT_EQ(Stored(), "[a]\r\nx=4\r\nY=3\r\n");
   ini_.INIFileName = (dir_ / "no" / "such.ini").string();
   EXPECT_FALSE(ini_.WriteIniKeys("user", {{"num", "1"}}));
 }

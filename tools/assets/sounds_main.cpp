@@ -1,8 +1,9 @@
 // Makes the sounds beside the program: the voice clips of every dialect and sex (speech from
 // espeak-ng), the clicks, effects and music loop (sox), all mono 16-bit PCM WAV, plus the
 // program's chat.ini in GBK, whose phrases the phrase clips speak.
-// Usage: sound_assets <program folder> <chat.ini source, UTF-8> <voice lines source>
-// Deterministic: the same sources give the same bytes. Jobs run in parallel.
+// Usage: sound_assets [--check] <program folder> <chat.ini source, UTF-8> <voice lines source>
+// Deterministic: the same sources give the same bytes. Jobs run in parallel. With --check only
+// the files that are missing or not whole are made, so a build can put back what was lost.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -110,6 +113,37 @@ bool WriteIfChanged(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
   return static_cast<bool>(out);
+}
+
+uint32_t Le(const std::string& b, size_t at, int bytes) {
+  uint32_t v = 0;
+  for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
+  return v;
+}
+
+// True for a whole sound file as the jobs make it: a RIFF header that counts the file's size,
+// a PCM format of one 16-bit channel, and data that fits the file. Reads only the header.
+bool IsWholeSound(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec || size < 44) return false;
+  std::string head(static_cast<size_t>(std::min<uintmax_t>(size, 4096)), '\0');
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(head.data(), static_cast<std::streamsize>(head.size()))) return false;
+  if (head.compare(0, 4, "RIFF") || head.compare(8, 4, "WAVE") || Le(head, 4, 4) + 8ull != size)
+    return false;
+  bool pcm = false;
+  for (size_t at = 12; at + 8 <= head.size();) {
+    const uint32_t n = Le(head, at + 4, 4);
+    if (!head.compare(at, 4, "fmt ")) {
+      if (at + 24 > head.size()) return false;
+      pcm = Le(head, at + 8, 2) == 1 && Le(head, at + 10, 2) == 1 && Le(head, at + 22, 2) == 16;
+    } else if (!head.compare(at, 4, "data")) {
+      return pcm && n > 0 && at + 8 + n <= size;
+    }
+    at += 8 + size_t{n} + (n & 1);
+  }
+  return false;
 }
 
 // Voice lines: clip code (or p<n> for phrase n) -> text per dialect 1 to 3.
@@ -260,8 +294,12 @@ bool WriteChatIni(const std::string& program, const std::string& source,
 }  // namespace
 
 int main(int argc, char** argv) {
+  const bool check = argc > 1 && std::string_view(argv[1]) == "--check";
+  argc -= check;
+  argv += check;
   if (argc != 4) {
-    std::fprintf(stderr, "usage: sound_assets <program folder> <chat.ini> <voice lines>\n");
+    std::fprintf(stderr,
+                 "usage: sound_assets [--check] <program folder> <chat.ini> <voice lines>\n");
     return 2;
   }
   const std::string program = argv[1];
@@ -276,5 +314,6 @@ int main(int argc, char** argv) {
   std::vector<Job> jobs;
   AddEffects(jobs, program);
   if (!AddVoices(jobs, program, ReadLines(argv[3]), phrases)) return 1;
+  if (check) std::erase_if(jobs, [](const Job& job) { return IsWholeSound(job.out); });
   return RunAll(jobs) ? 0 : 1;
 }

@@ -11,6 +11,9 @@ namespace platform {
 
 class ClockTimer;
 
+// A WaitForEvents without a time limit of its own.
+constexpr uint32_t kNoDeadline = UINT32_MAX;
+
 class Clock {
  public:
   Clock() = default;
@@ -24,6 +27,9 @@ class Clock {
   virtual double SecondsOfDay() = 0;
   // Lets all pending window, timer and socket events run once.
   virtual void PumpEvents() = 0;
+  // As PumpEvents, after sleeping until an event arrives, the next timer is due or `maxMs`
+  // have passed, whichever comes first.
+  virtual void WaitForEvents(uint32_t maxMs) = 0;
   // Blocks the thread; no event is handled meanwhile.
   virtual void Sleep(uint32_t ms) = 0;
 
@@ -88,12 +94,14 @@ class ClockTimer {
 
 // A clock that moves only when told. Advance fires the timers that fall due on the way, in time
 // order, each at its own due time. Each PumpEvents advances by pumpStepMs and then runs onPump,
-// so waits end without sleeping; Sleep moves the time without running anything.
+// so waits end without sleeping; a WaitForEvents is one PumpEvents. Sleep moves the time
+// without running anything.
 class FakeClock : public Clock {
  public:
   uint32_t TickMs() override { return tickMs; }
   double SecondsOfDay() override { return dayMs / 1000.0; }
   void PumpEvents() override;
+  void WaitForEvents(uint32_t) override { PumpEvents(); }
   void Sleep(uint32_t ms) override;
 
   // Moves both counters forward, firing due timers on the way; the day wraps at midnight.

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QTime>
+#include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
 
 namespace platform {
@@ -26,6 +28,23 @@ double QtClock::SecondsOfDay() { return QTime::currentTime().msecsSinceStartOfDa
 void QtClock::PumpEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   RunDueTimers();
+}
+
+// Inside a timer's handler the wake-up timer is not set again, so the sleep is bounded by the
+// clock's next due timer here.
+void QtClock::WaitForEvents(uint32_t maxMs) {
+  const std::optional<uint32_t> next = MsUntilNextDue();
+  const uint32_t ms = std::min(next.value_or(maxMs), maxMs);
+  if (ms > 0) {
+    QTimer bound;
+    if (ms < kNoDeadline) {
+      bound.setSingleShot(true);
+      bound.setTimerType(Qt::PreciseTimer);
+      bound.start(static_cast<int>(std::min<uint32_t>(ms, std::numeric_limits<int>::max())));
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  PumpEvents();
 }
 
 void QtClock::Sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }

@@ -14,6 +14,7 @@ class QtClock : public Clock {
   uint32_t TickMs() override;
   double SecondsOfDay() override;
   void PumpEvents() override;
+  void WaitForEvents(uint32_t maxMs) override;
   void Sleep(uint32_t ms) override;
 
  protected:

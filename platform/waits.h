@@ -22,8 +22,14 @@ void DelayMs(Clock& clock, int16_t ms);
 // animation passes a test of the table's reset, so that no wait outlives the hand it belongs to.
 bool WaitSeconds(Clock& clock, float seconds, const std::function<bool()>& stop);
 bool DelayMs(Clock& clock, int16_t ms, const std::function<bool()>& stop);
+// DelayMs over the counter's whole range: 0 returns at once.
+bool WaitForMs(Clock& clock, uint32_t ms, const std::function<bool()>& stop);
 
-// Lets pending events run until `done` or `stop` returns true; false when stopped.
-bool WaitUntil(Clock& clock, const std::function<bool()>& done, const std::function<bool()>& stop);
+// Lets events run until `done` or `stop` returns true; false when stopped. Between events the
+// thread sleeps until the next event, the clock's next due timer or `msLeft()` milliseconds from
+// now: how long `done` can stay false by the passing of time alone (none: only an event or a
+// timer can end the wait).
+bool WaitUntil(Clock& clock, const std::function<bool()>& done, const std::function<bool()>& stop,
+               const std::function<uint32_t()>& msLeft = {});
 
 }  // namespace platform

@@ -84,11 +84,8 @@ void Leaving::ResetGameClient() {
   n_.table.restoreAtHandEnd = false;
   st_.cd.timeOutAuto_Num = 0;
   st_.HoldLeaveMsg = false;
-  const uint32_t start = clock.TickMs();
-  while (socket.State() == platform::Socket::kConnected &&
-         clock.TickMs() - start < closeWaitLimitMs) {
-    clock.PumpEvents();
-  }
+  platform::WaitForMs(clock, closeWaitLimitMs,
+                      [&] { return socket.State() != platform::Socket::kConnected; });
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
     n_.tableCalls.ClearSeatPanel(i);

@@ -1,4 +1,5 @@
 // Opening the game connection, directly or through the SOCKS5 proxy.
+#include "platform/waits.h"
 #include "session/record_text.h"
 #include "session/transport.h"
 
@@ -19,15 +20,15 @@ void Transport::ConnectToSock5Server() {
   const CommandLine& c = st_.cmdLine;
   socket_.Connect(c.ProxyHost, c.ProxyPort);
 
-  const uint32_t start = clock_.TickMs();
-  while (socket_.State() != platform::Socket::kConnected) {
-    const bool refused = socket_.State() == platform::Socket::kClosed;
-    if (refused || clock_.TickMs() - start >= st_.proxyConnectTimeoutMs) {
-      socket_.Close();
-      hooks_.ShowMessage(kProxyRequestFailed);
-      return;
-    }
-    clock_.PumpEvents();
+  // Refused, or not through in time: the request failed.
+  platform::WaitForMs(clock_, st_.proxyConnectTimeoutMs, [this] {
+    const int state = socket_.State();
+    return state == platform::Socket::kConnected || state == platform::Socket::kClosed;
+  });
+  if (socket_.State() != platform::Socket::kConnected) {
+    socket_.Close();
+    hooks_.ShowMessage(kProxyRequestFailed);
+    return;
   }
 
   st_.Disconnect_Flag = true;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -61,6 +63,45 @@ TEST(DelayMs, PumpsEventsForTheGivenMilliseconds) {
     GuardAgainstEndlessWait(clock);
     EXPECT_NO_THROW(DelayMs(clock, c.ms));
     EXPECT_EQ(clock.pumpCount, c.pumps);
+  }
+}
+
+// The time each wait lets the clock sleep between events: up to the first millisecond that ends
+// it, never past it (the real clock would oversleep), also across midnight and the counter's wrap.
+TEST(Waits, SleepNoLongerThanTheTimeTheyHaveLeft) {
+  struct SleepRecordingClock : FakeClock {
+    void WaitForEvents(uint32_t maxMs) override {
+      sleeps.push_back(maxMs);
+      FakeClock::WaitForEvents(maxMs);
+    }
+    std::vector<uint32_t> sleeps;
+  };
+  struct Case {
+    const char* what;
+    uint32_t dayMs, tickMs;
+    std::function<void(Clock&)> wait;
+    uint32_t first, last;
+  } cases[] = {
+      {"seconds", 12 * 3600 * 1000, 0, [](Clock& c) { WaitSeconds(c, 1.0f); }, 1001, 1},
+      {"seconds across midnight", kMsPerDay - 300, 0, [](Clock& c) { WaitSeconds(c, 1.0f); },
+       1001, 1},
+      {"zero seconds", 1000, 0, [](Clock& c) { WaitSeconds(c, 0.0f); }, 1, 1},
+      {"milliseconds", 0, 5000, [](Clock& c) { DelayMs(c, 100); }, 100, 10},
+      {"milliseconds as the counter wraps", 0, 0xFFFFFFFFu - 25, [](Clock& c) { DelayMs(c, 100); },
+       100, 10},
+      {"a long wait", 0, 0, [](Clock& c) { WaitForMs(c, 70000, [] { return false; }); }, 70000,
+       10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SleepRecordingClock clock;
+    clock.dayMs = c.dayMs;
+    clock.tickMs = c.tickMs;
+    GuardAgainstEndlessWait(clock);
+    EXPECT_NO_THROW(c.wait(clock));
+    ASSERT_FALSE(clock.sleeps.empty());
+    EXPECT_EQ(clock.sleeps.front(), c.first);
+    EXPECT_EQ(clock.sleeps.back(), c.last);
   }
 }
 

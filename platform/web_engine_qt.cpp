@@ -47,29 +47,37 @@ class GuardedPage : public QWebEnginePage {
   std::function<void(const std::string&)> refused_;
 };
 
+// Read by the engine when it starts, at the first profile: running as root it cannot start
+// with its sandbox; all panels' pages share one renderer process.
+void SetEngineFlags() {
+  if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  }
+  const QByteArray limit = "--renderer-process-limit=1";
+  QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+  if (!flags.contains("--renderer-process-limit")) {
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.isEmpty() ? limit : flags + ' ' + limit);
+  }
+}
+
+// One off-the-record profile for every panel, made when the first page is asked for and kept
+// while a panel holds it: nothing is kept on disk between runs, and the engine never starts
+// before a page is to be shown.
+std::shared_ptr<QWebEngineProfile> SharedProfile() {
+  static std::weak_ptr<QWebEngineProfile> shared;
+  if (std::shared_ptr<QWebEngineProfile> profile = shared.lock()) return profile;
+  SetEngineFlags();
+  auto profile = std::make_shared<QWebEngineProfile>();
+  QObject::connect(profile.get(), &QWebEngineProfile::downloadRequested,
+                   [](QWebEngineDownloadRequest* download) { download->cancel(); });
+  shared = profile;
+  return profile;
+}
+
+// The page and its view are made at the first navigation.
 class EnginePage : public WebPage {
  public:
-  explicit EnginePage(QWidget& host) {
-    // An off-the-record profile of its own: nothing is kept on disk between runs.
-    profile_ = std::make_unique<QWebEngineProfile>();
-    QObject::connect(profile_.get(), &QWebEngineProfile::downloadRequested,
-                     [](QWebEngineDownloadRequest* download) { download->cancel(); });
-    page_ = std::make_unique<GuardedPage>(profile_.get(), [this](const std::string& url) {
-      if (onFinished) onFinished(url, kNavigateRefused);
-    });
-    QWebEngineSettings* settings = page_->settings();
-    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    QObject::connect(page_.get(), &QWebEnginePage::loadingChanged,
-                     [this](const QWebEngineLoadingInfo& info) { LoadingChanged(info); });
-
-    view_ = new QWebEngineView(&host);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    view_->setPage(page_.get());
-    auto* layout = new QVBoxLayout(&host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
-  }
+  explicit EnginePage(QWidget& host) : host_(host) {}
 
   // The view goes first, then the page, then the profile the page lives in.
   ~EnginePage() override {
@@ -81,15 +89,36 @@ class EnginePage : public WebPage {
   void Navigate(const std::string& url) override {
     const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
     if (!address.isValid()) {
-      QTimer::singleShot(0, page_.get(), [this, url] {
+      QTimer::singleShot(0, &host_, [this, url] {
         if (onFinished) onFinished(url, kNavigateRefused);
       });
       return;
     }
+    Open();
     page_->load(address);
   }
 
  private:
+  void Open() {
+    if (page_) return;
+    profile_ = SharedProfile();
+    page_ = std::make_unique<GuardedPage>(profile_.get(), [this](const std::string& url) {
+      if (onFinished) onFinished(url, kNavigateRefused);
+    });
+    QWebEngineSettings* settings = page_->settings();
+    settings->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    QObject::connect(page_.get(), &QWebEnginePage::loadingChanged,
+                     [this](const QWebEngineLoadingInfo& info) { LoadingChanged(info); });
+
+    view_ = new QWebEngineView(&host_);
+    view_->setContextMenuPolicy(Qt::NoContextMenu);
+    view_->setPage(page_.get());
+    auto* layout = new QVBoxLayout(&host_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(view_);
+  }
+
   void LoadingChanged(const QWebEngineLoadingInfo& info) {
     if (!onFinished) return;
     const std::string url = info.url().toString().toStdString();
@@ -107,7 +136,8 @@ class EnginePage : public WebPage {
     }
   }
 
-  std::unique_ptr<QWebEngineProfile> profile_;
+  QWidget& host_;
+  std::shared_ptr<QWebEngineProfile> profile_;
   std::unique_ptr<GuardedPage> page_;
   QPointer<QWebEngineView> view_;
 };
@@ -121,10 +151,6 @@ bool EngineCanRun() {
 
 std::unique_ptr<WebPage> MakeWebPage(QWidget& host) {
   if (!EngineCanRun()) return MakeNoEnginePage(host);
-  // Read by the engine when it starts, at its first page.
-  if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
-    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  }
   return std::make_unique<EnginePage>(host);
 }
 

@@ -8,8 +8,10 @@
 namespace platform {
 
 // Qt WebEngine when the program was built with it and the window system can show it (not the
-// offscreen platform); otherwise the engine that fails every navigation. Running as root,
-// the engine's sandbox is switched off before its first page, since it cannot start with it.
+// offscreen platform); otherwise the engine that fails every navigation. The engine starts at
+// the first navigation of any panel, not before; the panels share one off-the-record profile
+// and one renderer process. Running as root, its sandbox is switched off, since it cannot
+// start with it.
 std::unique_ptr<WebPage> MakeWebPage(QWidget& host);
 
 }  // namespace platform

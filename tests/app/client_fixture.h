@@ -148,11 +148,13 @@ inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake =
 class ClientOnFakes {
  public:
   // programFolder: where chat.ini is read, beside which the sound folders lie and under which
-  // the props plug-in is: the scripted one's fake library, or `loader`'s.
+  // the props plug-in is: the scripted one's fake library, or `loader`'s. The web panels show
+  // their pages on fake engines (webPages), or on `engine`'s.
   explicit ClientOnFakes(const std::string& dataDir,
                          const std::string& programFolder = kProgramFolder,
-                         platform::LibraryLoader* loader = nullptr)
-      : client(Options(dataDir, programFolder, loader)) {
+                         platform::LibraryLoader* loader = nullptr,
+                         const platform::WebPageFactory& engine = {})
+      : client(Options(dataDir, programFolder, loader, engine)) {
     client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
     plugin.layout = economy_test::UsableLayout();
     economy_test::InstallPlugin(pluginLoader, programFolder, &plugin);
@@ -185,7 +187,7 @@ class ClientOnFakes {
     clock.Advance(300);  // the login step sends the login once the socket stands
     const auto login = Sent();
     if (login.size() != 1 || !session::ReadLoginMsg(login[0])) return false;
-    socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, "http://ad.example/p"})));
+    socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, adPageUrl})));
     for (int i = 0; i < 4; ++i) socket.Deliver(Player(kSeats[i], kNames[i], kAccounts[i]));
     clock.Advance(1000);  // one record a tick
     for (const cards::SeatRecord& seat : client.cards.custom) {
@@ -203,6 +205,7 @@ class ClientOnFakes {
   platform::FakeWebPage& AdPage() { return *webPages.at(0); }
   platform::FakeWebPage& ShufflePage() { return *webPages.at(1); }
 
+  std::string adPageUrl = "http://ad.example/p";  // the advertisement SitDown's login names
   platform::FakeClock clock;
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
@@ -217,7 +220,7 @@ class ClientOnFakes {
 
  private:
   ClientOptions Options(const std::string& dataDir, const std::string& programFolder,
-                        platform::LibraryLoader* loader) {
+                        platform::LibraryLoader* loader, const platform::WebPageFactory& engine) {
     ClientOptions o;
     o.clock = &clock;
     o.socket = &socket;
@@ -233,6 +236,7 @@ class ClientOnFakes {
       webPages.push_back(page.get());
       return page;
     };
+    if (engine) o.webPages = engine;
     return o;
   }
 };

@@ -229,14 +229,17 @@ class WebEngineOnTable : public WebEngine {
     table_.WebBrowser1.Move(0, 0, 200, 150);
     panels_ = std::make_unique<table::WebPanels>(table_, state_);
     table_.Show();
-    QWebEngineView* view = table_.WebBrowser1.Widget()->findChild<QWebEngineView*>();
-    ASSERT_NE(view, nullptr);
-    QObject::connect(view->page(), &QWebEnginePage::loadFinished, [this](bool) { ++loads_; });
   }
   // Shows the page as the login reply does and waits until the engine is done with it.
   void ShowAd(const std::string& url) {
     const int before = loads_;
     panels_->ShowAdPage(url);
+    // The engine's page is made at the panel's first navigation to a web address.
+    QWebEngineView* view = table_.WebBrowser1.Widget()->findChild<QWebEngineView*>();
+    if (view && !counting_) {
+      QObject::connect(view->page(), &QWebEnginePage::loadFinished, [this](bool) { ++loads_; });
+      counting_ = true;
+    }
     ASSERT_TRUE(PumpUntil([&] { return loads_ > before || state_.adNavError; }, kWaitMs)) << url;
     PumpUntil([] { return false; }, 300);  // the panel's own events after the engine's
   }
@@ -253,6 +256,7 @@ class WebEngineOnTable : public WebEngine {
   table::MainForm table_;
   std::unique_ptr<table::WebPanels> panels_;
   int loads_ = 0;
+  bool counting_ = false;
 };
 
 TEST_F(WebEngineOnTable, TheAdvertisementCoversTheBirdOnceLoaded) {

@@ -1,9 +1,12 @@
 // The scripted test server:
 //   luodui_server [--port N] [--seat BIT] [--seed N] [--script FILE] [--phrases CHAT_INI]
+//                 [--ad 0|1] [--bot-delay MS] [--client-timeout MS]
 // Without a script it accepts the login, seats four players and plays hand after hand against
 // the client with three bots, who say the quick phrases of CHAT_INI now and then. The login names
-// an advertisement page that its HTTP responder serves, with the seat-shuffle page beside it.
-// Refused records and time-outs go to stderr.
+// an advertisement page that its HTTP responder serves, with the seat-shuffle page beside it;
+// --ad 0 names none. The bots move after --bot-delay (800 ms); a bot moves for the client when
+// its turn or tribute card has waited --client-timeout (40 s). Refused records and time-outs go
+// to stderr; "hand <n> ended" to stdout as each hand's results go out.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,7 +38,7 @@ constexpr const char* kShufflePage =
 int Usage() {
   std::fprintf(stderr,
                "usage: luodui_server [--port N] [--seat 1|2|4|8] [--seed N] [--script FILE] "
-               "[--phrases CHAT_INI]\n");
+               "[--phrases CHAT_INI] [--ad 0|1] [--bot-delay MS] [--client-timeout MS]\n");
   return 2;
 }
 
@@ -49,6 +52,8 @@ int main(int argc, char** argv) {
   std::string scriptText = kDefaultScript;
   std::string scriptFolder;
   std::vector<std::string> phrases;
+  bool namesAd = true;
+  long botDelayMs = -1, clientTimeoutMs = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -75,6 +80,13 @@ int main(int argc, char** argv) {
       scriptFolder = std::filesystem::path(value).parent_path().string();
     } else if (arg == "--phrases") {
       phrases = social::LoadPhrases(value);
+    } else if (arg == "--ad" && (value == "0" || value == "1")) {
+      namesAd = value == "1";
+    } else if (arg == "--bot-delay" || arg == "--client-timeout") {
+      char* end = nullptr;
+      const long ms = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || ms < 0 || ms > 600000) return Usage();
+      (arg == "--bot-delay" ? botDelayMs : clientTimeoutMs) = ms;
     } else {
       return Usage();
     }
@@ -90,6 +102,8 @@ int main(int argc, char** argv) {
   srv.clientSeat = static_cast<uint8_t>(seat);
   srv.seed = static_cast<uint32_t>(seed);
   srv.game().phrases = phrases;
+  if (botDelayMs >= 0) srv.game().botDelayMs = static_cast<uint32_t>(botDelayMs);
+  if (clientTimeoutMs >= 0) srv.game().clientTimeoutMs = static_cast<uint32_t>(clientTimeoutMs);
   if (!srv.Listen(static_cast<uint16_t>(port))) {
     std::fprintf(stderr, "cannot listen on port %ld\n", port);
     return 1;
@@ -112,7 +126,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot listen for HTTP\n");
     return 1;
   }
-  srv.adPageUrl = "http://127.0.0.1:" + std::to_string(http.Port()) + kAdPath;
+  if (namesAd) srv.adPageUrl = "http://127.0.0.1:" + std::to_string(http.Port()) + kAdPath;
   std::printf("listening on 127.0.0.1:%u\n", srv.Port());
   std::printf("http on 127.0.0.1:%u\n", http.Port());
   std::printf("seed %lu\n", seed);
@@ -120,8 +134,13 @@ int main(int argc, char** argv) {
 
   // Waits in the script run on the clock; look at them often.
   QTimer poll;
+  int handsEnded = 0;
   QObject::connect(&poll, &QTimer::timeout, [&] {
     srv.Poll();
+    if (handsEnded < srv.game().HandsEnded()) {
+      std::printf("hand %d ended\n", ++handsEnded);
+      std::fflush(stdout);
+    }
     for (const std::string& line : srv.TakeLog()) std::fprintf(stderr, "%s\n", line.c_str());
     if (srv.Failed()) {
       std::fprintf(stderr, "scenario failed: %s\n", srv.Failure().c_str());

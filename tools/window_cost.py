@@ -1,0 +1,326 @@
+#!/usr/bin/env python3
+"""The client's cost in a real window, with its web engine's helper processes.
+
+Runs the client in a virtual X server (Xvfb) against the local test server and the stand-in
+hall, all on loopback, and reports:
+  - start-up: from the client's start to its first window on the screen;
+  - seated and idle: CPU share of a core and resident memory, with no advertisement page, and
+    with a page from the test server's loopback responder that changes once a second;
+  - whole hands played by the server's bots (deal, tribute, plays, results, ready): CPU per hand
+    as a share of the hand's wall time, resident memory after the first and the last hand.
+"client" is the client process alone; "+helpers" adds the processes it started (the web
+engine's). Memory is given as the sum of resident sizes (RSS) and of proportional sizes (PSS,
+shared pages split between the processes that map them).
+
+  tools/window_cost.py <builddir> [--client PROGRAM] [--idle SECONDS] [--hands N]
+                       [--bot-delay MS]
+
+--client measures another build of the client with this build's server and hall. It stops by
+itself: every wait is bounded, and everything it started is ended on the way out.
+"""
+import argparse
+import os
+import queue
+import re
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# A page that changes once a second, in place of the test server's advertisement.
+AD_PAGE = """<html><body style='margin:0;background:#f0c040;font:bold 13px sans-serif;
+text-align:center'>广告<br><span id='n'>0</span><script>
+var n = 0; setInterval(function () { document.getElementById('n').textContent = ++n; }, 1000);
+</script></body></html>"""
+
+HZ = os.sysconf("SC_CLK_TCK")
+
+
+class Failed(Exception):
+    pass
+
+
+def die(message):
+    raise Failed(message)
+
+
+# --- processes -----------------------------------------------------------------------------
+
+
+def read(path):
+    try:
+        with open(path) as f:
+            return f.read()
+    except OSError:
+        return ""
+
+
+def parent_of(pid):
+    stat = read(f"/proc/{pid}/stat")
+    return int(stat[stat.rfind(")") + 2:].split()[1]) if stat else None
+
+
+def tree(root):
+    """root and every process under it."""
+    parents = {}
+    for name in os.listdir("/proc"):
+        if name.isdigit():
+            parent = parent_of(int(name))
+            if parent is not None:
+                parents[int(name)] = parent
+    found, todo = [root], [root]
+    while todo:
+        p = todo.pop()
+        children = [c for c, parent in parents.items() if parent == p]
+        found += children
+        todo += children
+    return [p for p in found if os.path.exists(f"/proc/{p}")]
+
+
+def cpu_ns(pid):
+    """Nanoseconds on the CPU, over the process's threads."""
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            total += int(read(f"/proc/{pid}/task/{task}/schedstat").split()[0] or 0)
+    except (OSError, IndexError, ValueError):
+        pass
+    return total
+
+
+def memory_kb(pid):
+    """(RSS, PSS) in kilobytes."""
+    rss = re.search(r"VmRSS:\s+(\d+)", read(f"/proc/{pid}/status"))
+    pss = re.search(r"^Pss:\s+(\d+)", read(f"/proc/{pid}/smaps_rollup"), re.M)
+    return (int(rss.group(1)) if rss else 0, int(pss.group(1)) if pss else 0)
+
+
+class Sample:
+    """CPU and memory of the client and of the client with its helpers, at one moment."""
+
+    def __init__(self, client):
+        self.time = time.monotonic()
+        pids = tree(client)
+        self.helpers = len(pids) - 1
+        self.cpu = {p: cpu_ns(p) for p in pids}
+        self.client = client
+        mem = {p: memory_kb(p) for p in pids}
+        self.client_rss = mem.get(client, (0, 0))[0]
+        self.all_rss = sum(m[0] for m in mem.values())
+        self.all_pss = sum(m[1] for m in mem.values())
+
+    def memory(self):
+        return (f"client {self.client_rss / 1024:.0f} MB; +helpers ({self.helpers}) "
+                f"RSS {self.all_rss / 1024:.0f} MB, PSS {self.all_pss / 1024:.0f} MB")
+
+
+def cpu_share(before, after):
+    """Share of a core in percent, for the client and with its helpers, between two samples.
+    A helper that ended in between is left out."""
+    wall = (after.time - before.time) * 1e9
+    client = after.cpu.get(after.client, 0) - before.cpu.get(after.client, 0)
+    everything = sum(ns - before.cpu.get(p, 0) for p, ns in after.cpu.items())
+    return 100 * client / wall, 100 * everything / wall
+
+
+# --- the window system ------------------------------------------------------------------------
+
+
+def mapped_window(pid):
+    """A viewable top-level window of the process, or None."""
+    out = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    for window in re.findall(r"^\s+(0x[0-9a-f]+)", out, re.M):
+        prop = subprocess.run(["xprop", "-id", window, "_NET_WM_PID"], capture_output=True,
+                              text=True).stdout
+        if not prop.rstrip().endswith(f"= {pid}"):
+            continue
+        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+        if "IsViewable" in info:
+            return window
+    return None
+
+
+def uptime():
+    return float(read("/proc/uptime").split()[0])
+
+
+def started_at(pid):
+    """The process's start, in seconds since boot."""
+    stat = read(f"/proc/{pid}/stat")
+    return int(stat[stat.rfind(")") + 2:].split()[19]) / HZ
+
+
+# --- one run: test server, hall, client --------------------------------------------------------
+
+
+class Run:
+    def __init__(self, args, work, name, script, ad, timeout_s):
+        self.deadline = time.monotonic() + timeout_s
+        self.name = name
+        self.lines = queue.Queue()
+        self.procs = []
+        self.client = None
+        self.args, self.work, self.script, self.ad = args, work, script, ad
+
+    def launch(self):
+        args, work, script, ad, name = self.args, self.work, self.script, self.ad, self.name
+        folder = os.path.join(work, name)
+        os.makedirs(folder)
+        with open(os.path.join(folder, "ad.html"), "w") as f:
+            f.write(AD_PAGE)
+        with open(os.path.join(folder, "script.txt"), "w") as f:
+            f.write(script + "http /ad.html 200 ad.html\n")
+        build = args.build
+        self.server = self.start([f"{build}/tools/server/luodui_server", "--port", "0",
+                                  "--script", os.path.join(folder, "script.txt"), "--ad", ad,
+                                  "--bot-delay", str(args.bot_delay),
+                                  "--client-timeout", str(2 * args.bot_delay)],
+                                 subprocess.PIPE, open(os.path.join(folder, "server.err"), "w"))
+        threading.Thread(target=self.read_lines, daemon=True).start()
+        port = self.wait_line(r"listening on 127\.0\.0\.1:(\d+)").group(1)
+        self.hall_out = os.path.join(folder, "hall.out")
+        env = dict(os.environ, LUODUI_HALL_DIR=os.path.join(folder, "hall"))
+        self.hall = self.start([f"{build}/tools/hall/luodui_hall", "--port", port,
+                                "--account", "player1", "--key", "bench",
+                                "--folder", f"{build}/hall", "--client", args.client],
+                               open(self.hall_out, "w"), subprocess.STDOUT, env)
+        self.client = self.wait(lambda: next(
+            (p for p in tree(self.hall.pid)[1:] if os.path.realpath(f"/proc/{p}/exe") ==
+             os.path.realpath(args.client)), None), "the client to start")
+        born = started_at(self.client)
+        self.wait(lambda: mapped_window(self.client), "the client's window", poll=0.005)
+        self.startup = uptime() - born
+        self.wait(lambda: read(self.hall_out).count("recv 771") >= 2 or None, "the login")
+
+    def start(self, command, stdout, stderr, env=None):
+        p = subprocess.Popen(command, stdout=stdout, stderr=stderr, env=env,
+                             start_new_session=True, text=True)
+        self.procs.append(p)
+        return p
+
+    def read_lines(self):
+        for line in self.server.stdout:
+            self.lines.put(line.strip())
+
+    def wait(self, found, what, poll=0.05):
+        while time.monotonic() < self.deadline:
+            value = found()
+            if value:
+                return value
+            time.sleep(poll)
+        die(f"{self.name}: timed out waiting for {what}")
+
+    def wait_line(self, pattern):
+        while time.monotonic() < self.deadline:
+            try:
+                line = self.lines.get(timeout=max(0.0, self.deadline - time.monotonic()))
+            except queue.Empty:
+                break
+            match = re.match(pattern, line)
+            if match:
+                return match
+        die(f"{self.name}: timed out waiting for the server to say {pattern}")
+
+    def settle(self, seconds):
+        time.sleep(min(seconds, max(0.0, self.deadline - time.monotonic())))
+
+    def stop(self):
+        pids = tree(self.client) if self.client else []
+        for p in self.procs:
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for pid in pids:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for p in self.procs:
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+
+
+def idle(args, work, name, ad):
+    run = Run(args, work, name, "login accept\nseat\n", ad, args.idle + 60)
+    try:
+        run.launch()
+        run.settle(5)  # seated, and the page loaded
+        before = Sample(run.client)
+        run.settle(args.idle)
+        after = Sample(run.client)
+        client, everything = cpu_share(before, after)
+        print(f"seated and idle, {name}: client {client:.2f} % of a core, +helpers "
+              f"{everything:.2f} %; {after.memory()}")
+        return run.startup
+    finally:
+        run.stop()
+
+
+def hands(args, work):
+    run = Run(args, work, "hands", "login accept\nseat\nauto\n", "1", 60 + 120 * args.hands)
+    try:
+        run.launch()
+        samples = [Sample(run.client)]
+        for n in range(1, args.hands + 1):
+            run.wait_line(rf"hand {n} ended")
+            samples.append(Sample(run.client))
+        shares = [cpu_share(a, b) + (b.time - a.time,) for a, b in zip(samples, samples[1:])]
+        for column, what in ((0, "client"), (1, "+helpers")):
+            values = [s[column] for s in shares]
+            print(f"whole hand, {what}: median {statistics.median(values):.2f} %, highest "
+                  f"{max(values):.2f} % of the hand's wall time")
+        print(f"hand wall time: median {statistics.median(s[2] for s in shares):.1f} s "
+              f"(bots move after {args.bot_delay} ms)")
+        print(f"memory after hand 1: {samples[1].memory()}")
+        print(f"memory after hand {args.hands}: {samples[-1].memory()}")
+        return run.startup
+    finally:
+        run.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("build")
+    parser.add_argument("--client", help="the client program (default <build>/app/luodui)")
+    parser.add_argument("--idle", type=float, default=30, help="seconds measured idle (30)")
+    parser.add_argument("--hands", type=int, default=20, help="hands played (20)")
+    parser.add_argument("--bot-delay", type=int, default=100, help="the bots' pace in ms (100)")
+    args = parser.parse_args()
+    args.build = os.path.abspath(args.build)
+    args.client = os.path.abspath(args.client or f"{args.build}/app/luodui")
+    if args.hands < 1:
+        die("--hands: at least 1")
+
+    if "LUODUI_WINDOW_COST_X" not in os.environ:
+        os.environ["LUODUI_WINDOW_COST_X"] = "1"
+        os.environ.setdefault("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu")  # no GPU in Xvfb
+        os.environ["QT_QPA_PLATFORM"] = "xcb"
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
+                               os.path.abspath(__file__)] + sys.argv[1:])
+
+    print(f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.2f} at the start")
+    with tempfile.TemporaryDirectory() as work:
+        try:
+            startups = [idle(args, work, "no page", "0"), idle(args, work, "page", "1"),
+                        hands(args, work)]
+        except Failed as failure:
+            for folder, _, files in os.walk(work):
+                for name in files:
+                    if name.endswith((".err", ".out")):
+                        lines = read(os.path.join(folder, name)).splitlines()[-10:]
+                        print(f"--- {folder}/{name}", *lines, sep="\n", file=sys.stderr)
+            print(failure, file=sys.stderr)
+            sys.exit(1)
+    print("start-up to a mapped window: " +
+          ", ".join(f"{s * 1000:.0f}" for s in startups) + " ms")
+    print(f"load average {os.getloadavg()[0]:.2f} at the end")
+
+
+if __name__ == "__main__":
+    main()

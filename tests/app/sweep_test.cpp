@@ -134,8 +134,9 @@ const Setting kSettings[] = {
        f.socket.Deliver(ResultsOf(300)[0]);
        f.socket.Deliver(Left("bot1"));
        f.clock.Advance(300);
-       if (f.client.session.LoggedIn)
+       if (f.client.session.LoggedIn) {
          EXPECT_TRUE(f.client.session.HoldLeaveMsg && !f.client.session.leaveHold.kept.empty());
+       }
      }},
 };
 

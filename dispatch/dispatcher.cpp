@@ -5,12 +5,13 @@
 
 namespace dispatch {
 
-void Dispatcher::JieMa_Ctrl(session::Record& m) {
-  if (!ctx_) return;
-  const uint8_t cmd = m[session::kCmdOffset];
-  if (CarriesSessionTag(cmd))
+void Dispatcher::KeepSessionTag(const session::Record& m) {
+  if (ctx_ && CarriesSessionTag(m[session::kCmdOffset]))
     ctx_->st().SessionTag = {m[session::kTagOffset], m[session::kTagOffset + 1]};
-  RouteFor(m, ctx_->n.economy.PropState).handle(*ctx_, m);
+}
+
+void Dispatcher::Route(session::Record& m) {
+  if (ctx_) RouteFor(m, ctx_->n.economy.PropState).handle(*ctx_, m);
 }
 
 }  // namespace dispatch

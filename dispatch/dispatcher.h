@@ -1,6 +1,6 @@
 #pragma once
-// The entry point of every received record (JieMa_Ctrl), which the main loop calls: it keeps
-// the session tag, then runs the record's route (routes.h).
+// The entry point of every received record (JieMa_Ctrl): it keeps the session tag, then runs the
+// record's route (routes.h). The main loop calls the two steps apart, the tag on arrival.
 #include <optional>
 
 #include "dispatch/context.h"
@@ -14,7 +14,8 @@ class Dispatcher : public session::DispatchCalls {
   void Bind(const Context& context) { ctx_.emplace(context); }
   Context* context() { return ctx_ ? &*ctx_ : nullptr; }
 
-  void JieMa_Ctrl(session::Record& message) override;
+  void KeepSessionTag(const session::Record& message) override;
+  void Route(session::Record& message) override;
 
  private:
   std::optional<Context> ctx_;

@@ -24,6 +24,9 @@ class Hooks {
   virtual ~Hooks() = default;
   // Tick steps of other subsystems, in tick order.
   virtual void PerTickWork() {}  // tournament clock, lottery, jade and prize displays
+  // Each record as it leaves the receive ring, in order of arrival.
+  virtual void KeepSessionTag(const Record& message) { (void)message; }
+  // The dispatcher's branch for a record whose tag has been taken.
   virtual void JieMa_Ctrl(Record& message) { (void)message; }
   virtual void ChatBlink() {}   // every 8th tick
   virtual void Countdowns() {}  // tribute, clock reveal, turn, ready, watch-cards

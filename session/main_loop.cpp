@@ -116,6 +116,9 @@ void Transport::ReceiveStep() {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {
     st_.RecvRing.TakeRecord(st_.message);
+    // The tag goes by arrival: a record let go later from behind a held leave must not put
+    // back an older tag than those dispatched meanwhile.
+    hooks_.KeepSessionTag(st_.message);
     if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message))
       hooks_.JieMa_Ctrl(st_.message);
   }

@@ -121,7 +121,16 @@ class HandCalls {
 class DispatchCalls {
  public:
   virtual ~DispatchCalls() = default;
-  virtual void JieMa_Ctrl(Record& message) = 0;
+  // Takes the session tag of a record; the main loop calls it as the record leaves the
+  // receive ring, so the tag follows the order of arrival.
+  virtual void KeepSessionTag(const Record& message) = 0;
+  // The record's branch, its tag already taken; perhaps later than its arrival.
+  virtual void Route(Record& message) = 0;
+  // A record handled as it arrives: its tag, then its branch.
+  void JieMa_Ctrl(Record& message) {
+    KeepSessionTag(message);
+    Route(message);
+  }
 };
 
 // Chat, voices and sound.

@@ -63,8 +63,11 @@ void Reconnection::ReconnectServer(Record& record) {
   transport_.socket().Close();
   switch (st_.cmdLine.ProxyType) {
     case 0:
-      // A record cut off by the lost connection must not sit in front of the new stream.
-      ResetNetQueues(st_);
+      // A record cut off by the lost connection must not sit in front of the new stream, nor
+      // what was queued for the old one go out ahead of the relogin. The whole records received
+      // (and those kept behind a held player-left record) are the same session's and stay.
+      st_.RecvRing.DropPartialRecord();
+      st_.SendRing.readPos = st_.SendRing.writePos;
       transport_.ConnectDirect();
       break;
     case 5:

@@ -24,4 +24,8 @@ bool ByteRing::PutByte(uint8_t b) {
   return true;
 }
 
+void ByteRing::DropPartialRecord() {
+  writePos = (writePos + kRingSize - Waiting() % kRecordSize) % kRingSize;
+}
+
 }  // namespace session

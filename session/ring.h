@@ -27,6 +27,8 @@ struct ByteRing {
   void TakeRecord(Record& r);
   // Appends one byte; false, and nothing stored, when the ring is full.
   bool PutByte(uint8_t b);
+  // Drops the bytes at the write end that do not make a whole record.
+  void DropPartialRecord();
 };
 
 }  // namespace session

@@ -203,10 +203,12 @@ void Flow::FailConnection() {
 
 void Flow::PerTickWork() { display.PerTickWork(); }
 
+void Flow::KeepSessionTag(const Record& message) { s_.n.dispatchCalls.KeepSessionTag(message); }
+
 void Flow::JieMa_Ctrl(Record& message) {
   const uint8_t cmd = message[kCmdOffset];
   if (cmd == kCmdLogin || cmd == kCmdRelogin + 1) st.loginWatch.answered = true;
-  s_.n.dispatchCalls.JieMa_Ctrl(message);
+  s_.n.dispatchCalls.Route(message);
 }
 
 void Flow::ChatBlink() { display.ChatBlink(); }

@@ -87,6 +87,7 @@ class Flow : public Hooks {
 
   // Main-loop steps and services of the transport.
   void PerTickWork() override;
+  void KeepSessionTag(const Record& message) override;
   void JieMa_Ctrl(Record& message) override;
   void ChatBlink() override;
   void Countdowns() override;

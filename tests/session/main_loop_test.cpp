@@ -118,6 +118,42 @@ TEST_F(MainLoopTest, HeldPlayerLeftRecordWaitsAsideWithWhatComesBehindIt) {
             (Log{"dispatch 19", "dispatch 21", "dispatch 20", "dispatch 21", "dispatch 19"}));
 }
 
+TEST_F(MainLoopTest, TagsAreTakenInOrderOfArrivalWhateverTheOrderOfDispatch) {
+  st.HoldLeaveMsg = true;
+  Deliver(Rec(kCmdPlayerLeft, 1));
+  Deliver(Rec(20, 2));
+  Deliver(Rec(kCmdChat, 3));
+  Ticks(6);
+  EXPECT_EQ(hooks.tags, (std::vector<int>{1, 2, 3}));
+  st.HoldLeaveMsg = false;
+  Ticks(4);
+  EXPECT_EQ(Only("dispatch"), (Log{"dispatch 19", "dispatch 21", "dispatch 20"}));
+  EXPECT_EQ(hooks.tags, (std::vector<int>{1, 2, 3}));  // none taken again when let go
+}
+
+TEST(ByteRing, DropPartialRecordKeepsTheWholeRecords) {
+  struct Case {
+    const char* what;
+    uint32_t readPos, waiting;
+    uint32_t left;
+  } cases[] = {
+      {"empty", 0, 0, 0},
+      {"only a cut-off record", 0, 100, 0},
+      {"two whole records", 544, 544, 544},
+      {"two whole records and a cut-off one", 0, 644, 544},
+      {"wrapped past the end", kRingSize - 300, 644, 544},
+      {"the cut-off part wrapped", kRingSize - 600, 644, 544},
+  };
+  for (const auto& c : cases) {
+    ByteRing ring;
+    ring.readPos = c.readPos;
+    ring.writePos = (c.readPos + c.waiting) % kRingSize;
+    ring.DropPartialRecord();
+    EXPECT_EQ(ring.readPos, c.readPos) << c.what;
+    EXPECT_EQ(ring.Waiting(), c.left) << c.what;
+  }
+}
+
 TEST_F(MainLoopTest, AStepThatStopsTheLoopLeavesItStopped) {
   struct Case {
     const char* what;

@@ -56,6 +56,7 @@ class RecordingHooks : public Hooks {
     log_.push_back("dispatch " + std::to_string(message[kCmdOffset]));
     if (onDispatch) onDispatch(message);
   }
+  void KeepSessionTag(const Record& message) override { tags.push_back(message[kTagOffset]); }
   void ChatBlink() override { log_.push_back("blink"); }
   void Countdowns() override { log_.push_back("countdowns"); }
   void PropPollSteps() override { log_.push_back("prop"); }
@@ -73,6 +74,7 @@ class RecordingHooks : public Hooks {
   void SetSysmsg0(const std::string& text) override { log_.push_back("sysmsg " + text); }
 
   std::vector<Record> dispatched;
+  std::vector<int> tags;  // the first tag byte of each record as it leaves the ring
   std::vector<std::string> messages;
   std::function<void(Record&)> onDispatch;
 

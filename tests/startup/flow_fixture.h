@@ -190,7 +190,8 @@ class NullTournament : public session::TournamentCalls {
 
 class RecordingDispatch : public session::DispatchCalls {
  public:
-  void JieMa_Ctrl(session::Record& m) override { received.push_back(m[session::kCmdOffset]); }
+  void KeepSessionTag(const session::Record&) override {}
+  void Route(session::Record& m) override { received.push_back(m[session::kCmdOffset]); }
   std::vector<int> received;
 };
 

@@ -1,0 +1,112 @@
+// A player-left record that arrives while a hand's result comes in, on the whole client: it waits,
+// with what arrives behind it, until the result has been shown, and then they go in order of
+// arrival; the session tag follows arrival; a relogin meanwhile keeps what waits.
+#include <gtest/gtest.h>
+
+#include "tests/dispatch/seated_client.h"
+
+namespace dispatch_test {
+namespace {
+
+using app::testing::Left;
+using app::testing::ListRows;
+using app::testing::Player;
+using app::testing::ResultsOf;
+
+constexpr std::string_view kHand =
+    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
+
+session::Record WithTag(session::Record r, uint8_t tag) {
+  r[session::kTagOffset] = tag;
+  r[session::kTagOffset + 1] = 0;
+  return r;
+}
+
+session::Record Deferred(const std::string& text) {
+  return Tagged(dispatch::WriteNotice({dispatch::kNoticeDeferred, false, text, {}}));
+}
+
+class HeldLeave : public SeatedClient {
+ protected:
+  void SetUp() override {
+    SeatedClient::SetUp();
+    Receive(DealOf(kHand), 3000);
+    ASSERT_TRUE(client.hand.InGame);
+  }
+  table::MainForm& form() { return *client.mainForm; }
+  std::vector<std::string> ChatLog() { return ListRows(client.chat->Talk.Text1()); }
+  std::string Ticker(int line) {
+    platform::ListBox& box = form().Sysmsg[line];
+    return box.ListCount() > 0 ? box.List(0) : "";
+  }
+  // Records in one burst; the main loop takes one a tick.
+  void ReceiveAll(const std::vector<session::Record>& records) {
+    for (const session::Record& r : records) socket.Deliver(r);
+    clock.Advance(100 * static_cast<uint32_t>(records.size() + 2));
+  }
+};
+
+TEST_F(HeldLeave, WhatWaitsBehindTheLeaveGoesAfterTheResultInOrderOfArrival) {
+  const auto results = ResultsOf(300);
+  // The first result, a player leaving, a new player in his seat and a notice for the next
+  // leave; each tagged record with a tag of its own.
+  ReceiveAll({WithTag(results[0], 1), WithTag(Left("bot1", /*tenSeconds=*/true), 2),
+              WithTag(Player(8, "新东", "bot4"), 3), Deferred("下一位离开时显示")});
+  EXPECT_EQ(client.cards.custom[1].name, "bot1");  // all three wait
+  EXPECT_EQ(client.dispatch.pendingNotice, "");
+  EXPECT_EQ(client.dispatch.SessionTag, (session::SessionTagBytes{3, 0}));
+
+  // The other three results go on; the fourth shows the result and lets the others go.
+  ReceiveAll({WithTag(results[1], 4), WithTag(results[2], 5), WithTag(results[3], 6)});
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_FALSE(client.session.HoldLeaveMsg);
+  // The leave came first: its line, then the new player in the emptied seat.
+  EXPECT_EQ(Ticker(0).rfind("东退出了游戏 ", 0), 0u) << Ticker(0);
+  EXPECT_EQ(client.cards.custom[1].name, "bot4");
+  EXPECT_EQ(client.dispatch.Detail[1].username, "新东");
+  // The leave's ten seconds, started after the result display's fifteen.
+  EXPECT_TRUE(client.session.cd.readyCountdownOn);
+  EXPECT_LE(client.session.cd.countdownSecs, 10);
+  // The notice came after the leave, so it waits for the next one.
+  EXPECT_EQ(client.dispatch.pendingNotice, "下一位离开时显示");
+  EXPECT_TRUE(ChatLog().empty());
+  // The tag is the last one to arrive, not that of the last record let go.
+  EXPECT_EQ(client.dispatch.SessionTag, (session::SessionTagBytes{6, 0}));
+
+  Receive(Left("bot2"));
+  EXPECT_EQ(ChatLog(), std::vector<std::string>{"下一位离开时显示"});
+  EXPECT_EQ(client.dispatch.pendingNotice, "");
+}
+
+TEST_F(HeldLeave, ARelogOverTheDirectConnectionKeepsTheHeldLeave) {
+  const auto results = ResultsOf(300);
+  Receive(Deferred("一条通知"));
+  ReceiveAll({results[0], Left("bot1")});
+  ASSERT_EQ(client.cards.custom[1].name, "bot1");
+  // The connection breaks in the middle of a record.
+  const session::Record cut = Player(8, "半条", "bot9");
+  socket.Deliver(std::span<const uint8_t>(cut).first(100));
+  socket.PeerClose();
+  clock.Advance(3500);  // the loss is found, the first attempt made and the relogin sent
+  const auto sent = SentRecords();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()[session::kCmdOffset], session::kCmdRelogin);
+  Receive(Tagged(dispatch::WriteReloginResult(1)));
+  ASSERT_TRUE(client.session.isOnline);
+
+  ReceiveAll({results[1], results[2], results[3]});
+  EXPECT_EQ(client.hand.handNo, 1);
+  EXPECT_EQ(client.cards.custom[1].name, "");
+  EXPECT_EQ(form().Nid[1].Caption(), "");
+  EXPECT_EQ(ChatLog(), std::vector<std::string>{"一条通知"});
+  EXPECT_EQ(client.dispatch.pendingNotice, "");
+  // The seats filled again after the relogin: the one left stays empty.
+  ReceiveAll(
+      {Player(kOwnSeat, "玩家", "player1"), Player(1, "北", "bot2"), Player(2, "西", "bot3")});
+  EXPECT_EQ(client.dispatch.SeatedCount, 3);
+  EXPECT_EQ(client.cards.custom[1].name, "");
+  EXPECT_EQ(client.cards.custom[2].name, "bot2");
+}
+
+}  // namespace
+}  // namespace dispatch_test

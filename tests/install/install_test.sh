@@ -42,10 +42,11 @@ for _ in $(seq 100); do
 done
 [ -n "$port" ] || fail "the test server did not start"
 
-# The hall link's socket in a short private folder (socket paths are short), the client's own
-# files in the work folder.
+# A runtime folder of its own (short, private): the hall link's socket and the client's
+# one-instance lock, which another test's client may hold in the shared one. The client's own
+# files go to the work folder.
 LUODUI_HALL_DIR="$(mktemp -d)"
-export LUODUI_HALL_DIR
+export LUODUI_HALL_DIR XDG_RUNTIME_DIR="$LUODUI_HALL_DIR"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 "$prefix/tools/luodui_hall" --port "$port" --account player1 --key install --folder "$build/hall" \
   --plugin 1 --client "$program/luodui" >"$work/hall.out" 2>&1 &

@@ -4,6 +4,7 @@
 # from /proc over a number of seconds. Offscreen, no display needed.
 #   tools/idle_cpu.sh <builddir> [seconds]
 set -euo pipefail
+. "$(dirname "$0")/server_port.sh"
 build="$(cd "${1:?usage: tools/idle_cpu.sh <builddir> [seconds]}" && pwd)"
 seconds="${2:-60}"
 work="$(mktemp -d)"
@@ -19,12 +20,7 @@ export QT_QPA_PLATFORM=offscreen LUODUI_HALL_DIR="$work/hall"
 printf 'login accept\nseat\n' >"$work/idle.txt"
 "$build/tools/server/luodui_server" --port 0 --script "$work/idle.txt" >"$work/server.out" 2>&1 &
 pids+=($!)
-port=""
-for _ in $(seq 50); do
-  port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.out")"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
+port="$(server_port "$work/server.out")"
 [ -n "$port" ] || { echo "the test server did not start" >&2; exit 1; }
 "$build/tools/hall/luodui_hall" --port "$port" --account player1 --key idle --folder "$build/hall" \
   --client "$build/app/luodui" >"$work/hall.out" 2>&1 &

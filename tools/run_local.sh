@@ -3,6 +3,7 @@
 # command line: tools/run_local.sh <builddir>
 # Without a display everything runs in a virtual X server (xvfb-run).
 set -euo pipefail
+. "$(dirname "$0")/server_port.sh"
 build="$(cd "${1:?usage: tools/run_local.sh <builddir>}" && pwd)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
   # The virtual X server has no GPU: the web panels' engine renders in software.
@@ -26,12 +27,7 @@ echo "test server seed $seed (LUODUI_SEED=$seed repeats the deals)"
 "$build/tools/server/luodui_server" --port 0 --seed "$seed" --phrases "$build/app/chat.ini" \
   >"$work/server.out" &
 server_pid=$!
-port=""
-for _ in $(seq 50); do
-  port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.out")"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
+port="$(server_port "$work/server.out")"
 if [ -z "$port" ]; then
   echo "the test server did not start:" >&2
   cat "$work/server.out" >&2

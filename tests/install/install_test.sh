@@ -4,6 +4,7 @@
 # plug-in from its own folder.
 #   install_test.sh <builddir> <workdir>
 set -euo pipefail
+. "$(dirname "$0")/../../tools/server_port.sh"
 build="$1"
 work="$2"
 rm -rf "$work"
@@ -34,12 +35,7 @@ installed=$(cd "$prefix/common" && find . -type f | sort)
 printf 'login accept\nseat\n' >"$work/idle.txt"
 "$prefix/tools/luodui_server" --port 0 --script "$work/idle.txt" >"$work/server.out" 2>&1 &
 pids+=($!)
-port=""
-for _ in $(seq 100); do
-  port="$(sed -n 's/^listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.out")"
-  [ -n "$port" ] && break
-  sleep 0.1
-done
+port="$(server_port "$work/server.out")"
 [ -n "$port" ] || fail "the test server did not start"
 
 # A runtime folder of its own (short, private): the hall link's socket and the client's

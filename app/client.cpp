@@ -168,7 +168,7 @@ Client::Client(const ClientOptions& options)
 Client::~Client() = default;
 
 session::States Client::States() {
-  return {cards, table, hand, dispatch, social, economy, tournament};
+  return {cards, table, hand, dispatch, social, economy, tournament, turn};
 }
 
 hand::HandServices Client::HandServices() {

@@ -15,6 +15,7 @@
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
 #include "hand/state.h"
+#include "hand/turn.h"
 #include "hand/tribute_button.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
@@ -253,6 +254,7 @@ struct Client {
   economy::State economy;
   tournament::State tournament;
   dispatch::State dispatch;
+  hand::Turn turn{hand, session.cd};  // the own turn's one owner
 
   // Modules, in link order.
   uikit::MagneticWnd oMagneticWnd;

@@ -102,11 +102,11 @@ void OnDeal(Context& c, const Record& m) {
   table.tributeCardIdx = -1;
   table.shufflePageOk = false;
   if (c.n.economy.PropState != 0) c.n.economyCalls.ResetPropShow();
-  hand.ownTurn = false;
+  c.n.turn.End(session::TurnEnd::kSeatPlayed);
   const bool full = deal->dealCount == cards::kHandSize;
   if (full) c.hand.ResetTableForNewHand();
   // After the reset, which clears it: a second deal of this hand is ignored.
-  hand.handDealt = true;
+  c.n.turn.DealAccepted();
   const int windowState = f.WindowState();
   if (windowState != 0 && !table.hiddenPlay) {
     f.SetWindowState(0);
@@ -119,7 +119,7 @@ void OnDeal(Context& c, const Record& m) {
   c.dialogs.CloseExit();
   f.LoadGifRes(uikit::PicNumber(f.PicIds().MainButtonPicId[6]), f.AnNiu[2]);
   st.cd.readyCountdownOn = false;
-  st.cd.turnCountdownOn = false;
+  c.n.turn.StopClock();
   table.AnNiuUsed[2] = true;
   for (int i = 0; i < 4; ++i) f.OK[i].SetVisible(false);
   cards.LevelCards = {deal->dealLevel, deal->dealOurLevel, deal->dealTheirLevel};
@@ -133,10 +133,10 @@ void OnDeal(Context& c, const Record& m) {
   }
   ShowLevels(c);
   if (st.leavingTable) {
-    hand.InGame = false;
+    c.n.turn.HandOff();
     return;
   }
-  hand.InGame = true;
+  c.n.turn.HandOn();
   table.prevTrickReady = true;
   table.showStartButton = false;
   for (int i = 3; i <= 7; ++i) {

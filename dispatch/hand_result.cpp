@@ -27,7 +27,7 @@ void OnHandResult(Context& c, const Record& m) {
   }
   st.cd.countdownShown = false;
   c.n.tableCalls.HideTurnClock();
-  st.cd.turnCountdownOn = false;
+  c.n.turn.StopClock();
   for (int k = 0; k < 4; ++k) {
     c.scoreWindows.Score.State[k].Clear();
     c.scoreWindows.Score.State[k + 4].Clear();
@@ -53,10 +53,7 @@ void OnHandResult(Context& c, const Record& m) {
     f.SetFocus();
     table.restoreAtHandEnd = false;
     table.hiddenPlay = false;
-    if (table.autoPlayOn) {
-      c.n.tableCalls.HideAutoPlayOverlay();
-      table.autoPlayOn = false;
-    }
+    if (table.autoPlayOn) session::SwitchAutoPlayOff(c.n.tableCalls, table);
   }
   c.n.economyCalls.PropLabelToFront();
 }

@@ -10,8 +10,7 @@ void Refused(Context& c, const LoginOutcome& out) {
   c.flow.hallWindow.PostHallMessage(session::kHallConnect);
   c.n.tableCalls.ClearSysmsg(0);
   c.n.tableCalls.AddSysmsg(0, out.refusal);
-  c.flow.hallWindow.RestoreHallWindow();
-  if (!c.flow.ended) c.flow.EndProgram();
+  c.flow.RestoreHallAndEnd();
 }
 
 void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {

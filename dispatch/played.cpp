@@ -33,16 +33,7 @@ void ShowTurnClock(Context& c, int seat, bool moveArrow) {
   }
   f.imgDirection.SetVisible(true);
   f.imgDirection.ZOrder(0);
-  c.session.cd.turnCountdownOn = true;
   c.session.cd.turnClockStamp = c.flow.transport.clock().SecondsOfDay();
-}
-
-// Before anything of the record waits: every record clears ownTurn, and the own seat's record
-// also myTurn, for it is the turn's one play or pass (the server's own when its clock ran out
-// first): a press while the record's animations and pauses run sends nothing more.
-void CloseOwnTurn(hand::State& hand, bool ownSeatActed) {
-  hand.ownTurn = false;
-  if (ownSeatActed) hand.myTurn = false;
 }
 
 void OpenOwnTurn(Context& c, bool newTrick) {
@@ -69,21 +60,14 @@ void OpenOwnTurn(Context& c, bool newTrick) {
   }
   table.hintIndex = 0;
   table.hintBuilt = false;
-  c.session.cd.ownCountdown = true;
   ShowTurnClock(c, 0, true);
-  c.n.hand.ownTurn = true;
-  c.n.hand.myTurn = true;
+  c.n.turn.Open();
   c.hand.UpdatePlayButton();
 }
 
 void AutoPass(Context& c) {
-  table::MainForm& f = c.form;
   c.n.table.swipeActive = false;
-  c.session.cd.turnCountdownOn = false;
-  f.Shape2.SetVisible(false);
-  f.imgNum.SetVisible(false);
-  f.imgDirection.SetVisible(false);
-  c.n.hand.ownTurn = false;
+  c.hand.EndOwnTurn(session::TurnEnd::kPassed);
   if (!c.hand.WaitSeconds(1)) return;
   session::Record pass = hand::WritePlayRecord(hand::PassRecord(c.n.cards.custom[0].seat));
   session::SendMsg(c.session, c.n, pass);
@@ -193,12 +177,13 @@ void OnPlayed(Context& c, const Record& m) {
   table.dragDisabled = false;
   cd.countdownShown = false;
   c.n.social.waringSoundOff[0] = 0;
-  f.Shape2.SetVisible(false);
-  f.imgNum.SetVisible(false);
-  f.imgDirection.SetVisible(false);
+  c.n.tableCalls.HideTurnClock();
   for (int i = 0; i < 8; ++i) f.imggpai[i].SetVisible(false);
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
-  CloseOwnTurn(hand, acting == 0);
+  // Before anything of the record waits: every record closes the own turn, and the own seat's
+  // record ends it, for it is the turn's one play or pass (the server's own when its clock ran
+  // out first): a press while the record's animations and pauses run sends nothing more.
+  c.n.turn.End(acting == 0 ? session::TurnEnd::kServerPlayed : session::TurnEnd::kSeatPlayed);
   if (r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver) {
     for (int s = 0; s < 4; ++s) {
       if (hand.tableCards[s][hand::kTableCountEntry] > 0) c.hand.HideCurrentTrick(s);
@@ -234,11 +219,11 @@ void OnPlayed(Context& c, const Record& m) {
     if (!OwnTurnArrives(c, r)) return;
   } else {
     table.swipeActive = false;
-    cd.ownCountdown = false;
     const int next = cards::RelativeSeat(r.playNextSeat, own.seat);
     // A next seat whose low bits name the own seat while the whole byte does not leaves the
     // arrow where it was.
     ShowTurnClock(c, next, next != 0);
+    c.n.turn.Watch();
   }
   UpdateCount(c, acting);
   UpdateBadges(c, r, acting);

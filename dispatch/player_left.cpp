@@ -24,11 +24,6 @@ std::string TimeOfDay(double seconds) {
          std::to_string(s % 60);
 }
 
-void End(Context& c) {
-  c.flow.hallWindow.RestoreHallWindow();
-  if (!c.flow.ended) c.flow.EndProgram();
-}
-
 void EmptySeat(Context& c, int p) {
   table::MainForm& f = c.form;
   c.session.cd.readyDone = false;
@@ -76,7 +71,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   const std::optional<PlayerLeft> left = ReadPlayerLeft(m);
   if (!left) return;
   State& st = c.st();
-  c.n.hand.InGame = false;
+  c.n.turn.HandOff();
   st.stopCountdown = false;
   c.n.hand.passedA = false;
   c.n.table.freeLeave = true;
@@ -92,7 +87,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   const bool watchMode = c.session.cmdLine.watchMode;
   const LeftOutcome out =
       DecidePlayerLeft(*left, c.n.cards, st.g_bTimeLimit, watchMode, c.n.table.hiddenPlay);
-  if (out.ownAccount) return End(c);
+  if (out.ownAccount) return c.flow.RestoreHallAndEnd();
   for (int p = 1; p < 4; ++p) {
     if (out.cleared[p]) EmptySeat(c, p);
   }
@@ -101,7 +96,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
     c.n.table.AnNiuUsed[kStartButton] = false;
-    c.n.hand.InGame = false;
+    c.n.turn.HandOff();
     c.session.cd.readyDone = false;
     if (out.countdownSecs > 0) {
       session::StartReadyCountdown(c.session.cd, c.n.tableCalls,

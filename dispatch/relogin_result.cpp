@@ -31,8 +31,7 @@ void OnReloginResult(Context& c, const Record& m) {
   }
   if (out.exitPlugin) c.n.economyCalls.ExitGameDll(0);
   if (out.showDialog) c.dialogs.ShowOtherExit(kReloginFailedText);
-  c.flow.hallWindow.RestoreHallWindow();
-  if (!c.flow.ended) c.flow.EndProgram();
+  c.flow.RestoreHallAndEnd();
 }
 
 }  // namespace dispatch

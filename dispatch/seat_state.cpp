@@ -69,7 +69,7 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
 
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
-  c.n.hand.InGame = false;
+  c.n.turn.HandOff();
   c.n.economy.inHandForShop = false;
   c.n.table.freeLeave = true;
   c.calls.panels.CloseShuffleScreen();
@@ -77,7 +77,7 @@ void CoinsShort(Context& c, const SeatState& s) {
     c.n.tableCalls.ClearSysmsg(0);
     c.n.tableCalls.AddSysmsg(0, seat.line);
     c.session.cd.readyDone = false;
-    c.n.hand.InGame = false;
+    c.n.turn.HandOff();
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }
   if (c.session.cmdLine.watchMode) {

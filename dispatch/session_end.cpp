@@ -31,7 +31,7 @@ void StopTableSession(Context& c) {
   st.cd.readyCountdownOn = false;
   st.DisconnectMonitor = false;
   st.linkCheckTicks = 0;
-  c.n.hand.InGame = false;
+  c.n.turn.HandOff();
   st.cd.readyDone = false;
 }
 

@@ -84,6 +84,7 @@ class HandFlow : public session::HandCalls, public table::HandActions {
   // The play button shows whether the raised cards could be played now.
   void UpdatePlayButton() override;
   void SendPass() override;
+  void EndOwnTurn(session::TurnEnd reason) override;
 
   // Shows a play of any seat.
   void DaPai(const ShownPlay& play);

@@ -49,9 +49,7 @@ void HandFlow::ResetTableForNewHand() {
   social::State& social = s_.states.social;
 
   cd.countdownShown = false;
-  form_.Shape2.SetVisible(false);
-  form_.imgNum.SetVisible(false);
-  form_.imgDirection.SetVisible(false);
+  s_.tableCalls.HideTurnClock();
   dispatch.pendingNotice.clear();
   dispatch.pendingNoticeOn = 0;
   hand_.partnerCardsShown = false;
@@ -80,7 +78,7 @@ void HandFlow::ResetTableForNewHand() {
   HideAll(form_.imggpai, 8);
   const table::CardAreaLayout area = table::ComputeCardArea(sc);
   for (int i = 0; i < 4; ++i) form_.imggpai[i].Move(area.imggpai[i].left, area.imggpai[i].top);
-  hand_.handDealt = false;
+  s_.states.turn.DealCleared();
 
   // Play, hint and pass in a row from the play button's place.
   form_.Operation[0].SetLeft(places.operation0Left);
@@ -183,7 +181,7 @@ void HandFlow::ClearSeatHands() {
     seat.sum = 0;
   }
   s_.states.dispatch.playerInfoCount = 0;
-  hand_.InGame = false;
+  s_.states.turn.HandOff();
   s_.economy.HideJadeTask();
   table_.pressedButton = -1;
 }

@@ -24,6 +24,11 @@ void HandFlow::SendPass() {
   SendMsg(s_.session, s_.states, r);
 }
 
+void HandFlow::EndOwnTurn(session::TurnEnd reason) {
+  s_.tableCalls.HideTurnClock();
+  s_.states.turn.End(reason);
+}
+
 void HandFlow::PlaySelectedCards(bool rightClick) {
   if (s_.socket.State() != platform::Socket::kConnected) return;
   EnableOwnCards(false);
@@ -32,29 +37,22 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
   const PlayDecision d = DecidePlay(CollectSelection(own, [this](int16_t e) { return Raised(e); }),
                                     rightClick, hand_, level);
   session::CountdownState& cd = s_.session.cd;
-  auto hideTurn = [&] {
-    cd.turnCountdownOn = false;
-    form_.Shape2.SetVisible(false);
-    form_.imgNum.SetVisible(false);
-    form_.imgDirection.SetVisible(false);
-    hand_.ownTurn = false;
-  };
   auto queue = [&](const PlayRecord& play) {
-    if (!hand_.myTurn) return false;
+    if (!s_.states.turn.MayAct()) return false;
     session::Record r = WritePlayRecord(play);
     SendMsg(s_.session, s_.states, r);
     return true;
   };
 
   if (d.action == PlayAction::kPass) {
-    hideTurn();
+    EndOwnTurn(session::TurnEnd::kPassed);
     for (int i = 0; i < 3; ++i) form_.Operation[i].SetVisible(false);
     queue(PassRecord(own.seat));
   }
   if (d.action == PlayAction::kPass || d.action == PlayAction::kLowerAll) {
     table::LowerOwnCards(form_.cardImage0, own, table_.cardTop);
   } else if (d.action == PlayAction::kPlay) {
-    hideTurn();
+    EndOwnTurn(session::TurnEnd::kPlayed);
     for (int i = 0; i < 3; ++i) {
       form_.Operation[i].SetVisible(false);
       form_.Operation[i].SetEnabled(false);

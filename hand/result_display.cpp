@@ -137,7 +137,7 @@ void ResultDisplay::ReadyNextHand() {
   s_.tableCalls.ClearSysmsg(0);
   s_.tableCalls.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
   table_.AnNiuUsed[2] = false;
-  hand_.InGame = false;
+  s_.states.turn.HandOff();
   table_.readyPressed = false;
   st.cd.readyDone = false;
   s_.tableCalls.ClearSysmsg(1);
@@ -156,7 +156,7 @@ void ResultDisplay::ReadyNextHand() {
     table_.resultMode = 2;
   }
   s_.economy.PropLabelToFront();
-  hand_.handDealt = false;
+  s_.states.turn.DealCleared();
 }
 
 void HandFlow::SuanFen(const session::Record& record) { results_->SuanFen(record); }

@@ -31,12 +31,17 @@ constexpr int kMaxPlayCards = 10;  // a play holds 1 to 10 cards
 constexpr int kRealOrderSize = 20;
 
 struct State {
-  bool InGame = false;     // the deal sets it; the hand's end, forced exits and the reset clear it
-  bool handDealt = false;  // the accepted deal sets it; the new-hand reset and the reset clear it
+  // The hand and the own turn; hand::Turn writes these and the turn clock's flags (session
+  // cd.turnCountdownOn, cd.ownCountdown), everybody reads them.
+  // handDealt: from the accepted deal to the new-hand reset or the result's end. InGame: from
+  // the deal's end to the result, a forced exit or the reset. myTurn: the own seat may still
+  // send its one play or pass; ownTurn: besides, the turn has not been given up yet, so the play
+  // button follows the raised cards. Opening the turn sets both and the own clock; the play or
+  // pass action clears ownTurn and the clock, the queued record myTurn; the time-out clears
+  // myTurn and the clock; every play record clears ownTurn, the own seat's record myTurn too.
+  bool InGame = false;
+  bool handDealt = false;
   bool handReceived = false;  // the own cards of this deal are in; the sort buttons need it
-  // The turn: the dispatcher sets both when it gives the turn to the own seat. ownTurn ends with
-  // the play or pass action and every play record; myTurn ends whenever a play or pass is
-  // queued, when the turn clock runs out and with the own seat's play record.
   bool myTurn = false;
   bool ownTurn = false;
   bool firstTurnOfHand = false;   // the new-hand reset sets it; the opening play record clears it

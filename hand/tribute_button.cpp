@@ -81,9 +81,7 @@ void TributeButton::Click() {
     card->SetVisible(true);
   }
 
-  form_.imgDirection.SetVisible(false);
-  form_.Shape2.SetVisible(false);
-  form_.imgNum.SetVisible(false);
+  s_.tableCalls.HideTurnClock();
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
   s_.session.cd.tributeCountdownOn = false;
   form_.imggong.SetVisible(false);

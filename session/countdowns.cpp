@@ -120,8 +120,7 @@ void Countdowns::TurnStep() {
   n_.tableCalls.HideActionButtons();
   if (cd_.ownCountdown) TurnRanOut();
   cd_.countdownSecs = n_.table.turnSeconds;
-  n_.hand.myTurn = false;
-  cd_.turnCountdownOn = false;
+  n_.turn.End(TurnEnd::kTimedOut);
 }
 
 void Countdowns::TurnRanOut() {
@@ -153,8 +152,7 @@ void Countdowns::TurnRanOut() {
       }
     }
   } else {
-    n_.hand.myTurn = false;
-    cd_.ownCountdown = false;
+    n_.turn.End(TurnEnd::kNoHandTimeOut);
   }
   n_.table.dragLock = false;
 }

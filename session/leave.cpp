@@ -39,7 +39,7 @@ void Leaving::StopLoop() {
   st_.loginPending = false;
   n_.social.blinkOn = false;
   st_.DisconnectMonitor = false;
-  st_.cd.turnCountdownOn = false;
+  n_.turn.StopClock();
   st_.cd.readyCountdownOn = false;
   st_.linkCheckTicks = 0;
   st_.TimerBong.Stop();
@@ -63,7 +63,7 @@ void Leaving::LeaveTable() {
 }
 
 void Leaving::ResetGameClient() {
-  n_.hand.InGame = false;
+  n_.turn.HandOff();
   n_.table.AnNiuUsed[2] = true;
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
@@ -75,7 +75,7 @@ void Leaving::ResetGameClient() {
   n_.tableCalls.HideAutoPlayOverlay();
   st_.cd.countdownShown = false;
   n_.tableCalls.HideTurnClock();
-  n_.hand.handDealt = false;
+  n_.turn.DealCleared();
   n_.tableCalls.ClearSysmsg(0);
   n_.tableCalls.ClearSysmsg(1);
   n_.tableCalls.UnloadDragWindow();
@@ -118,6 +118,11 @@ void Leaving::ResetGameClient() {
   n_.tableCalls.MinimizeMainWindow();
   n_.tableCalls.ResetWealthDisplay();
   n_.cards.seatWealth.fill(0);
+}
+
+void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table) {
+  tableCalls.HideAutoPlayOverlay();
+  table.autoPlayOn = false;
 }
 
 }  // namespace session

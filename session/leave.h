@@ -36,4 +36,7 @@ void ClearDetail(dispatch::PlayerDetail& detail);
 // Drops the deferred cigarette purchase.
 void ClearDeferredPurchase(economy::State& economy);
 
+// Automatic play off: its overlay hidden, the flag cleared.
+void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table);
+
 }  // namespace session

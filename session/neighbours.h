@@ -13,6 +13,7 @@
 #include "economy/state.h"
 #include "hand/state.h"
 #include "session/record.h"
+#include "session/turn_calls.h"
 #include "social/state.h"
 #include "table/state.h"
 #include "tournament/state.h"
@@ -28,6 +29,7 @@ struct States {
   social::State& social;
   economy::State& economy;
   tournament::State& tournament;
+  TurnCalls& turn;  // the own turn's owner, the one writer of its flags
 };
 
 // The table window.

@@ -53,7 +53,7 @@ void SendMsg(State& st, States& others, Record& message) {
   if (!QueueRecord(st, message)) return;
   MarkQueued(st);
   // One play or pass a turn: the turn's check byte has been used.
-  if (cmd == kCmdPlay) others.hand.myTurn = false;
+  if (cmd == kCmdPlay) others.turn.PlayQueued();
 }
 
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message) {

@@ -27,9 +27,13 @@ Flow::Flow(FlowServices s)
 }
 
 bool Flow::Fail() {
+  RestoreHallAndEnd();
+  return false;
+}
+
+void Flow::RestoreHallAndEnd() {
   hallWindow.RestoreHallWindow();
   if (!ended) EndProgram();
-  return false;
 }
 
 bool Flow::Refuse(const char* text) {
@@ -56,10 +60,10 @@ bool Flow::Load(std::string_view commandLine) {
   st.sendPending = st.dataArrived = st.loginPending = false;
   st.DisconnectMonitor = st.Disconnect_Flag = false;
   n.social.blinkOn = false;
-  st.cd.turnCountdownOn = st.cd.readyCountdownOn = false;
+  st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
   n.social.chatAllowed = true;
-  n.hand.myTurn = false;
+  n.turn.End(TurnEnd::kReset);
   n.table.restoreAtHandEnd = false;
   n.social.musicOn = n.social.soundOn = n.social.soundSystemOn = true;
   n.social.tableBlue = false;
@@ -162,8 +166,7 @@ void Flow::OnResize(bool minimized) {
   n.table.turnSeconds = 20;
   n.table.hiddenPlay = false;
   n.table.restoreAtHandEnd = false;
-  n.tableCalls.HideAutoPlayOverlay();
-  n.table.autoPlayOn = false;
+  SwitchAutoPlayOff(n.tableCalls, n.table);
   const cards::SeatRecord& own = s_.n.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
     if (own.cards[k].ind >= 0 && own.cards[k].ind < cards::kElementCount) {

@@ -20,7 +20,7 @@ namespace session {
 struct CountdownState {
   int16_t countdownSecs = 0;        // shared by all four; the dispatcher sets it when it starts one
   bool tributeCountdownOn = false;  // the tribute phase starts it; the tribute button ends it
-  bool turnCountdownOn = false;     // a play record naming the next seat starts it
+  bool turnCountdownOn = false;     // hand::Turn: a play record naming the next seat starts it
   bool readyCountdownOn = false;    // the dispatcher and the result display start it
   bool watchCardsOn = false;        // the dispatcher starts it
   bool ownCountdown = false;    // the running turn countdown is the player's own; the dispatcher

@@ -63,9 +63,9 @@ void ActionButtons::Click(int index) {
   if (index < 0 || index > kRestoreOrder || !f_.Operation.Contains(index)) return;
   hand::State& hand = s_.states.hand;
   if (!s_.session.isOnline) return;
-  if (index < kPlayButtons && !hand.myTurn) return;
+  if (index < kPlayButtons && !s_.states.turn.MayAct()) return;
   if (!hand.InGame) {
-    hand.myTurn = false;
+    s_.states.turn.End(session::TurnEnd::kNoHand);
     return;
   }
   switch (index) {
@@ -95,14 +95,6 @@ void ActionButtons::Play() {
   s_.session.cd.timeOutAuto_Num = 0;
   t_.restoreAtHandEnd = false;
   t_.dragLock = false;
-}
-
-void ActionButtons::EndOwnTurn() {
-  s_.session.cd.turnCountdownOn = false;
-  f_.imgDirection.SetVisible(false);
-  f_.Shape2.SetVisible(false);
-  f_.imgNum.SetVisible(false);
-  s_.states.hand.ownTurn = false;
 }
 
 void ActionButtons::ResetPlayButtons() {
@@ -136,7 +128,7 @@ void ActionButtons::Hint() {
   t_.raisedCount = 0;
   if (hand.lastPlayType != 0 && cards.hintCount == 0) {
     // Nothing beats the table: the hint passes.
-    EndOwnTurn();
+    s_.hand.EndOwnTurn(session::TurnEnd::kPassed);
     ResetPlayButtons();
     s_.hand.SendPass();
     return;
@@ -145,18 +137,18 @@ void ActionButtons::Hint() {
   if (t_.hintIndex < cards.hintCount) RaiseHintRow(f_, cards, t_.hintIndex + 1, t_.cardTop);
   t_.hintIndex = static_cast<int16_t>((t_.hintIndex + 1) % cards.hintCount);
   t_.raisedCount = CountRaised(f_.cardImage0, cards.custom[0], t_.cardTop);
-  if (hand.ownTurn && hand.myTurn) s_.hand.UpdatePlayButton();
+  if (s_.states.turn.IsOpen()) s_.hand.UpdatePlayButton();
 }
 
 void ActionButtons::Pass() {
   hand::State& hand = s_.states.hand;
   s_.session.cd.timeOutAuto_Num = 0;
   if (hand.lastPlayType == 0) return;  // a lead cannot be passed
-  EndOwnTurn();
+  s_.hand.EndOwnTurn(session::TurnEnd::kPassed);
   for (int i = 0; i < kPlayButtons; ++i) f_.Operation[i].SetVisible(false);
   LowerOwnCards(f_.cardImage0, s_.states.cards.custom[0], t_.cardTop);
-  if (hand.myTurn) {
-    hand.myTurn = false;
+  if (s_.states.turn.MayAct()) {
+    s_.states.turn.PlayQueued();
     s_.hand.SendPass();
   }
   t_.raisedCount = 0;
@@ -241,7 +233,7 @@ void ActionButtons::Sort(int index) {
   const hand::State& hand = s_.states.hand;
   cards::State& cards = s_.states.cards;
   if (!hand.handReceived || cards.custom[0].sum < 2) return;
-  if (hand.ownTurn && hand.myTurn) LoadPlayPicture(0, f_.Operation[kPlay]);
+  if (s_.states.turn.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
   cards.sortMode = static_cast<int16_t>(SortOrderOf(index));
@@ -254,7 +246,7 @@ void ActionButtons::RestoreOrder() {
   if (!hand.handReceived) return;
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
-  if (hand.ownTurn && hand.myTurn) LoadPlayPicture(0, f_.Operation[kPlay]);
+  if (s_.states.turn.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
   cards.sortMode = cards::kByValue;
   f_.SortOwnHand(cards::kByValue);
   for (int j = kFirstSort; j <= kLastSort; ++j) {

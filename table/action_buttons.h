@@ -35,8 +35,6 @@ class ActionButtons {
   void Sort(int index);
   void RestoreOrder();
   void MarkSortButton(int index);
-  // The turn given up: clock hidden, countdown off, ownTurn cleared.
-  void EndOwnTurn();
   // Buttons 0..2 hidden, disabled and back on their first pictures.
   void ResetPlayButtons();
   void ButtonsToFront();

@@ -48,7 +48,7 @@ void CardSelection::MouseDown(int index, int button, double x, double y) {
     if (!s_.session.isOnline) return;
     t_.dragLock = true;
     s_.session.cd.timeOutAuto_Num = 0;
-    if (s_.states.hand.ownTurn && s_.states.hand.myTurn) {
+    if (s_.states.turn.IsOpen()) {
       s_.hand.PlaySelectedCards(true);
       t_.restoreAtHandEnd = false;
     }
@@ -256,7 +256,7 @@ void CardSelection::MouseUp(int index, int button) {
   FinallyIndex_ = -1;
   t_.dragging = false;
   HideGhostAndMarker();
-  if (s_.states.hand.ownTurn && s_.states.hand.myTurn) s_.hand.UpdatePlayButton();
+  if (s_.states.turn.IsOpen()) s_.hand.UpdatePlayButton();
   if (f_.imggong.Visible() && isCanGPai) isCanGPai();
   t_.cardToRestore = -1;
 }
@@ -326,7 +326,7 @@ void CardSelection::DblClick(int index) {
     if (platform::Image* card = Card(own.cards[i].ind)) RaiseCard(*card, t_.cardTop);
   }
   t_.raisedCount = CountRaised(f_.cardImage0, own, t_.cardTop);
-  if (s_.states.hand.ownTurn && s_.states.hand.myTurn) s_.hand.UpdatePlayButton();
+  if (s_.states.turn.IsOpen()) s_.hand.UpdatePlayButton();
 }
 
 void CardSelection::HideGhostAndMarker() {

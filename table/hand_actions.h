@@ -15,6 +15,8 @@ class HandActions {
   virtual void UpdatePlayButton() = 0;
   // The own pass (command 7) to the send queue.
   virtual void SendPass() = 0;
+  // The own turn given up: the turn clock hidden, the turn ended with the reason.
+  virtual void EndOwnTurn(session::TurnEnd reason) = 0;
 };
 
 // The interface sounds of the card row and the hint; the callers test the sound switch.

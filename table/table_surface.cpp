@@ -38,7 +38,7 @@ void TableSurface::MouseDown(int button) {
   if (button == platform::kRightButton) {
     t.dragLock = true;
     if (t.cardToRestore >= 0) own_.cards.PutBackCards();
-    if (h.ownTurn && h.myTurn) {
+    if (s_.n.turn.IsOpen()) {
       s_.session.cd.timeOutAuto_Num = 0;
       s_.n.handCalls.PlaySelectedCards(true);
       t.restoreAtHandEnd = false;

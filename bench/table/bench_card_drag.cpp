@@ -33,7 +33,7 @@ struct Table : app::testing::ClientOnFakes {
     client.handFlow->ResetTableForNewHand();
     const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
     client.handFlow->ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
-    client.hand.InGame = true;
+    client.turn.HandOn();
     QCoreApplication::processEvents();
   }
   platform::Image& Card(int slot) {

@@ -1,10 +1,17 @@
 #pragma once
 // The other subsystems' states, held by value, for tests of the session layer on its own.
+#include "hand/turn.h"
 #include "session/neighbours.h"
 
 namespace session::testing {
 
 struct OtherStates {
+  // The turn's clock flags go to cd, or to a spare set when the test has no session state.
+  OtherStates() : OtherStates(spareCountdowns) {}
+  explicit OtherStates(CountdownState& cd) : turn(hand, cd) {}
+  OtherStates(const OtherStates&) = delete;
+
+  CountdownState spareCountdowns;
   cards::State cards;
   table::State table;
   hand::State hand;
@@ -12,7 +19,8 @@ struct OtherStates {
   social::State social;
   economy::State economy;
   tournament::State tournament;
-  States refs{cards, table, hand, dispatch, social, economy, tournament};
+  hand::Turn turn;
+  States refs{cards, table, hand, dispatch, social, economy, tournament, turn};
 };
 
 }  // namespace session::testing

@@ -120,7 +120,7 @@ class TransportTest : public ::testing::Test {
   State st;
   LoggingSocket socket{log};
   platform::FakeClock clock;
-  OtherStates others;
+  OtherStates others{st.cd};
   RecordingHall hall{log};
   RecordingHooks hooks{log};
   Transport transport{st, socket, clock, others.refs, hall, hooks};

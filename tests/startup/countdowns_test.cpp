@@ -81,7 +81,7 @@ class CountdownTest : public ::testing::Test {
   State st;
   platform::FakeSocket socket;
   platform::FakeClock clock;
-  session_test::Neighbours n;
+  session_test::Neighbours n{st.cd};
   cards::State& cards = n.s.cards;
   HallPort hall;
   Hooks hooks;

@@ -33,6 +33,8 @@ class EndToEndTest : public ::testing::Test {
   }
 
   struct Ports {
+    Ports() = default;
+    explicit Ports(session::CountdownState& cd) : s(cd) {}
     OtherStates s;
     RecordingTable table{s};
     RecordingHand hand;
@@ -99,7 +101,7 @@ class EndToEndTest : public ::testing::Test {
   platform::QtSocket socket;
   platform::QtHallLink link{hallDir.toStdString()};
   session::RecordingShell shell;
-  Ports n;
+  Ports n{st.cd};  // st is only bound here, not read
   cards::State& cards = n.s.cards;
   session::State st;
   session::Flow flow{{clock, socket, link, shell, st, n.ports()}};

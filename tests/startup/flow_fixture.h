@@ -197,6 +197,10 @@ class RecordingDispatch : public session::DispatchCalls {
 
 // The states and the recording neighbours of one session layer.
 struct Neighbours {
+  Neighbours() = default;
+  // The turn's clock flags in the session's countdown state.
+  explicit Neighbours(session::CountdownState& cd) : s(cd) {}
+
   OtherStates s;
   RecordingTable table{s};
   RecordingHand hand;

@@ -54,6 +54,7 @@ void UcAniGif::SetLoops(int32_t loops) {
 void UcAniGif::SetVisible(bool visible) {
   Control::SetVisible(visible);
   if (visible) {
+    if (frameStale_) ShowFrame();
     Play();
   } else {
     Pause();
@@ -143,6 +144,7 @@ void UcAniGif::Resize() {
 // builds on them, else the frame alone. Done once per frame step, so the composite sees every
 // frame exactly once whatever the window system repaints.
 void UcAniGif::ShowFrame() {
+  frameStale_ = false;
   const int k = play_.currentFrame;
   if (k == 0) {
     shown_ = {};
@@ -220,8 +222,14 @@ bool UcAniGif::SetAnimationTimer(int mode) {
 void UcAniGif::AnimationTimerProc() {
   timer_.SetEnabled(false);
   const bool keepPlaying = AdvanceFrame(play_, gif_.FrameCount());
-  ShowFrame();
-  Refresh();
+  // A hidden control that plays on draws nothing: frames that stand alone wait to be drawn
+  // until it shows; a composite must see every frame.
+  if (Visible() || gif_.hasComposite) {
+    ShowFrame();
+    Refresh();
+  } else {
+    frameStale_ = true;
+  }
   if (keepPlaying) {
     timer_.SetInterval(FrameTimeMs(gif_.Frame(play_.currentFrame).delayMs, minFrameDelay_));
     timer_.SetEnabled(true);

@@ -90,6 +90,7 @@ class UcAniGif : public platform::Control {
   int32_t delayAnimation_ = 1;
   float drawScaleX_ = 0;
   float drawScaleY_ = 0;
+  bool frameStale_ = false;  // shown_ lags the current frame (stepped while hidden)
   QImage shown_;  // the current frame as drawn, at the logical screen's or the frame's size
   platform::Timer timer_;
   bool resizing_ = false;

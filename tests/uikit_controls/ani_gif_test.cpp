@@ -180,6 +180,20 @@ TEST(UcAniGif, HideAndShowResumeFromTheSameFrame) {
   EXPECT_EQ(t.gif.FrameTimer().Interval(), 200);
 }
 
+TEST(UcAniGif, HiddenControlPlaysOnAndShowsItsCurrentFrame) {
+  Fixture t;
+  t.gif.SetVisible(false);
+  t.gif.SetDelayAnimation(0);
+  ASSERT_TRUE(t.Load(ColourFrames({10, 10, 10})));
+  t.Tick(4);
+  EXPECT_EQ(t.gif.CurrentFrame(), 2);
+  EXPECT_TRUE(t.gif.FrameTimer().Running());
+  t.gif.SetVisible(true);
+  EXPECT_EQ(Render(t.gif).pixel(1, 1), ColourOfFrame(1));
+  t.Tick();
+  EXPECT_EQ(Render(t.gif).pixel(1, 1), ColourOfFrame(2));
+}
+
 TEST(UcAniGif, BytesThatAreNotAGifLeaveTheControlEmpty) {
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(Qt::red);

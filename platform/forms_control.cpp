@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -160,10 +161,10 @@ int VirtualKeyCode(int key, Qt::KeyboardModifiers modifiers) {
 
 HostWidget::HostWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
-void HostWidget::paintEvent(QPaintEvent*) {
+void HostWidget::paintEvent(QPaintEvent* event) {
   if (!owner) return;
   QPainter painter(this);
-  owner->PaintFromHost(painter);
+  owner->PaintFromHost(painter, event->rect());
 }
 
 void HostWidget::resizeEvent(QResizeEvent*) {
@@ -259,6 +260,22 @@ void Control::Move(double left, double top, double width, double height) {
 }
 
 void Control::ResizedFromHost() { Resized(); }
+
+void Control::PaintFromHost(QPainter& painter, const QRect& area) {
+  paintArea_ = area;
+  Paint(painter);
+}
+
+void PaintInBands(QPainter& painter, const QRect& area, const std::function<void()>& draw) {
+  // Fewer than 96 spans a blend: 16 lines of up to five pieces each.
+  constexpr int kBandLines = 16;
+  for (int y = area.top(); y <= area.bottom(); y += kBandLines) {
+    painter.save();
+    painter.setClipRect(QRect(area.left(), y, area.width(), kBandLines), Qt::IntersectClip);
+    draw();
+    painter.restore();
+  }
+}
 
 void Control::SetVisible(bool visible) {
   visible_ = visible;

@@ -82,6 +82,13 @@ struct FontSpec {
 };
 QFont ToQFont(const FontSpec& font);
 
+// Runs draw once for each band of a few lines of area (the painter's pixels), clipped to the
+// band. Qt shares a blend of more than about a hundred lines (under a clip that is not one
+// rectangle, with a raster operation, or scaled) out to its thread pool, and the painting
+// thread then waits for those threads far longer than the blend takes; in bands it stays on
+// this thread, with the same pixels. Only for drawing without side effects.
+void PaintInBands(QPainter& painter, const QRect& area, const std::function<void()>& draw);
+
 using MouseHandler = std::function<void(int button, int shift, double x, double y)>;
 using KeyHandler = std::function<void(int keyCode, int shift)>;
 
@@ -170,6 +177,10 @@ class Control {
   virtual void ApplyGeometry();
   // Draws a painted control; the painter is in the widget's pixels.
   virtual void Paint(QPainter&) {}
+  // PaintInBands over what the current paint covers.
+  void PaintInBands(QPainter& painter, const std::function<void()>& draw) const {
+    platform::PaintInBands(painter, paintArea_, draw);
+  }
   // Called after the widget has been resized by the window system or the geometry.
   virtual void Resized() {}
   // A typed character that KeyPress replaced by another (text boxes insert it).
@@ -201,10 +212,11 @@ class Control {
   int mousePointer_ = kPointerDefault;
   Picture mouseIcon_;
   std::unique_ptr<QObject> filter_;
+  QRect paintArea_;  // what the current paint covers, in the widget's pixels
 
  public:
   // Paint and resize come from the host widget.
-  void PaintFromHost(QPainter& painter) { Paint(painter); }
+  void PaintFromHost(QPainter& painter, const QRect& area);
   void ResizedFromHost();
 };
 

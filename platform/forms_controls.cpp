@@ -82,7 +82,7 @@ void PictureBox::FitPicture() {
 }
 
 void PictureBox::Paint(QPainter& painter) {
-  surface_.Paint(painter, Widget()->size());
+  PaintInBands(painter, [&] { surface_.Paint(painter, Widget()->size()); });
   if (borderStyle_) {
     painter.setPen(Qt::black);
     painter.drawRect(Widget()->rect().adjusted(0, 0, -1, -1));
@@ -151,17 +151,16 @@ void Image::SetStretch(bool stretch) {
 
 void Image::Paint(QPainter& painter) {
   if (picture_.isNull()) return;
-  if (!stretch_) {
-    painter.drawImage(0, 0, picture_);
-    return;
+  if (stretch_) {
+    // Scaled once for each picture and size: a smooth scale at every paint costs far more.
+    const QSize size = Widget()->size();
+    if (scaled_.size() != size || scaledFrom_ != picture_.cacheKey()) {
+      scaled_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      scaledFrom_ = picture_.cacheKey();
+    }
   }
-  // Scaled once for each picture and size: a smooth scale at every paint costs far more.
-  const QSize size = Widget()->size();
-  if (scaled_.size() != size || scaledFrom_ != picture_.cacheKey()) {
-    scaled_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaledFrom_ = picture_.cacheKey();
-  }
-  painter.drawImage(0, 0, scaled_);
+  const QImage& shown = stretch_ ? scaled_ : picture_;
+  PaintInBands(painter, [&] { painter.drawImage(0, 0, shown); });
 }
 
 // ---- Label
@@ -344,17 +343,29 @@ void Shape::Paint(QPainter& painter) {
   }
   // Draw mode 9 ANDs the shape's colours with what lies beneath.
   if (drawMode_ == 9) painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-  if (backStyle_ == 1) painter.fillPath(path, ToQColor(backColor_));
   static const Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
                                           Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
                                           Qt::CrossPattern, Qt::DiagCrossPattern};
-  if (fillStyle_ >= 0 && fillStyle_ < 8 && fillStyle_ != 1) {
-    painter.fillPath(path, QBrush(ToQColor(fillColor_), kFills[fillStyle_]));
-  }
-  if (borderStyle_) {
-    painter.setRenderHint(QPainter::Antialiasing, shape_ >= 2);
-    painter.strokePath(path, QPen(ToQColor(borderColor_), std::max(1, borderWidth_)));
-  }
+  const QColor border = ToQColor(borderColor_);
+  const QPen pen(border, std::max(1, borderWidth_));
+  const bool smooth = shape_ >= 2;
+  // The straight borders are filled as their outline, the same pixels as the pen's: a stroke
+  // is blended in one piece whatever the clip.
+  const QPainterPath outline =
+      smooth || !borderStyle_ ? QPainterPath() : QPainterPathStroker(pen).createStroke(path);
+  PaintInBands(painter, [&] {
+    if (backStyle_ == 1) painter.fillPath(path, ToQColor(backColor_));
+    if (fillStyle_ >= 0 && fillStyle_ < 8 && fillStyle_ != 1) {
+      painter.fillPath(path, QBrush(ToQColor(fillColor_), kFills[fillStyle_]));
+    }
+    if (!borderStyle_) return;
+    if (smooth) {
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.strokePath(path, pen);
+    } else {
+      painter.fillPath(outline, border);
+    }
+  });
 }
 
 }  // namespace platform

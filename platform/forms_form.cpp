@@ -224,7 +224,9 @@ void Form::Closed() {
   SetVisible(false);
 }
 
-void Form::Paint(QPainter& painter) { surface_.Paint(painter, Widget()->size()); }
+void Form::Paint(QPainter& painter) {
+  PaintInBands(painter, [&] { surface_.Paint(painter, Widget()->size()); });
+}
 
 void Form::Cls() {
   surface_.Cls();

@@ -121,16 +121,18 @@ void CardSelection::PaintGhost(const platform::Image& pressed) {
   ghost.fill(Qt::transparent);
   QPainter painter(&ghost);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  for (int k = 0; k < t_.moveNum; ++k) {
-    const platform::Image* card = Card(moveCards_[k].ind);
-    if (!card || card->GetPicture().isNull() || card->Width() <= 0) continue;
-    const QImage& face = card->GetPicture();
-    // Each card but the last shows the strip the next one leaves uncovered, as in the row.
-    const bool last = k == t_.moveNum - 1;
-    const double shown = last ? card->Width() : overlap;
-    const QRectF source(0, 0, shown * face.width() / card->Width(), face.height());
-    painter.drawImage(QRectF(k * overlap, 0, shown, card->Height()), face, source);
-  }
+  platform::PaintInBands(painter, ghost.rect(), [&] {
+    for (int k = 0; k < t_.moveNum; ++k) {
+      const platform::Image* card = Card(moveCards_[k].ind);
+      if (!card || card->GetPicture().isNull() || card->Width() <= 0) continue;
+      const QImage& face = card->GetPicture();
+      // Each card but the last shows the strip the next one leaves uncovered, as in the row.
+      const bool last = k == t_.moveNum - 1;
+      const double shown = last ? card->Width() : overlap;
+      const QRectF source(0, 0, shown * face.width() / card->Width(), face.height());
+      painter.drawImage(QRectF(k * overlap, 0, shown, card->Height()), face, source);
+    }
+  });
   painter.end();
   f_.FrmMovePai.Move(f_.FrmMovePai.Left(), f_.FrmMovePai.Top(), width, height);
   f_.FrmMovePai.SetPicture(std::move(ghost));

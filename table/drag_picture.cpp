@@ -17,7 +17,7 @@ void DragPicture::SetPicture(platform::Picture picture) {
 void DragPicture::Paint(QPainter& painter) {
   if (picture_.isNull()) return;
   painter.setOpacity(kOpacity / 255.0);
-  painter.drawImage(0, 0, picture_);
+  PaintInBands(painter, [&] { painter.drawImage(0, 0, picture_); });
 }
 
 }  // namespace table

@@ -7,7 +7,7 @@
 namespace uikit {
 
 UcAniGif::UcAniGif(platform::Container& parent)
-    : Control(parent, true), pixelSize_(0, 0), timer_(parent.TimerClock()) {
+    : Control(parent, true), timer_(parent.TimerClock()), pixelSize_(0, 0) {
   timer_.SetEnabled(false);
 }
 

@@ -102,7 +102,9 @@ TEST_F(Tribute, ThePhaseGivesTheButtonTheBannerAndTheClock) {
       EXPECT_DOUBLE_EQ(form().imggong.Top(), form().Operation[0].Top());
     }
     EXPECT_EQ(form().imgdedai.Visible(), c.banner != 0);
-    if (c.banner != 0) EXPECT_TRUE(ShowsPicture(form().imgdedai, c.banner));
+    if (c.banner != 0) {
+      EXPECT_TRUE(ShowsPicture(form().imgdedai, c.banner));
+    }
     EXPECT_EQ(client.session.cd.tributeCountdownOn, c.seconds != 0);
     if (c.seconds != 0) {
       EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
@@ -138,7 +140,9 @@ TEST_F(Tribute, AResistedTributeShowsBigJokersAndTheSign) {
     for (int k = 0; k < 8; ++k) {
       const bool joker = std::find(c.jokers.begin(), c.jokers.end(), k) != c.jokers.end();
       EXPECT_EQ(form().imggpai[k].Visible(), joker) << k;
-      if (joker) EXPECT_TRUE(ShowsPicture(form().imggpai[k], 17)) << k;
+      if (joker) {
+        EXPECT_TRUE(ShowsPicture(form().imggpai[k], 17)) << k;
+      }
     }
     for (int s : c.signs) {
       EXPECT_TRUE(form().Speak[s].Visible()) << s;
@@ -266,7 +270,9 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     // The pause, the slide and its second; with nothing to swap only the pause.
     EXPECT_GE(clock.tickMs - start, swapped ? 3800u : 2000u);
     for (int k = 0; k < 8; ++k) {
-      if (swapped) EXPECT_FALSE(form().imggpai[k].Visible()) << k;
+      if (swapped) {
+        EXPECT_FALSE(form().imggpai[k].Visible()) << k;
+      }
     }
     if (c.rank == 0) {
       EXPECT_EQ(own().sum, 26);

@@ -95,6 +95,22 @@ class MainForm : public platform::Form, public TableControls {
   CardElements cardView{*this};
 
  private:
+  // The controls are private to table/: the window's own display classes reach them.
+  friend TableControls& Ui(MainForm& form);
+  friend const TableControls& Ui(const MainForm& form);
+  friend class CardElements;
+  friend class ActionButtons;
+  friend class AutoPlayOverlay;
+  friend class ButtonRow;
+  friend class CardSelection;
+  friend class InfoCard;
+  friend class SessionPort;
+  friend class StraightFlushButton;
+  friend class TableKeys;
+  friend class TableSurface;
+  friend class WebPanels;
+  friend void RaiseHintRow(MainForm& form, const cards::State& cards, int row, int16_t cardTop);
+
   void BuildDesign();
   void BuildChromeDesign();
   void BuildSeatDesign();

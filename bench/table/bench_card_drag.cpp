@@ -37,7 +37,7 @@ struct Table : app::testing::ClientOnFakes {
     QCoreApplication::processEvents();
   }
   platform::Image& Card(int slot) {
-    return client.mainForm->cardImage0[client.cards.custom[0].cards[slot].ind];
+    return table::Ui(*client.mainForm).cardImage0[client.cards.custom[0].cards[slot].ind];
   }
   QWindow* Window() { return forms_test::WindowOf(*client.mainForm); }
 };
@@ -67,11 +67,11 @@ void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
       QCoreApplication::processEvents();
       moves.push_back(bench::Micros(bench::WallClock::now() - t0));
       cpu.push_back(bench::CpuMicros() - c0);
-      floated |= table.client.mainForm->FrmMovePai.Visible();
+      floated |= table::Ui(*table.client.mainForm).FrmMovePai.Visible();
     }
     QTest::mouseRelease(table.Window(), Qt::LeftButton, {}, QPoint(start.x(), start.y() + 2));
     QCoreApplication::processEvents();
-    if (!floated || table.client.mainForm->FrmMovePai.Visible())
+    if (!floated || table::Ui(*table.client.mainForm).FrmMovePai.Visible())
       state.SkipWithError("no drag, or one that did not end");
   }
   state.counters["moves_per_drag"] = static_cast<double>(moves.size()) / state.iterations();

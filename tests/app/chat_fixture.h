@@ -16,14 +16,15 @@ class ChatClient : public WholeClient {
  protected:
   ChatClient() : WholeClient(ProgramInDataFolder{}) {}
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   social::Chat& chat() { return *client.chat; }
 
   // chat.ini in the program folder, in GBK.
   void WriteChatIni(const std::string& utf8) {
     std::ofstream(client.dataDir + "/chat.ini", std::ios::binary) << uikit::ToGbk(utf8);
   }
-  void Type(const std::string& text) { form().Chat.SetText(text); }
-  void Enter() { QTest::keyClick(form().Chat.Widget(), Qt::Key_Return); }
+  void Type(const std::string& text) { ui().Chat.SetText(text); }
+  void Enter() { QTest::keyClick(ui().Chat.Widget(), Qt::Key_Return); }
   // The chat records sent once the main loop has had the time to send what waits.
   std::vector<session::Record> ChatSent() {
     clock.Advance(300);
@@ -37,7 +38,7 @@ class ChatClient : public WholeClient {
   void Receive(const social::ChatRecord& chat) { Dispatch(Tagged(social::WriteChatRecord(chat))); }
   std::vector<std::string> LogLines() { return ListRows(chat().Talk.Text1()); }
   std::string Ticker(int line) {
-    platform::ListBox& box = form().Sysmsg[line];
+    platform::ListBox& box = ui().Sysmsg[line];
     return box.ListCount() > 0 ? box.List(0) : "";
   }
 };

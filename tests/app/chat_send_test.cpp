@@ -70,7 +70,7 @@ TEST_F(ChatSend, EnterSendsAtMostOnceIn800Ms) {
   clock.Advance(500);
   Type("二");
   Enter();  // too soon: dropped, said so, the box emptied
-  EXPECT_EQ(form().Chat.Text(), "");
+  EXPECT_EQ(ui().Chat.Text(), "");
   EXPECT_EQ(LogLines().back(), "（发送消息太快！）");
   auto sent = ChatSent();  // 800 ms after the first Enter
   ASSERT_EQ(sent.size(), 1u);
@@ -81,9 +81,9 @@ TEST_F(ChatSend, EnterSendsAtMostOnceIn800Ms) {
   Enter();
   Type("三");
   Enter();
-  EXPECT_EQ(form().Chat.Text(), "");
+  EXPECT_EQ(ui().Chat.Text(), "");
   Type("四");
-  form().AnNiu[0].Click();
+  ui().AnNiu[0].Click();
   sent = ChatSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(social::ReadChatRecord(sent[0]).chatBody, "玩家说道： 四");
@@ -98,8 +98,8 @@ TEST_F(ChatSend, EmptyAndSpaceOnlyLinesSendNothing) {
   Sent();
   for (const char* box : {"", "   "}) {
     Type(box);
-    form().AnNiu[0].Click();
-    EXPECT_EQ(form().Chat.Text(), "") << '"' << box << '"';
+    ui().AnNiu[0].Click();
+    EXPECT_EQ(ui().Chat.Text(), "") << '"' << box << '"';
   }
   EXPECT_TRUE(ChatSent().empty());
 }
@@ -109,12 +109,12 @@ TEST_F(ChatSend, APortraitClickMakesTheLinePrivateWhereverThePrefixStands) {
   Sent();
   const std::string toEast = social::PrivatePrefix("东"), toWest = social::PrivatePrefix("西");
   Type("嗯");
-  form().Tou[1].Click();
-  EXPECT_EQ(form().Chat.Text(), toEast + "嗯");
-  EXPECT_EQ(form().Chat.SelStart(), 7);  // at the end
-  form().Tou[3].Click();                 // the second replaces the first
-  EXPECT_EQ(form().Chat.Text(), toWest + "嗯");
-  form().Tou[0].Click();  // the own portrait changes nothing
+  ui().Tou[1].Click();
+  EXPECT_EQ(ui().Chat.Text(), toEast + "嗯");
+  EXPECT_EQ(ui().Chat.SelStart(), 7);  // at the end
+  ui().Tou[3].Click();                 // the second replaces the first
+  EXPECT_EQ(ui().Chat.Text(), toWest + "嗯");
+  ui().Tou[0].Click();  // the own portrait changes nothing
   EXPECT_EQ(client.social.chatReplyPrefix, toWest);
 
   Type("好的，" + toWest + "你好");  // typed before the prefix too: nothing is lost
@@ -127,12 +127,12 @@ TEST_F(ChatSend, APortraitClickMakesTheLinePrivateWhereverThePrefixStands) {
   EXPECT_EQ(client.social.chatReplyPrefix, "");
 
   // The prefix alone sends nothing and stays the prefix; a box without it goes to everyone.
-  form().Tou[2].Click();
+  ui().Tou[2].Click();
   clock.Advance(1000);
   Enter();
   EXPECT_EQ(client.social.chatReplyPrefix, social::PrivatePrefix("北"));
   Type("大家好");
-  form().AnNiu[0].Click();
+  ui().AnNiu[0].Click();
   sent = ChatSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(social::ReadChatRecord(sent[0]).chatTarget, 0);
@@ -145,17 +145,17 @@ TEST_F(ChatSend, WatchModeTakesOnlyTheButtonAndOfflineNothingGoes) {
   client.session.cmdLine.watchMode = true;
   Type("看");
   Enter();
-  EXPECT_EQ(form().Chat.Text(), "看");
-  form().AnNiu[0].Click();
+  EXPECT_EQ(ui().Chat.Text(), "看");
+  ui().AnNiu[0].Click();
   EXPECT_EQ(ChatSent().size(), 1u);
 
   client.session.cmdLine.watchMode = false;
   client.session.isOnline = false;
   Type("离线");
   Enter();
-  form().AnNiu[0].Click();
-  form().Tou[1].Click();
-  EXPECT_EQ(form().Chat.Text(), "离线");
+  ui().AnNiu[0].Click();
+  ui().Tou[1].Click();
+  EXPECT_EQ(ui().Chat.Text(), "离线");
   EXPECT_TRUE(ChatSent().empty());
 }
 
@@ -168,9 +168,9 @@ TEST_F(ChatSend, TheTextIsCutAt100Characters) {
   Sent();
   // Public: the nickname and 说道： take six of the 100, so the end of the line is lost.
   Type(hundred);
-  form().AnNiu[0].Click();
+  ui().AnNiu[0].Click();
   // A private phrase goes alone: 100 double-byte characters fill bytes 16 to 215.
-  form().Tou[1].Click();
+  ui().Tou[1].Click();
   chat().huifu.List1().SetListIndex(0);
   chat().huifu.List1().DblClick();
   const auto sent = ChatSent();
@@ -189,10 +189,10 @@ TEST_F(ChatSend, AKeyInTheChatBoxClearsALogOfMoreThan100Lines) {
   ASSERT_TRUE(SitDown());
   platform::ListBox& log = chat().Talk.Text1();
   for (int i = 0; i < 100; ++i) log.AddItem("行");
-  QTest::keyClick(form().Chat.Widget(), Qt::Key_A);
+  QTest::keyClick(ui().Chat.Widget(), Qt::Key_A);
   EXPECT_EQ(log.ListCount(), 100);
   log.AddItem("行");
-  QTest::keyClick(form().Chat.Widget(), Qt::Key_A);
+  QTest::keyClick(ui().Chat.Widget(), Qt::Key_A);
   EXPECT_EQ(log.ListCount(), 0);
 }
 
@@ -205,14 +205,14 @@ TEST_F(QuickPhrases, PrivateWithThePrefixAndNeverHeldBack) {
   client.session.cmdLine.watchMode = true;
   Type("你好");
   Enter();  // not sent in watch mode, but the phrase does not care about the lock either
-  form().imgword2.Click();
+  ui().imgword2.Click();
   EXPECT_TRUE(chat().huifu.Visible());
-  form().Tou[2].Click();
+  ui().Tou[2].Click();
   platform::ListBox& list = chat().huifu.List1();
   list.SetListIndex(0);
   list.DblClick();
   EXPECT_FALSE(chat().huifu.Visible());
-  EXPECT_EQ(form().Chat.Text(), "");
+  EXPECT_EQ(ui().Chat.Text(), "");
   EXPECT_EQ(client.social.chatReplyPrefix, "");
   const auto sent = ChatSent();
   ASSERT_EQ(sent.size(), 1u);
@@ -225,11 +225,11 @@ TEST_F(QuickPhrases, PrivateWithThePrefixAndNeverHeldBack) {
 TEST_F(QuickPhrases, NoChatIniNoPhrasesAndNoSelectionNothingSent) {
   ASSERT_TRUE(SitDown());
   Sent();
-  form().imgword2.Click();
+  ui().imgword2.Click();
   platform::ListBox& list = chat().huifu.List1();
   EXPECT_EQ(list.ListCount(), 0);
   list.DblClick();
-  form().imgword2.Click();  // the second click closes it
+  ui().imgword2.Click();  // the second click closes it
   EXPECT_FALSE(chat().huifu.Visible());
   EXPECT_TRUE(ChatSent().empty());
 }
@@ -240,7 +240,7 @@ TEST_F(Emoticons, GoldIntervalEmptySquaresAndThePrefix) {
   ASSERT_TRUE(SitDown());
   Sent();
   social::EmoticonPicker& picker = chat().frmBiaoqing;
-  form().imgword1.Click();
+  ui().imgword1.Click();
   ASSERT_TRUE(picker.Visible());
 
   client.dispatch.Detail[0].gold = 999.5;
@@ -254,8 +254,8 @@ TEST_F(Emoticons, GoldIntervalEmptySquaresAndThePrefix) {
   const uint32_t first = clock.TickMs();
   picker.ucAni_DBQ(2).Click();
   EXPECT_FALSE(picker.Visible());
-  EXPECT_TRUE(form().ucAni_BBQS[0].Visible()) << "the own emoticon shows at once";
-  EXPECT_GT(form().ucAni_BBQS[0].FrameCount(), 0);
+  EXPECT_TRUE(ui().ucAni_BBQS[0].Visible()) << "the own emoticon shows at once";
+  EXPECT_GT(ui().ucAni_BBQS[0].FrameCount(), 0);
   auto sent = ChatSent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][15], 3);
@@ -264,7 +264,7 @@ TEST_F(Emoticons, GoldIntervalEmptySquaresAndThePrefix) {
   picker.ucAni_DBQ(0).Click();
   clock.Advance(1);  // 7000 ms after it: sent
   ASSERT_EQ(clock.TickMs() - first, 7000u);
-  form().Tou[3].Click();
+  ui().Tou[3].Click();
   picker.ucAni_DBQ(0).Click();
   sent = ChatSent();
   ASSERT_EQ(sent.size(), 1u);
@@ -283,7 +283,7 @@ TEST_F(Emoticons, GoldIntervalEmptySquaresAndThePrefix) {
 TEST_F(Emoticons, ThePickerPagesThroughEighteen) {
   ASSERT_TRUE(SitDown());
   social::EmoticonPicker& picker = chat().frmBiaoqing;
-  form().imgword1.Click();
+  ui().imgword1.Click();
   EXPECT_EQ(picker.Lbl_Dcp().Caption(), "1");
   EXPECT_FALSE(picker.Cmd_Dpp().Enabled());
   picker.Cmd_Dnp().Click();
@@ -299,11 +299,11 @@ TEST_F(Emoticons, ThePickerPagesThroughEighteen) {
 
   // A second click on the button closes it; opened again it shows the page it had. Opening it
   // hides the chat log and the phrase window.
-  form().imgword1.Click();
+  ui().imgword1.Click();
   EXPECT_FALSE(picker.Visible());
   chat().ToggleChatLog();
-  form().imgword2.Click();
-  form().imgword1.Click();
+  ui().imgword2.Click();
+  ui().imgword1.Click();
   EXPECT_TRUE(picker.Visible());
   EXPECT_FALSE(chat().Talk.Visible());
   EXPECT_FALSE(chat().huifu.Visible());
@@ -320,7 +320,7 @@ TEST_F(Emoticons, ThePickerPagesThroughEighteen) {
 TEST_F(Emoticons, AClosedPickersAnimationsStopAndResume) {
   ASSERT_TRUE(SitDown());
   social::EmoticonPicker& picker = chat().frmBiaoqing;
-  form().imgword1.Click();
+  ui().imgword1.Click();
   ASSERT_TRUE(picker.Visible());
   clock.Advance(100);  // past the deferred decoding: the frame timers run
   int fired = 0;
@@ -340,7 +340,7 @@ TEST_F(Emoticons, AClosedPickersAnimationsStopAndResume) {
   EXPECT_GE(fired, 8 * 5) << "each animation steps several times a second";
   const std::vector<int> shown = frames();
 
-  form().imgword1.Click();
+  ui().imgword1.Click();
   ASSERT_FALSE(picker.Visible());
   fired = 0;
   clock.Advance(1000);
@@ -351,7 +351,7 @@ TEST_F(Emoticons, AClosedPickersAnimationsStopAndResume) {
   }
   EXPECT_EQ(frames(), shown);
 
-  form().imgword1.Click();
+  ui().imgword1.Click();
   ASSERT_TRUE(picker.Visible());
   for (int i = 0; i < 8; ++i) EXPECT_EQ(picker.ucAni_DBQ(i).Action(), 1) << i;
   EXPECT_EQ(frames(), shown);

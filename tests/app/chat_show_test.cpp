@@ -91,12 +91,12 @@ TEST_F(ChatShow, APhraseShowsInTheSendersBubbleAndSpeaksInTheSendersVoice) {
 TEST_F(ChatShow, EmoticonsShowAtTheSendersSeatAndGo60TicksAfterTheLatest) {
   ASSERT_TRUE(SitDown());
   Receive({2, kChatEmoticon, 0, 18, "", "bot3", 0, 0});
-  uikit::UcAniGif& west = form().ucAni_BBQS[3];
+  uikit::UcAniGif& west = ui().ucAni_BBQS[3];
   EXPECT_TRUE(west.Visible());
   EXPECT_GT(west.FrameCount(), 0);
   EXPECT_EQ(west.Left(), 752);
   EXPECT_EQ(west.Top(), 262);
-  EXPECT_EQ(form().ucAni_BBQS[1].Left(), 197) << "all four placed";
+  EXPECT_EQ(ui().ucAni_BBQS[1].Left(), 197) << "all four placed";
   const size_t logLines = LogLines().size();
   clock.Advance(2950);  // 59 ticks
   EXPECT_GT(west.FrameCount(), 0);
@@ -110,9 +110,9 @@ TEST_F(ChatShow, EmoticonsShowAtTheSendersSeatAndGo60TicksAfterTheLatest) {
   // seat's emoticon, with no cost line.
   Receive({4, kChatEmoticon, 0, 5, "", "player1", 0, 0});
   EXPECT_EQ(LogLines().back(), "您使用动态表情，消耗50金币!");
-  EXPECT_EQ(form().ucAni_BBQS[0].FrameCount(), 0);
+  EXPECT_EQ(ui().ucAni_BBQS[0].FrameCount(), 0);
   Receive({8, kChatEmoticon, 0, 2, "", "player1", 0, 0});
-  EXPECT_GT(form().ucAni_BBQS[1].FrameCount(), 0);
+  EXPECT_GT(ui().ucAni_BBQS[1].FrameCount(), 0);
   EXPECT_EQ(LogLines().size(), logLines + 1);
 }
 
@@ -191,9 +191,9 @@ TEST_F(ChatShow, OverlayBubblesStandWhereTheWindowsWouldAndFadeAlike) {
   }
   platform::Control& window = *windows.Body(3);
   platform::Control& overlay = *overlays.Body(3);
-  EXPECT_EQ(overlay.Parent(), &form().Pic1);
-  EXPECT_DOUBLE_EQ(overlay.Left() * 15, window.Left() - form().Left() - form().Pic1.Left());
-  EXPECT_DOUBLE_EQ(overlay.Top() * 15, window.Top() - form().Top() - form().Pic1.Top());
+  EXPECT_EQ(overlay.Parent(), &ui().Pic1);
+  EXPECT_DOUBLE_EQ(overlay.Left() * 15, window.Left() - form().Left() - ui().Pic1.Left());
+  EXPECT_DOUBLE_EQ(overlay.Top() * 15, window.Top() - form().Top() - ui().Pic1.Top());
   EXPECT_EQ(overlay.Width() * 15, window.Width());
   CheckFade(clock, overlays, 3);
 }
@@ -250,19 +250,19 @@ TEST(BubbleShape, RunsOfTheBubbleToTheLastColumnAndNoBackgroundInside) {
 TEST_F(ChatShow, TheChatLogHidesOnAltThenCAndKeepsItsLast500Lines) {
   ASSERT_TRUE(SitDown());
   social::ChatLogWindow& talk = chat().Talk;
-  form().Lbchat.Click();
+  ui().Lbchat.Click();
   ASSERT_TRUE(talk.Visible());
   platform::ListBox& log = talk.Text1();
   for (int key : {18, 88, 67}) log.KeyDown(key, 0);  // Alt, X, C
   EXPECT_TRUE(talk.Visible());
   for (int key : {18, 67}) log.KeyDown(key, 0);
   EXPECT_FALSE(talk.Visible());
-  form().Sysmsg[1].Click();
+  ui().Sysmsg[1].Click();
   EXPECT_TRUE(talk.Visible());
   talk.Label1().Click();
   EXPECT_FALSE(talk.Visible());
-  form().imgword2.Click();
-  form().AnNiu[1].Click();  // the chat-window button: the log opens, the phrase window hides
+  ui().imgword2.Click();
+  ui().AnNiu[1].Click();  // the chat-window button: the log opens, the phrase window hides
   EXPECT_TRUE(talk.Visible());
   EXPECT_FALSE(chat().huifu.Visible());
 

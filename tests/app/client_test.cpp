@@ -29,12 +29,12 @@ TEST_F(WholeClient, LogsInAndSitsAtTheTableOnFakes) {
   // Seen from seat bit 4: bit 8 sits at relative seat 1, bit 1 opposite, bit 2 at seat 3.
   for (int seat = 0; seat < 4; ++seat) {
     EXPECT_EQ(client.cards.custom[seat].name, kAccounts[seat]) << seat;
-    EXPECT_EQ(client.mainForm->Nid[seat].Caption(), std::string("[] ") + kNames[seat]) << seat;
-    EXPECT_EQ(client.mainForm->Cash[seat].Caption(), "1000金币") << seat;
+    EXPECT_EQ(table::Ui(*client.mainForm).Nid[seat].Caption(), std::string("[] ") + kNames[seat]) << seat;
+    EXPECT_EQ(table::Ui(*client.mainForm).Cash[seat].Caption(), "1000金币") << seat;
   }
   EXPECT_EQ(client.dispatch.SeatedCount, 4);
   EXPECT_TRUE(client.session.cd.readyDone);
-  EXPECT_EQ(client.mainForm->Sysmsg[0].List(0), "游戏将在15秒内开始");
+  EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[0].List(0), "游戏将在15秒内开始");
   EXPECT_EQ(AdPage().navigated, std::vector<std::string>{"http://ad.example/p"});
   EXPECT_EQ(client.table.shufflePageUrl, "http://ad.example/p.gamead");
   EXPECT_TRUE(client.mainForm->Visible());
@@ -77,8 +77,8 @@ TEST_F(WholeClient, TheTableStartLeavesTheKeepAliveTheDealStopsItAPlayerLeavingR
 TEST_F(WholeClient, AWindowTimerRunsOnTheClientsClock) {
   ASSERT_TRUE(Start());
   int ticks = 0;
-  client.mainForm->Timer_ani.OnTimer = [&] { ++ticks; };
-  client.mainForm->Timer_ani.SetEnabled(true);  // 1500 ms
+  table::Ui(*client.mainForm).Timer_ani.OnTimer = [&] { ++ticks; };
+  table::Ui(*client.mainForm).Timer_ani.SetEnabled(true);  // 1500 ms
   clock.Advance(4600);
   EXPECT_EQ(ticks, 3);
 }
@@ -116,17 +116,17 @@ TEST(WholeClientScenario, APlayerLeavesAndTheReadyCountdownSendsTheReady) {
     ASSERT_TRUE(f.SitDown());
     f.socket.Deliver(Tagged(dispatch::WritePlayerReady({true, "bot1"})));
     f.clock.Advance(200);
-    EXPECT_TRUE(f.client.mainForm->OK[1].Visible());
-    EXPECT_FALSE(f.client.mainForm->OK[2].Visible());
+    EXPECT_TRUE(table::Ui(*f.client.mainForm).OK[1].Visible());
+    EXPECT_FALSE(table::Ui(*f.client.mainForm).OK[2].Visible());
 
     f.Sent();
     f.socket.Deliver(Left("bot2", c.tenSeconds));
     f.clock.Advance(100);
     EXPECT_TRUE(f.client.cards.custom[2].name.empty());
-    EXPECT_EQ(f.client.mainForm->Nid[2].Caption(), "");
+    EXPECT_EQ(table::Ui(*f.client.mainForm).Nid[2].Caption(), "");
     EXPECT_EQ(f.client.dispatch.SeatedCount, 3);
     EXPECT_TRUE(f.client.session.cd.readyCountdownOn);
-    EXPECT_TRUE(f.client.mainForm->imgNum.Visible());
+    EXPECT_TRUE(table::Ui(*f.client.mainForm).imgNum.Visible());
     EXPECT_EQ(f.client.session.cd.countdownSecs, c.seconds);
 
     // Nothing but keep-alives until the countdown has run out.
@@ -164,7 +164,7 @@ TEST(WholeClientScenario, ARefusedLoginTellsTheHallAndEnds) {
     EXPECT_EQ(f.hall.posted, std::vector<int32_t>{22});
     EXPECT_EQ(f.hall.calls.back(), "restore");
     EXPECT_EQ(f.shell.ends, 1);
-    EXPECT_EQ(f.client.mainForm->Sysmsg[0].List(0), c.text);
+    EXPECT_EQ(table::Ui(*f.client.mainForm).Sysmsg[0].List(0), c.text);
     EXPECT_FALSE(f.client.session.LoggedIn);
     EXPECT_TRUE(f.Sent().empty());
   }

@@ -12,8 +12,9 @@ using session::Record;
 class Handlers : public WholeClient {
  protected:
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   std::string Ticker(int line) {
-    platform::ListBox& box = form().Sysmsg[line];
+    platform::ListBox& box = ui().Sysmsg[line];
     return box.ListCount() > 0 ? box.List(0) : "";
   }
 };
@@ -40,30 +41,30 @@ TEST_F(Handlers, TheSessionTagRule) {
 
 TEST_F(Handlers, TheCountdownStartsAtThreeAndASecondOneStartsItAgain) {
   ASSERT_TRUE(SitDown());
-  platform::Timer& timer = form().Timer_ani;
+  platform::Timer& timer = ui().Timer_ani;
   Record r = Command(13);
   r[9] = 1;
   Dispatch(r);
   EXPECT_FALSE(client.table.aniPlaying);
-  EXPECT_FALSE(form().Picture_ani[0].Visible());
+  EXPECT_FALSE(ui().Picture_ani[0].Visible());
   EXPECT_FALSE(timer.Enabled());
 
   r[9] = 2;
   Dispatch(r);
   EXPECT_TRUE(client.table.aniPlaying);
-  EXPECT_TRUE(form().Picture_ani[0].Visible());
+  EXPECT_TRUE(ui().Picture_ani[0].Visible());
   EXPECT_TRUE(timer.Enabled());
   EXPECT_EQ(timer.Interval(), 1500);
   EXPECT_EQ(timer.Tag(), "0");
 
   // Midway, as the timer's tick leaves it: the digit 2 showing.
   timer.SetTag("1");
-  form().Picture_ani[0].SetVisible(false);
-  form().Picture_ani[1].SetVisible(true);
+  ui().Picture_ani[0].SetVisible(false);
+  ui().Picture_ani[1].SetVisible(true);
   Dispatch(r);
   EXPECT_EQ(timer.Tag(), "0");
-  EXPECT_TRUE(form().Picture_ani[0].Visible());
-  EXPECT_TRUE(form().Picture_ani[1].Visible());  // until the next tick hides all three
+  EXPECT_TRUE(ui().Picture_ani[0].Visible());
+  EXPECT_TRUE(ui().Picture_ani[1].Visible());  // until the next tick hides all three
 }
 
 TEST_F(Handlers, AnAcceptedLoginReply) {
@@ -75,7 +76,7 @@ TEST_F(Handlers, AnAcceptedLoginReply) {
   client.dispatch.finishText[1] = "头游";
   client.session.HoldLeaveMsg = client.session.holdPropMsg1 = true;
   client.session.HeldPropMsg2[3] = 45;
-  form().Sysmsg[1].AddItem("old");
+  ui().Sysmsg[1].AddItem("old");
   Dispatch(Tagged(dispatch::WriteLoginReply({0, 1, "http://ad.example/p"})));
   EXPECT_TRUE(client.session.isOnline && client.session.LoggedIn);
   EXPECT_TRUE(client.session.TimerKeepAlive.Enabled());
@@ -89,7 +90,7 @@ TEST_F(Handlers, AnAcceptedLoginReply) {
   EXPECT_EQ(client.table.turnSeconds, 0);
   EXPECT_EQ(client.session.cd.timeOut2F1_Num, 2);
   EXPECT_EQ(Ticker(0), "连接服务器成功！");
-  ASSERT_EQ(form().Sysmsg[1].ListCount(), 1);
+  ASSERT_EQ(ui().Sysmsg[1].ListCount(), 1);
   EXPECT_EQ(Ticker(1), "欢迎进入" + client.dispatch.siteAddress);
   EXPECT_EQ(client.dispatch.adPageUrl, "http://ad.example/p");
   EXPECT_EQ(AdPage().navigated, std::vector<std::string>{"http://ad.example/p"});
@@ -99,7 +100,7 @@ TEST_F(Handlers, AnAcceptedLoginReply) {
   client.table.autoTurn = true;
   Dispatch(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
   EXPECT_EQ(client.table.turnSeconds, 2);
-  EXPECT_EQ(form().Sysmsg[0].ListCount(), 1);
+  EXPECT_EQ(ui().Sysmsg[0].ListCount(), 1);
   EXPECT_EQ(client.dispatch.adPageUrl, "");
   EXPECT_EQ(AdPage().navigated.size(), 1u);
   EXPECT_EQ(client.table.shufflePageUrl, "http://ad.example/p.gamead");
@@ -117,10 +118,10 @@ TEST_F(Handlers, AnAcceptedRelogin) {
   Dispatch(Tagged(dispatch::WriteReloginResult(1)));
   EXPECT_TRUE(client.session.isOnline && client.session.slowLeave && client.session.sendPending);
   EXPECT_EQ(Ticker(0), "正在重连服务器，请等待...！");
-  EXPECT_EQ(form().Sysmsg[1].ListCount(), 0);
+  EXPECT_EQ(ui().Sysmsg[1].ListCount(), 0);
   EXPECT_FALSE(client.table.aniPlaying);
-  EXPECT_FALSE(form().Timer_ani.Enabled());
-  EXPECT_FALSE(form().Picture_ani[0].Visible());
+  EXPECT_FALSE(ui().Timer_ani.Enabled());
+  EXPECT_FALSE(ui().Picture_ani[0].Visible());
   EXPECT_EQ(client.dispatch.SessionTag, kTag);  // the relogin result keeps the tag
   EXPECT_EQ(shell.ends, 0);
 }
@@ -168,7 +169,7 @@ TEST_F(Handlers, PlayerInfoWhileTheOwnSeatIsUnknownNeedsSingleSeatBits) {
   EXPECT_EQ(client.cards.custom[0].seat, 0);
   EXPECT_EQ(client.dispatch.SeatedCount, 0);
   EXPECT_EQ(client.dispatch.playerInfoCount, 0);
-  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(form().Nid[seat].Caption(), "") << seat;
+  for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(ui().Nid[seat].Caption(), "") << seat;
 
   Dispatch(Player(kOwnSeat, "玩家", "player1"));
   EXPECT_EQ(client.cards.custom[0].seat, kOwnSeat);
@@ -193,28 +194,28 @@ TEST_F(Handlers, PlayerInfoFillsTheSeatPanelAndThePlayerCard) {
   EXPECT_EQ(client.cards.custom[2].seat, 1);
   EXPECT_EQ(client.dispatch.Detail[2].username, "玩家9");
   EXPECT_EQ(client.dispatch.Detail[2].gold, 65000);
-  EXPECT_EQ(f.Nid[2].Caption(), "[状元] 玩家9");
-  EXPECT_EQ(f.Nid[2].ForeColor(), 0xEE2EB5u);  // 181, 46, 238
-  EXPECT_EQ(f.Cash[2].Caption(), "65000金币");
-  EXPECT_EQ(f.Level[2].Caption(), "高手");
-  EXPECT_TRUE(f.img_vip[2].Visible());
+  EXPECT_EQ(table::Ui(f).Nid[2].Caption(), "[状元] 玩家9");
+  EXPECT_EQ(table::Ui(f).Nid[2].ForeColor(), 0xEE2EB5u);  // 181, 46, 238
+  EXPECT_EQ(table::Ui(f).Cash[2].Caption(), "65000金币");
+  EXPECT_EQ(table::Ui(f).Level[2].Caption(), "高手");
+  EXPECT_TRUE(table::Ui(f).img_vip[2].Visible());
   EXPECT_TRUE(client.economy.vipAnimOn);
   EXPECT_EQ(client.economy.vipFrame[2], 1);
-  EXPECT_TRUE(f.OK[2].Visible());
-  EXPECT_EQ(f.lbl_score[2].Caption(), "1200");
-  EXPECT_EQ(f.lbl_sort[2].Caption(), "3");
+  EXPECT_TRUE(table::Ui(f).OK[2].Visible());
+  EXPECT_EQ(table::Ui(f).lbl_score[2].Caption(), "1200");
+  EXPECT_EQ(table::Ui(f).lbl_sort[2].Caption(), "3");
   EXPECT_EQ(client.dispatch.seatAvatar[2].name, "玩家9");
   EXPECT_EQ(client.dispatch.seatAvatar[2].PicIndex, "12");
   EXPECT_EQ(client.cards.seatWealth[2], 3);
-  EXPECT_EQ(f.lbwealth.Caption(), "3");
-  EXPECT_TRUE(f.lbwealth.Visible() && f.Imgwealth.Visible());
+  EXPECT_EQ(table::Ui(f).lbwealth.Caption(), "3");
+  EXPECT_TRUE(table::Ui(f).lbwealth.Visible() && table::Ui(f).Imgwealth.Visible());
   EXPECT_EQ(client.dispatch.SeatedCount, 5);  // every record counts, a filled seat too
 
   // A VIP level outside 1..6 hides the badge; outside 0..6 the colour stays.
   info.detail.vip = 9;
   Dispatch(Tagged(dispatch::WritePlayerInfo(info)));
-  EXPECT_FALSE(f.img_vip[2].Visible());
-  EXPECT_EQ(f.Nid[2].ForeColor(), 0xEE2EB5u);
+  EXPECT_FALSE(table::Ui(f).img_vip[2].Visible());
+  EXPECT_EQ(table::Ui(f).Nid[2].ForeColor(), 0xEE2EB5u);
 }
 
 TEST_F(Handlers, PlayerInfoAndThePlugIn) {
@@ -309,16 +310,16 @@ TEST_F(Handlers, PlayerReadyMarks) {
   ASSERT_TRUE(SitDown());
   client.session.cd.readyDone = false;
   Dispatch(Tagged(dispatch::WritePlayerReady({false, "bot1"})));
-  EXPECT_FALSE(form().OK[1].Visible());
-  form().Nid[3].SetCaption("");  // a seat without a name label shows nothing
+  EXPECT_FALSE(ui().OK[1].Visible());
+  ui().Nid[3].SetCaption("");  // a seat without a name label shows nothing
   Dispatch(Tagged(dispatch::WritePlayerReady({true, "bot3"})));
-  EXPECT_FALSE(form().OK[3].Visible());
+  EXPECT_FALSE(ui().OK[3].Visible());
   Dispatch(Tagged(dispatch::WritePlayerReady({true, "bot1"})));
-  EXPECT_TRUE(form().OK[1].Visible());
+  EXPECT_TRUE(ui().OK[1].Visible());
   EXPECT_FALSE(client.session.cd.readyDone);
   // Seats 1 and 2 ready before the first hand: the table is readied, by any ready record.
   Dispatch(Tagged(dispatch::WritePlayerReady({true, "bot2"})));
-  EXPECT_TRUE(form().OK[2].Visible());
+  EXPECT_TRUE(ui().OK[2].Visible());
   EXPECT_TRUE(client.session.cd.readyDone);
 }
 
@@ -332,13 +333,13 @@ TEST_F(Handlers, PlayerLeftEmptiesTheSeatAndShowsTheKeptNotice) {
   client.dispatch.Detail[1].dialect = "7";
   client.dispatch.pendingNotice = "一条通知";
   client.dispatch.pendingNoticeOn = 1;
-  form().OK[1].SetVisible(true);
+  ui().OK[1].SetVisible(true);
   Dispatch(Left("bot1"));
 
   EXPECT_EQ(client.cards.custom[1].name, "");
-  EXPECT_EQ(form().Nid[1].Caption(), "");
-  EXPECT_EQ(form().Cash[1].Caption(), "");
-  EXPECT_FALSE(form().OK[1].Visible());
+  EXPECT_EQ(ui().Nid[1].Caption(), "");
+  EXPECT_EQ(ui().Cash[1].Caption(), "");
+  EXPECT_FALSE(ui().OK[1].Visible());
   const dispatch::PlayerDetail& d = client.dispatch.Detail[1];
   EXPECT_EQ(d.username, "");
   EXPECT_EQ(d.gold, 0);
@@ -348,8 +349,8 @@ TEST_F(Handlers, PlayerLeftEmptiesTheSeatAndShowsTheKeptNotice) {
   EXPECT_EQ(client.dispatch.SeatedCount, 3);
   EXPECT_EQ(plugin.calls, (std::vector<std::string>{"ClearUser 1", "ClearUser 1"}));
   EXPECT_EQ(client.cards.seatWealth[1], 0);
-  EXPECT_EQ(form().lbwealth.Caption(), "2");
-  EXPECT_TRUE(form().lbwealth.Visible());
+  EXPECT_EQ(ui().lbwealth.Caption(), "2");
+  EXPECT_TRUE(ui().lbwealth.Visible());
   // The leave line, then the kept notice rotates into the ticker.
   EXPECT_EQ(Ticker(0), "东退出了游戏 9:5:30");
   EXPECT_EQ(Ticker(1), "一条通知");

@@ -27,6 +27,7 @@ class Focus : public WholeClient {
     ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitMs));
   }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
 
   // The window that holds the X server's input focus, once the server has handled every
   // request sent so far (the reply comes after them); nullptr for a window not ours.
@@ -70,8 +71,8 @@ TEST_F(Focus, TheSeatCardLeavesEscAndTypingToTheTable) {
   table::InfoCard& card = *client.Information;
 
   // Esc on the table, with a seat's card up: the exit dialog opens.
-  form().Pic1.SetFocus();
-  Hover(form().Tou[1]);
+  ui().Pic1.SetFocus();
+  Hover(ui().Tou[1]);
   ASSERT_TRUE(card.Visible());
   ASSERT_TRUE(OnScreen(card.Form()));
   EXPECT_EQ(FocusedWindow(), main);
@@ -85,14 +86,14 @@ TEST_F(Focus, TheSeatCardLeavesEscAndTypingToTheTable) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitMs));
 
   // Typing in the chat box, with another seat's card up: the letters land in the box.
-  form().Chat.SetFocus();
-  Hover(form().Nid[2]);
+  ui().Chat.SetFocus();
+  Hover(ui().Nid[2]);
   ASSERT_TRUE(card.Visible());
   ASSERT_TRUE(OnScreen(card.Form()));
   EXPECT_EQ(FocusedWindow(), main);
   Type(Qt::Key_A, 'a');
   Type(Qt::Key_B, 'b');
-  EXPECT_EQ(form().Chat.Text(), "ab");
+  EXPECT_EQ(ui().Chat.Text(), "ab");
 }
 
 }  // namespace

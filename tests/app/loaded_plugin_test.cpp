@@ -28,6 +28,8 @@ class LoadedPlugin : public ::testing::Test, RealLoader, public ClientOnFakes {
   LoadedPlugin() : ClientOnFakes(TestDataFolder(), LUODUI_PROGRAM_DIR, &loader) {}
 
   table::MainForm& form() { return *client.mainForm; }
+
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   // Seated with the library's plug-in running with chests; its earlier calls read.
   bool SitDownWithPlugin() {
     const bool seated = SitDown(kPluginLine) && client.economy.PropState == 2;
@@ -53,14 +55,14 @@ TEST_F(LoadedPlugin, TheTablesCallsReachItOnlyWhileItRuns) {
     std::function<void()> act;
     std::string call;
   } cases[] = {
-      {"F2 in the chat box", [&] { form().Chat.KeyDown(kF2, 0); }, "SetKeyDown 113\n"},
+      {"F2 in the chat box", [&] { ui().Chat.KeyDown(kF2, 0); }, "SetKeyDown 113\n"},
       {"F5 on the main window", [&] { form().KeyDown(kF5, 0); }, "SetKeyDown 116\n"},
-      {"Esc on the table", [&] { form().Pic1.KeyDown(kEsc, 0); }, "setbankstate 2\n"},
-      {"the score button", [&] { form().AnNiu[kScoreButton].Click(); }, "setbankstate 2\n"},
+      {"Esc on the table", [&] { ui().Pic1.KeyDown(kEsc, 0); }, "setbankstate 2\n"},
+      {"the score button", [&] { ui().AnNiu[kScoreButton].Click(); }, "setbankstate 2\n"},
       {"the table's move with a seat's video open",
        [&] {
          client.economy.videoSeat = 2;
-         form().Pic1.MouseMove(0, 0, 1, 1);
+         ui().Pic1.MouseMove(0, 0, 1, 1);
        },
        "ShowQxVideo 1 0\n"},
   };

@@ -15,10 +15,11 @@ constexpr int kEsc = 27, kF1 = 112, kF2 = 113, kF5 = 116, kAlt = 18, kC = 67;
 class TableControls : public WholeClient {
  protected:
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   session::ExitDialogs& dialogs() { return *client.dialogs; }
   bool ExitShown() { return dialogs().exitForm() && dialogs().exitForm()->Visible(); }
   platform::Control& Panel(table::EconomyPanel p) { return client.economyPort->Panel(p); }
-  void Key(int keyCode) { form().Pic1.KeyDown(keyCode, 0); }
+  void Key(int keyCode) { ui().Pic1.KeyDown(keyCode, 0); }
   // The records queued for the server and not sent yet, and those sent, keep-alives left out.
   int ReadyRecords() {
     int n = 0;
@@ -55,7 +56,7 @@ TEST_F(TableControls, TheExitDialogsMessageFollowsTheTable) {
       if (esc) {
         Key(kEsc);
       } else {
-        form().AnNiu[8].Click();
+        ui().AnNiu[8].Click();
       }
       ASSERT_TRUE(ExitShown()) << c.what;
       EXPECT_EQ(dialogs().ExitPictureShown(), c.picture) << c.what;
@@ -63,7 +64,7 @@ TEST_F(TableControls, TheExitDialogsMessageFollowsTheTable) {
       if (esc) {
         Key(kEsc);
       } else {
-        form().AnNiu[8].Click();
+        ui().AnNiu[8].Click();
       }
       EXPECT_FALSE(ExitShown()) << c.what;
       dialogs().exitForm()->SetTopMost(false);
@@ -137,7 +138,7 @@ TEST_F(TableControls, F1HidesTheGameAndTheHall) {
   Dispatch(Player(8, kNames[1], kAccounts[1]));  // started again
   ASSERT_GT(client.economy.PropState, 0);
   Key(kF1);
-  form().Chat.KeyDown(kF2, 0);
+  ui().Chat.KeyDown(kF2, 0);
   form().KeyDown(kF2, 0);
   client.social.chatHasFocus = true;
   form().KeyDown(kF2, 0);
@@ -152,15 +153,15 @@ TEST_F(TableControls, StartPressedTwice) {
   client.table.AnNiuUsed[2] = false;
   client.session.cd.readyCountdownOn = true;
   Sent();
-  form().AnNiu[2].Click();
+  ui().AnNiu[2].Click();
   EXPECT_TRUE(client.table.AnNiuUsed[2] && client.table.readyPressed);
   EXPECT_FALSE(client.table.showStartButton);
   EXPECT_FALSE(client.session.cd.readyCountdownOn);
-  EXPECT_TRUE(form().OK[0].Visible());
+  EXPECT_TRUE(ui().OK[0].Visible());
   EXPECT_TRUE(client.session.cd.readyDone);
   clock.Advance(2100);  // the after-hand skip readies 2 s after the press
   EXPECT_EQ(ReadyRecords(), 1);
-  form().AnNiu[2].Click();
+  ui().AnNiu[2].Click();
   clock.Advance(2100);
   EXPECT_EQ(ReadyRecords(), 0);
 }
@@ -170,7 +171,7 @@ TEST_F(TableControls, StartWithTheSocketDownGoesBackToTheHall) {
   client.table.AnNiuUsed[2] = false;
   socket.state = platform::Socket::kClosed;  // lost between hands
   Sent();
-  form().AnNiu[2].Click();
+  ui().AnNiu[2].Click();
   EXPECT_EQ(hall.calls.back(), "restore");
   EXPECT_EQ(form().WindowState(), 1);
   EXPECT_EQ(client.cards.custom[1].name, "");  // the client reset
@@ -184,7 +185,7 @@ TEST_F(TableControls, StartAfterTheConnectionLostDialogResetsThenReadies) {
   client.table.AnNiuUsed[2] = false;
   client.session.restartPending = true;
   client.dialogs->ShowOtherExit("重连失败，请检查您的网络！");
-  form().AnNiu[2].Click();
+  ui().AnNiu[2].Click();
   QCoreApplication::processEvents();
   EXPECT_FALSE(client.session.restartPending);
   EXPECT_EQ(client.dialogs->otherExitForm(), nullptr);
@@ -200,23 +201,23 @@ TEST_F(TableControls, StartAfterTheConnectionLostDialogResetsThenReadies) {
 TEST_F(TableControls, SettingsScoresHistoryAndRulesToggle) {
   ASSERT_TRUE(SitDown());
   for (int button : {3, 5, 6, 7}) {
-    form().AnNiu[button].Click();
+    ui().AnNiu[button].Click();
     platform::Form* w = button == 3   ? client.sideWindows.Window(table::SideWindow::kVosSet, false)
                         : button == 5 ? &client.scoreWindows->Score
                         : button == 6 ? &client.scoreWindows->Hero
                                       : &client.rule->Form();
     ASSERT_NE(w, nullptr) << button;
     EXPECT_TRUE(w->Visible()) << button;
-    form().AnNiu[button].Click();
+    ui().AnNiu[button].Click();
     EXPECT_FALSE(w->Visible()) << button;
   }
   // The settings window stands at the table's bottom right, 1700 twips up.
-  form().AnNiu[3].Click();
+  ui().AnNiu[3].Click();
   platform::Form& vos = *client.sideWindows.Window(table::SideWindow::kVosSet, false);
   EXPECT_DOUBLE_EQ(vos.Left() + vos.Width(),
-                   form().Left() + form().Pic1.Left() + form().Pic1.Width());
+                   form().Left() + ui().Pic1.Left() + ui().Pic1.Width());
   EXPECT_DOUBLE_EQ(vos.Top() + vos.Height(),
-                   form().Top() + form().Pic1.Top() + form().Pic1.Height() - 1700);
+                   form().Top() + ui().Pic1.Top() + ui().Pic1.Height() - 1700);
 }
 
 // The button's own moves light it once; the table's move puts the normal picture back, the
@@ -225,9 +226,9 @@ TEST_F(TableControls, HoverPicturesAndTheTablesReset) {
   ASSERT_TRUE(SitDown());
   const uikit::PicIds& ids = client.picIds;
   auto shows = [&](int button, const std::string& entry) {
-    platform::Image scratch(form().Pic1);
+    platform::Image scratch(ui().Pic1);
     form().LoadGifRes(uikit::PicNumber(entry), scratch);
-    return form().AnNiu[button].GetPicture() == scratch.GetPicture();
+    return ui().AnNiu[button].GetPicture() == scratch.GetPicture();
   };
   const struct {
     int16_t handNo;
@@ -237,19 +238,19 @@ TEST_F(TableControls, HoverPicturesAndTheTablesReset) {
   for (const auto& c : cases) {
     client.hand.handNo = c.handNo;
     client.table.showStartButton = c.showStart;
-    form().AnNiu[2].MouseMove(0, 0, 1, 1);
+    ui().AnNiu[2].MouseMove(0, 0, 1, 1);
     EXPECT_TRUE(shows(2, ids.MainButtonPicId[c.normal + 1]));
-    form().AnNiu[2].MouseDown(1, 0, 1, 1);
+    ui().AnNiu[2].MouseDown(1, 0, 1, 1);
     EXPECT_TRUE(shows(2, ids.FlatButtonPicId[c.normal == 4 ? 9 : 2]));
-    form().AnNiu[2].MouseUp(1, 0, 1, 1);
+    ui().AnNiu[2].MouseUp(1, 0, 1, 1);
     EXPECT_TRUE(shows(2, ids.MainButtonPicId[c.normal + 1]));
-    form().Pic1.MouseMove(0, 0, 5, 5);
+    ui().Pic1.MouseMove(0, 0, 5, 5);
     EXPECT_FALSE(client.table.AnNiuHover[2]);
     EXPECT_TRUE(shows(2, ids.MainButtonPicId[c.normal]));
   }
   // Sort buttons keep their selected picture; the play button its own.
   client.table.opButtonLit = {true, true, true, true, true, true, true, true};
-  form().Pic1.MouseMove(0, 0, 6, 6);
+  ui().Pic1.MouseMove(0, 0, 6, 6);
   EXPECT_EQ(client.table.opButtonLit,
             (std::array<bool, 8>{false, false, false, false, true, true, true, false}));
 }
@@ -260,20 +261,20 @@ TEST_F(TableControls, MovesPutTheBottomButtonsBack) {
   ASSERT_TRUE(SitDown());
   auto light = [&] {
     for (platform::Image* b :
-         {&form().Bank, &form().ImgJadeExch, &form().imgword1, &form().imgword2}) {
+         {&ui().Bank, &ui().ImgJadeExch, &ui().imgword1, &ui().imgword2}) {
       b->MouseMove(0, 0, 1, 1);
     }
   };
   auto lit = [&] {
-    return std::array<bool, 4>{client.economy.bankHover, form().ImgJadeExch.Tag() == "1",
-                               form().imgword1.Tag() == "1", form().imgword2.Tag() == "1"};
+    return std::array<bool, 4>{client.economy.bankHover, ui().ImgJadeExch.Tag() == "1",
+                               ui().imgword1.Tag() == "1", ui().imgword2.Tag() == "1"};
   };
   light();
   ASSERT_EQ(lit(), (std::array<bool, 4>{true, true, true, true}));
-  form().Pic1.MouseMove(0, 0, 5, 5);
+  ui().Pic1.MouseMove(0, 0, 5, 5);
   EXPECT_EQ(lit(), (std::array<bool, 4>{false, false, true, true}));
   light();
-  form().imgLocation.MouseMove(0, 0, 5, 5);
+  ui().imgLocation.MouseMove(0, 0, 5, 5);
   EXPECT_EQ(lit(), (std::array<bool, 4>{false, false, false, false}));
 }
 
@@ -283,25 +284,25 @@ TEST_F(TableControls, ClicksOnTheTableCloseWindows) {
   social::Chat& chat = *client.chat;
   economy::ExchangeShop& shop = client.economyCalls->Shop();
   auto open = [&] {
-    form().AnNiu[7].Click();  // rules
-    form().AnNiu[3].Click();  // settings
-    form().AnNiu[1].Click();  // chat log
+    ui().AnNiu[7].Click();  // rules
+    ui().AnNiu[3].Click();  // settings
+    ui().AnNiu[1].Click();  // chat log
     Key(kEsc);                // exit dialog
     Panel(table::EconomyPanel::kPic_chipinfo).SetVisible(true);
-    form().img_vipshow.SetVisible(true);
+    ui().img_vipshow.SetVisible(true);
     shop.SetVisible(true);
     chat.frmBiaoqing.Form().Show();
   };
   platform::Form& vos = *client.sideWindows.Window(table::SideWindow::kVosSet, true);
   open();
-  form().Pic1.MouseDown(platform::kRightButton, 0, 5, 5);
+  ui().Pic1.MouseDown(platform::kRightButton, 0, 5, 5);
   EXPECT_FALSE(vos.Visible() || chat.Talk.Visible());
   EXPECT_TRUE(client.rule->Visible() && ExitShown());
   EXPECT_TRUE(Panel(table::EconomyPanel::kPic_chipinfo).Visible());
   EXPECT_TRUE(shop.Visible() && chat.frmBiaoqing.Visible());
-  form().Pic1.MouseDown(platform::kLeftButton, 0, 5, 5);
-  form().Pic1.Click();
-  EXPECT_FALSE(client.rule->Visible() || ExitShown() || form().img_vipshow.Visible());
+  ui().Pic1.MouseDown(platform::kLeftButton, 0, 5, 5);
+  ui().Pic1.Click();
+  EXPECT_FALSE(client.rule->Visible() || ExitShown() || ui().img_vipshow.Visible());
   EXPECT_FALSE(Panel(table::EconomyPanel::kPic_chipinfo).Visible());
   EXPECT_FALSE(shop.Visible() || chat.frmBiaoqing.Visible());
 }
@@ -324,18 +325,18 @@ TEST_F(TableControls, TheTitleBarHidesTheChatWindows) {
     std::function<void()> act;
     bool talk, huifu, vos;  // still shown
   } cases[] = {
-      {"a right press on the drag area", [&] { press(form().LbMove, Qt::RightButton); }, true,
+      {"a right press on the drag area", [&] { press(ui().LbMove, Qt::RightButton); }, true,
        true, true},
       {"a left press during auto-play",
        [&] {
          client.table.autoPlayOn = true;
-         press(form().LbMove, Qt::LeftButton);
+         press(ui().LbMove, Qt::LeftButton);
          client.table.autoPlayOn = false;
        },
        true, true, true},
-      {"a left press on the drag area", [&] { press(form().LbMove, Qt::LeftButton); }, false,
+      {"a left press on the drag area", [&] { press(ui().LbMove, Qt::LeftButton); }, false,
        false, true},
-      {"the minimise button", [&] { press(form().ImgMin[0], Qt::LeftButton); }, false, false,
+      {"the minimise button", [&] { press(ui().ImgMin[0], Qt::LeftButton); }, false, false,
        false},
   };
   for (const Case& c : cases) {
@@ -364,7 +365,7 @@ TEST_F(TableControls, TheTablesMoveClosesAVideoWindow) {
     if (!pluginOn) client.economyCalls->ExitGameDll(0);
     client.economy.videoSeat = 3;
     client.economy.ownVideoShown = true;
-    form().Pic1.MouseMove(0, 0, 1, 1);
+    ui().Pic1.MouseMove(0, 0, 1, 1);
     EXPECT_EQ(client.economy.videoSeat, 0);
     EXPECT_FALSE(client.economy.ownVideoShown);
   }
@@ -379,7 +380,7 @@ class SurfaceOnAHand : public hand_test::HandTable {
     Queued();
   }
   void GiveTurn() { client.hand.ownTurn = client.hand.myTurn = true; }
-  void RightPress() { form().Pic1.MouseDown(platform::kRightButton, 0, 5, 5); }
+  void RightPress() { ui().Pic1.MouseDown(platform::kRightButton, 0, 5, 5); }
   // The play records queued: "pass", or "play" with the card count.
   std::vector<std::string> Plays() {
     std::vector<std::string> out;
@@ -419,14 +420,14 @@ TEST_F(SurfaceOnAHand, ARightPressInTheOwnTurnPlaysOrPasses) {
 
 TEST_F(SurfaceOnAHand, InTheTributePhaseARightPressGivesTheCardAndALeftPressHidesTheWait) {
   int given = 0;
-  form().imggong.Click = [&] { ++given; };
+  ui().imggong.Click = [&] { ++given; };
   client.hand.tributePhase = true;
   for (bool pay : {true, false}) {
     client.hand.payTributeTurn = pay;
     client.hand.returnTributeTurn = !pay;
-    form().imgdedai.SetVisible(true);
-    form().Pic1.MouseDown(platform::kLeftButton, 0, 5, 5);
-    EXPECT_EQ(form().imgdedai.Visible(), !pay);
+    ui().imgdedai.SetVisible(true);
+    ui().Pic1.MouseDown(platform::kLeftButton, 0, 5, 5);
+    EXPECT_EQ(ui().imgdedai.Visible(), !pay);
     RightPress();
   }
   EXPECT_EQ(given, 2);
@@ -437,40 +438,40 @@ TEST_F(SurfaceOnAHand, InTheTributePhaseARightPressGivesTheCardAndALeftPressHide
 
 TEST_F(SurfaceOnAHand, AutoPlayOnlyInAHandAndItsOverlayOnlyWithCardsLeft) {
   client.hand.InGame = false;
-  form().AnNiu[4].Click();
+  ui().AnNiu[4].Click();
   EXPECT_FALSE(client.table.autoPlayOn || client.table.autoTurn);
   client.hand.InGame = true;
-  form().AnNiu[4].Click();
+  ui().AnNiu[4].Click();
   EXPECT_TRUE(client.table.autoPlayOn && client.table.autoTurn && client.table.hiddenPlay &&
               client.table.restoreAtHandEnd);
   EXPECT_EQ(client.table.turnSeconds, 1);
   EXPECT_TRUE(client.frmTuoGuan->Visible());
-  EXPECT_FALSE(form().cardImage0[own().cards[0].ind].Enabled());
+  EXPECT_FALSE(ui().cardImage0[own().cards[0].ind].Enabled());
   client.frmTuoGuan->Hide();
   own().sum = 0;
-  form().AnNiu[4].Click();
+  ui().AnNiu[4].Click();
   EXPECT_FALSE(client.frmTuoGuan->Visible());
 }
 
 // A drag left pending is put back in full by the table's move: the row laid out again.
 TEST_F(SurfaceOnAHand, TheTablesMovePutsAPendingDragBack) {
   const int element = own().cards[5].ind;
-  const double left = form().cardImage0[element].Left();
-  form().cardImage0[element].SetLeft(left + 200);
-  form().cardImage0[own().cards[6].ind].SetTop(client.table.cardTopDrag - 30);
+  const double left = ui().cardImage0[element].Left();
+  ui().cardImage0[element].SetLeft(left + 200);
+  ui().cardImage0[own().cards[6].ind].SetTop(client.table.cardTopDrag - 30);
   client.table.cardToRestore = static_cast<int16_t>(element);
   client.table.raisedCount = 2;
-  form().Pic1.MouseMove(0, 0, 1, 1);
+  ui().Pic1.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(client.table.cardToRestore, -1);
   EXPECT_EQ(client.table.raisedCount, 0);
-  EXPECT_NEAR(form().cardImage0[element].Left(), left, 1e-3);
-  EXPECT_EQ(form().cardImage0[own().cards[6].ind].Top(), client.table.cardTopDrag);
+  EXPECT_NEAR(ui().cardImage0[element].Left(), left, 1e-3);
+  EXPECT_EQ(ui().cardImage0[own().cards[6].ind].Top(), client.table.cardTopDrag);
   // A card lifted by a press goes back down too.
   const int lifted = own().cards[7].ind;
-  form().cardImage0[lifted].SetTop(client.table.cardTopDrag - 5);
+  ui().cardImage0[lifted].SetTop(client.table.cardTopDrag - 5);
   client.table.pendingCardIdx = static_cast<int16_t>(lifted);
-  form().imgLocation.MouseMove(0, 0, 1, 1);
-  EXPECT_EQ(form().cardImage0[lifted].Top(), client.table.cardTopDrag);
+  ui().imgLocation.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(ui().cardImage0[lifted].Top(), client.table.cardTopDrag);
   EXPECT_EQ(client.table.pendingCardIdx, -1);
 }
 

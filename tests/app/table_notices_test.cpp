@@ -15,19 +15,20 @@ using dispatch::Notice;
 class TableNotices : public WholeClient {
  protected:
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   std::vector<std::string> Ticker() {
     std::vector<std::string> lines;
     for (int k = 0; k < 2; ++k) {
-      platform::ListBox& box = form().Sysmsg[k];
+      platform::ListBox& box = ui().Sysmsg[k];
       lines.push_back(box.ListCount() > 0 ? box.List(0) : "-");
     }
     return lines;
   }
   void SetTicker(const char* upper, const char* lower) {
     for (int k = 0; k < 2; ++k) {
-      form().Sysmsg[k].Clear();
+      ui().Sysmsg[k].Clear();
       const char* line = k == 0 ? upper : lower;
-      if (line) form().Sysmsg[k].AddItem(line);
+      if (line) ui().Sysmsg[k].AddItem(line);
     }
   }
   session::Record NoticeOf(uint8_t kind, const std::string& text = "") {
@@ -105,10 +106,10 @@ TEST_F(TableNotices, AStopNoticeArmsThePlayerLeftCountdown) {
   EXPECT_FALSE(client.session.cd.readyCountdownOn);
 
   Dispatch(tableStart);
-  form().imggong.SetVisible(true);
+  ui().imggong.SetVisible(true);
   Dispatch(NoticeOf(dispatch::kNoticeStop));
   EXPECT_TRUE(client.dispatch.g_bTimeLimit);
-  EXPECT_FALSE(form().imggong.Visible());
+  EXPECT_FALSE(ui().imggong.Visible());
   EXPECT_FALSE(client.dispatch.stopCountdown);  // no hand running
   Sent();
   Dispatch(Left("bot2", true));
@@ -152,9 +153,9 @@ TEST_F(TableNotices, AnEscapeSettlementIsShownAndSavedAsAHand) {
   n.entries[3] = {0, false, kSeats[3]};
   Dispatch(Tagged(dispatch::WriteNotice(n)));
   EXPECT_EQ(client.dispatch.Detail[0].gold, 0);
-  EXPECT_EQ(form().Cash[0].Caption(), "0金币");
+  EXPECT_EQ(ui().Cash[0].Caption(), "0金币");
   EXPECT_EQ(client.dispatch.Detail[1].gold, 2000);
-  EXPECT_EQ(form().Cash[1].Caption(), "2000金币");
+  EXPECT_EQ(ui().Cash[1].Caption(), "2000金币");
   EXPECT_EQ(client.hand.sessionScore, (std::array<double, 4>{-1000, 1000, 0, 0}));
   EXPECT_EQ(client.hand.handNo, 1);
   EXPECT_TRUE(client.hand.InGame);

@@ -16,6 +16,7 @@ namespace {
 class TableWindows : public WholeClient {
  protected:
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   table::InfoCard& card() { return *client.Information; }
   bool Shows(const platform::Image& image, int number) {
     const QImage want = uikit::GetGifResPicture(number, "GIF");
@@ -63,7 +64,7 @@ TEST_F(TableWindows, TheCardShowsTheSeatsPlayerOnceUntilHidden) {
   north.dropCount = 1;
   north.wins = 30;
   north.losses = 20;
-  form().Nid[2].MouseMove(0, 0, 1, 1);
+  ui().Nid[2].MouseMove(0, 0, 1, 1);
   ASSERT_TRUE(card().Visible());
   std::vector<std::string> shown;
   for (int k = 0; k < 9; ++k) shown.push_back(card().Inf(k).Caption());
@@ -71,11 +72,11 @@ TEST_F(TableWindows, TheCardShowsTheSeatsPlayerOnceUntilHidden) {
                                              "20"}));
   const double left = card().Form().Left(), top = card().Form().Top();
   // A shown card is not refilled: the avatar of seat 1 changes nothing.
-  form().Tou[1].MouseMove(0, 0, 1, 1);
+  ui().Tou[1].MouseMove(0, 0, 1, 1);
   EXPECT_EQ(card().Inf(0).Caption(), "北");
   // Hidden, the avatar of seat 2 puts the same card at the same place.
   card().Hide();
-  form().Tou[2].MouseMove(0, 0, 1, 1);
+  ui().Tou[2].MouseMove(0, 0, 1, 1);
   EXPECT_EQ(card().Form().Left(), left);
   EXPECT_EQ(card().Form().Top(), top);
 
@@ -83,28 +84,28 @@ TEST_F(TableWindows, TheCardShowsTheSeatsPlayerOnceUntilHidden) {
   card().Hide();
   client.dispatch.Detail[1].sex = 1;
   client.dispatch.Detail[1].memberLevel = 7;
-  form().Cash[1].MouseMove(0, 0, 1, 1);
+  ui().Cash[1].MouseMove(0, 0, 1, 1);
   EXPECT_EQ(card().Inf(0).Caption(), "东");
   EXPECT_EQ(card().Inf(1).Caption(), "男");
   EXPECT_EQ(card().Inf(4).Caption(), "钻石会员");
 
   // The table surface's move hides it; an empty seat shows nothing.
-  form().Pic1.MouseMove(0, 0, 1, 1);
+  ui().Pic1.MouseMove(0, 0, 1, 1);
   EXPECT_FALSE(card().Visible());
   client.dispatch.Detail[3].username.clear();
-  form().Level[3].MouseMove(0, 0, 1, 1);
+  ui().Level[3].MouseMove(0, 0, 1, 1);
   EXPECT_FALSE(card().Visible());
 }
 
 TEST_F(TableWindows, TheWealthBadgeNamesItsMultiplier) {
   ASSERT_TRUE(SitDown());
-  form().lbwealth.SetCaption("10");
-  form().Imgwealth.MouseMove(0, 0, 1, 1);
-  EXPECT_EQ(form().lbwealth.ToolTipText(), "");  // no multiplier at this table
+  ui().lbwealth.SetCaption("10");
+  ui().Imgwealth.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(ui().lbwealth.ToolTipText(), "");  // no multiplier at this table
   client.dispatch.isWealthMutiple = 10;
-  form().lbwealth.MouseMove(0, 0, 1, 1);
-  EXPECT_EQ(form().lbwealth.ToolTipText(), "财富加倍 ×10");
-  EXPECT_EQ(form().Imgwealth.ToolTipText(), "财富加倍 ×10");
+  ui().lbwealth.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(ui().lbwealth.ToolTipText(), "财富加倍 ×10");
+  EXPECT_EQ(ui().Imgwealth.ToolTipText(), "财富加倍 ×10");
 }
 
 class RulesWindowTest : public TableWindows {

@@ -11,6 +11,7 @@ namespace {
 class WebPanels : public WholeClient {
  protected:
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   // A table start announcing the shuffle screen: the page may show; at once when now is set.
   session::Record TableStart(bool now) {
     return Tagged(dispatch::WriteSeatState({0, 0, 1, now, 0}));
@@ -19,7 +20,7 @@ class WebPanels : public WholeClient {
 
 TEST_F(WebPanels, TheAdvertisementLoadsUnseenThenCoversTheBird) {
   ASSERT_TRUE(SitDown());
-  platform::WebBrowser& panel = form().WebBrowser1;
+  platform::WebBrowser& panel = ui().WebBrowser1;
   EXPECT_EQ(AdPage().navigated, std::vector<std::string>{"http://ad.example/p"});
   EXPECT_TRUE(panel.Visible());
   // Parked at the screen's width and height, off the table, which is no larger than the screen.
@@ -27,13 +28,13 @@ TEST_F(WebPanels, TheAdvertisementLoadsUnseenThenCoversTheBird) {
   EXPECT_EQ(panel.Top(), platform::ScreenHeightTwips() / platform::kTwipsPerPixel);
   AdPage().Finish(0);
   EXPECT_TRUE(panel.Visible());
-  EXPECT_EQ(panel.Left(), form().Bird.Left());
-  EXPECT_EQ(panel.Top(), form().Bird.Top());
+  EXPECT_EQ(panel.Left(), ui().Bird.Left());
+  EXPECT_EQ(panel.Top(), ui().Bird.Top());
 }
 
 TEST_F(WebPanels, AnAdvertisementThatFailedStaysHiddenForGood) {
   ASSERT_TRUE(SitDown());
-  platform::WebBrowser& panel = form().WebBrowser1;
+  platform::WebBrowser& panel = ui().WebBrowser1;
   AdPage().Finish(404);
   EXPECT_FALSE(panel.Visible());
   EXPECT_TRUE(client.table.adNavError);
@@ -49,11 +50,11 @@ TEST_F(WebPanels, TheShuffleScreenCyclesItsCaptionsAndShowsThePageOnceLoaded) {
   Dispatch(TableStart(true));
   const std::vector<std::string> captions = {"正在随机换座中..", "正在随机换座中...",
                                              "正在随机换座中....", "正在随机换座中....."};
-  EXPECT_TRUE(form().ImgShuffle.Visible() && form().LblShuffle.Visible());
+  EXPECT_TRUE(ui().ImgShuffle.Visible() && ui().LblShuffle.Visible());
   EXPECT_TRUE(client.table.shuffleShown);
   EXPECT_FALSE(client.table.shufflePending);
   EXPECT_EQ(ShufflePage().navigated, std::vector<std::string>{"http://ad.example/p.gamead"});
-  EXPECT_FALSE(form().WebBrowser2.Visible());
+  EXPECT_FALSE(ui().WebBrowser2.Visible());
   const struct {
     uint32_t at;
     int caption;
@@ -62,19 +63,19 @@ TEST_F(WebPanels, TheShuffleScreenCyclesItsCaptionsAndShowsThePageOnceLoaded) {
   for (const auto& s : steps) {
     clock.Advance(s.at - now);
     now = s.at;
-    EXPECT_EQ(form().LblShuffle.Caption(), captions[s.caption]) << s.at;
+    EXPECT_EQ(ui().LblShuffle.Caption(), captions[s.caption]) << s.at;
   }
   ShufflePage().Finish(0);
-  EXPECT_TRUE(form().WebBrowser2.Visible());
+  EXPECT_TRUE(ui().WebBrowser2.Visible());
   // Placed under the banner, as wide and twice as high.
-  EXPECT_EQ(form().WebBrowser2.Top(), form().ImgShuffle.Top() + form().ImgShuffle.Height());
-  EXPECT_EQ(form().WebBrowser2.Height(), 2 * form().ImgShuffle.Height());
+  EXPECT_EQ(ui().WebBrowser2.Top(), ui().ImgShuffle.Top() + ui().ImgShuffle.Height());
+  EXPECT_EQ(ui().WebBrowser2.Height(), 2 * ui().ImgShuffle.Height());
 
   // A player-info record takes it down.
   Dispatch(Player(kSeats[1], kNames[1], kAccounts[1]));
-  EXPECT_FALSE(form().ImgShuffle.Visible() || form().LblShuffle.Visible() ||
-               form().WebBrowser2.Visible());
-  EXPECT_FALSE(form().TimerShuffle.Enabled());
+  EXPECT_FALSE(ui().ImgShuffle.Visible() || ui().LblShuffle.Visible() ||
+               ui().WebBrowser2.Visible());
+  EXPECT_FALSE(ui().TimerShuffle.Enabled());
   EXPECT_FALSE(client.table.shuffleShown);
 }
 
@@ -84,16 +85,16 @@ TEST_F(WebPanels, AShufflePageCompletingAfterTheScreenWentDownStaysHidden) {
   Dispatch(Left("nobody"));  // a player-left record takes the screen down
   ASSERT_FALSE(client.table.shuffleShown);
   ShufflePage().Finish(0);
-  EXPECT_FALSE(form().WebBrowser2.Visible());
+  EXPECT_FALSE(ui().WebBrowser2.Visible());
 }
 
 TEST_F(WebPanels, AFailedShufflePageIsHiddenOnItsCompletion) {
   ASSERT_TRUE(SitDown());
   Dispatch(TableStart(true));
   ShufflePage().Finish(404);
-  EXPECT_FALSE(form().WebBrowser2.Visible());
+  EXPECT_FALSE(ui().WebBrowser2.Visible());
   EXPECT_TRUE(client.table.shufflePageError);
-  EXPECT_TRUE(form().ImgShuffle.Visible());
+  EXPECT_TRUE(ui().ImgShuffle.Visible());
 }
 
 // A table start without "at once" only announces it: the start button raises it.
@@ -101,11 +102,11 @@ TEST_F(WebPanels, AnAnnouncedShuffleRisesWithTheStartButton) {
   ASSERT_TRUE(SitDown());
   Dispatch(TableStart(false));
   EXPECT_TRUE(client.table.shufflePending && client.table.shufflePageOk);
-  EXPECT_FALSE(form().ImgShuffle.Visible());
+  EXPECT_FALSE(ui().ImgShuffle.Visible());
   EXPECT_TRUE(ShufflePage().navigated.empty());
   client.table.AnNiuUsed[2] = false;
-  form().AnNiu[2].Click();
-  EXPECT_TRUE(form().ImgShuffle.Visible());
+  ui().AnNiu[2].Click();
+  EXPECT_TRUE(ui().ImgShuffle.Visible());
   EXPECT_TRUE(client.table.shuffleShown);
   EXPECT_FALSE(client.table.shufflePending);
   EXPECT_EQ(ShufflePage().navigated.size(), 1u);
@@ -118,7 +119,7 @@ TEST_F(WebPanels, TheCountdownShowsThreeTwoOneThenNothing) {
   Dispatch(start);
   auto shown = [&] {
     std::string digits;
-    for (int k = 0; k < 3; ++k) digits += form().Picture_ani[k].Visible() ? "321"[k] : '.';
+    for (int k = 0; k < 3; ++k) digits += ui().Picture_ani[k].Visible() ? "321"[k] : '.';
     return digits;
   };
   const struct {
@@ -129,7 +130,7 @@ TEST_F(WebPanels, TheCountdownShowsThreeTwoOneThenNothing) {
     clock.Advance(s.after);
     EXPECT_EQ(shown(), s.digits);
   }
-  EXPECT_FALSE(form().Timer_ani.Enabled());
+  EXPECT_FALSE(ui().Timer_ani.Enabled());
   EXPECT_FALSE(client.table.aniPlaying);
 
   // A table start stops it midway.
@@ -138,8 +139,8 @@ TEST_F(WebPanels, TheCountdownShowsThreeTwoOneThenNothing) {
   ASSERT_EQ(shown(), ".2.");
   Dispatch(Tagged(dispatch::WriteSeatState({1, 0, 0, false, 0})));
   EXPECT_EQ(shown(), "...");
-  EXPECT_FALSE(form().Timer_ani.Enabled());
-  EXPECT_EQ(form().Timer_ani.Tag(), "0");
+  EXPECT_FALSE(ui().Timer_ani.Enabled());
+  EXPECT_EQ(ui().Timer_ani.Tag(), "0");
   EXPECT_FALSE(client.table.aniPlaying);
   clock.Advance(3000);
   EXPECT_EQ(shown(), "...");
@@ -149,18 +150,18 @@ TEST_F(WebPanels, TheCountdownShowsThreeTwoOneThenNothing) {
 TEST_F(WebPanels, TheTurnClockLoadsOncePerLogin) {
   ASSERT_TRUE(Start());
   clock.Advance(300);
-  EXPECT_FALSE(form().Timer1.Enabled());
-  EXPECT_EQ(form().Time_Img.FrameCount(), 0);
+  EXPECT_FALSE(ui().Timer1.Enabled());
+  EXPECT_EQ(ui().Time_Img.FrameCount(), 0);
   const session::Record accepted = Tagged(dispatch::WriteLoginReply({15, 1, ""}));
   Dispatch(accepted);
-  EXPECT_TRUE(form().Timer1.Enabled());
-  EXPECT_EQ(form().Timer1.Interval(), 1);
+  EXPECT_TRUE(ui().Timer1.Enabled());
+  EXPECT_EQ(ui().Timer1.Interval(), 1);
   Dispatch(accepted);  // already on: the same one tick
   clock.Advance(1);
-  EXPECT_FALSE(form().Timer1.Enabled());
-  EXPECT_GT(form().Time_Img.FrameCount(), 1);
+  EXPECT_FALSE(ui().Timer1.Enabled());
+  EXPECT_GT(ui().Time_Img.FrameCount(), 1);
   clock.Advance(1000);
-  EXPECT_FALSE(form().Timer1.Enabled());
+  EXPECT_FALSE(ui().Timer1.Enabled());
 }
 
 }  // namespace

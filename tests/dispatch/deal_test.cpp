@@ -13,6 +13,7 @@ constexpr std::string_view kHand =
 class Dealt : public SeatedClient {
  protected:
   table::MainForm& f() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
 };
 
 TEST_F(Dealt, AFullDealOpensTheHand) {
@@ -26,11 +27,11 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
   EXPECT_FALSE(client.table.showStartButton);
   EXPECT_TRUE(client.table.dragDisabled);
   for (int i = 3; i <= 7; ++i)
-    EXPECT_TRUE(f().Operation[i].Visible() && f().Operation[i].Enabled());
-  EXPECT_TRUE(f().imgTongHuaShun.Visible());
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(f().lblNumpai[i].Caption(), "27");
+    EXPECT_TRUE(ui().Operation[i].Visible() && ui().Operation[i].Enabled());
+  EXPECT_TRUE(ui().imgTongHuaShun.Visible());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ui().lblNumpai[i].Caption(), "27");
   EXPECT_TRUE(client.session.cd.watchCardsOn);
-  EXPECT_TRUE(f().shapeWatchCards.Visible());
+  EXPECT_TRUE(ui().shapeWatchCards.Visible());
   EXPECT_FALSE(client.session.TimerKeepAlive.Enabled());
   EXPECT_EQ(std::count(sound.calls.begin(), sound.calls.end(),
                        "PlaySoundFile /prog/../common/pelovan/start.wav once"),
@@ -38,15 +39,15 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
   // The watch-cards countdown runs out after seven seconds.
   clock.Advance(8500);
   EXPECT_FALSE(client.session.cd.watchCardsOn);
-  EXPECT_FALSE(f().shapeWatchCards.Visible());
+  EXPECT_FALSE(ui().shapeWatchCards.Visible());
 }
 
 TEST_F(Dealt, ADealForAnotherSeatOnlyAnnouncesTheHand) {
   client.table.freeLeave = true;
-  f().bombPlayer.SetVisible(true);
+  ui().bombPlayer.SetVisible(true);
   Receive(DealOf(kHand, 2, 8), 3000);
-  EXPECT_FALSE(f().bombPlayer.Visible());
-  EXPECT_TRUE(f().Bank.Visible());
+  EXPECT_FALSE(ui().bombPlayer.Visible());
+  EXPECT_TRUE(ui().Bank.Visible());
   EXPECT_EQ(client.dispatch.SeatedCount, 4);
   EXPECT_FALSE(client.table.freeLeave);
   EXPECT_TRUE(client.economy.inHandForShop);  // the economy holds purchases until the result
@@ -71,7 +72,7 @@ TEST_F(Dealt, ADealOfAnotherCountOpensTheHandWithoutCards) {
   Receive(deal, 3000);
   EXPECT_EQ(client.cards.custom[0].sum, 0);
   EXPECT_TRUE(client.hand.InGame);
-  EXPECT_EQ(f().lbljipai[2].Caption(), "J");
+  EXPECT_EQ(ui().lbljipai[2].Caption(), "J");
   EXPECT_TRUE(client.session.cd.watchCardsOn);
 }
 
@@ -96,11 +97,11 @@ TEST_F(Dealt, LevelsReadAsTheBoardShowsThem) {
     deal.dealTheirLevel = c.theirs;
     deal.dealLevelOwner = c.owner;
     Receive(Tagged(dispatch::WriteDeal(deal)), 200);
-    EXPECT_EQ(f().lbljipai[0].Caption(), c.ourCaption);
-    EXPECT_EQ(f().lbljipai[1].Caption(), c.theirCaption);
-    EXPECT_EQ(f().lbljipai[2].Caption(), c.playedCaption);
-    EXPECT_EQ(f().lbljipai[2].ForeColor(), c.playedColour);
-    EXPECT_TRUE(f().lbljipai[0].Visible());
+    EXPECT_EQ(ui().lbljipai[0].Caption(), c.ourCaption);
+    EXPECT_EQ(ui().lbljipai[1].Caption(), c.theirCaption);
+    EXPECT_EQ(ui().lbljipai[2].Caption(), c.playedCaption);
+    EXPECT_EQ(ui().lbljipai[2].ForeColor(), c.playedColour);
+    EXPECT_TRUE(ui().lbljipai[0].Visible());
   }
 }
 
@@ -109,8 +110,8 @@ TEST_F(Dealt, WhileLeavingTheDealOpensNothing) {
   Receive(DealOf(kHand), 3000);
   EXPECT_TRUE(client.hand.handDealt);
   EXPECT_FALSE(client.hand.InGame);
-  EXPECT_TRUE(f().lbljipai[2].Visible());
-  EXPECT_FALSE(f().Operation[3].Visible());
+  EXPECT_TRUE(ui().lbljipai[2].Visible());
+  EXPECT_FALSE(ui().Operation[3].Visible());
   EXPECT_FALSE(client.session.cd.watchCardsOn);
 }
 
@@ -141,7 +142,7 @@ TEST_F(Dealt, AResetDuringTheDealAnimationEndsTheDeal) {
   clock.onPump = nullptr;
   EXPECT_EQ(client.cards.custom[0].sum, 0);
   EXPECT_FALSE(client.hand.InGame);
-  EXPECT_FALSE(f().lbljipai[2].Visible());
+  EXPECT_FALSE(ui().lbljipai[2].Visible());
   EXPECT_FALSE(client.session.cd.watchCardsOn);
 }
 
@@ -155,17 +156,17 @@ session::Record PartnerHandOf(std::string_view notation, int count = -1) {
 
 TEST_F(Dealt, ThePartnersHandLiesFaceUpSortedByValue) {
   Receive(DealOf(kHand), 3000);
-  f().Waring[1].SetVisible(true);
+  ui().Waring[1].SetVisible(true);
   Receive(PartnerHandOf(kHand), 200);
   const cards::SeatRecord& partner = client.cards.custom[2];
   EXPECT_TRUE(client.hand.partnerCardsShown);
-  EXPECT_FALSE(f().Waring[1].Visible());
+  EXPECT_FALSE(ui().Waring[1].Visible());
   EXPECT_EQ(partner.sum, 27);
   const cards::CardCode firstThree[] = {partner.cards[0].Value, partner.cards[1].Value,
                                         partner.cards[2].Value};
   EXPECT_EQ(cards::CardNames(firstThree, 3), "BJ SJ 2h");
   EXPECT_EQ(partner.cards[0].ind, 0);  // the slots keep their own pictures
-  const platform::Image& first = f().cardImage2[0];
+  const platform::Image& first = ui().cardImage2[0];
   EXPECT_TRUE(first.Visible());
   EXPECT_FLOAT_EQ(static_cast<float>(first.Left()), 560 - 302.4f);
   EXPECT_DOUBLE_EQ(first.Top(), 116);
@@ -178,7 +179,7 @@ TEST_F(Dealt, ThePartnersRowTakesThePicturesItsPlaysLeft) {
   Receive(PartnerHandOf("Ac Kc Qc Jc Tc 9c 8c 7c 6c 5c"), 200);
   EXPECT_EQ(client.cards.custom[2].cards[0].ind, 17);
   EXPECT_EQ(client.cards.custom[2].cards[9].ind, 26);
-  EXPECT_FLOAT_EQ(static_cast<float>(f().cardImage2[17].Left()), 560 - 134.1f);
+  EXPECT_FLOAT_EQ(static_cast<float>(ui().cardImage2[17].Left()), 560 - 134.1f);
 }
 
 TEST_F(Dealt, APartnersHandThatDoesNotFitIsDropped) {

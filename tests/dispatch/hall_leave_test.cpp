@@ -71,12 +71,12 @@ TEST_F(HallLeave, DuringAnAnimationTheRecordStopsWhereItWas) {
     table::MainForm& f = *client.mainForm;
     EXPECT_FALSE(client.hand.myTurn);
     EXPECT_FALSE(client.session.cd.turnCountdownOn);
-    EXPECT_FALSE(f.Shape2.Visible());
+    EXPECT_FALSE(table::Ui(f).Shape2.Visible());
     for (int i = 0; i < 3; ++i) {
-      EXPECT_FALSE(f.Operation[i].Visible()) << i;
-      EXPECT_FALSE(f.lblNumpai[i].Visible()) << i;
+      EXPECT_FALSE(table::Ui(f).Operation[i].Visible()) << i;
+      EXPECT_FALSE(table::Ui(f).lblNumpai[i].Visible()) << i;
     }
-    EXPECT_FALSE(f.imgWatchCards.Visible());
+    EXPECT_FALSE(table::Ui(f).imgWatchCards.Visible());
     // Out of the hand, as the hall is told when it asks.
     hall.posted.clear();
     hall.Deliver(kHallInHand);

@@ -34,7 +34,7 @@ TEST_F(HandResult, AWholeResultThenTheBoardAndTheReady) {
   EXPECT_TRUE(client.session.holdPropMsg1 && client.session.holdPropMsg2);
   EXPECT_FALSE(client.session.cd.turnCountdownOn);
   EXPECT_FALSE(client.session.handEndShowOn);  // nothing waits for a plug-in round
-  EXPECT_FALSE(client.mainForm->lblNumpai[0].Visible());
+  EXPECT_FALSE(table::Ui(*client.mainForm).lblNumpai[0].Visible());
   EXPECT_EQ(client.dispatch.SeatedCount, 0);
   for (int i = 1; i < 4; ++i) Receive(records[i], 100);
   EXPECT_EQ(Grades(0), std::vector<std::string>{"300"});
@@ -58,7 +58,7 @@ TEST_F(HandResult, AWholeResultThenTheBoardAndTheReady) {
 // brought up: shown at once, or held for the plug-in's round.
 TEST_F(HandResult, ThePlugInsLabelEndsInFront) {
   const platform::Label& label = client.economyCalls->plugin.LbProp;
-  platform::Label& level = client.mainForm->Level[0];
+  platform::Label& level = table::Ui(*client.mainForm).Level[0];
   for (int16_t propState : {0, 1}) {
     SCOPED_TRACE(propState == 0 ? "shown at once" : "held for the plug-in");
     client.economy.PropState = propState;

@@ -34,9 +34,10 @@ class HeldLeave : public SeatedClient {
     ASSERT_TRUE(client.hand.InGame);
   }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   std::vector<std::string> ChatLog() { return ListRows(client.chat->Talk.Text1()); }
   std::string Ticker(int line) {
-    platform::ListBox& box = form().Sysmsg[line];
+    platform::ListBox& box = ui().Sysmsg[line];
     return box.ListCount() > 0 ? box.List(0) : "";
   }
   // Records in one burst; the main loop takes one a tick.
@@ -97,7 +98,7 @@ TEST_F(HeldLeave, ARelogOverTheDirectConnectionKeepsTheHeldLeave) {
   ReceiveAll({results[1], results[2], results[3]});
   EXPECT_EQ(client.hand.handNo, 1);
   EXPECT_EQ(client.cards.custom[1].name, "");
-  EXPECT_EQ(form().Nid[1].Caption(), "");
+  EXPECT_EQ(ui().Nid[1].Caption(), "");
   EXPECT_EQ(ChatLog(), std::vector<std::string>{"一条通知"});
   EXPECT_EQ(client.dispatch.pendingNotice, "");
   // The seats filled again after the relogin: the one left stays empty.

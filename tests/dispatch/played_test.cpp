@@ -122,9 +122,9 @@ TEST_F(Played, TheTurnArrives) {
     for (const session::Record& r : c.records) Receive(r, 100);
     EXPECT_EQ(client.hand.ownTurn, c.turnOpens);
     EXPECT_EQ(client.hand.myTurn, c.turnOpens);
-    EXPECT_EQ(client.mainForm->Operation[0].Visible(), c.turnOpens);
-    EXPECT_EQ(client.mainForm->Operation[1].Visible(), c.turnOpens);
-    EXPECT_EQ(client.mainForm->Operation[2].Visible(), c.passButton);
+    EXPECT_EQ(table::Ui(*client.mainForm).Operation[0].Visible(), c.turnOpens);
+    EXPECT_EQ(table::Ui(*client.mainForm).Operation[1].Visible(), c.turnOpens);
+    EXPECT_EQ(table::Ui(*client.mainForm).Operation[2].Visible(), c.passButton);
     EXPECT_EQ(client.session.cd.ownCountdown, c.turnOpens);
     if (c.turnOpens) {
       EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
@@ -156,7 +156,7 @@ TEST_F(Played, TheAutomaticPassWaitsOneSecond) {
   }
   EXPECT_GE(sentAt - start, 1000u);
   EXPECT_LT(sentAt - start, 1300u);
-  EXPECT_FALSE(client.mainForm->Shape2.Visible());
+  EXPECT_FALSE(table::Ui(*client.mainForm).Shape2.Visible());
 }
 
 // The player's clock ran out on the server first, which played the three of hearts for the
@@ -179,7 +179,7 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   ASSERT_EQ(own.sum, 26);
   for (int i = 0; i < own.sum; ++i) {
     if (cards::CardId(own.cards[i].Value) != 1) continue;  // the ace of hearts
-    platform::Image& ace = f.cardImage0[own.cards[i].ind];
+    platform::Image& ace = table::Ui(f).cardImage0[own.cards[i].ind];
     ace.SetTop(client.table.cardTop - ace.Height() / 5);
   }
   SentRecords();
@@ -188,7 +188,7 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   clock.onPump = [&] {
     if (pressed) return;
     pressed = true;
-    const QPoint at = forms_test::At(f.Operation[0], 3, 3);
+    const QPoint at = forms_test::At(table::Ui(f).Operation[0], 3, 3);
     forms_test::MoveTo(f, at);
     forms_test::Press(f, at);
     forms_test::Release(f, at);
@@ -199,7 +199,7 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   // The new turn opens once, on its own clock of 20 seconds.
   EXPECT_TRUE(client.hand.myTurn);
   EXPECT_EQ(client.session.cd.countdownSecs, 20);
-  EXPECT_TRUE(app::testing::ShowsPicture(f.imgNum, uikit::PicNumber(f.PicIds().DigitPicId[20])));
+  EXPECT_TRUE(app::testing::ShowsPicture(table::Ui(f).imgNum, uikit::PicNumber(f.PicIds().DigitPicId[20])));
   clock.Advance(200);  // the main loop sends what was queued
   EXPECT_TRUE(SentRecords().empty());
 }
@@ -208,10 +208,10 @@ TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {
   Receive(PlayedOf(kOwnSeat, 1, 0, 0, "9c", 1), 100);
   EXPECT_EQ(client.session.cd.countdownSecs, 20);
   EXPECT_FALSE(client.session.cd.ownCountdown);
-  EXPECT_TRUE(client.mainForm->imgDirection.Visible());
-  EXPECT_DOUBLE_EQ(client.mainForm->imgDirection.Left(), 492);  // the partner
-  EXPECT_DOUBLE_EQ(client.mainForm->imgDirection.Top(), 296);
-  EXPECT_FALSE(client.mainForm->Operation[0].Visible());
+  EXPECT_TRUE(table::Ui(*client.mainForm).imgDirection.Visible());
+  EXPECT_DOUBLE_EQ(table::Ui(*client.mainForm).imgDirection.Left(), 492);  // the partner
+  EXPECT_DOUBLE_EQ(table::Ui(*client.mainForm).imgDirection.Top(), 296);
+  EXPECT_FALSE(table::Ui(*client.mainForm).Operation[0].Visible());
 }
 
 TEST_F(Played, APassIsVoicedAndClearsTheSeatsCards) {
@@ -222,7 +222,7 @@ TEST_F(Played, APassIsVoicedAndClearsTheSeatsCards) {
   Receive(PlayedOf(8, 1, 0, 0), 100);  // seat 1 passes
   EXPECT_EQ(client.hand.tableCards[1][hand::kTableCountEntry], 0);
   EXPECT_EQ(client.hand.prevTableCards[1][hand::kTableCountEntry], 1);
-  EXPECT_FALSE(client.mainForm->cardImage1[client.hand.prevTableCards[1][0]].Visible());
+  EXPECT_FALSE(table::Ui(*client.mainForm).cardImage1[client.hand.prevTableCards[1][0]].Visible());
   ASSERT_EQ(sound.calls.size(), 1u);
   EXPECT_TRUE(sound.calls[0].starts_with("PlaySoundFile /prog/../common/pelovan/v2710130"));
 }
@@ -242,7 +242,7 @@ TEST_F(Played, BadgesFollowTheSeatsGoingOut) {
   Receive(Tagged(dispatch::WritePlayed(out)), 100);
   EXPECT_EQ(client.dispatch.finishText[1], "头游2次");
   EXPECT_EQ(client.dispatch.finishText[3], "");
-  EXPECT_FALSE(client.mainForm->lblNumpai[0].Visible());
+  EXPECT_FALSE(table::Ui(*client.mainForm).lblNumpai[0].Visible());
   dispatch::PlayedRecord over;
   over.seatBit = 1;
   over.playNextSeat = 2;

@@ -38,6 +38,7 @@ class Tribute : public SeatedClient {
     SentRecords();
   }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   cards::SeatRecord& own() { return client.cards.custom[0]; }
   int SlotOf(int rank, int suit) {
     for (int i = 0; i < own().sum; ++i) {
@@ -49,9 +50,9 @@ class Tribute : public SeatedClient {
   // The own seat pays its big joker with the button.
   void PayBigJoker() {
     Dispatch(Phase(dispatch::kTributeKindPay, kOwnSeat));
-    platform::Image& card = form().cardImage0[own().cards[SlotOf(16, 0)].ind];
+    platform::Image& card = ui().cardImage0[own().cards[SlotOf(16, 0)].ind];
     card.SetTop(client.table.cardTop - card.Height() / 5);
-    form().imggong.Click();
+    ui().imggong.Click();
     ASSERT_EQ(own().sum, 26);
   }
   std::vector<session::Record> TributeCards() {
@@ -88,34 +89,34 @@ TEST_F(Tribute, ThePhaseGivesTheButtonTheBannerAndTheClock) {
     NewHand();
     client.table.hiddenPlay = c.hiddenPlay;
     client.table.dragLock = true;
-    form().imgdedai.SetVisible(true);
+    ui().imgdedai.SetVisible(true);
     Dispatch(c.record);
-    EXPECT_FALSE(form().imgWatchCards.Visible());
+    EXPECT_FALSE(ui().imgWatchCards.Visible());
     EXPECT_FALSE(client.session.cd.watchCardsOn);
     EXPECT_EQ(client.hand.payTributeTurn, c.pay);
     EXPECT_EQ(client.hand.returnTributeTurn, c.ret);
     EXPECT_EQ(client.hand.tributePhase, c.pay || c.ret);
-    EXPECT_EQ(form().imggong.Visible(), c.button != 0);
+    EXPECT_EQ(ui().imggong.Visible(), c.button != 0);
     if (c.button != 0) {
-      EXPECT_TRUE(ShowsPicture(form().imggong, c.button));
-      EXPECT_DOUBLE_EQ(form().imggong.Left(), 462);
-      EXPECT_DOUBLE_EQ(form().imggong.Top(), form().Operation[0].Top());
+      EXPECT_TRUE(ShowsPicture(ui().imggong, c.button));
+      EXPECT_DOUBLE_EQ(ui().imggong.Left(), 462);
+      EXPECT_DOUBLE_EQ(ui().imggong.Top(), ui().Operation[0].Top());
     }
-    EXPECT_EQ(form().imgdedai.Visible(), c.banner != 0);
+    EXPECT_EQ(ui().imgdedai.Visible(), c.banner != 0);
     if (c.banner != 0) {
-      EXPECT_TRUE(ShowsPicture(form().imgdedai, c.banner));
+      EXPECT_TRUE(ShowsPicture(ui().imgdedai, c.banner));
     }
     EXPECT_EQ(client.session.cd.tributeCountdownOn, c.seconds != 0);
     if (c.seconds != 0) {
       EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
-      EXPECT_TRUE(ShowsPicture(form().imgNum, 730 + c.seconds));
-      EXPECT_TRUE(form().Shape2.Visible());
-      EXPECT_FALSE(form().imgDirection.Visible());
+      EXPECT_TRUE(ShowsPicture(ui().imgNum, 730 + c.seconds));
+      EXPECT_TRUE(ui().Shape2.Visible());
+      EXPECT_FALSE(ui().imgDirection.Visible());
       EXPECT_FALSE(client.table.dragLock);
     }
     for (int i = 0; i < 3; ++i) {
-      EXPECT_FALSE(form().ImgNumpai[i].Visible());
-      EXPECT_TRUE(form().lblNumpai[i].Visible());
+      EXPECT_FALSE(ui().ImgNumpai[i].Visible());
+      EXPECT_TRUE(ui().lblNumpai[i].Visible());
     }
   }
 }
@@ -139,30 +140,30 @@ TEST_F(Tribute, AResistedTributeShowsBigJokersAndTheSign) {
     EXPECT_GE(clock.tickMs - start, 2000u);
     for (int k = 0; k < 8; ++k) {
       const bool joker = std::find(c.jokers.begin(), c.jokers.end(), k) != c.jokers.end();
-      EXPECT_EQ(form().imggpai[k].Visible(), joker) << k;
+      EXPECT_EQ(ui().imggpai[k].Visible(), joker) << k;
       if (joker) {
-        EXPECT_TRUE(ShowsPicture(form().imggpai[k], 17)) << k;
+        EXPECT_TRUE(ShowsPicture(ui().imggpai[k], 17)) << k;
       }
     }
     for (int s : c.signs) {
-      EXPECT_TRUE(form().Speak[s].Visible()) << s;
-      EXPECT_DOUBLE_EQ(form().Speak[s].Left(), 880) << s;
-      EXPECT_DOUBLE_EQ(form().Speak[s].Top(), 160) << s;
+      EXPECT_TRUE(ui().Speak[s].Visible()) << s;
+      EXPECT_DOUBLE_EQ(ui().Speak[s].Left(), 880) << s;
+      EXPECT_DOUBLE_EQ(ui().Speak[s].Top(), 160) << s;
     }
-    EXPECT_FALSE(form().imggong.Visible());
-    EXPECT_FALSE(form().imgdedai.Visible());
+    EXPECT_FALSE(ui().imggong.Visible());
+    EXPECT_FALSE(ui().imgdedai.Visible());
     EXPECT_FALSE(client.session.cd.tributeCountdownOn);
     EXPECT_FALSE(client.hand.tributePhase);
   }
 }
 
 TEST_F(Tribute, AResetDuringTheResistPauseEndsTheRecord) {
-  const double left = form().Speak[1].Left();
+  const double left = ui().Speak[1].Left();
   clock.onPump = [&] { client.handFlow->ResetTableForNewHand(); };
   Dispatch(Phase(3, kSeat1));
   clock.onPump = nullptr;
-  EXPECT_DOUBLE_EQ(form().Speak[1].Left(), left);
-  EXPECT_FALSE(form().Speak[1].Visible());
+  EXPECT_DOUBLE_EQ(ui().Speak[1].Left(), left);
+  EXPECT_FALSE(ui().Speak[1].Visible());
 }
 
 TEST_F(Tribute, WhenTheClockRunsOutTheHighestLegalCardIsPaid) {
@@ -182,7 +183,7 @@ TEST_F(Tribute, WhenTheClockRunsOutTheHighestLegalCardIsPaid) {
   EXPECT_EQ(own().sum, 26);
   EXPECT_FALSE(client.hand.payTributeTurn);
   EXPECT_FALSE(client.hand.tributePhase);
-  EXPECT_FALSE(form().imggong.Visible());
+  EXPECT_FALSE(ui().imggong.Visible());
 }
 
 TEST_F(Tribute, EachGivenCardIsShownAtItsGiversSeat) {
@@ -202,15 +203,15 @@ TEST_F(Tribute, EachGivenCardIsShownAtItsGiversSeat) {
     SCOPED_TRACE(std::to_string(c.rank) + "/" + std::to_string(c.suit));
     NewHand();
     Dispatch(Phase(1, kOwnSeat));
-    ASSERT_TRUE(form().imggong.Visible());
+    ASSERT_TRUE(ui().imggong.Visible());
     client.dispatch.tributeSeats[1] = {3, 1};
     Dispatch(Shown(kSeat1, c.rank, c.suit));
     // Every record hides the button; the own seat may still pay.
-    EXPECT_FALSE(form().imggong.Visible());
+    EXPECT_FALSE(ui().imggong.Visible());
     EXPECT_TRUE(client.hand.payTributeTurn);
-    EXPECT_EQ(form().imggpai[1].Visible(), c.picture != 0);
+    EXPECT_EQ(ui().imggpai[1].Visible(), c.picture != 0);
     if (c.picture != 0) {
-      EXPECT_TRUE(ShowsPicture(form().imggpai[1], c.picture));
+      EXPECT_TRUE(ShowsPicture(ui().imggpai[1], c.picture));
       EXPECT_EQ(client.dispatch.tributeSeats[1], (std::array<int16_t, 2>{c.rank, c.suit}));
     } else {
       EXPECT_EQ(client.dispatch.tributeSeats[1], (std::array<int16_t, 2>{3, 1}));
@@ -218,8 +219,8 @@ TEST_F(Tribute, EachGivenCardIsShownAtItsGiversSeat) {
     EXPECT_EQ(form().WindowState(), 0);
     EXPECT_EQ(own().sum, 27);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_TRUE(form().ImgNumpai[i].Visible());
-      EXPECT_TRUE(form().lblNumpai[i].Visible());
+      EXPECT_TRUE(ui().ImgNumpai[i].Visible());
+      EXPECT_TRUE(ui().lblNumpai[i].Visible());
     }
   }
 }
@@ -259,10 +260,10 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     const int16_t element = client.table.tributeCardIdx;
     client.table.hintBuilt = true;
     for (const session::Record& r : c.shown) Dispatch(r);
-    form().imgdedai.SetVisible(true);
+    ui().imgdedai.SetVisible(true);
     const uint32_t start = clock.tickMs;
     Dispatch(c.exchange);
-    EXPECT_FALSE(form().imgdedai.Visible());
+    EXPECT_FALSE(ui().imgdedai.Visible());
     EXPECT_FALSE(client.session.cd.tributeCountdownOn);
     const bool swapped =
         dispatch::DecideTributeSwap(*dispatch::ReadTributeExchange(c.exchange), kOwnSeat).players !=
@@ -271,13 +272,13 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     EXPECT_GE(clock.tickMs - start, swapped ? 3800u : 2000u);
     for (int k = 0; k < 8; ++k) {
       if (swapped) {
-        EXPECT_FALSE(form().imggpai[k].Visible()) << k;
+        EXPECT_FALSE(ui().imggpai[k].Visible()) << k;
       }
     }
     if (c.rank == 0) {
       EXPECT_EQ(own().sum, 26);
       EXPECT_EQ(client.table.tributeCardIdx, element);
-      EXPECT_FALSE(form().cardImage0[element].Visible());
+      EXPECT_FALSE(ui().cardImage0[element].Visible());
       continue;
     }
     ASSERT_EQ(own().sum, 27);
@@ -295,8 +296,8 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     for (int i = 0; i < 27; ++i) {
       EXPECT_EQ(own().cards[i].Value, sorted.custom[0].cards[i].Value) << i;
       EXPECT_EQ(own().cards[i].ind, i);
-      EXPECT_TRUE(form().cardImage0[i].Visible()) << i;
-      EXPECT_DOUBLE_EQ(form().cardImage0[i].Top(), client.table.cardTop) << i;
+      EXPECT_TRUE(ui().cardImage0[i].Visible()) << i;
+      EXPECT_DOUBLE_EQ(ui().cardImage0[i].Top(), client.table.cardTop) << i;
     }
   }
 }

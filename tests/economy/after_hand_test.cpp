@@ -76,9 +76,9 @@ class AfterHandDisplays : public app::testing::WholeClient {
   bool CentredOnTable(const platform::Form& board) {
     const table::MainForm& main = *client.mainForm;
     return board.Left() + board.Width() / 2 ==
-               main.Left() + main.Pic1.Left() + main.Pic1.Width() / 2 &&
+               main.Left() + table::Ui(main).Pic1.Left() + table::Ui(main).Pic1.Width() / 2 &&
            board.Top() + board.Height() / 2 ==
-               main.Top() + main.Pic1.Top() + main.Pic1.Height() / 2;
+               main.Top() + table::Ui(main).Pic1.Top() + table::Ui(main).Pic1.Height() / 2;
   }
   int ReadyRecords() {
     for (const session::Record& r : Sent()) {
@@ -315,11 +315,11 @@ TEST_F(AfterHandDisplays, NoticesReachTheirDisplays) {
   EXPECT_EQ(st().NewPrizePool, 125000) << "no number: ignored";
 
   Decode(Notice(5, "欢迎来到XX游戏XX"));
-  EXPECT_EQ(client.mainForm->Sysmsg[1].List(0), "欢迎来到摞对");
+  EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[1].List(0), "欢迎来到摞对");
 
   Decode(Notice(6, "XX红XX大家好", 255, 0, 0));
-  EXPECT_EQ(client.mainForm->Sysmsg[1].List(0), "大家好");
-  uikit::MoveWord& marquee = client.mainForm->moveWord1;
+  EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[1].List(0), "大家好");
+  uikit::MoveWord& marquee = table::Ui(*client.mainForm).moveWord1;
   marquee.Move(0, 0, 300, 25);  // where a tournament's layout puts it
   marquee.TickTimer().Tick();
   EXPECT_EQ(marquee.CurrentText(), "大家好");
@@ -332,11 +332,11 @@ TEST_F(AfterHandDisplays, NoticesReachTheirDisplays) {
   EXPECT_TRUE(red);
 
   Decode(Notice(8, "财富×2"));
-  EXPECT_EQ(client.mainForm->lbwealth.Caption(), "财富×2");
+  EXPECT_EQ(table::Ui(*client.mainForm).lbwealth.Caption(), "财富×2");
   EXPECT_EQ(client.dispatch.wealthMultipleText, "财富×2");
 
   Decode(Notice(3, "系统维护"));
-  EXPECT_EQ(client.mainForm->Sysmsg[1].List(0), "系统维护");
+  EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[1].List(0), "系统维护");
 
   // A jade and lottery notice without a prize stops the pool's roll where it stands.
   Decode(Notice(1, "130000"));

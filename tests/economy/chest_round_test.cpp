@@ -115,7 +115,7 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
   EXPECT_EQ(plugin.CallsOf("InitShowNext"), std::vector<std::string>{"InitShowNext 0"});
   EXPECT_TRUE(ShownInOrder());
   EXPECT_TRUE(
-      app::testing::InFront(label(), client.mainForm->Level[0]));  // the display ends with it
+      app::testing::InFront(label(), table::Ui(*client.mainForm).Level[0]));  // the display ends with it
   clock.Advance(5000);
   EXPECT_TRUE(ShownInOrder());
 

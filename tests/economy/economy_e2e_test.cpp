@@ -47,11 +47,11 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   ASSERT_TRUE(Until([&] { return eco().bar.Lb_mysmoke.Caption() == "40"; }))
       << srv->Failure();
   EXPECT_EQ(eco().bar.Txt_chip.Text(), "6");
-  EXPECT_TRUE(client.mainForm->Bank.Visible());
+  EXPECT_TRUE(table::Ui(*client.mainForm).Bank.Visible());
   ASSERT_TRUE(Until([&] { return LastReceived(95) != nullptr; })) << srv->Failure();
   ASSERT_TRUE(Until([&] { return client.dispatch.Detail[0].gold == 101000; })) << srv->Failure();
-  EXPECT_EQ(client.mainForm->Cash[0].Caption(), "101000金币");
-  EXPECT_EQ(client.mainForm->Sysmsg[1].List(0), "您赢得100000金币");
+  EXPECT_EQ(table::Ui(*client.mainForm).Cash[0].Caption(), "101000金币");
+  EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[1].List(0), "您赢得100000金币");
 
   // A hand: two purchases go into one order, which waits for the result.
   eco().OnDeal();
@@ -69,7 +69,7 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   ASSERT_TRUE(Until([&] { return client.dispatch.Detail[bot2].gold == 700; })) << srv->Failure();
   EXPECT_TRUE(srv->Finished());
   EXPECT_EQ(CountReceived(93), 2);
-  EXPECT_EQ(client.mainForm->Cash[bot2].Caption(), "700金币");
+  EXPECT_EQ(table::Ui(*client.mainForm).Cash[bot2].Caption(), "700金币");
   EXPECT_EQ(client.dispatch.Detail[0].gold, 101000);  // a purchase leaves the gold to the server
   EXPECT_FALSE(client.flow->ended);
 }
@@ -94,7 +94,7 @@ TEST_F(EconomyEndToEnd, TheGoodsWindowShowsTheBagWithDownloadedPictures) {
       "send 85 16=3 17=u16:3 19=u32:40 23=u16:8 25=u32:2 29=u16:9 31=u32:1\n"));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(Until([&] { return eco().bar.Lb_mysmoke.Caption() == "40"; })) << srv->Failure();
-  client.mainForm->Bank.Click();
+  table::Ui(*client.mainForm).Bank.Click();
   economy::GoodsWindow& goods = eco().Goods();
   ASSERT_TRUE(goods.Visible());
   EXPECT_EQ(goods.LblshowPage.Caption(), "1/1");

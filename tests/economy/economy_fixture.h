@@ -118,7 +118,7 @@ class EconomyFixture : public ::testing::Test {
   std::string Ticker() {
     std::string out;
     for (int line = 0; line < 2; ++line) {
-      platform::ListBox& box = client.mainForm->Sysmsg[line];
+      platform::ListBox& box = table::Ui(*client.mainForm).Sysmsg[line];
       out += (line ? "|" : "") + (box.ListCount() ? box.List(0) : std::string());
     }
     return out;

@@ -19,9 +19,9 @@ class EconomyRecords : public EconomyFixture {};
 
 TEST_F(EconomyRecords, TheBagArrives) {
   economy::SaveChip(eco().UserInfoPath(), "player1", 6);
-  client.mainForm->Bank.SetVisible(false);
+  table::Ui(*client.mainForm).Bank.SetVisible(false);
   Deliver(Bag({{3, 40}, {8, 2}, {77, 5}}));
-  EXPECT_TRUE(client.mainForm->Bank.Visible() && client.mainForm->Bank.Enabled());
+  EXPECT_TRUE(table::Ui(*client.mainForm).Bank.Visible() && table::Ui(*client.mainForm).Bank.Enabled());
   EXPECT_EQ(bar().Lb_mysmoke.Caption(), "40");
   EXPECT_EQ(bar().Txt_chip.Text(), "6");
   EXPECT_EQ(Sent(), (std::vector<Record>{Chip(kChipBet, 6), PrizePoolQuery()}));
@@ -117,13 +117,13 @@ TEST_F(EconomyRecords, GoldChanges) {
     for (int seat = 0; seat < 4; ++seat) {
       client.dispatch.Detail[seat].uid = uids[seat];
       client.dispatch.Detail[seat].gold = seat == 0 ? 1000 : 500;
-      client.mainForm->Cash[seat].SetCaption("");
-      client.mainForm->Sysmsg[seat % 2].Clear();
+      table::Ui(*client.mainForm).Cash[seat].SetCaption("");
+      table::Ui(*client.mainForm).Sysmsg[seat % 2].Clear();
     }
     Deliver(c.record);
     for (int seat = 0; seat < 4; ++seat) {
       EXPECT_EQ(client.dispatch.Detail[seat].gold, c.gold[seat]) << seat;
-      EXPECT_EQ(client.mainForm->Cash[seat].Caption(), c.cash[seat]) << seat;
+      EXPECT_EQ(table::Ui(*client.mainForm).Cash[seat].Caption(), c.cash[seat]) << seat;
     }
     EXPECT_EQ(Ticker(), c.ticker);
   }
@@ -139,7 +139,7 @@ TEST_F(EconomyRecords, MarqueeTextsReachTheScrollingLine) {
     std::copy(gbk.begin(), gbk.end(), r.begin() + 16);
     return r;
   };
-  uikit::MoveWord& line = client.mainForm->moveWord1;
+  uikit::MoveWord& line = table::Ui(*client.mainForm).moveWord1;
   line.Move(0, 0, 300, 25);  // where a tournament's layout puts it
   Deliver(marquee("   "));
   EXPECT_EQ(line.WriteIndex(), 0);

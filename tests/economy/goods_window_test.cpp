@@ -157,7 +157,7 @@ TEST_F(GoodsWindowTest, APictureArrivingForTheShownPageReplacesThePlaceholderAtO
 TEST_F(GoodsWindowTest, PagesOfTwelveStacks) {
   table::MainForm& form = *client.mainForm;
   Deliver(Bag({{3, 12 * economy::kStackSize + 5}}));  // 13 stacks
-  Click(form.Bank);
+  Click(table::Ui(form).Bank);
   ASSERT_TRUE(win().Visible());
   EXPECT_EQ(win().LblshowPage.Caption(), "1/2");
   EXPECT_EQ(SlotsShown(), std::vector<bool>(12, true));
@@ -193,9 +193,9 @@ TEST_F(GoodsWindowTest, PagesOfTwelveStacks) {
   EXPECT_EQ(win().LblNum[0].Caption(), "");
 
   // The goods button hides it; Esc hides it too.
-  Click(form.Bank);
+  Click(table::Ui(form).Bank);
   EXPECT_FALSE(win().Visible());
-  Click(form.Bank);
+  Click(table::Ui(form).Bank);
   EXPECT_TRUE(win().Visible());
   eco().HidePanelsOnEsc();
   EXPECT_FALSE(win().Visible());
@@ -228,12 +228,12 @@ TEST_F(GoodsWindowTest, TheChosenGoodsAndTheExchangeLink) {
 
 TEST_F(GoodsWindowTest, HoverPictures) {
   table::MainForm& form = *client.mainForm;
-  form.Bank.MouseMove(0, 0, 1, 1);
+  table::Ui(form).Bank.MouseMove(0, 0, 1, 1);
   EXPECT_TRUE(st().bankHover);
-  EXPECT_EQ(form.Bank.GetPicture(), Numbered(601));
+  EXPECT_EQ(table::Ui(form).Bank.GetPicture(), Numbered(601));
   eco().ResetTableHover();
   EXPECT_FALSE(st().bankHover);
-  EXPECT_EQ(form.Bank.GetPicture(), Numbered(600));
+  EXPECT_EQ(table::Ui(form).Bank.GetPicture(), Numbered(600));
 
   Deliver(Bag({{3, 13 * economy::kStackSize}}));
   eco().Goods().Toggle();

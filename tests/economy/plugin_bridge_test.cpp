@@ -118,7 +118,7 @@ TEST_F(Bridge, RequestsOfTheQueue) {
   Sent();
   std::vector<int> cardShown;
   for (int s = 0; s < 4; ++s) {
-    form().Tou[s].MouseMove = [&cardShown, s](int, int, double, double) { cardShown.push_back(s); };
+    ui().Tou[s].MouseMove = [&cardShown, s](int, int, double, double) { cardShown.push_back(s); };
   }
   auto request = [](int16_t kind, const std::string& text) {
     economy::PropRequest r;
@@ -144,7 +144,7 @@ TEST_F(Bridge, RequestsOfTheQueue) {
   EXPECT_EQ(sent[0][3], 45);
   EXPECT_EQ(sent[0][16], 9);
   EXPECT_EQ(Ticker(1), "道具公告");  // below the welcome line
-  EXPECT_EQ(form().Chat.Text(), social::PrivatePrefix("北"));
+  EXPECT_EQ(ui().Chat.Text(), social::PrivatePrefix("北"));
   EXPECT_EQ(cardShown, (std::vector<int>{2, 0}));
   EXPECT_TRUE(plugin.queue.empty());
 }

@@ -11,12 +11,13 @@ class PluginClient : public ::testing::Test, public app::testing::ClientOnFakes 
 
   economy::PluginBridge& bridge() { return client.economyCalls->plugin; }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   // Seated with the plug-in running with chests.
   bool StartPlugin() { return SitDown(app::testing::kPluginLine) && client.economy.PropState == 2; }
   // Main-loop ticks of 50 ms.
   void Ticks(int n) { clock.Advance(50u * static_cast<uint32_t>(n)); }
   std::string Ticker(int line) {
-    platform::ListBox& box = form().Sysmsg[line];
+    platform::ListBox& box = ui().Sysmsg[line];
     return box.ListCount() > 0 ? box.List(0) : "";
   }
   // The chests shown, by index.

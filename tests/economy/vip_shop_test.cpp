@@ -14,49 +14,50 @@ class VipTest : public EconomyFixture {
     client.session.cmdLine.hallSessionKey = "k3y+/=";
   }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   void Badge(int seat, int16_t level) {
     client.dispatch.Detail[static_cast<size_t>(seat)].vip = level;
-    form().img_vip[seat].SetVisible(true);
-    form().img_vip[seat].ZOrder(0);
+    ui().img_vip[seat].SetVisible(true);
+    ui().img_vip[seat].ZOrder(0);
   }
   bool PanelShown() {
-    return form().img_vipshow.Visible() && form().img_buyvip.Visible() &&
-           form().img_vipclose.Visible();
+    return ui().img_vipshow.Visible() && ui().img_buyvip.Visible() &&
+           ui().img_vipclose.Visible();
   }
   bool PanelHidden() {
-    return !form().img_vipshow.Visible() && !form().img_buyvip.Visible() &&
-           !form().img_vipclose.Visible();
+    return !ui().img_vipshow.Visible() && !ui().img_buyvip.Visible() &&
+           !ui().img_vipclose.Visible();
   }
 };
 
 TEST_F(VipTest, ABadgeOpensThePanelOfItsSeatsLevel) {
   Badge(2, 3);
-  Click(form().img_vip[2]);
+  Click(ui().img_vip[2]);
   ASSERT_TRUE(PanelShown());
-  EXPECT_EQ(form().img_vipshow.GetPicture(), Numbered(968));
-  EXPECT_EQ(form().img_buyvip.GetPicture(), Numbered(912));
-  EXPECT_EQ(form().img_vipclose.GetPicture(), Numbered(918));
+  EXPECT_EQ(ui().img_vipshow.GetPicture(), Numbered(968));
+  EXPECT_EQ(ui().img_buyvip.GetPicture(), Numbered(912));
+  EXPECT_EQ(ui().img_vipclose.GetPicture(), Numbered(918));
   // Another seat's badge while it is open: that seat's level.
   Badge(1, 6);
-  Click(form().img_vip[1]);
-  EXPECT_EQ(form().img_vipshow.GetPicture(), Numbered(971));
-  Click(form().img_vipclose);
+  Click(ui().img_vip[1]);
+  EXPECT_EQ(ui().img_vipshow.GetPicture(), Numbered(971));
+  Click(ui().img_vipclose);
   EXPECT_TRUE(PanelHidden());
 
   for (int16_t level : {0, 7, -1}) {
     Badge(3, level);
-    form().img_vip[3].Click();
+    ui().img_vip[3].Click();
     EXPECT_TRUE(PanelHidden()) << level;
   }
-  form().img_vip[2].Click();
+  ui().img_vip[2].Click();
   eco().HideVipPanel();  // a click on the table
   EXPECT_TRUE(PanelHidden());
 }
 
 TEST_F(VipTest, BuyVipOpensTheSignedRechargeLink) {
   Badge(0, 1);
-  Click(form().img_vip[0]);
-  Click(form().img_buyvip);
+  Click(ui().img_vip[0]);
+  Click(ui().img_buyvip);
   const std::string signature = uikit::Md5OfString("player1k3y+/=s4ltS4lt");
   EXPECT_EQ(opener.opened, std::vector<std::string>{
                                "https://op.example/chongzhi/member.php?l=player1&z=k3y%2B%2F%3D"
@@ -78,10 +79,10 @@ TEST_F(VipTest, BuyVipOpensTheSignedRechargeLink) {
   for (const Case& c : nothing) {
     client.cards.custom[0].name = c.user;
     st().links.operatorSite = c.site;
-    form().img_buyvip.MouseUp(1, 0, 0, 0);  // its normal picture
-    form().img_buyvip.Click();
+    ui().img_buyvip.MouseUp(1, 0, 0, 0);  // its normal picture
+    ui().img_buyvip.Click();
     EXPECT_EQ(opener.opened.size(), 1u) << c.name;
-    EXPECT_EQ(form().img_buyvip.GetPicture(), Numbered(c.picture)) << c.name;
+    EXPECT_EQ(ui().img_buyvip.GetPicture(), Numbered(c.picture)) << c.name;
   }
 }
 
@@ -115,7 +116,7 @@ class ShopTest : public VipTest {
  protected:
   economy::ExchangeShop& shop() { return eco().Shop(); }
   // The jade-exchange button's press and release.
-  void PressJadeButton() { Click(form().ImgJadeExch); }
+  void PressJadeButton() { Click(ui().ImgJadeExch); }
   void ClickInShop(platform::Control& control) {
     const QPoint at = forms_test::At(control, 5, 5);
     forms_test::Press(shop(), at);
@@ -200,12 +201,12 @@ TEST_F(ShopTest, TheExchangeAndRechargeButtons) {
 }
 
 TEST_F(ShopTest, HoverPictures) {
-  form().ImgJadeExch.MouseMove(0, 0, 1, 1);
-  EXPECT_EQ(form().ImgJadeExch.Tag(), "1");
-  EXPECT_EQ(form().ImgJadeExch.GetPicture(), Numbered(949));
+  ui().ImgJadeExch.MouseMove(0, 0, 1, 1);
+  EXPECT_EQ(ui().ImgJadeExch.Tag(), "1");
+  EXPECT_EQ(ui().ImgJadeExch.GetPicture(), Numbered(949));
   eco().ResetTableHover();
-  EXPECT_EQ(form().ImgJadeExch.Tag(), "0");
-  EXPECT_EQ(form().ImgJadeExch.GetPicture(), Numbered(948));
+  EXPECT_EQ(ui().ImgJadeExch.Tag(), "0");
+  EXPECT_EQ(ui().ImgJadeExch.GetPicture(), Numbered(948));
 
   PressJadeButton();
   shop().pageUp.MouseMove(0, 0, 1, 1);

@@ -12,7 +12,7 @@ constexpr std::string_view kHand =
     "3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s 3h W Ac 6d";
 
 TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) {
-  TickCounter counter(form().trmMovePai);
+  TickCounter counter(ui().trmMovePai);
   Deal(kHand, 2);
   // Six cycles of four flights: 3 ticks down, 5 right, 2 up, 5 left.
   EXPECT_EQ(counter.ticks, 90);
@@ -23,14 +23,14 @@ TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) 
             "BJ SJ 2h 2s 2c Ah Ac Kh Kd Qs Jc Tc Td 9s 9h 8d 7h 7c 6s 6d 5c 5d 4s 4h 3h 3c 3d");
   double left = -1;
   for (int i = 0; i < 27; ++i) {
-    const platform::Image& card = form().cardImage0[own().cards[i].ind];
+    const platform::Image& card = ui().cardImage0[own().cards[i].ind];
     EXPECT_TRUE(card.Visible());
     EXPECT_TRUE(card.Enabled());
     EXPECT_EQ(card.Top(), client.table.cardTop);
     EXPECT_GT(card.Left(), left);
     left = card.Left();
   }
-  EXPECT_FLOAT_EQ(form().cardImage0[own().cards[0].ind].Left(), 247.6f);
+  EXPECT_FLOAT_EQ(ui().cardImage0[own().cards[0].ind].Left(), 247.6f);
   EXPECT_NEAR(client.table.cardOverlap, 18.92, 1e-4);
   EXPECT_EQ(client.cards.handCentreX, 475);
   EXPECT_EQ(client.cards.recentreCount, 12);
@@ -41,10 +41,10 @@ TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) 
     EXPECT_EQ(client.cards.custom[s].cards[32].ind, 32);
   }
   EXPECT_EQ(own().cards[27].ind, 27);
-  EXPECT_FALSE(form().imgFaPai.Visible());
-  EXPECT_FALSE(form().imgCardMove.Visible());
-  EXPECT_FALSE(form().trmMovePai.Enabled());
-  EXPECT_TRUE(form().shanImage[1].Visible());
+  EXPECT_FALSE(ui().imgFaPai.Visible());
+  EXPECT_FALSE(ui().imgCardMove.Visible());
+  EXPECT_FALSE(ui().trmMovePai.Enabled());
+  EXPECT_TRUE(ui().shanImage[1].Visible());
   // The deal click once a cycle.
   EXPECT_EQ(std::count(sound.calls.begin(), sound.calls.end(),
                        std::string("PlaySoundFile ") + kClickFolder + "sys010.wav once"),
@@ -52,10 +52,10 @@ TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) 
 }
 
 TEST_F(SmallHandTable, TheUnscaledStepTakesTwelveTicksACycle) {
-  TickCounter counter(form().trmMovePai);
+  TickCounter counter(ui().trmMovePai);
   Deal(kHand, 2);
   EXPECT_EQ(counter.ticks, 72);
-  EXPECT_FLOAT_EQ(form().cardImage0[own().cards[0].ind].Left(), 232.8125f);
+  EXPECT_FLOAT_EQ(ui().cardImage0[own().cards[0].ind].Left(), 232.8125f);
 }
 
 TEST_F(HandTable, WithTheSoundOffTheDealIsSilent) {
@@ -90,8 +90,8 @@ TEST_F(HandTable, AResetDuringTheAnimationEndsItAtOnce) {
   EXPECT_EQ(pumps, 20);
   EXPECT_EQ(own().sum, 0);
   EXPECT_FALSE(client.hand.handReceived);
-  EXPECT_FALSE(form().trmMovePai.Enabled());
-  EXPECT_FALSE(form().imgCardMove.Visible());
+  EXPECT_FALSE(ui().trmMovePai.Enabled());
+  EXPECT_FALSE(ui().imgCardMove.Visible());
   EXPECT_FALSE(client.hand.moveCardDown || client.hand.moveCardRight || client.hand.moveCardUp ||
                client.hand.moveCardLeft);
 }

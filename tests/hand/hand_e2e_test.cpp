@@ -42,7 +42,7 @@ constexpr const char* kTributeScenario =
 
 class HandEndToEnd : public GameEndToEnd {
  protected:
-  HandEndToEnd() : GameEndToEnd("hand_e2e"), moves(client.mainForm->trmMovePai) {}
+  HandEndToEnd() : GameEndToEnd("hand_e2e"), moves(table::Ui(*client.mainForm).trmMovePai) {}
 
   // The own slot of the card with this id, -1 none.
   int SlotOfId(int id) {
@@ -72,10 +72,10 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   cards::SortByValue(sorted, 0, 27, 2);
   for (int i = 0; i < 27; ++i) {
     EXPECT_EQ(own.cards[i].Value, sorted.custom[0].cards[i].Value) << i;
-    EXPECT_TRUE(c.mainForm->cardImage0[own.cards[i].ind].Visible()) << i;
+    EXPECT_TRUE(table::Ui(*c.mainForm).cardImage0[own.cards[i].ind].Visible()) << i;
   }
   EXPECT_EQ(c.session.cd.countdownSecs, 25);
-  EXPECT_TRUE(c.mainForm->Operation[0].Visible());
+  EXPECT_TRUE(table::Ui(*c.mainForm).Operation[0].Visible());
 
   // A raised card played with the play action reaches the server and leaves the hand.
   const int slot = [&] {
@@ -87,7 +87,7 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   }();
   ASSERT_GE(slot, 0);
   const cards::CardCode three = own.cards[slot].Value;
-  platform::Image& picture = c.mainForm->cardImage0[own.cards[slot].ind];
+  platform::Image& picture = table::Ui(*c.mainForm).cardImage0[own.cards[slot].ind];
   picture.SetTop(c.table.cardTop - picture.Height() / 5);
   c.handFlow->PlaySelectedCards(false);
   ASSERT_TRUE(RunUntil([&] { return own.sum == 26; }, 5000)) << srv->Failure();
@@ -125,12 +125,12 @@ TEST_F(HandEndToEnd, TheSecondHandStartsWithATributeTheClientPays) {
   const cards::SeatRecord& own = c.cards.custom[0];
 
   // Hand 1's result, the ready, hand 2's deal, then the pay button with a 20-second clock.
-  ASSERT_TRUE(RunUntil([&] { return f.imggong.Visible(); }, 60000)) << srv->Failure();
+  ASSERT_TRUE(RunUntil([&] { return table::Ui(f).imggong.Visible(); }, 60000)) << srv->Failure();
   EXPECT_EQ(c.hand.handNo, 1);
   EXPECT_EQ(srv->game().Level(), 4);
   EXPECT_TRUE(c.hand.payTributeTurn);
   EXPECT_EQ(c.session.cd.countdownSecs, 20);
-  EXPECT_TRUE(app::testing::ShowsPicture(f.imggong, 685));
+  EXPECT_TRUE(app::testing::ShowsPicture(table::Ui(f).imggong, 685));
   ASSERT_EQ(own.sum, 27);
   std::vector<cards::CardCode> held;
   for (int i = 0; i < own.sum; ++i) held.push_back(own.cards[i].Value);
@@ -149,31 +149,31 @@ TEST_F(HandEndToEnd, TheSecondHandStartsWithATributeTheClientPays) {
   EXPECT_EQ(cards::CardRank(*given), cards::kRankBigJoker);
   EXPECT_TRUE(hand::TributeCardAllowed(held, *given, 4, true));
   EXPECT_EQ(own.sum, 26);
-  EXPECT_FALSE(f.imggong.Visible());
+  EXPECT_FALSE(table::Ui(f).imggong.Visible());
 
   // The exchange: the own picture slides toward seat 3, which returned a card; the hand is back
   // at 27 with the card received under the given card's id.
-  const double ownPlace = f.imggpai[0].Left();
+  const double ownPlace = table::Ui(f).imggpai[0].Left();
   double slid = 0;
   const auto pump = clock.onPump;
   clock.onPump = [&] {
     pump();
-    slid = std::max(slid, f.imggpai[0].Left() - ownPlace);
+    slid = std::max(slid, table::Ui(f).imggpai[0].Left() - ownPlace);
   };
   ASSERT_TRUE(RunUntil([&] { return own.sum == 27; }, 30000)) << srv->Failure();
   clock.onPump = pump;
   EXPECT_GT(slid, 200);
-  for (int k = 0; k < 8; ++k) EXPECT_FALSE(f.imggpai[k].Visible()) << k;
+  for (int k = 0; k < 8; ++k) EXPECT_FALSE(table::Ui(f).imggpai[k].Visible()) << k;
   const int slot = SlotOfId(paid[9]);
   ASSERT_GE(slot, 0);
   const cards::CardCode received = own.cards[slot].Value;
   EXPECT_NE(cards::CardRank(received), cards::kRankBigJoker);
   EXPECT_EQ((received >> 16) & 0xFF, 16);
-  EXPECT_TRUE(f.cardImage0[own.cards[slot].ind].Visible());
+  EXPECT_TRUE(table::Ui(f).cardImage0[own.cards[slot].ind].Visible());
 
   // The client leads: the received card, played, goes out under that id.
   ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn; }, 30000)) << srv->Failure();
-  platform::Image& picture = f.cardImage0[own.cards[SlotOfId(paid[9])].ind];
+  platform::Image& picture = table::Ui(f).cardImage0[own.cards[SlotOfId(paid[9])].ind];
   picture.SetTop(c.table.cardTop - picture.Height() / 5);
   c.handFlow->PlaySelectedCards(false);
   ASSERT_TRUE(RunUntil([&] { return ClientMoves().size() == 1; }, 5000)) << srv->Failure();
@@ -217,8 +217,8 @@ TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
       EXPECT_EQ(windows.Hero.Grade[s].ListCount(), n) << s;
       const double gold = game.score().gold[seat];
       EXPECT_EQ(c.dispatch.Detail[s].gold, gold) << s;
-      EXPECT_EQ(form().Cash[s].Caption(), uikit::NumberText(gold) + "金币") << s;
-      EXPECT_EQ(form().Level[s].Caption(),
+      EXPECT_EQ(ui().Cash[s].Caption(), uikit::NumberText(gold) + "金币") << s;
+      EXPECT_EQ(ui().Level[s].Caption(),
                 hand::SeatLevelCaption(std::min(40, 1 + game.score().wins[seat])))
           << s;
     }

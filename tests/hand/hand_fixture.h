@@ -28,6 +28,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
   }
   hand::HandFlow& flow() { return *client.handFlow; }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   cards::SeatRecord& own() { return client.cards.custom[0]; }
 
   // The reset and the deal of the notation's cards as the dispatcher runs them, with the level
@@ -54,7 +55,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
     for (const cards::CardCode c : cards::Cards(notation, level)) {
       for (int i = 0; i < own().sum; ++i) {
         const cards::CardCode v = own().cards[i].Value;
-        platform::Image& picture = form().cardImage0[own().cards[i].ind];
+        platform::Image& picture = ui().cardImage0[own().cards[i].ind];
         if (cards::CardRank(v) != cards::CardRank(c) || cards::CardSuit(v) != cards::CardSuit(c) ||
             picture.Top() < client.table.cardTop - 5)
           continue;
@@ -64,7 +65,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
     }
   }
   bool IsRaised(int slot) {
-    return form().cardImage0[own().cards[slot].ind].Top() < client.table.cardTop - 5;
+    return ui().cardImage0[own().cards[slot].ind].Top() < client.table.cardTop - 5;
   }
 
   // The records queued for the server since the last call.

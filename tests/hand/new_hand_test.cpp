@@ -30,23 +30,23 @@ TEST(NewHandReset, PlacesFollowTheScreen) {
     EXPECT_EQ(t.client.table.cardTopDrag, c.cardTop);
     EXPECT_EQ(t.own().handX, c.ownHandX);
     EXPECT_FLOAT_EQ(t.client.table.ownHandLeft, static_cast<float>(c.ownHandLeft));
-    EXPECT_DOUBLE_EQ(t.form().Waring[0].Left(), c.waring0Left);
-    EXPECT_DOUBLE_EQ(t.form().imggpai[2].Top(), c.imggpai2Top);
-    EXPECT_EQ(t.form().imgFaPai.Stretch(), c.pileStretched);
-    EXPECT_FALSE(t.form().imgFaPai.Visible());
+    EXPECT_DOUBLE_EQ(t.ui().Waring[0].Left(), c.waring0Left);
+    EXPECT_DOUBLE_EQ(t.ui().imggpai[2].Top(), c.imggpai2Top);
+    EXPECT_EQ(t.ui().imgFaPai.Stretch(), c.pileStretched);
+    EXPECT_FALSE(t.ui().imgFaPai.Visible());
     EXPECT_TRUE(t.client.hand.firstTurnOfHand);
     EXPECT_EQ(t.client.hand.finishedSeat, -1);
   }
 }
 
 TEST_F(HandTable, TheFirstHandLeavesTheBombAnimationWhereItIsLaterHandsPlaceIt) {
-  form().bombPlayer.Move(10, 20, 30, 40);
+  ui().bombPlayer.Move(10, 20, 30, 40);
   flow().ResetTableForNewHand();
-  EXPECT_DOUBLE_EQ(form().bombPlayer.Left(), 10);
+  EXPECT_DOUBLE_EQ(ui().bombPlayer.Left(), 10);
   client.hand.handNo = 1;
   flow().ResetTableForNewHand();
-  EXPECT_DOUBLE_EQ(form().bombPlayer.Left(), 400);
-  EXPECT_DOUBLE_EQ(form().bombPlayer.Width(), 225);
+  EXPECT_DOUBLE_EQ(ui().bombPlayer.Left(), 400);
+  EXPECT_DOUBLE_EQ(ui().bombPlayer.Width(), 225);
 }
 
 TEST_F(HandTable, TheHistoryTotalsAreEmptiedOnlyBeforeTheFirstHand) {
@@ -61,16 +61,16 @@ TEST_F(HandTable, TheHistoryTotalsAreEmptiedOnlyBeforeTheFirstHand) {
 }
 
 TEST_F(HandTable, AWealthMultiplierKeepsItsBadge) {
-  form().lbwealth.SetCaption("3");
-  form().lbwealth.SetVisible(true);
+  ui().lbwealth.SetCaption("3");
+  ui().lbwealth.SetVisible(true);
   client.dispatch.isWealthMutiple = 3;
   flow().ResetTableForNewHand();
-  EXPECT_EQ(form().lbwealth.Caption(), "3");
-  EXPECT_TRUE(form().lbwealth.Visible());
+  EXPECT_EQ(ui().lbwealth.Caption(), "3");
+  EXPECT_TRUE(ui().lbwealth.Visible());
   client.dispatch.isWealthMutiple = 0;
   flow().ResetTableForNewHand();
-  EXPECT_EQ(form().lbwealth.Caption(), "1");
-  EXPECT_FALSE(form().lbwealth.Visible());
+  EXPECT_EQ(ui().lbwealth.Caption(), "1");
+  EXPECT_FALSE(ui().lbwealth.Visible());
 }
 
 TEST_F(HandTable, ClearingTheSeatsKeepsTheOldCardCodes) {

@@ -73,7 +73,7 @@ TEST_F(PlayAction, RecordsGoOutByteForByte) {
     EXPECT_FALSE(client.session.cd.turnCountdownOn);
     // The played cards stay raised until the server's record takes them off the hand.
     for (int i = 0; i < own().sum; ++i) {
-      if (IsRaised(i)) form().cardImage0[own().cards[i].ind].SetTop(client.table.cardTop);
+      if (IsRaised(i)) ui().cardImage0[own().cards[i].ind].SetTop(client.table.cardTop);
     }
   }
 }
@@ -112,8 +112,8 @@ TEST_F(PlayAction, NothingGoesOutForWhatCannotBePlayed) {
     for (int i = 0; i < own().sum; ++i) raised += IsRaised(i);
     EXPECT_EQ(raised > 0, c.staysRaised);
     for (int i = 0; i < own().sum; ++i) {
-      EXPECT_TRUE(form().cardImage0[own().cards[i].ind].Enabled());
-      form().cardImage0[own().cards[i].ind].SetTop(client.table.cardTop);
+      EXPECT_TRUE(ui().cardImage0[own().cards[i].ind].Enabled());
+      ui().cardImage0[own().cards[i].ind].SetTop(client.table.cardTop);
     }
   }
 }
@@ -129,7 +129,7 @@ TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
     flow().PlaySelectedCards(false);
     EXPECT_EQ(Queued().size(), myTurn ? 1u : 0u);
     EXPECT_EQ(client.session.cd.countdownSecs, myTurn ? 200 : 12);
-    form().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
+    ui().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
   }
 }
 
@@ -137,7 +137,7 @@ TEST_F(PlayAction, AnEarlierRightClickPlayDoesNotTurnAnEmptyPressIntoAPass) {
   Raise("Ah", 5);
   flow().PlaySelectedCards(true);
   ASSERT_EQ(Queued().size(), 1u);
-  form().cardImage0[own().cards[SlotOf("Ah")].ind].SetTop(client.table.cardTop);
+  ui().cardImage0[own().cards[SlotOf("Ah")].ind].SetTop(client.table.cardTop);
   GiveTurn();
   client.hand.lastPlayType = 1;
   flow().PlaySelectedCards(false);  // the play button with nothing raised
@@ -146,19 +146,19 @@ TEST_F(PlayAction, AnEarlierRightClickPlayDoesNotTurnAnEmptyPressIntoAPass) {
 }
 
 TEST_F(PlayAction, ALeadMovesThePlayAndHintButtonsLeft) {
-  const double play = form().Operation[0].Left(), hint = form().Operation[1].Left();
-  const double pass = form().Operation[2].Width();
+  const double play = ui().Operation[0].Left(), hint = ui().Operation[1].Left();
+  const double pass = ui().Operation[2].Width();
   Raise("Ah", 5);
   flow().PlaySelectedCards(false);
-  EXPECT_DOUBLE_EQ(form().Operation[0].Left(), play - 0.5 * pass);
-  EXPECT_DOUBLE_EQ(form().Operation[1].Left(), hint - 0.8 * pass);
-  EXPECT_FALSE(form().Operation[0].Visible());
+  EXPECT_DOUBLE_EQ(ui().Operation[0].Left(), play - 0.5 * pass);
+  EXPECT_DOUBLE_EQ(ui().Operation[1].Left(), hint - 0.8 * pass);
+  EXPECT_FALSE(ui().Operation[0].Visible());
 }
 
 TEST_F(PlayAction, WithAutoPlayTheCardsStayDisabled) {
   client.table.autoPlayOn = true;
   flow().PlaySelectedCards(false);
-  for (int i = 0; i < own().sum; ++i) EXPECT_FALSE(form().cardImage0[own().cards[i].ind].Enabled());
+  for (int i = 0; i < own().sum; ++i) EXPECT_FALSE(ui().cardImage0[own().cards[i].ind].Enabled());
 }
 
 TEST_F(PlayAction, WithoutAConnectionNothingHappens) {
@@ -181,11 +181,11 @@ TEST_F(PlayAction, ThePlayButtonShowsWhetherTheRaisedCardsCanGo) {
   client.hand.lastPlayCards[0] = 9 * 256 + 1;  // a 9 to beat
   Raise("Ah", 5);
   flow().UpdatePlayButton();
-  EXPECT_EQ(form().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(1));
-  form().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
+  EXPECT_EQ(ui().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(1));
+  ui().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
   Raise("3c", 5);
   flow().UpdatePlayButton();
-  EXPECT_EQ(form().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(0));
+  EXPECT_EQ(ui().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(0));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(PlayDisplay, EachSeatsPlay) {
       {"below ten with the lamp on: no second warning",
        [](PlayDisplay& t) {
          t.client.cards.custom[1].sum = 10;
-         t.form().Waring[0].SetVisible(true);
+         t.ui().Waring[0].SetVisible(true);
        },
        8, "9c", 1, 0, "", 0, 1, 9, 1, 0},
       {"the partner's warning is due once a hand",
@@ -121,17 +121,17 @@ TEST_F(PlayDisplay, EachSeatsPlay) {
     client.hand.fewCardsWarned = true;
     if (c.before) c.before(*this);
     Sounds();
-    form().bombPlayer.SetVisible(false);
-    form().bombPlayer.ClearAnimatedGIF();
+    ui().bombPlayer.SetVisible(false);
+    ui().bombPlayer.ClearAnimatedGIF();
     Show(c.seat == 0 ? OwnPlay(c.cards, c.type, c.status)
                      : Play(c.seatBit, c.cards, c.type, c.status));
     const auto sounds = Sounds();
     const std::string voice = std::string("PlaySoundFile ") + kGameFolder + c.voice + " once";
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), voice), *c.voice ? 1 : 0);
     EXPECT_EQ(WarningSounds(sounds), c.warnings);
-    EXPECT_EQ(form().bombPlayer.Visible(), c.animation != 0);
+    EXPECT_EQ(ui().bombPlayer.Visible(), c.animation != 0);
     if (c.animation) {
-      EXPECT_EQ(form().bombPlayer.FrameCount(), uikit::FindPicture(c.animation)->frames);
+      EXPECT_EQ(ui().bombPlayer.FrameCount(), uikit::FindPicture(c.animation)->frames);
     }
     EXPECT_EQ(client.hand.lastActedSeat, c.seat);
     EXPECT_EQ(client.cards.custom[c.seat].sum, c.sumAfter);
@@ -149,8 +149,8 @@ TEST_F(PlayDisplay, EachSeatsPlay) {
 TEST_F(PlayDisplay, TheWarningLampComesOnceAndGoesWithTheSeat) {
   client.cards.custom[1].sum = 11;
   Show(Play(8, "9c", 1));
-  EXPECT_TRUE(form().Waring[0].Visible());
-  EXPECT_EQ(form().Waring[0].FrameCount(), uikit::FindPicture(845)->frames);
+  EXPECT_TRUE(ui().Waring[0].Visible());
+  EXPECT_EQ(ui().Waring[0].FrameCount(), uikit::FindPicture(845)->frames);
   Show(Play(8, "9d", 1));
   EXPECT_EQ(WarningSounds(Sounds()), 1);
   // Its last cards: the seat is out, its lamp and count badge go.
@@ -158,8 +158,8 @@ TEST_F(PlayDisplay, TheWarningLampComesOnceAndGoesWithTheSeat) {
   Show(Play(8, "5c 5d", 2));
   EXPECT_EQ(client.cards.custom[1].sum, 0);
   EXPECT_EQ(client.hand.finishedSeat, 1);
-  EXPECT_FALSE(form().Waring[0].Visible());
-  EXPECT_FALSE(form().lblNumpai[0].Visible());
+  EXPECT_FALSE(ui().Waring[0].Visible());
+  EXPECT_FALSE(ui().lblNumpai[0].Visible());
 }
 
 TEST_F(PlayDisplay, ACountNeverGoesBelowZero) {
@@ -176,16 +176,16 @@ TEST_F(PlayDisplay, TheOwnPlayLeavesTheHandAndSlidesOntoTheTable) {
   EXPECT_EQ(clock.pumpCount - pumps, 3);  // a single slides in three frames
   EXPECT_EQ(own().sum, 26);
   for (int i = 0; i < own().sum; ++i) EXPECT_NE(own().cards[i].ind, element);
-  const platform::Image& card = form().cardImage0[element];
+  const platform::Image& card = ui().cardImage0[element];
   EXPECT_TRUE(card.Visible());
   EXPECT_DOUBLE_EQ(card.Top(), own().handY);
   EXPECT_EQ(client.hand.tableCards[0][0], element);
   EXPECT_EQ(client.hand.realOrder[0].ind, element);
   EXPECT_EQ(client.hand.lastPlayCards[0], 13 * 256 + 4);
   // The rest of the row closes up around its anchor and is enabled again.
-  EXPECT_DOUBLE_EQ(form().cardImage0[own().cards[0].ind].Left(),
+  EXPECT_DOUBLE_EQ(ui().cardImage0[own().cards[0].ind].Left(),
                    cards::OwnRowLeft(own().handX, 26, 0, 86, 1.0));
-  EXPECT_TRUE(form().cardImage0[own().cards[0].ind].Enabled());
+  EXPECT_TRUE(ui().cardImage0[own().cards[0].ind].Enabled());
 }
 
 TEST_F(PlayDisplay, WithTheCountdownStoppedTheOwnCardsAreLaidButNotShown) {
@@ -193,7 +193,7 @@ TEST_F(PlayDisplay, WithTheCountdownStoppedTheOwnCardsAreLaidButNotShown) {
   const int slot = SlotOf("Kh");
   const int16_t element = own().cards[slot].ind;
   Show(OwnPlay("Kh", 1));
-  EXPECT_FALSE(form().cardImage0[element].Visible());
+  EXPECT_FALSE(ui().cardImage0[element].Visible());
   EXPECT_EQ(own().sum, 26);
 }
 
@@ -240,7 +240,7 @@ TEST_F(PlayDisplay, ThePartnersFaceUpRowGivesUpThePlayedCards) {
   EXPECT_EQ(cards::CardNames(&partner.cards[1].Value, 1), "Qc");
   EXPECT_EQ(client.hand.tableCards[2][hand::kTableCountEntry], 1);
   EXPECT_TRUE(shell.boxes.empty());
-  EXPECT_FALSE(form().Waring[1].Visible());  // the face-up row warns on its own
+  EXPECT_FALSE(ui().Waring[1].Visible());  // the face-up row warns on its own
 }
 
 TEST_F(PlayDisplay, AResetDuringTheAnimationDelayEndsThePlay) {
@@ -249,16 +249,16 @@ TEST_F(PlayDisplay, AResetDuringTheAnimationDelayEndsThePlay) {
   clock.onPump = nullptr;
   EXPECT_EQ(client.cards.custom[1].sum, 27);
   EXPECT_EQ(client.hand.tableCards[1][hand::kTableCountEntry], 0);
-  EXPECT_FALSE(form().bombPlayer.Visible());
+  EXPECT_FALSE(ui().bombPlayer.Visible());
 }
 
 TEST_F(SmallHandTable, ABombOfSixOnTheSmallTableStandsAtItsOwnLeft) {
   Deal(kHand);
   flow().DaPai(Play(2, "9c 9d 9s 9h 9c 9d", 11).Shown());
-  EXPECT_TRUE(form().bombPlayer.Visible());
-  EXPECT_DOUBLE_EQ(form().bombPlayer.Left(), 130);
-  EXPECT_EQ(form().bombPlayer.Stretch(), 4);
-  EXPECT_EQ(form().bombPlayer.FrameCount(), uikit::FindPicture(813)->frames);
+  EXPECT_TRUE(ui().bombPlayer.Visible());
+  EXPECT_DOUBLE_EQ(ui().bombPlayer.Left(), 130);
+  EXPECT_EQ(ui().bombPlayer.Stretch(), 4);
+  EXPECT_EQ(ui().bombPlayer.FrameCount(), uikit::FindPicture(813)->frames);
 }
 
 }  // namespace

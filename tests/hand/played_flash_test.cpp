@@ -16,10 +16,10 @@ std::vector<double> LayOut(HandTable& t, int n) {
   const cards::SeatRecord& own = t.own();
   std::vector<double> lefts;
   for (int k = 0; k < n; ++k) {
-    platform::Image& card = t.form().cardImage0[own.cards[k].ind];
+    platform::Image& card = t.ui().cardImage0[own.cards[k].ind];
     card.SetVisible(false);
-    card.Move(300 + 20 * k, own.handY + 24 * sc.y, t.form().cardImage1[0].Width(),
-              t.form().cardImage1[0].Height());
+    card.Move(300 + 20 * k, own.handY + 24 * sc.y, t.ui().cardImage1[0].Width(),
+              t.ui().cardImage1[0].Height());
     card.ZOrder(0);
     t.client.hand.realOrder[k] = own.cards[k];
     lefts.push_back(card.Left());
@@ -37,7 +37,7 @@ TEST_F(HandTable, APlayTakesFramesByItsSize) {
     EXPECT_TRUE(flow().PlayedCardsFlash(static_cast<int16_t>(n)));
     EXPECT_EQ(clock.pumpCount - pumps, expected);
     for (int k = 0; k < n; ++k) {
-      const platform::Image& card = form().cardImage0[own().cards[k].ind];
+      const platform::Image& card = ui().cardImage0[own().cards[k].ind];
       EXPECT_TRUE(card.Visible());
       EXPECT_DOUBLE_EQ(card.Top(), own().handY);
       EXPECT_DOUBLE_EQ(card.Left(), lefts[k] - 24);
@@ -48,13 +48,13 @@ TEST_F(HandTable, APlayTakesFramesByItsSize) {
 TEST_F(HandTable, ACardAlreadyOnTheLineNeitherMovesNorShows) {
   Deal(kHand);
   LayOut(*this, 2);
-  platform::Image& first = form().cardImage0[own().cards[0].ind];
+  platform::Image& first = ui().cardImage0[own().cards[0].ind];
   first.SetTop(own().handY);
   const double left = first.Left();
   flow().PlayedCardsFlash(2);
   EXPECT_FALSE(first.Visible());
   EXPECT_DOUBLE_EQ(first.Left(), left);
-  EXPECT_TRUE(form().cardImage0[own().cards[1].ind].Visible());
+  EXPECT_TRUE(ui().cardImage0[own().cards[1].ind].Visible());
 }
 
 TEST_F(SmallHandTable, SmallStepsEndOnOrJustAboveTheLineAtTheFirstCardsWholeSize) {
@@ -64,7 +64,7 @@ TEST_F(SmallHandTable, SmallStepsEndOnOrJustAboveTheLineAtTheFirstCardsWholeSize
     LayOut(*this, n);
     flow().PlayedCardsFlash(static_cast<int16_t>(n));
     for (int k = 0; k < n; ++k) {
-      const platform::Image& card = form().cardImage0[own().cards[k].ind];
+      const platform::Image& card = ui().cardImage0[own().cards[k].ind];
       EXPECT_LE(card.Top(), own().handY);
       EXPECT_GT(card.Top(), own().handY - 1);
       EXPECT_DOUBLE_EQ(card.Width(), 67);   // 86 x 0.78125 = 67.19

@@ -37,7 +37,7 @@ class ResultDisplay : public HandTable {
   void Results(const std::array<session::Record, 4>& records) {
     for (const session::Record& r : records) Dispatch(r);
   }
-  std::string Sysmsg(int line) { return form().Sysmsg[line].List(0); }
+  std::string Sysmsg(int line) { return ui().Sysmsg[line].List(0); }
   uikit::ClassIniFile RecordsFile() {
     uikit::ClassIniFile file;
     file.INIFileName = client.dataDir + "/info.qx";
@@ -50,7 +50,7 @@ TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
   for (int i = 0; i < 3; ++i) Dispatch(records[i]);
   EXPECT_EQ(windows().Hero.Num.ListCount(), 0);
   EXPECT_TRUE(client.hand.InGame);
-  EXPECT_EQ(form().Cash[0].Caption(), "");
+  EXPECT_EQ(ui().Cash[0].Caption(), "");
 
   Dispatch(records[3]);
   hand::HeroForm& hero = windows().Hero;
@@ -61,8 +61,8 @@ TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
   for (int s = 0; s < 4; ++s) {
     EXPECT_EQ(ListRows(hero.Grade[s]), std::vector<std::string>{grades[s]}) << s;
     EXPECT_EQ(hero.sunScore[s].Caption(), grades[s]) << s;
-    EXPECT_EQ(form().Cash[s].Caption(), cash[s]) << s;
-    EXPECT_EQ(form().Level[s].Caption(), "第五级") << s;
+    EXPECT_EQ(ui().Cash[s].Caption(), cash[s]) << s;
+    EXPECT_EQ(ui().Level[s].Caption(), "第五级") << s;
     EXPECT_EQ(score.ID[s].Caption(), app::testing::kNames[s]) << s;
     EXPECT_EQ(score.State[s].List(0), "房间底金：100金币") << s;
     EXPECT_EQ(score.State[s].ForeColor(), s % 2 == 0 ? 128u : 0u) << s;
@@ -73,16 +73,16 @@ TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
   EXPECT_EQ(client.dispatch.Detail[1].losses, 1);
   // The two cards each losing seat still holds lie face up.
   for (int element : {0, 1}) {
-    EXPECT_TRUE(form().cardImage1[element].Visible());
-    EXPECT_TRUE(form().cardImage3[element].Visible());
+    EXPECT_TRUE(ui().cardImage1[element].Visible());
+    EXPECT_TRUE(ui().cardImage3[element].Visible());
   }
 
   // Ready for the next hand.
   EXPECT_FALSE(client.hand.InGame || client.hand.handDealt || client.table.AnNiuUsed[2]);
   EXPECT_TRUE(client.session.cd.readyCountdownOn);
   EXPECT_EQ(client.session.cd.countdownSecs, 15);
-  EXPECT_TRUE(form().imgNum.Visible());
-  EXPECT_FALSE(form().imgDirection.Visible());
+  EXPECT_TRUE(ui().imgNum.Visible());
+  EXPECT_FALSE(ui().imgDirection.Visible());
   EXPECT_EQ(Sysmsg(0), "请点击【继续】按钮继续游戏！");
   EXPECT_EQ(Sysmsg(1), "游戏将在15秒内开始");
   EXPECT_EQ(client.table.resultMode, 2);
@@ -113,9 +113,9 @@ TEST_F(ResultDisplay, OnlyTheSeatThatActedLastKeepsItsTableCards) {
   onTable(3, 21);
   client.hand.lastActedSeat = 3;
   Results(ResultsOf(100));
-  EXPECT_FALSE(form().cardImage0[30].Visible());
-  EXPECT_FALSE(form().cardImage1[20].Visible());
-  EXPECT_TRUE(form().cardImage3[21].Visible());
+  EXPECT_FALSE(ui().cardImage0[30].Visible());
+  EXPECT_FALSE(ui().cardImage1[20].Visible());
+  EXPECT_TRUE(ui().cardImage3[21].Visible());
 }
 
 TEST_F(ResultDisplay, OutsideCardsNeverReachThePictures) {
@@ -132,8 +132,8 @@ TEST_F(ResultDisplay, OutsideCardsNeverReachThePictures) {
   session::WriteLe32(records[2], 20, static_cast<uint32_t>(cards::Cards("3d").at(0)));
   const size_t hallCalls = hall.calls.size();
   Results(records);
-  for (int element = 0; element < 3; ++element) EXPECT_TRUE(form().cardImage1[element].Visible());
-  EXPECT_FALSE(form().cardImage1[3].Visible());
+  for (int element = 0; element < 3; ++element) EXPECT_TRUE(ui().cardImage1[element].Visible());
+  EXPECT_FALSE(ui().cardImage1[3].Visible());
   EXPECT_EQ(client.cards.custom[1].cards[0].Value & 0xFFFF, 0x0E04);  // the ace sorts first
   EXPECT_EQ(client.cards.custom[2].cards[0].Value, cards::Cards("BJ").at(0));
   EXPECT_EQ(hall.calls.size(), hallCalls);  // the hall window is not brought back

@@ -33,12 +33,12 @@ class TributeButton : public HandTable {
     (pay ? client.hand.payTributeTurn : client.hand.returnTributeTurn) = true;
     client.session.cd.tributeCountdownOn = true;
     for (platform::Image* c :
-         {&form().imggong, &form().imgdedai, &form().Shape2, &form().imgNum, &form().imgDirection})
+         {&ui().imggong, &ui().imgdedai, &ui().Shape2, &ui().imgNum, &ui().imgDirection})
       c->SetVisible(true);
   }
-  void Press() { form().imggong.Click(); }
+  void Press() { ui().imggong.Click(); }
   bool ButtonShows(int entry) {
-    return ShowsPicture(form().imggong, form().PicIds().TributePicId[entry]);
+    return ShowsPicture(ui().imggong, form().PicIds().TributePicId[entry]);
   }
   bool Holds(std::string_view card) { return SlotOf(card) >= 0; }
 };
@@ -69,7 +69,7 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
   Raise("BJ 3c");
   client.tributeButton->isCanGPai();
   EXPECT_TRUE(ButtonShows(0));
-  form().cardImage0[own().cards[SlotOf("3c")].ind].SetTop(client.table.cardTop);
+  ui().cardImage0[own().cards[SlotOf("3c")].ind].SetTop(client.table.cardTop);
   client.tributeButton->isCanGPai();
   EXPECT_TRUE(ButtonShows(1));
 }
@@ -89,14 +89,14 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
   EXPECT_EQ(queued[0], Golden({{2, "0003"}, {6, "04"}, {8, "01 01"}, {260, "5a a5"}}));
   EXPECT_EQ(client.table.tributeCardId, 1);
   EXPECT_EQ(client.table.tributeCardIdx, element);
-  EXPECT_FALSE(form().cardImage0[element].Visible());
+  EXPECT_FALSE(ui().cardImage0[element].Visible());
 
   // The hand one card less, laid out again around its anchor.
   ASSERT_EQ(own().sum, 26);
   EXPECT_FALSE(Holds("BJ"));
   const double sx = form().TableScale().x;
   for (int u = 0; u < own().sum; ++u) {
-    const platform::Image& card = form().cardImage0[own().cards[u].ind];
+    const platform::Image& card = ui().cardImage0[own().cards[u].ind];
     EXPECT_TRUE(card.Visible()) << u;
     EXPECT_DOUBLE_EQ(card.Left(), cards::OwnRowLeft(own().handX, 26, u, card.Width(), sx)) << u;
   }
@@ -107,7 +107,7 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
   EXPECT_FALSE(client.hand.payTributeTurn);
   EXPECT_FALSE(client.session.cd.tributeCountdownOn);
   for (platform::Image* c :
-       {&form().imggong, &form().imgdedai, &form().Shape2, &form().imgNum, &form().imgDirection})
+       {&ui().imggong, &ui().imgdedai, &ui().Shape2, &ui().imgNum, &ui().imgDirection})
     EXPECT_FALSE(c->Visible());
   EXPECT_EQ(client.table.hintIndex, 0);
   EXPECT_FALSE(client.table.hintBuilt);
@@ -159,7 +159,7 @@ TEST_F(TributeButton, APressThatCannotGiveDoesNothing) {
     EXPECT_TRUE(Queued().empty());
     EXPECT_EQ(own().sum, 27);
     EXPECT_TRUE(client.hand.tributePhase);
-    EXPECT_TRUE(form().imggong.Visible());
+    EXPECT_TRUE(ui().imggong.Visible());
     EXPECT_EQ(client.table.tributeCardIdx, -1);
   }
 }
@@ -168,7 +168,7 @@ TEST_F(TributeButton, OnlyTheGivenCardLeavesTheRow) {
   Start(kHand, true);
   Raise("BJ");
   // A card lifted by a press, not raised: it stays in the hand.
-  platform::Image& lifted = form().cardImage0[own().cards[SlotOf("Kd")].ind];
+  platform::Image& lifted = ui().cardImage0[own().cards[SlotOf("Kd")].ind];
   lifted.SetTop(client.table.cardTop - 5);
   Press();
   EXPECT_EQ(Queued().size(), 1u);

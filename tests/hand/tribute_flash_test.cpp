@@ -17,13 +17,13 @@ struct Place {
 class TributeFlash : public HandTable {
  protected:
   TributeFlash() { flow().ResetTableForNewHand(); }
-  Place At(int k) { return {form().imggpai[k].Left(), form().imggpai[k].Top()}; }
+  Place At(int k) { return {ui().imggpai[k].Left(), ui().imggpai[k].Top()}; }
   void ShowAll() {
-    for (int k = 0; k < 8; ++k) form().imggpai[k].SetVisible(true);
+    for (int k = 0; k < 8; ++k) ui().imggpai[k].SetVisible(true);
   }
   bool AllHidden() {
     for (int k = 0; k < 8; ++k) {
-      if (form().imggpai[k].Visible()) return false;
+      if (ui().imggpai[k].Visible()) return false;
     }
     return true;
   }
@@ -105,11 +105,11 @@ TEST_F(TributeFlash, AResetEndsIt) {
 
 TEST_F(SmallHandTable, TheSmallTableStopsShortOfTheOtherPlace) {
   flow().ResetTableForNewHand();
-  const double from = form().imggpai[0].Left(), to = form().imggpai[1].Left();
+  const double from = ui().imggpai[0].Left(), to = ui().imggpai[1].Left();
   ASSERT_DOUBLE_EQ(from - to, 187.5);
   flow().TributeFlash(2, 1, 1, 0);
-  EXPECT_DOUBLE_EQ(form().imggpai[0].Left(), from - 180);  // -9.375 rounds to -9 a step
-  EXPECT_DOUBLE_EQ(form().imggpai[1].Left(), to + 180);
+  EXPECT_DOUBLE_EQ(ui().imggpai[0].Left(), from - 180);  // -9.375 rounds to -9 a step
+  EXPECT_DOUBLE_EQ(ui().imggpai[1].Left(), to + 180);
 }
 
 }  // namespace

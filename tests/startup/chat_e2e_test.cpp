@@ -55,13 +55,13 @@ TEST_F(ChatEndToEnd, LinesPhrasesAndEmoticonsGoOutComeBackAndShow) {
   social::Chat& chat = *client.chat;
 
   // A typed line comes back as the player's own.
-  form.Chat.SetText("你好");
-  QTest::keyClick(form.Chat.Widget(), Qt::Key_Return);
+  table::Ui(form).Chat.SetText("你好");
+  QTest::keyClick(table::Ui(form).Chat.Widget(), Qt::Key_Return);
   ASSERT_TRUE(Drive([&] { return Logged("你说道： 你好"); }));
   EXPECT_EQ(ReceivedChat(social::kChatLine), 1);
 
   // A phrase: the own bubble and the own echo's voice once it comes back.
-  form.imgword2.Click();
+  table::Ui(form).imgword2.Click();
   chat.huifu.List1().SetListIndex(1);
   chat.huifu.List1().DblClick();
   ASSERT_TRUE(Drive([&] { return Logged("你说道： 快点出牌吧！"); }));
@@ -72,9 +72,9 @@ TEST_F(ChatEndToEnd, LinesPhrasesAndEmoticonsGoOutComeBackAndShow) {
   EXPECT_TRUE(std::filesystem::exists(voices + ownVoice));
 
   // An emoticon shows at once; its relayed copy adds the cost line.
-  form.imgword1.Click();
+  table::Ui(form).imgword1.Click();
   chat.frmBiaoqing.ucAni_DBQ(4).Click();
-  EXPECT_GT(form.ucAni_BBQS[0].FrameCount(), 0);
+  EXPECT_GT(table::Ui(form).ucAni_BBQS[0].FrameCount(), 0);
   ASSERT_TRUE(Drive([&] { return Logged("您使用动态表情，消耗50金币!"); }));
   EXPECT_EQ(ReceivedChat(social::kChatEmoticon), 1);
 

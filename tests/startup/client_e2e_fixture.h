@@ -34,6 +34,7 @@ class ClientEndToEnd : public EndToEndTest {
     return true;
   }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
 
   platform::FakeSound sound;
   app::Client client;

@@ -17,7 +17,7 @@ TEST_F(ClientStartup, LogsInAndSitsAtTheTable) {
   ASSERT_TRUE(Start());
   EXPECT_TRUE(form().Visible());
   EXPECT_EQ(form().Width(), 15600);  // the framed window of a big screen
-  EXPECT_EQ(form().Sysmsg[1].List(0), "正在连接服务器...");
+  EXPECT_EQ(ui().Sysmsg[1].List(0), "正在连接服务器...");
 
   session::Flow& flow = *client.flow;
   ASSERT_TRUE(Drive([&] { return flow.st.LoggedIn; }));
@@ -50,7 +50,7 @@ TEST_F(ClientStartup, LogsInAndSitsAtTheTable) {
   }));
   EXPECT_EQ(client.cards.custom[0].name, "player1");
   EXPECT_EQ(client.cards.custom[0].seat, kServerSeat);
-  for (int seat = 0; seat < 4; ++seat) EXPECT_NE(form().Nid[seat].Caption(), "") << seat;
+  for (int seat = 0; seat < 4; ++seat) EXPECT_NE(ui().Nid[seat].Caption(), "") << seat;
   EXPECT_FALSE(flow.ended);
 }
 
@@ -96,7 +96,7 @@ TEST_F(ClientStartup, ReconnectsAfterTheServerDropsAndHonoursTheReply) {
   ASSERT_TRUE(Drive([&] { return flow.st.slowLeave; }));
   EXPECT_GE(clock.TickMs() - lost, 3000u);  // the first attempt after about 3 seconds
   EXPECT_TRUE(flow.st.isOnline);
-  EXPECT_EQ(form().Sysmsg[0].List(0), "正在重连服务器，请等待...！");
+  EXPECT_EQ(ui().Sysmsg[0].List(0), "正在重连服务器，请等待...！");
 
   const session::Record* relogin = LastReceived(session::kCmdRelogin);
   ASSERT_NE(relogin, nullptr);

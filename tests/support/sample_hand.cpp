@@ -33,7 +33,7 @@ void DealSampleHand(Client& client, std::string_view cardsText, int level) {
     if (k < n) own.cards[k].Value = dealt[k];
   }
   for (int k = 0; k < n; ++k) {
-    platform::Image& card = form.cardImage0[k];
+    platform::Image& card = table::Ui(form).cardImage0[k];
     card.SetStretch(true);
     card.SetTop(client.table.cardTop);
     card.SetEnabled(true);

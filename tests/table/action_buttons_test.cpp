@@ -23,16 +23,16 @@ class ActionButtons : public CardTable {
     DealHand(notation);
     Queued();
     for (int i = 0; i < 8; ++i) {
-      form().Operation[i].SetVisible(true);
-      form().Operation[i].SetEnabled(true);
+      ui().Operation[i].SetVisible(true);
+      ui().Operation[i].SetEnabled(true);
     }
-    form().imgTongHuaShun.SetVisible(true);
+    ui().imgTongHuaShun.SetVisible(true);
     client.table.prevTrickReady = true;
     client.hand.ownTurn = client.hand.myTurn = true;
     client.session.cd.turnCountdownOn = true;
   }
-  void Press(int button) { ClickControl(form().Operation[button]); }
-  void PressFlush() { ClickControl(form().imgTongHuaShun); }
+  void Press(int button) { ClickControl(ui().Operation[button]); }
+  void PressFlush() { ClickControl(ui().imgTongHuaShun); }
   // The play to beat, from the notation.
   void Follow(std::string_view notation, int type) {
     const std::vector<cards::CardCode> played = cards::Cards(notation);
@@ -88,7 +88,7 @@ TEST_F(ActionButtons, TheGuardLetsNothingThroughOfflineOrOutsideTheTurnOrTheHand
     EXPECT_EQ(HandNames(), hand);
     EXPECT_EQ(client.cards.sortMode, cards::kByValue);
     EXPECT_FALSE(client.table.opButtonLit[kBySuit]);
-    EXPECT_TRUE(form().Operation[kPass].Visible());
+    EXPECT_TRUE(ui().Operation[kPass].Visible());
     EXPECT_TRUE(Queued().empty());
     EXPECT_TRUE(Sounds().empty());
   }
@@ -123,8 +123,8 @@ TEST_F(ActionButtons, PlayAndPassTakeTheRaisedCardsOrGiveUpTheTurn) {
   EXPECT_FALSE(client.hand.ownTurn || client.hand.myTurn);
   EXPECT_FALSE(client.session.cd.turnCountdownOn);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(form().Operation[i].Visible()) << i;
-    EXPECT_FALSE(form().Operation[i].Enabled()) << i;
+    EXPECT_FALSE(ui().Operation[i].Visible()) << i;
+    EXPECT_FALSE(ui().Operation[i].Enabled()) << i;
   }
 }
 
@@ -174,8 +174,8 @@ TEST_F(ActionButtons, AHintThatFindsNothingToFollowPassesOnce) {
   EXPECT_FALSE(client.hand.ownTurn);
   EXPECT_FALSE(client.session.cd.turnCountdownOn);
   for (int i = 0; i < 3; ++i) {
-    EXPECT_FALSE(form().Operation[i].Visible()) << i;
-    EXPECT_FALSE(form().Operation[i].Enabled()) << i;
+    EXPECT_FALSE(ui().Operation[i].Visible()) << i;
+    EXPECT_FALSE(ui().Operation[i].Enabled()) << i;
   }
 }
 
@@ -232,8 +232,8 @@ TEST_F(ActionButtons, ThePreviousTrickShowsOnceAndNothingStaleComesBack) {
     const auto five = cards::Cards("5d"), six = cards::Cards("6d");
     flow().DaPai({kLeft, 0, 1, cards::kSingle, five});
     flow().DaPai({kLeft, 0, 1, cards::kSingle, six});
-    platform::Image& previous = form().cardImage1[client.hand.prevTableCards[1][0]];
-    platform::Image& current = form().cardImage1[client.hand.tableCards[1][0]];
+    platform::Image& previous = ui().cardImage1[client.hand.prevTableCards[1][0]];
+    platform::Image& current = ui().cardImage1[client.hand.tableCards[1][0]];
     ASSERT_TRUE(current.Visible());
     ASSERT_FALSE(previous.Visible());
 
@@ -258,9 +258,9 @@ TEST_F(ActionButtons, AnOwnPlayDuringThePreviousTrickKeepsTheOwnOldCardsDown) {
   const cards::CardCode king = own().cards[SlotOf("Kc")].Value;
   const std::vector<cards::CardCode> played = {king};
   flow().DaPai({hand_test::kOwnSeat, 0, 1, cards::kSingle, played});
-  platform::Image& kingOnTable = form().cardImage0[client.hand.tableCards[0][0]];
+  platform::Image& kingOnTable = ui().cardImage0[client.hand.tableCards[0][0]];
   ASSERT_TRUE(kingOnTable.Visible());
-  form().Operation[kPlay].SetVisible(true);
+  ui().Operation[kPlay].SetVisible(true);
   client.hand.ownTurn = client.hand.myTurn = true;
 
   Press(kPreviousTrick);
@@ -317,15 +317,15 @@ TEST_F(ActionButtons, TheStraightFlushButtonCyclesAndRebuildsForANewDeal) {
 TEST_F(ActionButtons, ThePointerOverAButtonLightsIt) {
   OwnTurn();
   for (int i : {kHint, kPass, kPreviousTrick, kRestore, kBySuit}) {
-    MoveTo(forms_test::At(form().Operation[i], 3, 3));
+    MoveTo(forms_test::At(ui().Operation[i], 3, 3));
   }
-  MoveTo(forms_test::At(form().imgTongHuaShun, 3, 3));
+  MoveTo(forms_test::At(ui().imgTongHuaShun, 3, 3));
   EXPECT_TRUE(client.table.opButtonLit[kHint]);
   EXPECT_TRUE(client.table.opButtonLit[kPass]);
   EXPECT_TRUE(client.table.opButtonLit[kPreviousTrick]);
   EXPECT_TRUE(client.table.opButtonLit[kRestore]);
   EXPECT_FALSE(client.table.opButtonLit[kBySuit]);  // the sort buttons only show their order
-  EXPECT_EQ(form().imgTongHuaShun.Tag(), "1");
+  EXPECT_EQ(ui().imgTongHuaShun.Tag(), "1");
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ TEST_F(CardMouse, AClickRaisesAndASecondLowersWithTheirSounds) {
 TEST_F(CardMouse, WhileTheTributeButtonShowsEachReleaseChecksTheRaisedCard) {
   DealHand();
   client.hand.tributePhase = client.hand.payTributeTurn = true;
-  form().imggong.SetVisible(true);
+  ui().imggong.SetVisible(true);
   const auto shows = [&](int entry) {
-    return app::testing::ShowsPicture(form().imggong, form().PicIds().TributePicId[entry]);
+    return app::testing::ShowsPicture(ui().imggong, form().PicIds().TributePicId[entry]);
   };
   ClickCard(SlotOf("BJ"));
   EXPECT_TRUE(shows(1));
@@ -49,7 +49,7 @@ TEST_F(CardMouse, WhileTheTributeButtonShowsEachReleaseChecksTheRaisedCard) {
   ClickCard(SlotOf("BJ"));
   EXPECT_TRUE(shows(0));  // the 3 alone may not be paid
   // A hidden button is not checked.
-  form().imggong.SetVisible(false);
+  ui().imggong.SetVisible(false);
   ClickCard(SlotOf("3c"));
   ClickCard(SlotOf("BJ"));
   EXPECT_TRUE(shows(0));
@@ -212,8 +212,8 @@ TEST_F(CardDrag, AShortMoveOrAHandWithoutADragIsAClick) {
     if (c.setup) c.setup(*this);
     const std::string before = HandNames();
     Drag(c.raised, c.dx);
-    EXPECT_FALSE(form().FrmMovePai.Visible());
-    EXPECT_FALSE(form().Shape1.Visible());
+    EXPECT_FALSE(ui().FrmMovePai.Visible());
+    EXPECT_FALSE(ui().Shape1.Visible());
     Release(Shifted(pressedAt, c.dx, 2));
     // The release lowers the pressed card with its sound, the others stay up.
     std::vector<int> stay(c.raised.begin() + 1, c.raised.end());
@@ -242,20 +242,20 @@ TEST_F(CardDrag, ADropPastEitherEndPutsTheGroupFirstOrLast) {
 
     // The group floats as one translucent picture over the table, a child of the table surface;
     // the marker stands at the end it would go to.
-    const table::DragPicture& ghost = form().FrmMovePai;
+    const table::DragPicture& ghost = ui().FrmMovePai;
     EXPECT_TRUE(ghost.Visible());
-    EXPECT_EQ(ghost.Parent(), &form().Pic1);
+    EXPECT_EQ(ghost.Parent(), &ui().Pic1);
     EXPECT_FALSE(ghost.Widget()->isWindow());
     EXPECT_DOUBLE_EQ(ghost.Width(), 2 * client.table.cardOverlap + Card(0).Width());
     EXPECT_TRUE(GroupHidden(group));
-    EXPECT_TRUE(form().Shape1.Visible());
+    EXPECT_TRUE(ui().Shape1.Visible());
     const double overlap = client.table.cardOverlap;
     if (c.first) {
       EXPECT_DOUBLE_EQ(ghost.Left(), Card(0).Left() - overlap);
-      EXPECT_DOUBLE_EQ(form().Shape1.Width(), overlap);
+      EXPECT_DOUBLE_EQ(ui().Shape1.Width(), overlap);
     } else {
       EXPECT_DOUBLE_EQ(ghost.Left(), Card(own().sum - 1).Left() + overlap);
-      EXPECT_DOUBLE_EQ(form().Shape1.Width(), Card(0).Width());
+      EXPECT_DOUBLE_EQ(ui().Shape1.Width(), Card(0).Width());
     }
 
     Release(Shifted(pressedAt, c.dx, 2));
@@ -269,7 +269,7 @@ TEST_F(CardDrag, ADropPastEitherEndPutsTheGroupFirstOrLast) {
     EXPECT_EQ(client.table.raisedCount, 0);
     EXPECT_EQ(client.cards.sortMode, sortMode);
     EXPECT_FALSE(ghost.Visible());
-    EXPECT_FALSE(form().Shape1.Visible());
+    EXPECT_FALSE(ui().Shape1.Visible());
     EXPECT_EQ(client.table.cardToRestore, -1);
     ExpectRowLaidOut();
   }
@@ -287,11 +287,11 @@ TEST_F(CardDrag, AHandThatEndsUnderAHeldButtonLeavesNoGhostAndSwallowsNoPress) {
     SCOPED_TRACE(c.name);
     DealHand();
     Drag({10, 11}, -300);
-    ASSERT_TRUE(form().FrmMovePai.Visible());
+    ASSERT_TRUE(ui().FrmMovePai.Visible());
     c.ends(*this);
     Release(Shifted(pressedAt, -300, 2));
-    EXPECT_FALSE(form().FrmMovePai.Visible());
-    EXPECT_FALSE(form().Shape1.Visible());
+    EXPECT_FALSE(ui().FrmMovePai.Visible());
+    EXPECT_FALSE(ui().Shape1.Visible());
     EXPECT_EQ(client.table.pressedButton, -1);
     EXPECT_FALSE(client.table.dragging);
 
@@ -306,15 +306,15 @@ TEST_F(CardDrag, ATurnThatRunsOutPutsTheDragBack) {
   DealHand();
   const double left = Card(10).Left();
   Drag({10, 11}, -300);
-  ASSERT_TRUE(form().FrmMovePai.Visible());
+  ASSERT_TRUE(ui().FrmMovePai.Visible());
   client.tableCalls->PutBackCards();
-  EXPECT_FALSE(form().FrmMovePai.Visible());
+  EXPECT_FALSE(ui().FrmMovePai.Visible());
   EXPECT_DOUBLE_EQ(Card(10).Left(), left);
   EXPECT_TRUE(RaisedSlots().empty());
   for (int i = 0; i < own().sum; ++i) EXPECT_TRUE(Card(i).Visible()) << i;
   // The next move finds no drag.
   MoveTo(Shifted(pressedAt, -100, 2));
-  EXPECT_FALSE(form().FrmMovePai.Visible());
+  EXPECT_FALSE(ui().FrmMovePai.Visible());
   Release(Shifted(pressedAt, -100, 2));
   EXPECT_EQ(client.table.pressedButton, -1);
 }

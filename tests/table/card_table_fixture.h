@@ -21,7 +21,7 @@ class TableMouse {
   TableMouse(table::MainForm& form, const table::State& table, cards::SeatRecord& own)
       : form_(form), table_(table), own_(own) {}
 
-  platform::Image& Card(int slot) { return form_.cardImage0[own_.cards[slot].ind]; }
+  platform::Image& Card(int slot) { return table::Ui(form_).cardImage0[own_.cards[slot].ind]; }
   // A point of a card's strip that the next card leaves uncovered, in window pixels.
   QPoint CardPoint(int slot, int down = 20) {
     const int x = std::max(1, static_cast<int>(table_.cardOverlap / 2));

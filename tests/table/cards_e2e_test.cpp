@@ -86,15 +86,15 @@ TEST_F(CardsEndToEnd, AHandPlayedWithTheButtonsOnly) {
     // Hint, then play; a refused candidate takes the next hint; nothing that beats the table
     // and the hint passes by itself.
     for (int attempt = 0; attempt < 40 && client.hand.ownTurn; ++attempt) {
-      mouse.ClickControl(f.Operation[kHint]);
+      mouse.ClickControl(table::Ui(f).Operation[kHint]);
       if (!client.hand.ownTurn) {
         ++hintPasses;
         return;
       }
-      mouse.ClickControl(f.Operation[kPlay]);
+      mouse.ClickControl(table::Ui(f).Operation[kPlay]);
       if (!client.hand.ownTurn) ++plays;
     }
-    if (client.hand.ownTurn) mouse.ClickControl(f.Operation[kPass]);
+    if (client.hand.ownTurn) mouse.ClickControl(table::Ui(f).Operation[kPass]);
   });
   EXPECT_GT(plays, 0);
 }

@@ -23,6 +23,7 @@ struct TableFixture : testing::Test {
     QApplication::processEvents();
   }
   MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   const QImage& Picture(platform::ControlArray<platform::Image>& button, int k) {
     return button[k].GetPicture();
   }
@@ -35,23 +36,23 @@ TEST_F(Chrome, FramedWindowPaintsTheSkinAndPlacesTheTitleBar) {
   Show(1280, 1024);
   EXPECT_EQ(form().Width(), 15600);
   EXPECT_EQ(form().Height(), 11940);
-  EXPECT_EQ(form().Pic1.Left(), 120);
-  EXPECT_EQ(form().Pic1.Top(), 300);
-  EXPECT_EQ(form().Pic1.Width(), 15360);
-  EXPECT_EQ(form().Pic1.Height(), 11520);
+  EXPECT_EQ(ui().Pic1.Left(), 120);
+  EXPECT_EQ(ui().Pic1.Top(), 300);
+  EXPECT_EQ(ui().Pic1.Width(), 15360);
+  EXPECT_EQ(ui().Pic1.Height(), 11520);
   // Corners are copied as they are; the edges stretch one slice of the skin.
   EXPECT_EQ(form().Point(0, 0), Skin(0, 0));
   EXPECT_EQ(form().Point(15600 - 15, 11940 - 15), Skin(45, 219));
   EXPECT_EQ(form().Point(7000, 11940 - 15 * 6), Skin(10, 214));
-  EXPECT_EQ(form().ImgClose[0].Left(), 15290);
-  EXPECT_EQ(form().ImgMin[0].Left(), 15020);
-  EXPECT_EQ(form().ImgClose[0].Top(), 25);
-  EXPECT_EQ(form().LbMove.Left(), 290);
-  EXPECT_EQ(form().LbMove.Width(), 14730);
-  EXPECT_EQ(form().LbMove.Height(), 290);
-  EXPECT_EQ(form().lcaption.Left(), 300);
-  EXPECT_EQ(form().lcaption.ForeColor(), 0x00FFFFFFu);
-  EXPECT_EQ(Picture(form().ImgClose, 0), Picture(form().ImgClose, 1));
+  EXPECT_EQ(ui().ImgClose[0].Left(), 15290);
+  EXPECT_EQ(ui().ImgMin[0].Left(), 15020);
+  EXPECT_EQ(ui().ImgClose[0].Top(), 25);
+  EXPECT_EQ(ui().LbMove.Left(), 290);
+  EXPECT_EQ(ui().LbMove.Width(), 14730);
+  EXPECT_EQ(ui().LbMove.Height(), 290);
+  EXPECT_EQ(ui().lcaption.Left(), 300);
+  EXPECT_EQ(ui().lcaption.ForeColor(), 0x00FFFFFFu);
+  EXPECT_EQ(Picture(ui().ImgClose, 0), Picture(ui().ImgClose, 1));
   EXPECT_TRUE(client.table.chromeNormal);
 }
 
@@ -59,17 +60,17 @@ TEST_F(Chrome, ScreenOfTheTableSizeHasNoFrame) {
   Show(1024, 768);
   EXPECT_EQ(form().Width(), 15360);
   EXPECT_EQ(form().Height(), 11520);
-  EXPECT_EQ(form().Pic1.Left(), 0);
-  EXPECT_EQ(form().Pic1.Top(), 0);
+  EXPECT_EQ(ui().Pic1.Left(), 0);
+  EXPECT_EQ(ui().Pic1.Top(), 0);
   // The buttons were never given a picture.
-  EXPECT_TRUE(Picture(form().ImgClose, 0).isNull());
-  EXPECT_TRUE(Picture(form().ImgMin, 0).isNull());
+  EXPECT_TRUE(Picture(ui().ImgClose, 0).isNull());
+  EXPECT_TRUE(Picture(ui().ImgMin, 0).isNull());
 }
 
 TEST_F(Chrome, HoverPressAndReleasePictures) {
   Show(1280, 1024);
-  auto& close = form().ImgClose;
-  auto& min = form().ImgMin;
+  auto& close = ui().ImgClose;
+  auto& min = ui().ImgMin;
   close[0].MouseMove(0, 0, 10, 10);
   EXPECT_EQ(Picture(close, 0), Picture(close, 2));
   EXPECT_FALSE(client.table.chromeNormal);
@@ -83,7 +84,7 @@ TEST_F(Chrome, HoverPressAndReleasePictures) {
   close[0].MouseUp(platform::kRightButton, 0, 900, 10);
   EXPECT_EQ(Picture(close, 0), Picture(close, 2));
   EXPECT_FALSE(client.table.chromeNormal);
-  form().LbMove.MouseMove(0, 0, 10, 10);
+  ui().LbMove.MouseMove(0, 0, 10, 10);
   EXPECT_TRUE(client.table.chromeNormal);
   EXPECT_EQ(Picture(close, 0), Picture(close, 1));
   // The bare window puts them back as well.
@@ -96,7 +97,7 @@ TEST_F(Chrome, HoverPressAndReleasePictures) {
 
 TEST_F(Chrome, DragAreaMovesTheWindowOnlyWithTheLeftButtonOutsideAutoPlay) {
   Show(1280, 1024);
-  platform::Label& bar = form().LbMove;
+  platform::Label& bar = ui().LbMove;
   struct Case {
     bool autoPlay;
     int button;
@@ -119,7 +120,7 @@ TEST_F(Chrome, DragAreaMovesTheWindowOnlyWithTheLeftButtonOutsideAutoPlay) {
 
 TEST_F(Chrome, MinimiseButtonMinimisesTheWindow) {
   Show(1280, 1024);
-  form().ImgMin[0].Click();
+  ui().ImgMin[0].Click();
   EXPECT_EQ(form().WindowState(), 1);
 }
 
@@ -130,7 +131,7 @@ void StartAutoPlay(app::Client& client) {
   client.table.hiddenPlay = client.table.restoreAtHandEnd = true;
   client.table.turnSeconds = 1;
   for (int i = 0; i < client.cards.custom[0].sum; ++i)
-    client.mainForm->cardImage0[client.cards.custom[0].cards[i].ind].SetEnabled(false);
+    table::Ui(*client.mainForm).cardImage0[client.cards.custom[0].cards[i].ind].SetEnabled(false);
   client.frmTuoGuan->ShowOverTable();
 }
 
@@ -151,12 +152,12 @@ TEST_F(Overlay, CoversTheOwnRowAtBothScales) {
     EXPECT_FALSE(panel.ShowInTaskbar());
     EXPECT_EQ(panel.Owner(), &f);
     // Panel in table pixels.
-    const double left = (panel.Left() - f.Left() - f.Pic1.Left()) / 15;
-    const double top = (panel.Top() - f.Top() - f.Pic1.Top()) / 15;
+    const double left = (panel.Left() - f.Left() - table::Ui(f).Pic1.Left()) / 15;
+    const double top = (panel.Top() - f.Top() - table::Ui(f).Pic1.Top()) / 15;
     const double right = left + panel.Width() / 15, bottom = top + panel.Height() / 15;
     const cards::SeatRecord& own = fresh.cards.custom[0];
-    const platform::Image& first = f.cardImage0[own.cards[0].ind];
-    const platform::Image& last = f.cardImage0[own.cards[own.sum - 1].ind];
+    const platform::Image& first = table::Ui(f).cardImage0[own.cards[0].ind];
+    const platform::Image& last = table::Ui(f).cardImage0[own.cards[own.sum - 1].ind];
     EXPECT_LE(left, first.Left());
     EXPECT_GE(right, last.Left() + last.Width());
     EXPECT_LE(top, first.Top());
@@ -219,11 +220,11 @@ TEST_F(Overlay, CancelClearsTheFlagsHidesThePanelAndEnablesTheCards) {
   Show(1280, 1024);
   const cards::SeatRecord& own = client.cards.custom[0];
   // A raised card stays raised; nothing moves.
-  platform::Image& raised = form().cardImage0[own.cards[4].ind];
+  platform::Image& raised = ui().cardImage0[own.cards[4].ind];
   raised.SetTop(client.table.cardTop - raised.Height() / 5);
   std::vector<std::pair<double, double>> places;
   for (int i = 0; i < own.sum; ++i) {
-    const platform::Image& c = form().cardImage0[own.cards[i].ind];
+    const platform::Image& c = ui().cardImage0[own.cards[i].ind];
     places.emplace_back(c.Left(), c.Top());
   }
   StartAutoPlay(client);
@@ -239,7 +240,7 @@ TEST_F(Overlay, CancelClearsTheFlagsHidesThePanelAndEnablesTheCards) {
   EXPECT_TRUE(panel.imgCancelTuoGuan1.Visible());
   EXPECT_FALSE(panel.imgCancelTuoGuan2.Visible());
   for (int i = 0; i < own.sum; ++i) {
-    const platform::Image& c = form().cardImage0[own.cards[i].ind];
+    const platform::Image& c = ui().cardImage0[own.cards[i].ind];
     EXPECT_TRUE(c.Enabled()) << i;
     EXPECT_EQ(c.Left(), places[i].first) << i;
     EXPECT_EQ(c.Top(), places[i].second) << i;

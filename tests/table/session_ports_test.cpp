@@ -28,7 +28,7 @@ class Port : public testing::Test {
   }
   // The picture a numbered resource gives a control.
   QImage Numbered(int number) {
-    platform::Image scratch(form().Pic1);
+    platform::Image scratch(ui().Pic1);
     form().LoadGifRes(number, scratch);
     return scratch.GetPicture();
   }
@@ -36,6 +36,7 @@ class Port : public testing::Test {
     return Numbered(uikit::PicNumber(client.picIds.MainButtonPicId[entry]));
   }
   MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   session::TableCalls& port() { return *client.tableCalls; }
   app::Client client;
 };
@@ -43,34 +44,34 @@ class Port : public testing::Test {
 TEST_F(Port, TurnClockDigitAndButtons) {
   Show(1280, 1024);
   port().ShowDigit(12);
-  EXPECT_EQ(form().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
+  EXPECT_EQ(ui().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
   port().ShowDigit(26);  // no such digit: the picture stays
-  EXPECT_EQ(form().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
+  EXPECT_EQ(ui().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
 
   port().RevealTurnClock();
-  EXPECT_TRUE(form().Shape2.Visible() && form().imgNum.Visible());
-  form().imgDirection.SetVisible(true);
+  EXPECT_TRUE(ui().Shape2.Visible() && ui().imgNum.Visible());
+  ui().imgDirection.SetVisible(true);
   port().HideTurnClock();
-  EXPECT_FALSE(form().Shape2.Visible() || form().imgNum.Visible() || form().imgDirection.Visible());
+  EXPECT_FALSE(ui().Shape2.Visible() || ui().imgNum.Visible() || ui().imgDirection.Visible());
 
   port().SetStartButtonPicture(false);
-  EXPECT_EQ(form().AnNiu[2].GetPicture(), MainButton(6));
+  EXPECT_EQ(ui().AnNiu[2].GetPicture(), MainButton(6));
   port().SetStartButtonPicture(true);
-  EXPECT_EQ(form().AnNiu[2].GetPicture(), MainButton(4));
+  EXPECT_EQ(ui().AnNiu[2].GetPicture(), MainButton(4));
   port().SetChatButtonLit(true);
-  EXPECT_EQ(form().AnNiu[1].GetPicture(), MainButton(3));
+  EXPECT_EQ(ui().AnNiu[1].GetPicture(), MainButton(3));
   port().SetChatButtonLit(false);
-  EXPECT_EQ(form().AnNiu[1].GetPicture(), MainButton(2));
+  EXPECT_EQ(ui().AnNiu[1].GetPicture(), MainButton(2));
 
-  for (int k = 0; k < 3; ++k) form().Operation[k].SetVisible(true);
+  for (int k = 0; k < 3; ++k) ui().Operation[k].SetVisible(true);
   port().HideActionButtons();
-  for (int k = 0; k < 3; ++k) EXPECT_FALSE(form().Operation[k].Visible()) << k;
+  for (int k = 0; k < 3; ++k) EXPECT_FALSE(ui().Operation[k].Visible()) << k;
 }
 
 TEST_F(Port, OwnCardsRaiseLowerEnableAndCancelADrag) {
   Show(1280, 1024);
   const int e = client.cards.custom[0].cards[4].ind;
-  platform::Image& card = form().cardImage0[e];
+  platform::Image& card = ui().cardImage0[e];
   port().RaiseOwnCard(e);
   EXPECT_DOUBLE_EQ(card.Top(), client.table.cardTop - card.Height() / 5);
   card.SetVisible(false);
@@ -101,35 +102,35 @@ TEST_F(Port, OwnCardsRaiseLowerEnableAndCancelADrag) {
 TEST_F(Port, ResetClearsSeatsBadgesMarksAndWealth) {
   Show(1280, 1024);
   for (int seat = 0; seat < 4; ++seat) {
-    form().Nid[seat].SetCaption("name");
-    form().Cash[seat].SetCaption("100");
-    form().OK[seat].SetVisible(true);
-    form().img_vip[seat].SetVisible(true);
+    ui().Nid[seat].SetCaption("name");
+    ui().Cash[seat].SetCaption("100");
+    ui().OK[seat].SetVisible(true);
+    ui().img_vip[seat].SetVisible(true);
   }
   port().ClearSeatPanel(2);
   port().HideSeatBadges(2);
   port().ClearSeatPanel(4);  // no such seat
-  EXPECT_EQ(form().Nid[2].Caption(), "");
-  EXPECT_EQ(form().Cash[2].Caption(), "");
-  EXPECT_TRUE(form().Tou[2].GetPicture().isNull());
-  EXPECT_FALSE(form().OK[2].Visible());
+  EXPECT_EQ(ui().Nid[2].Caption(), "");
+  EXPECT_EQ(ui().Cash[2].Caption(), "");
+  EXPECT_TRUE(ui().Tou[2].GetPicture().isNull());
+  EXPECT_FALSE(ui().OK[2].Visible());
   EXPECT_FALSE(port().VipBadgeVisible(2));
-  EXPECT_EQ(form().Nid[1].Caption(), "name");
+  EXPECT_EQ(ui().Nid[1].Caption(), "name");
   EXPECT_TRUE(port().VipBadgeVisible(1));
   port().HideVipBadge(1);
   EXPECT_FALSE(port().VipBadgeVisible(1));
 
-  form().imgBeishu.SetVisible(true);
-  form().lblNumpai[1].SetVisible(true);
+  ui().imgBeishu.SetVisible(true);
+  ui().lblNumpai[1].SetVisible(true);
   port().HideHandMarks();
-  EXPECT_FALSE(form().imgBeishu.Visible());
-  EXPECT_FALSE(form().lblNumpai[1].Visible());
+  EXPECT_FALSE(ui().imgBeishu.Visible());
+  EXPECT_FALSE(ui().lblNumpai[1].Visible());
 
   client.cards.seatWealth = {5, 5, 5, 5};
-  form().lbwealth.SetVisible(true);
+  ui().lbwealth.SetVisible(true);
   port().ResetWealthDisplay();
-  EXPECT_EQ(form().lbwealth.Caption(), "0");
-  EXPECT_FALSE(form().lbwealth.Visible());
+  EXPECT_EQ(ui().lbwealth.Caption(), "0");
+  EXPECT_FALSE(ui().lbwealth.Visible());
   EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));
 }
 
@@ -138,10 +139,10 @@ TEST_F(Port, SystemMessageLines) {
   port().AddSysmsg(1, "一");
   port().AddSysmsg(1, "二");
   port().AddSysmsg(2, "no such line");
-  EXPECT_EQ(form().Sysmsg[1].ListCount(), 2);
-  EXPECT_EQ(form().Sysmsg[1].List(1), "二");
+  EXPECT_EQ(ui().Sysmsg[1].ListCount(), 2);
+  EXPECT_EQ(ui().Sysmsg[1].List(1), "二");
   port().ClearSysmsg(1);
-  EXPECT_EQ(form().Sysmsg[1].ListCount(), 0);
+  EXPECT_EQ(ui().Sysmsg[1].ListCount(), 0);
 }
 
 TEST(PortLocation, FontSizeFromScaleAndLength) {
@@ -159,8 +160,8 @@ TEST(PortLocation, FontSizeFromScaleAndLength) {
     app::Client client;
     app::ShowTable(client, c.width, c.height);
     client.tableCalls->SetLocationCaption(c.caption);
-    EXPECT_EQ(client.mainForm->Location.Caption(), c.caption);
-    EXPECT_EQ(client.mainForm->Location.Font().size, c.size);
+    EXPECT_EQ(table::Ui(*client.mainForm).Location.Caption(), c.caption);
+    EXPECT_EQ(table::Ui(*client.mainForm).Location.Font().size, c.size);
   }
 }
 
@@ -185,7 +186,7 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
     client.tableCalls->screenSize = [&] { return QSize(c.width, c.height); };
     client.tableCalls->screenDepth = [&] { return c.depth; };
     client.tableCalls->SizeForScreen();
-    const QImage table = client.mainForm->Pic1.GetPicture();
+    const QImage table = table::Ui(*client.mainForm).Pic1.GetPicture();
     EXPECT_EQ(table.width(), c.width > 1024 ? 1024 : 800);
     EXPECT_EQ(in565(table), c.sixteen);
     EXPECT_EQ(client.table.colorDepth, c.depth);
@@ -196,9 +197,9 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
 TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
   Show(1280, 1024);
   session::ExitDialogs& dialogs = *client.dialogs;
-  form().Pic1.KeyDown(13, 0);
+  ui().Pic1.KeyDown(13, 0);
   EXPECT_EQ(dialogs.exitForm(), nullptr);
-  form().Pic1.KeyDown(27, 0);
+  ui().Pic1.KeyDown(27, 0);
   ASSERT_NE(dialogs.exitForm(), nullptr);
   platform::Form& exit = *dialogs.exitForm();
   EXPECT_TRUE(exit.Visible());
@@ -206,7 +207,7 @@ TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
   EXPECT_NEAR(exit.Left() + exit.Width() / 2, form().Left() + form().Width() / 2, 15);
   EXPECT_NEAR(exit.Top() + exit.Height() / 2, form().Top() + form().Height() / 2, 15);
   exit.Hide();
-  form().ImgClose[0].Click();
+  ui().ImgClose[0].Click();
   EXPECT_TRUE(dialogs.exitForm()->Visible());
 }
 
@@ -220,7 +221,7 @@ TEST_F(Port, TitleBarDragsThroughSnapping) {
     SCOPED_TRACE(autoPlay);
     form().Move(100 * 15, 50 * 15);
     client.table.autoPlayOn = autoPlay;
-    const QPoint grip = forms_test::At(form().LbMove, 200, 5);
+    const QPoint grip = forms_test::At(ui().LbMove, 200, 5);
     forms_test::Press(form(), grip);
     // 93 pixels left would put the left edge 7 from the area's: it snaps to 0.
     forms_test::MoveTo(form(), grip + QPoint(-93, 40));

@@ -23,7 +23,7 @@ class PanelShotsTest : public testing::PanelsFixture,
   // The table surface as drawn, saved under the name.
   QImage Shot(const std::string& name) {
     QCoreApplication::processEvents();
-    const QImage shot = form.Pic1.Widget()->grab().toImage();
+    const QImage shot = table::Ui(form).Pic1.Widget()->grab().toImage();
     const std::string path = folder + "/" + name + "_" + std::to_string(GetParam().width) + ".png";
     EXPECT_TRUE(shot.save(QString::fromStdString(path)));
     std::printf("picture: %s\n", path.c_str());

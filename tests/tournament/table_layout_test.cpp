@@ -12,23 +12,24 @@ class TableLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override { app::ShowTable(client, 1280, 1024); }
   table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   app::Client client;
 };
 
 TEST_F(TableLayoutTest, PlainTableShowsThePrizeBarAndHidesTheTournamentLabels) {
   for (int seat = 0; seat < 4; ++seat) {
-    form().lbl_score[seat].SetVisible(true);
-    form().lbl_sort[seat].SetVisible(true);
-    form().Cash[seat].SetVisible(false);
-    form().Level[seat].SetVisible(false);
+    ui().lbl_score[seat].SetVisible(true);
+    ui().lbl_sort[seat].SetVisible(true);
+    ui().Cash[seat].SetVisible(false);
+    ui().Level[seat].SetVisible(false);
   }
-  form().pic_matchinfo.SetVisible(true);
+  ui().pic_matchinfo.SetVisible(true);
   for (int k = 0; k < 3; ++k) {
-    form().lbl_matchinfo[k].SetCaption("9");
-    form().lbl_matchinfo[k].SetVisible(true);
+    ui().lbl_matchinfo[k].SetCaption("9");
+    ui().lbl_matchinfo[k].SetVisible(true);
   }
-  form().lbl_matchtime.SetCaption("12:00:00");
-  form().lbl_matchtime.SetVisible(true);
+  ui().lbl_matchtime.SetCaption("12:00:00");
+  ui().lbl_matchtime.SetVisible(true);
   platform::PictureBox& prizeBar = client.economyCalls->bar.Pic_prize;
   prizeBar.SetVisible(false);
 
@@ -36,18 +37,18 @@ TEST_F(TableLayoutTest, PlainTableShowsThePrizeBarAndHidesTheTournamentLabels) {
 
   EXPECT_TRUE(prizeBar.Visible());
   for (int seat = 0; seat < 4; ++seat) {
-    EXPECT_FALSE(form().lbl_score[seat].Visible()) << seat;
-    EXPECT_FALSE(form().lbl_sort[seat].Visible()) << seat;
-    EXPECT_TRUE(form().Cash[seat].Visible()) << seat;
-    EXPECT_TRUE(form().Level[seat].Visible()) << seat;
+    EXPECT_FALSE(ui().lbl_score[seat].Visible()) << seat;
+    EXPECT_FALSE(ui().lbl_sort[seat].Visible()) << seat;
+    EXPECT_TRUE(ui().Cash[seat].Visible()) << seat;
+    EXPECT_TRUE(ui().Level[seat].Visible()) << seat;
   }
-  EXPECT_FALSE(form().pic_matchinfo.Visible());
+  EXPECT_FALSE(ui().pic_matchinfo.Visible());
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(form().lbl_matchinfo[k].Caption(), "") << k;
-    EXPECT_FALSE(form().lbl_matchinfo[k].Visible()) << k;
+    EXPECT_EQ(ui().lbl_matchinfo[k].Caption(), "") << k;
+    EXPECT_FALSE(ui().lbl_matchinfo[k].Visible()) << k;
   }
-  EXPECT_EQ(form().lbl_matchtime.Caption(), "");
-  EXPECT_FALSE(form().lbl_matchtime.Visible());
+  EXPECT_EQ(ui().lbl_matchtime.Caption(), "");
+  EXPECT_FALSE(ui().lbl_matchtime.Visible());
 }
 
 TEST_F(TableLayoutTest, RosterHeadValueGoesToTheBarsThirdLabel) {
@@ -58,8 +59,8 @@ TEST_F(TableLayoutTest, RosterHeadValueGoesToTheBarsThirdLabel) {
   r[17] = 0x27;
   State match;
   MsgDecode_47(r, match, client.cards, playerInfoCount, bar);
-  EXPECT_EQ(form().lbl_matchinfo[2].Caption(), "10000");
-  EXPECT_EQ(form().lbl_matchinfo[0].Caption(), "");
+  EXPECT_EQ(ui().lbl_matchinfo[2].Caption(), "10000");
+  EXPECT_EQ(ui().lbl_matchinfo[0].Caption(), "");
 }
 
 }  // namespace

@@ -72,10 +72,12 @@ class EngineStart : public ::testing::Test, public ClientOnFakes {
   EngineStart() : ClientOnFakes(TestDataFolder(), kProgramFolder, nullptr, platform::MakeWebPage) {}
 
   table::MainForm& form() { return *client.mainForm; }
+
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
   // The engine views in the two panels, the advertisement's first.
   std::vector<QWebEngineView*> Views() {
     std::vector<QWebEngineView*> views;
-    for (platform::WebBrowser* panel : {&form().WebBrowser1, &form().WebBrowser2}) {
+    for (platform::WebBrowser* panel : {&ui().WebBrowser1, &ui().WebBrowser2}) {
       if (auto* view = panel->Widget()->findChild<QWebEngineView*>()) views.push_back(view);
     }
     return views;

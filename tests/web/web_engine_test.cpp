@@ -224,9 +224,9 @@ class WebEngineOnTable : public WebEngine {
     WebEngine::SetUp();
     form_.Hide();  // the plain panel's window would cover the table
     table_.Move(0, 0, 640 * 15, 480 * 15);
-    table_.Pic1.Move(0, 0, 640 * 15, 480 * 15);
-    table_.Bird.Move(200, 150);
-    table_.WebBrowser1.Move(0, 0, 200, 150);
+    table::Ui(table_).Pic1.Move(0, 0, 640 * 15, 480 * 15);
+    table::Ui(table_).Bird.Move(200, 150);
+    table::Ui(table_).WebBrowser1.Move(0, 0, 200, 150);
     panels_ = std::make_unique<table::WebPanels>(table_, state_);
     table_.Show();
   }
@@ -235,7 +235,7 @@ class WebEngineOnTable : public WebEngine {
     const int before = loads_;
     panels_->ShowAdPage(url);
     // The engine's page is made at the panel's first navigation to a web address.
-    QWebEngineView* view = table_.WebBrowser1.Widget()->findChild<QWebEngineView*>();
+    QWebEngineView* view = table::Ui(table_).WebBrowser1.Widget()->findChild<QWebEngineView*>();
     if (view && !counting_) {
       QObject::connect(view->page(), &QWebEnginePage::loadFinished, [this](bool) { ++loads_; });
       counting_ = true;
@@ -244,9 +244,9 @@ class WebEngineOnTable : public WebEngine {
     PumpUntil([] { return false; }, 300);  // the panel's own events after the engine's
   }
   bool OverBird() {
-    platform::WebBrowser& panel = table_.WebBrowser1;
-    return panel.Visible() && panel.Left() == table_.Bird.Left() &&
-           panel.Top() == table_.Bird.Top();
+    platform::WebBrowser& panel = table::Ui(table_).WebBrowser1;
+    return panel.Visible() && panel.Left() == table::Ui(table_).Bird.Left() &&
+           panel.Top() == table::Ui(table_).Bird.Top();
   }
 
   platform::QtClock clock_;
@@ -262,7 +262,7 @@ class WebEngineOnTable : public WebEngine {
 TEST_F(WebEngineOnTable, TheAdvertisementCoversTheBirdOnceLoaded) {
   ShowAd(Url("/page.html"));
   ASSERT_TRUE(PumpUntil([&] { return OverBird(); }, kWaitMs));
-  const QPoint centre = table_.WebBrowser1.Widget()->mapToGlobal(QPoint(100, 75));
+  const QPoint centre = table::Ui(table_).WebBrowser1.Widget()->mapToGlobal(QPoint(100, 75));
   EXPECT_TRUE(PumpUntil(
       [&] {
         grab_ = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
@@ -281,11 +281,11 @@ TEST_F(WebEngineOnTable, AFailedAdvertisementStaysHiddenForGood) {
     state_.adNavError = false;
     ShowAd(failing);
     EXPECT_TRUE(state_.adNavError) << failing;
-    EXPECT_FALSE(table_.WebBrowser1.Visible()) << failing;
+    EXPECT_FALSE(table::Ui(table_).WebBrowser1.Visible()) << failing;
     ShowAd(Url("/page.html"));
     EXPECT_FALSE(OverBird()) << failing;
   }
-  QWebEngineView* view = table_.WebBrowser1.Widget()->findChild<QWebEngineView*>();
+  QWebEngineView* view = table::Ui(table_).WebBrowser1.Widget()->findChild<QWebEngineView*>();
   EXPECT_NE(view->page()->title(), "ran");
 }
 

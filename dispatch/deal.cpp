@@ -6,13 +6,15 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/routes.h"
 #include "session/send_queue.h"
+#include "table/card_counts.h"
+#include "table/level_board.h"
+#include "table/seat_panel.h"
+#include "table/wealth_display.h"
 #include "uikit/pic_ids.h"
 
 namespace dispatch {
 namespace {
 
-constexpr platform::Color kGreen = 0x0000FF00;
-constexpr platform::Color kRed = 0x000000FF;
 constexpr int16_t kWatchCardsSeconds = 7;
 
 // A plug-in record held back during the result screen goes out once.
@@ -24,20 +26,11 @@ void ReleaseHeld(Context& c, session::Record& held, bool stillHeld) {
 }
 
 void ShowLevels(Context& c) {
-  table::MainForm& f = c.form;
   const cards::State& cards = c.n.cards;
-  f.lbljipai[0].SetForeColor(kGreen);
-  f.lbljipai[1].SetForeColor(kRed);
   const bool ours = OwnTeamsLevel(c.n.dispatch.LevelOwnerSeat, cards.custom[0].seat);
-  f.lbljipai[2].SetForeColor(ours ? kGreen : kRed);
-  f.imgBeishu.SetVisible(true);
-  const int order[3] = {2, 0, 1};  // this hand, our side, the opponents
-  for (int i = 0; i < 3; ++i) {
-    platform::Label& label = f.lbljipai[order[i]];
-    label.ZOrder(0);
-    label.SetVisible(true);
-    if (auto caption = LevelCaption(cards.LevelCards[i])) label.SetCaption(*caption);
-  }
+  std::array<std::optional<std::string>, 3> captions;  // this hand, our side, the opponents
+  for (int i = 0; i < 3; ++i) captions[i] = LevelCaption(cards.LevelCards[i]);
+  table::LevelBoard(c.form).Show(captions, ours);
 }
 
 void ShowWatchCards(Context& c) {
@@ -58,13 +51,8 @@ void ShowWatchCards(Context& c) {
 }  // namespace
 
 void ShowCardCounts(Context& c, bool cardBacks) {
-  table::MainForm& f = c.form;
-  for (int i = 0; i < 3; ++i) {
-    f.ImgNumpai[i].SetVisible(cardBacks);
-    f.lblNumpai[i].SetVisible(true);
-    f.lblNumpai[i].ZOrder(0);
-    f.lblNumpai[i].SetCaption(std::to_string(c.n.cards.custom[i + 1].sum));
-  }
+  table::CardCounts counts(c.form);
+  for (int seat = 1; seat <= 3; ++seat) counts.Show(seat, c.n.cards.custom[seat].sum, cardBacks);
 }
 
 void OnDeal(Context& c, const Record& m) {
@@ -121,7 +109,7 @@ void OnDeal(Context& c, const Record& m) {
   st.cd.readyCountdownOn = false;
   c.n.turn.StopClock();
   table.AnNiuUsed[2] = true;
-  for (int i = 0; i < 4; ++i) f.OK[i].SetVisible(false);
+  for (int i = 0; i < 4; ++i) table::SeatPanel(f, i).HideReadyMark();
   cards.LevelCards = {deal->dealLevel, deal->dealOurLevel, deal->dealTheirLevel};
   d.LevelOwnerSeat = deal->dealLevelOwner;
   if (full) {
@@ -144,7 +132,7 @@ void OnDeal(Context& c, const Record& m) {
     f.Operation[i].SetEnabled(true);
   }
   f.imgTongHuaShun.SetVisible(true);
-  d.wealthMultipleText = d.isWealthMutiple != 0 ? f.lbwealth.Caption() : "1";
+  d.wealthMultipleText = d.isWealthMutiple != 0 ? table::WealthDisplay(f).Caption() : "1";
   for (int i = 0; i < 4; ++i) d.handStartGold[i] = d.Detail[i].gold;
   ShowCardCounts(c, true);
   table.dragDisabled = true;

@@ -4,6 +4,9 @@
 // waits with the others of the hand for that round to end. Then the economy's step, the table
 // window brought back when the player hid it during the hand, and the plug-in's label on top.
 #include "dispatch/routes.h"
+#include "table/card_counts.h"
+#include "table/finishing_marks.h"
+#include "table/level_board.h"
 
 namespace dispatch {
 
@@ -19,12 +22,9 @@ void OnHandResult(Context& c, const Record& m) {
     st.HoldLeaveMsg = true;
   }
   table.seat3RowLow = true;
-  if (platform::Image* badge = f.Imglxcs.Find(4)) badge->SetVisible(false);
-  if (platform::Label* level = f.lbljipai.Find(2)) level->SetVisible(false);
-  for (int i = 0; i < 3; ++i) {
-    f.lblNumpai[i].SetVisible(false);
-    f.ImgNumpai[i].SetVisible(false);
-  }
+  table::FinishingMarks(f).HideFifthBadge();
+  table::LevelBoard(f).HideHandLevel();
+  table::CardCounts(f).HideAll();
   st.cd.countdownShown = false;
   c.n.tableCalls.HideTurnClock();
   c.n.turn.StopClock();

@@ -4,6 +4,7 @@
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
 #include "economy/gold.h"
+#include "table/seat_panel.h"
 #include "uikit/number_text.h"
 
 namespace dispatch {
@@ -16,9 +17,7 @@ void SettleEscape(Context& c, const Notice& n) {
   for (int r = 0; r < 4; ++r) {
     if (!s.settled[r]) continue;
     st.Detail[r].gold = s.gold[r];
-    if (platform::Label* cash = c.form.Cash.Find(r)) {
-      cash->SetCaption(economy::GoldCaption(s.gold[r]));
-    }
+    table::SeatPanel(c.form, r).SetCash(economy::GoldCaption(s.gold[r]));
   }
   hand::ScoreWindows& w = c.scoreWindows;
   hand::State& h = c.n.hand;

@@ -5,6 +5,7 @@
 #include "dispatch/hand_rules.h"
 #include "dispatch/routes.h"
 #include "hand/layout.h"
+#include "table/seat_panel.h"
 
 namespace dispatch {
 
@@ -18,7 +19,7 @@ void OnPartnerHand(Context& c, const Record& m) {
   cards::SeatRecord& partner = cards.custom[2];
   const int n = record->partnerCount;
   hand.partnerCardsShown = true;
-  f.Waring[1].SetVisible(false);
+  table::SeatPanel(f, 2).HideWarning();
   partner.sum = static_cast<int16_t>(n);
   // The row takes the pictures that the partner's plays have not used yet.
   for (int i = 0; i < n; ++i) {

@@ -6,6 +6,8 @@
 #include "dispatch/routes.h"
 #include "hand/records.h"
 #include "session/send_queue.h"
+#include "table/card_counts.h"
+#include "table/finishing_marks.h"
 
 namespace dispatch {
 namespace {
@@ -108,34 +110,29 @@ bool OwnTurnArrives(Context& c, const PlayedRecord& r) {
 
 void UpdateCount(Context& c, int seat) {
   if (seat == 0) return;
-  table::MainForm& f = c.form;
   const int16_t sum = c.n.cards.custom[seat].sum;
-  f.ImgNumpai[seat - 1].SetVisible(sum > 0);
-  f.lblNumpai[seat - 1].SetVisible(sum > 0);
-  if (sum <= 0) return;
-  f.lblNumpai[seat - 1].ZOrder(0);
-  f.lblNumpai[seat - 1].SetCaption(std::to_string(sum));
+  table::CardCounts counts(c.form);
+  if (sum > 0) {
+    counts.Show(seat, sum, true);
+  } else {
+    counts.Hide(seat);
+  }
 }
 
 void SetBadge(Context& c, int seat, int picture, const char* kind, int number) {
-  table::MainForm& f = c.form;
-  f.LoadGifRes(picture, f.Imglxcs[seat]);
-  f.lbllxcs[seat].SetCaption(std::to_string(number));
-  f.lbllxcs[seat].ZOrder(0);
+  table::FinishingMarks(c.form).Set(seat, picture, number);
   c.n.dispatch.finishText[seat] = kind + std::to_string(number) + "次";
 }
 
 void ClearBadge(Context& c, int seat) {
-  c.form.Imglxcs[seat].SetVisible(false);
-  c.form.lbllxcs[seat].SetCaption("");
-  c.form.lbllxcs[seat].SetVisible(false);
+  table::FinishingMarks(c.form).Clear(seat);
   c.n.dispatch.finishText[seat].clear();
 }
 
 void UpdateBadges(Context& c, const PlayedRecord& r, int acting) {
   const uint8_t own = c.n.cards.custom[0].seat;
   const bool out = r.playStatus == kStatusSeatOut, over = r.playStatus == kStatusHandOver;
-  if (out && acting == 0) c.form.Imglxcs[4].SetVisible(false);
+  if (out && acting == 0) table::FinishingMarks(c.form).HideFifthBadge();
   if (out || over) {
     if (r.playFinishKind == kFinishRemoved) {
       ClearBadge(c, acting);

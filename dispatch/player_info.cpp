@@ -4,6 +4,8 @@
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
 #include "economy/gold.h"
+#include "table/seat_panel.h"
+#include "table/wealth_display.h"
 
 namespace dispatch {
 namespace {
@@ -11,26 +13,6 @@ namespace {
 constexpr const char* kStartsSoonText = "游戏将在15秒内开始";
 constexpr int kVipPictureBase = 1032;
 constexpr int kStartButton = 2;
-
-void Front(platform::Control* c) {
-  if (c) c->ZOrder(0);
-}
-
-void SetCaption(platform::ControlArray<platform::Label>& labels, int seat,
-                const std::string& text) {
-  if (platform::Label* label = labels.Find(seat)) label->SetCaption(text);
-}
-
-bool Shown(platform::ControlArray<platform::Image>& images, int seat) {
-  const platform::Image* image = images.Find(seat);
-  return image && image->Visible();
-}
-
-void Picture(Context& c, platform::ControlArray<platform::Image>& images, int seat,
-             const std::string& entry) {
-  if (platform::Image* image = images.Find(seat))
-    c.form.LoadGifRes(uikit::PicNumber(entry), *image);
-}
 
 // The seat taken: the plug-in's old player cleared, the account and the wealth multiple, the
 // details; then the plug-in started and told of the player.
@@ -40,9 +22,9 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   cards::SeatRecord& seat = c.n.cards.custom[s];
   seat.name = info.detail.uid;
   if (const auto wealth = TakeWealthMultiple(info, s, c.st().isWealthMutiple, c.n.cards)) {
-    if (!wealth->caption.empty()) c.form.lbwealth.SetCaption(wealth->caption);
-    c.form.lbwealth.SetVisible(wealth->shown);
-    c.form.Imgwealth.SetVisible(wealth->shown);
+    table::WealthDisplay display(c.form);
+    if (!wealth->caption.empty()) display.SetCaption(wealth->caption);
+    display.SetShown(wealth->shown);
   }
   if (s != 0) seat.seat = info.describedSeat & 15;
   PlayerDetail& d = c.st().Detail[s];
@@ -70,53 +52,39 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
 // The seat shown: the panel, the ready mark, the tournament roster, the player card.
 void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   table::MainForm& f = c.form;
+  table::SeatPanel panel(f, s);
   const PlayerDetail& d = c.st().Detail[s];
   const uikit::PicIds& ids = f.PicIds();
-  if (platform::Image* tou = f.Tou.Find(s)) tou->SetVisible(true);
-  Picture(c, f.OK, s, ids.ReadyPicId[GoldTier(d.gold)]);
-  if (info.ready) {
-    if (platform::Image* ok = f.OK.Find(s)) {
-      ok->SetVisible(true);
-      ok->ZOrder(0);
-    }
-  }
+  panel.ShowPortrait();
+  panel.SetReadyPicture(uikit::PicNumber(ids.ReadyPicId[GoldTier(d.gold)]));
+  if (info.ready) panel.ShowReadyMark();
   for (const tournament::RosterEntry& row : c.n.tournament.tableRoster) {
     if (row.name != d.uid) continue;
-    SetCaption(f.lbl_score, s, std::to_string(row.score));
-    SetCaption(f.lbl_sort, s, std::to_string(row.sort));
+    panel.SetStanding(row.score, row.sort);
     break;
   }
-  if (Shown(f.OK, 1) && Shown(f.OK, 2) && c.st().HandStarted == 0) {
+  if (table::SeatPanel(f, 1).ReadyMarkShown() && table::SeatPanel(f, 2).ReadyMarkShown() &&
+      c.st().HandStarted == 0) {
     c.n.handCalls.ResetTableForNewHand();
     c.n.handCalls.ClearSeatHands2();
     c.session.cd.readyDone = true;
   }
 
   const int avatar = AvatarIndex(d.avatarCode);
-  Picture(c, f.Tou, s, ids.AvatarPicId[avatar]);
-  platform::Label* nid = f.Nid.Find(s);
-  if (nid) {
-    nid->SetCaption("[" + d.nameTag + "] " + d.username);
-    if (const auto colour = NameColour(d.vip)) nid->SetForeColor(*colour);
-  }
+  panel.SetPortrait(uikit::PicNumber(ids.AvatarPicId[avatar]));
+  panel.SetName("[" + d.nameTag + "] " + d.username, NameColour(d.vip));
   if (d.vip >= 1 && d.vip <= 6) {
-    if (platform::Image* badge = f.img_vip.Find(s)) {
-      badge->SetVisible(true);
-      f.LoadGifRes(d.vip * 4 + kVipPictureBase, *badge);
-      badge->ZOrder(0);
-    }
+    panel.ShowVipBadge(d.vip * 4 + kVipPictureBase);
     c.n.economy.vipTicks[s] = 0;
     c.n.economy.vipFrame[s] = 1;
     c.n.economy.vipAnimOn = true;
   } else {
-    if (platform::Image* badge = f.img_vip.Find(s)) badge->SetVisible(false);
+    panel.HideVipBadge();
     c.n.economy.vipTicks[s] = 0;
   }
-  SetCaption(f.Cash, s, economy::GoldCaption(d.gold));
-  SetCaption(f.Level, s, d.levelName);
-  Front(nid);
-  Front(f.Cash.Find(s));
-  Front(f.Level.Find(s));
+  panel.SetCash(economy::GoldCaption(d.gold));
+  panel.SetLevel(d.levelName);
+  panel.LabelsToFront();
   c.scoreWindows.ShowSeatPlayer(s, d.username, avatar);
   c.st().seatAvatar[s] = {d.username, std::to_string(avatar)};
 }

@@ -9,6 +9,10 @@
 #include "dispatch/seat_rules.h"
 #include "dispatch/session_end.h"
 #include "session/countdowns.h"
+#include "table/finishing_marks.h"
+#include "table/seat_panel.h"
+#include "table/table_animation.h"
+#include "table/wealth_display.h"
 
 namespace dispatch {
 namespace {
@@ -28,11 +32,12 @@ void EmptySeat(Context& c, int p) {
   table::MainForm& f = c.form;
   c.session.cd.readyDone = false;
   if (c.st().SeatedCount > 0) --c.st().SeatedCount;
-  if (platform::Image* ok = f.OK.Find(p)) ok->SetVisible(false);
-  c.n.tableCalls.ClearSeatPanel(p);
+  table::SeatPanel panel(f, p);
+  panel.HideReadyMark();
+  panel.Clear();
   PlayerDetail& d = c.st().Detail[p];
   d.vip = 0;
-  c.n.tableCalls.HideVipBadge(p);
+  panel.HideVipBadge();
   c.n.economy.vipTicks[p] = 0;
   c.n.economy.vipFrame[p] = 0;
   social::WriteLogAndTicker(
@@ -44,15 +49,14 @@ void EmptySeat(Context& c, int p) {
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   c.scoreWindows.ClearHeroSeat(p);
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
+  table::WealthDisplay display(f);
   if (c.st().isWealthMutiple != 0) {
     c.n.cards.seatWealth[p] = 0;
     const WealthDisplay wealth = ShowWealth(c.n.cards);
-    f.lbwealth.SetCaption(wealth.caption);
-    f.lbwealth.SetVisible(wealth.shown);
-    f.Imgwealth.SetVisible(wealth.shown);
+    display.SetCaption(wealth.caption);
+    display.SetShown(wealth.shown);
   } else {
-    f.lbwealth.SetVisible(false);
-    f.Imgwealth.SetVisible(false);
+    display.SetShown(false);
   }
 }
 
@@ -75,13 +79,8 @@ void OnPlayerLeft(Context& c, const Record& m) {
   st.stopCountdown = false;
   c.n.hand.passedA = false;
   c.n.table.freeLeave = true;
-  for (int k = 0; k < 4; ++k) {
-    if (platform::Label* label = c.form.lbllxcs.Find(k)) label->SetVisible(false);
-  }
+  table::FinishingMarks(c.form).HideAll();
   for (std::string& text : st.finishText) text.clear();
-  for (int k = 0; k < 5; ++k) {
-    if (platform::Image* badge = c.form.Imglxcs.Find(k)) badge->SetVisible(false);
-  }
   c.calls.panels.CloseShuffleScreen();
 
   const bool watchMode = c.session.cmdLine.watchMode;
@@ -105,8 +104,9 @@ void OnPlayerLeft(Context& c, const Record& m) {
   }
   ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session.TimerKeepAlive);
   if (c.n.table.aniPlaying) {
-    c.n.tableCalls.StopTableAnimation();
-    c.form.Timer_ani.SetTag("0");
+    table::TableAnimation animation(c.form, c.n.table);
+    animation.Stop();
+    animation.Rewind();
   }
   st.g_bTimeLimit = true;
   if (watchMode) {

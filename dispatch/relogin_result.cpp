@@ -1,6 +1,7 @@
 // The relogin result, command 29: back online, or the end after a notice.
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
+#include "table/table_animation.h"
 
 namespace dispatch {
 namespace {
@@ -23,8 +24,9 @@ void OnReloginResult(Context& c, const Record& m) {
     c.n.tableCalls.AddSysmsg(0, kReconnectingText);
     c.session.sendPending = true;
     if (c.n.table.aniPlaying) {
-      c.n.tableCalls.StopTableAnimation();
-      c.form.Timer_ani.SetTag("0");
+      table::TableAnimation animation(c.form, c.n.table);
+      animation.Stop();
+      animation.Rewind();
     }
     if (PropState > 0) c.n.economyCalls.RecState(true);
     return;

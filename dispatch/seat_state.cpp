@@ -6,6 +6,8 @@
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
 #include "dispatch/session_end.h"
+#include "table/seat_panel.h"
+#include "table/wealth_display.h"
 
 namespace dispatch {
 namespace {
@@ -27,23 +29,24 @@ void StartTable(Context& c, const SeatState& s) {
     t.shufflePending = true;
     if (out.raiseNow) c.calls.panels.RaiseShuffleScreen();
   }
+  table::WealthDisplay wealth(c.form);
   if (out.multiple) {
     st.isWealthMutiple = *out.multiple;
-    c.form.lbwealth.SetCaption(std::to_string(*out.multiple));
+    wealth.SetCaption(std::to_string(*out.multiple));
   }
-  c.form.Imgwealth.SetVisible(out.wealthShown);
-  c.form.lbwealth.SetVisible(out.wealthShown);
+  wealth.SetShown(out.wealthShown);
 }
 
 // Another seat emptied when the own seat runs out of coins.
 void ClearSeat(Context& c, int j) {
   c.session.cd.readyDone = false;
-  if (platform::Image* ok = c.form.OK.Find(j)) ok->SetVisible(false);
-  c.n.tableCalls.ClearSeatPanel(j);
+  table::SeatPanel panel(c.form, j);
+  panel.HideReadyMark();
+  panel.Clear();
   c.n.tableCalls.ClearSysmsg(0);
   c.n.cards.custom[j].name.clear();
   ClearDetailKeeping(c.st().Detail[j], {.spareValue4 = true});
-  c.n.tableCalls.HideVipBadge(j);
+  panel.HideVipBadge();
   c.n.economy.vipTicks[j] = 0;
   c.n.economy.vipFrame[j] = 0;
   c.scoreWindows.ClearHeroSeat(j);

@@ -2,6 +2,7 @@
 
 #include "platform/waits.h"
 #include "session/leave.h"
+#include "table/seat_panel.h"
 
 namespace dispatch {
 namespace {
@@ -45,8 +46,9 @@ void ClosePluginAtEnd(Context& c) {
 
 void EndGameSession(Context& c) {
   for (int j = 1; j < 4; ++j) {
-    if (platform::Image* ok = c.form.OK.Find(j)) ok->SetVisible(false);
-    if (platform::Image* portrait = c.form.Tou.Find(j)) portrait->SetPicture(QImage());
+    table::SeatPanel panel(c.form, j);
+    panel.HideReadyMark();
+    panel.ClearPortrait();
     c.n.tableCalls.ClearSysmsg(0);
     c.n.cards.custom[j].name.clear();
     ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});

@@ -3,6 +3,7 @@
 // countdown; a resisted tribute shows big jokers and the resist sign instead.
 #include "dispatch/routes.h"
 #include "dispatch/tribute_rules.h"
+#include "table/seat_panel.h"
 #include "uikit/pic_ids.h"
 
 namespace dispatch {
@@ -23,8 +24,7 @@ void ShowResist(Context& c, int seat, bool bothJokers) {
     f.imggpai[k].SetVisible(true);
     f.imggpai[k].ZOrder(0);
   }
-  f.Speak[seat].SetVisible(true);
-  f.Speak[seat].ZOrder(0);
+  table::SeatPanel(f, seat).ShowSpeakingMark();
 }
 
 void StartCountdown(Context& c) {
@@ -81,8 +81,8 @@ void OnTributePhase(Context& c, const Record& m) {
     ShowResist(c, seats.seatA, one);
     if (!one) ShowResist(c, seats.seatB, false);
     if (!c.hand.DelayMs(2000)) return;  // a reset ended the pause
-    f.Speak[seats.seatA].Move(kResistSignLeft, kResistSignTop);
-    if (!one) f.Speak[seats.seatB].Move(kResistSignLeft, kResistSignTop);
+    table::SeatPanel(f, seats.seatA).MoveSpeakingMark(kResistSignLeft, kResistSignTop);
+    if (!one) table::SeatPanel(f, seats.seatB).MoveSpeakingMark(kResistSignLeft, kResistSignTop);
   }
   if (giving) StartCountdown(c);
 

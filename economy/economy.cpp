@@ -11,6 +11,8 @@
 #include "economy/prize_pool.h"
 #include "economy/props_bag.h"
 #include "session/send_queue.h"
+#include "table/seat_panel.h"
+#include "table/wealth_display.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 #include "uikit/program_folder.h"
@@ -228,7 +230,7 @@ void Economy::OnPrizeNotice(const PrizeNotice& n) {
       }
       break;
     case Kind::kWealth:
-      ctx_.form.lbwealth.SetCaption(a.text);
+      table::WealthDisplay(ctx_.form).SetCaption(a.text);
       ctx_.others.dispatch.wealthMultipleText = a.text;
       break;
   }
@@ -245,7 +247,7 @@ void Economy::AddMarquee(const std::string& text, uint32_t colour) {
 
 void Economy::SetSeatGold(int seat, double gold) {
   ctx_.others.dispatch.Detail[seat].gold = gold;
-  if (platform::Label* cash = ctx_.form.Cash.Find(seat)) cash->SetCaption(GoldCaption(gold));
+  table::SeatPanel(ctx_.form, seat).SetCash(GoldCaption(gold));
 }
 
 // The dispatcher's steps.

@@ -1,5 +1,7 @@
 #include "economy/vip.h"
 
+#include "table/seat_panel.h"
+
 namespace economy {
 namespace {
 
@@ -20,8 +22,7 @@ void ShowInFront(Image& image, int picture) {
 VipPanel::VipPanel(table::MainForm& form, BetBarControls& bar, const dispatch::State& dispatch,
                    const OperatorPages& pages)
     : form_(form), bar_(bar), dispatch_(dispatch), pages_(pages) {
-  form_.img_vip.Wire(
-      [this](int seat, Image& badge) { badge.Click = [this, seat] { Open(seat); }; });
+  table::OnVipBadgeClick(form_, [this](int seat) { Open(seat); });
   form_.img_vipclose.Click = [this] { Close(); };
   form_.img_vipshow.MouseMove = [this](int, int, double, double) {
     ShowInFront(form_.img_buyvip, kBuyVipPictures.normal);

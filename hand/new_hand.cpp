@@ -4,6 +4,11 @@
 #include "hand/result_display.h"
 #include "platform/waits.h"
 #include "table/card_area_layout.h"
+#include "table/card_counts.h"
+#include "table/finishing_marks.h"
+#include "table/level_board.h"
+#include "table/seat_panel.h"
+#include "table/wealth_display.h"
 
 namespace hand {
 namespace {
@@ -59,16 +64,9 @@ void HandFlow::ResetTableForNewHand() {
   table_.seat3RowLow = false;
 
   // The level board's labels, the count badges and the fifth finishing badge.
-  form_.imgBeishu.SetVisible(false);
-  form_.Imglxcs[4].SetVisible(false);
-  for (int i = 0; i < 3; ++i) {
-    form_.lbljipai[i].SetVisible(false);
-    form_.lbljipai[i].SetLeft(form_.imgBeishu.Left() + 51 * sc.x);
-    form_.lblNumpai[i].SetVisible(false);
-    form_.ImgNumpai[i].SetVisible(false);
-  }
-  const double rowTops[3] = {12, 51, 90};
-  for (int i = 0; i < 3; ++i) form_.lbljipai[i].SetTop(form_.imgBeishu.Top() + rowTops[i] * sc.y);
+  table::LevelBoard(form_).Reset();
+  table::FinishingMarks(form_).HideFifthBadge();
+  table::CardCounts(form_).HideAll();
 
   // Tribute.
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
@@ -93,12 +91,9 @@ void HandFlow::ResetTableForNewHand() {
     form_.bombPlayer.ClearAnimatedGIF();
   }
   form_.imgFaPai.SetVisible(false);
-  for (int i = 0; i < 3; ++i) {
-    Place(form_.Waring[i], places.waring[i]);
-    form_.Waring[i].ClearAnimatedGIF();
-    form_.Waring[i].SetVisible(false);
-  }
-  HideAll(form_.Speak, 4);
+  for (int seat = 1; seat <= 3; ++seat)
+    table::SeatPanel(form_, seat).ResetWarning(places.waring[seat - 1]);
+  for (int seat = 0; seat < 4; ++seat) table::SeatPanel(form_, seat).HideSpeakingMark();
   s_.socialCalls.HideChatWindows();
 
   for (int s = 0; s < 4; ++s) {
@@ -166,9 +161,9 @@ void HandFlow::ResetTableForNewHand() {
   table_.propExitPending = false;
   table_.resultMode = 0;
   if (dispatch.isWealthMutiple == 0) {
-    form_.lbwealth.SetCaption("1");
-    form_.lbwealth.SetVisible(false);
-    form_.Imgwealth.SetVisible(false);
+    table::WealthDisplay wealth(form_);
+    wealth.SetCaption("1");
+    wealth.SetShown(false);
   }
   hand_.finishedSeat = -1;
 }

@@ -5,6 +5,8 @@
 #include "cards/seat_hands.h"
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
+#include "table/card_counts.h"
+#include "table/seat_panel.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
@@ -116,7 +118,7 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
     hand_.tableCards[seat][shown] = element;
     ++shown;
   }
-  form_.Speak[seat].ZOrder(0);
+  table::SeatPanel(form_, seat).SpeakingMarkToFront();
   form_.bombPlayer.ZOrder(0);
   hand_.tableCards[seat][kTableCountEntry] = static_cast<int16_t>(shown);
   record.sum = static_cast<int16_t>(std::max(0, record.sum - n));
@@ -142,16 +144,14 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   } else {
     form_.shanImage[seat - 1].SetVisible(false);
     hand_.finishedSeat = static_cast<int16_t>(seat);
-    form_.ImgNumpai[seat - 1].SetVisible(false);
-    form_.lblNumpai[seat - 1].SetVisible(false);
-    form_.Waring[seat - 1].SetVisible(false);
-    form_.Waring[seat - 1].ClearAnimatedGIF();
+    table::CardCounts(form_).Hide(seat);
+    table::SeatPanel(form_, seat).StopWarning();
   }
 }
 
 void HandFlow::WarnFewCards(int seat) {
-  uikit::UcAniGif& lamp = form_.Waring[seat - 1];
-  if (cards_.custom[seat].sum > kFewCards || lamp.Visible()) return;
+  table::SeatPanel panel(form_, seat);
+  if (cards_.custom[seat].sum > kFewCards || panel.WarningShown()) return;
   const bool soundOn = s_.states.social.soundOn;
   if (seat != 2) {
     if (soundOn) s_.sounds.FewCardsWarning();
@@ -160,13 +160,7 @@ void HandFlow::WarnFewCards(int seat) {
     if (soundOn) s_.sounds.FewCardsWarning();
   }
   if (seat == 2 && hand_.partnerCardsShown) return;  // the face-up row says it already
-  lamp.SetVisible(false);
-  lamp.ClearAnimatedGIF();
-  lamp.SetVisible(true);
-  lamp.ZOrder(0);
-  lamp.LoadAnimatedGIF_Array(
-      uikit::GetGifResBytes(kFirstLampGif + seat - 1, uikit::kPictureResourceType));
-  lamp.SetLoops(0);
+  panel.StartWarning(kFirstLampGif + seat - 1);
   if (form_.shanImage[seat - 1].Visible()) form_.shanImage[seat - 1].ZOrder(0);
 }
 

@@ -2,6 +2,8 @@
 
 #include "cards/seat_hands.h"
 #include "session/countdowns.h"
+#include "table/finishing_marks.h"
+#include "table/seat_panel.h"
 
 namespace hand {
 namespace {
@@ -79,7 +81,7 @@ void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
 void ResultDisplay::ClearTable(const std::array<session::Record, 4>& records) {
   for (int i = 0; i < 3; ++i) {
     form_.shanImage[i].SetVisible(false);
-    form_.Waring[i].SetVisible(false);
+    table::SeatPanel(form_, i + 1).HideWarning();
   }
   // Every seat's cards leave the table but those of the seat that acted last.
   for (const session::Record& r : records) {
@@ -113,18 +115,16 @@ void ResultDisplay::FillWindows(const ResultBoard& board) {
     list.SetForeColor(board.colour[k]);
   }
   if (board.anyPassedA) {
-    for (int i = 0; i < 4; ++i) {
-      if (platform::Label* l = form_.lbllxcs.Find(i)) l->SetVisible(false);
-      if (platform::Image* b = form_.Imglxcs.Find(i)) b->SetVisible(false);
-    }
+    for (int i = 0; i < 4; ++i) table::FinishingMarks(form_).Hide(i);
   }
   if (board.passedA) hand_.passedA = true;
   for (int s = 0; s < 4; ++s) {
+    table::SeatPanel panel(form_, s);
     if (board.level[s]) {
-      form_.Level[s].SetCaption(*board.level[s]);
-      form_.Level[s].ZOrder(0);
+      panel.SetLevel(*board.level[s]);
+      panel.LevelToFront();
     }
-    form_.Cash[s].SetCaption(board.cash[s]);
+    panel.SetCash(board.cash[s]);
   }
 
   ++hand_.handNo;

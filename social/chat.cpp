@@ -1,7 +1,7 @@
 #include "social/chat.h"
 
 #include "social/incoming_chat.h"
-#include "uikit/pictures.h"
+#include "table/seat_panel.h"
 #include "uikit/program_folder.h"
 
 namespace social {
@@ -78,10 +78,8 @@ void Chat::ChatMsg(const session::Record& message) {
 void Chat::PlaceEmoticon(int seat) {
   const table::Scale scale = table_.TableScale();
   const Place& at = kEmoticonPlaces[seat];
-  uikit::UcAniGif& emoticon = table_.ucAni_BBQS[seat];
-  emoticon.Move(at.left * scale.x, at.top * scale.y, kEmoticonSize * scale.x,
-                kEmoticonSize * scale.y);
-  emoticon.ZOrder(0);
+  table::SeatPanel(table_, seat)
+      .PlaceEmoticon(scale.Box(at.left, at.top, kEmoticonSize, kEmoticonSize));
 }
 
 void Chat::PlaceEmoticons() {
@@ -90,16 +88,13 @@ void Chat::PlaceEmoticons() {
 
 // The emoticon plays at the seat; all of them go 60 main-loop ticks after the latest.
 void Chat::ShowEmoticon(int seat, int picture) {
-  uikit::UcAniGif& emoticon = table_.ucAni_BBQS[seat];
-  emoticon.LoadAnimatedGIF_Array(uikit::GetGifResBytes(picture, "GIF"));
-  emoticon.SetVisible(true);
-  emoticon.ZOrder(0);
+  table::SeatPanel(table_, seat).ShowEmoticon(picture);
   s_.social.DBQS_flag = true;
   s_.social.DBQS_Num = 0;
 }
 
 void Chat::ClearEmoticons() {
-  table_.ucAni_BBQS.ForEach([](int, uikit::UcAniGif& emoticon) { emoticon.ClearAnimatedGIF(); });
+  for (int seat = 0; seat < 4; ++seat) table::SeatPanel(table_, seat).ClearEmoticon();
 }
 
 }  // namespace social

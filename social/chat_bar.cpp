@@ -6,6 +6,7 @@
 #include "social/chat.h"
 #include "social/incoming_chat.h"
 #include "social/outgoing_chat.h"
+#include "table/seat_panel.h"
 
 namespace social {
 namespace {
@@ -42,9 +43,7 @@ void Chat::BindTable() {
     if (k == 0) button.Click = [this] { SendButton(); };
     if (k == 1) button.Click = [this] { ToggleChatLog(); };
   });
-  t.Tou.Wire([this](int seat, platform::Image& portrait) {
-    portrait.Click = [this, seat] { StartPrivateChat(seat); };
-  });
+  table::OnPortraitClick(t, [this](int seat) { StartPrivateChat(seat); });
   t.Sysmsg.Wire([this](int, platform::ListBox& line) { line.Click = [this] { ToggleChatLog(); }; });
   t.Lbchat.Click = [this] { ToggleChatLog(); };
   t.imgword1.Click = [this] { ToggleEmoticonPicker(); };

@@ -3,6 +3,12 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "table/card_counts.h"
+#include "table/finishing_marks.h"
+#include "table/level_board.h"
+#include "table/seat_panel.h"
+#include "table/table_animation.h"
+#include "table/wealth_display.h"
 #include "table/window_layout.h"
 #include "uikit/gbk.h"
 
@@ -135,45 +141,30 @@ void SessionPort::HideBrowserPanels() {
 }
 
 void SessionPort::HideHandMarks() {
-  HideAll(f_.lbljipai, 3);
-  HideAll(f_.lblNumpai, 3);
-  HideAll(f_.ImgNumpai, 3);
-  HideAll(f_.lbllxcs, 4);
-  HideAll(f_.Imglxcs, 5);
-  f_.imgBeishu.SetVisible(false);
+  LevelBoard(f_).Hide();
+  CardCounts(f_).HideAll();
+  FinishingMarks(f_).HideAll();
   f_.imgdedai.SetVisible(false);
 }
 
 void SessionPort::ClearSeatPanel(int seat) {
-  if (!IsSeat(seat)) return;
-  if (platform::Image* portrait = f_.Tou.Find(seat)) portrait->SetPicture(QImage());
-  for (auto* labels : {&f_.Nid, &f_.Cash, &f_.Level, &f_.lbl_score, &f_.lbl_sort}) {
-    if (platform::Label* label = labels->Find(seat)) label->SetCaption("");
-  }
+  if (IsSeat(seat)) SeatPanel(f_, seat).Clear();
 }
 
 void SessionPort::HideSeatBadges(int seat) {
-  if (!IsSeat(seat)) return;
-  for (auto* badges : {&f_.OK, &f_.Speak, &f_.img_vip}) {
-    if (platform::Image* badge = badges->Find(seat)) badge->SetVisible(false);
-  }
+  if (IsSeat(seat)) SeatPanel(f_, seat).HideBadges();
 }
 
 void SessionPort::ShowVipFrame(int seat, int picture) {
-  platform::Image* badge = IsSeat(seat) ? f_.img_vip.Find(seat) : nullptr;
-  if (!badge) return;
-  f_.LoadGifRes(picture, *badge);
-  badge->ZOrder(0);
+  if (IsSeat(seat)) SeatPanel(f_, seat).SetVipFrame(picture);
 }
 
 void SessionPort::HideVipBadge(int seat) {
-  if (platform::Image* badge = IsSeat(seat) ? f_.img_vip.Find(seat) : nullptr)
-    badge->SetVisible(false);
+  if (IsSeat(seat)) SeatPanel(f_, seat).HideVipBadge();
 }
 
 bool SessionPort::VipBadgeVisible(int seat) {
-  platform::Image* badge = IsSeat(seat) ? f_.img_vip.Find(seat) : nullptr;
-  return badge && badge->Visible();
+  return IsSeat(seat) && SeatPanel(f_, seat).VipBadgeShown();
 }
 
 void SessionPort::ClearSysmsg(int line) {
@@ -187,17 +178,14 @@ void SessionPort::AddSysmsg(int line, const std::string& text) {
 void SessionPort::ClearChatInput() { f_.Chat.SetText(""); }
 
 void SessionPort::ResetWealthDisplay() {
-  f_.lbwealth.SetCaption("0");
-  f_.lbwealth.SetVisible(false);
-  f_.Imgwealth.SetVisible(false);
+  WealthDisplay wealth(f_);
+  wealth.SetCaption("0");
+  wealth.SetShown(false);
   cards_.seatWealth.fill(0);
 }
 
 void SessionPort::StopTableAnimation() {
-  if (!t_.aniPlaying) return;
-  f_.Timer_ani.SetEnabled(false);
-  HideAll(f_.Picture_ani, 3);
-  t_.aniPlaying = false;
+  if (t_.aniPlaying) TableAnimation(f_, t_).Stop();
 }
 
 void SessionPort::RegisterForSnapping() {

@@ -1,5 +1,7 @@
 #include "tournament/table_layout.h"
 
+#include "table/seat_panel.h"
+
 namespace tournament {
 
 void ShowMainFormByMatchType(table::MainForm& form, platform::Control& Pic_prize) {
@@ -11,14 +13,8 @@ void ShowMainFormByMatchType(table::MainForm& form, platform::Control& Pic_prize
       label->SetVisible(false);
     }
   }
-  for (int seat = 0; seat < cards::kSeatCount; ++seat) {
-    for (auto* labels : {&form.lbl_score, &form.lbl_sort}) {
-      if (platform::Label* label = labels->Find(seat)) label->SetVisible(false);
-    }
-    for (auto* labels : {&form.Cash, &form.Level}) {
-      if (platform::Label* label = labels->Find(seat)) label->SetVisible(true);
-    }
-  }
+  for (int seat = 0; seat < cards::kSeatCount; ++seat)
+    table::SeatPanel(form, seat).ShowCashAndLevel();
   form.lbl_matchtime.SetCaption("");
   form.lbl_matchtime.SetVisible(false);
 }

@@ -8,6 +8,8 @@
 
 #include "app/client.h"
 #include "table/card_area_layout.h"
+#include "table/finishing_marks.h"
+#include "table/level_board.h"
 #include "table/seat_layout.h"
 #include "tests/support/sample_hand.h"
 
@@ -215,6 +217,57 @@ TEST_P(TableWindow, FrontToBackOrderAfterTheLayout) {
   frontToBack.push_back(&table::Ui(f).imgBeishu);
   for (size_t i = 1; i < frontToBack.size(); ++i)
     EXPECT_GT(depth(*frontToBack[i - 1]), depth(*frontToBack[i])) << i;
+}
+
+// The new hand's reset puts the levels on the board's rows, top to bottom ours, theirs and this
+// hand's; shown, each keeps its row, in its side's colour.
+TEST_P(TableWindow, LevelsStandInTheirRowsOnTheBoard) {
+  MainForm& f = form();
+  LevelBoard board(f);
+  board.Reset();
+  board.Show({"2", "5", std::nullopt}, true);  // this hand, ours, theirs
+  EXPECT_TRUE(f.imgBeishu.Visible());
+  const Rect b = Bounds(f.imgBeishu);
+  double above = b.top;
+  for (int k : {0, 1, 2}) {
+    const Rect level = Bounds(f.lbljipai[k]);
+    EXPECT_TRUE(f.lbljipai[k].Visible()) << k;
+    EXPECT_GT(level.top, above) << k;
+    EXPECT_LT(level.top, b.Bottom()) << k;
+    EXPECT_TRUE(level.left > b.left && level.left < b.Right()) << k;
+    above = level.top;
+  }
+  EXPECT_EQ(f.lbljipai[2].Caption(), "2");
+  EXPECT_EQ(f.lbljipai[0].Caption(), "5");
+  EXPECT_EQ(f.lbljipai[1].Caption(), "");  // no caption: the label keeps its text
+  EXPECT_EQ(f.lbljipai[2].ForeColor(), f.lbljipai[0].ForeColor());
+  EXPECT_NE(f.lbljipai[1].ForeColor(), f.lbljipai[0].ForeColor());
+}
+
+// A finishing badge takes its picture and, in front of it, the count; cleared, both go. Hiding
+// them all takes the fifth badge too.
+TEST_P(TableWindow, FinishingBadgeTakesItsPictureAndCount) {
+  MainForm& f = form();
+  FinishingMarks marks(f);
+  f.Imglxcs[2].ZOrder(0);
+  marks.Set(2, 802, 3);
+  platform::Image expected(f.Pic1);
+  f.LoadGifRes(802, expected);
+  EXPECT_EQ(f.Imglxcs[2].GetPicture(), expected.GetPicture());
+  EXPECT_EQ(f.lbllxcs[2].Caption(), "3");
+  const QObjectList& children = f.Pic1.Widget()->children();
+  EXPECT_GT(children.indexOf(f.lbllxcs[2].Widget()), children.indexOf(f.Imglxcs[2].Widget()));
+
+  f.Imglxcs[2].SetVisible(true);
+  f.lbllxcs[2].SetVisible(true);
+  marks.Clear(2);
+  EXPECT_FALSE(f.Imglxcs[2].Visible() || f.lbllxcs[2].Visible());
+  EXPECT_EQ(f.lbllxcs[2].Caption(), "");
+
+  f.Imglxcs[4].SetVisible(true);
+  f.lbllxcs[0].SetVisible(true);
+  marks.HideAll();
+  EXPECT_FALSE(f.Imglxcs[4].Visible() || f.lbllxcs[0].Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, TableWindow, testing::ValuesIn(kScreens),

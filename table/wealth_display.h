@@ -1,0 +1,21 @@
+#pragma once
+// The wealth multiplier on the table: the badge Imgwealth and its caption lbwealth.
+#include <string>
+
+namespace table {
+
+class MainForm;
+
+class WealthDisplay {
+ public:
+  explicit WealthDisplay(MainForm& form) : f_(form) {}
+
+  void SetCaption(const std::string& text);
+  std::string Caption() const;
+  void SetShown(bool shown);  // caption and badge
+
+ private:
+  MainForm& f_;
+};
+
+}  // namespace table

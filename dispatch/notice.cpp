@@ -4,6 +4,7 @@
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
 #include "economy/gold.h"
+#include "table/tribute_display.h"
 #include "uikit/number_text.h"
 
 namespace dispatch {
@@ -51,7 +52,7 @@ void OnNotice(Context& c, const Record& m) {
   State& st = c.st();
   switch (n->kind) {
     case kNoticeStop:
-      c.form.imggong.SetVisible(false);
+      table::TributeDisplay(c.form).HideButton();
       st.g_bTimeLimit = true;
       if (c.n.hand.InGame) st.stopCountdown = true;
       break;

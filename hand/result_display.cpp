@@ -2,6 +2,7 @@
 
 #include "cards/seat_hands.h"
 #include "session/countdowns.h"
+#include "table/deal_animation.h"
 
 namespace hand {
 namespace {
@@ -78,7 +79,7 @@ void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
 
 void ResultDisplay::ClearTable(const std::array<session::Record, 4>& records) {
   for (int i = 0; i < 3; ++i) {
-    form_.shanImage[i].SetVisible(false);
+    table::DealAnimation(form_).HideSeatMarker(i + 1);
     form_.Waring[i].SetVisible(false);
   }
   // Every seat's cards leave the table but those of the seat that acted last.

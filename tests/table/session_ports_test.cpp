@@ -6,8 +6,8 @@
 #include <QDir>
 
 #include "app/client.h"
-#include "tests/platform/forms_test_util.h"
 #include "table/watch_cards_notice.h"
+#include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"
 #include "uikit/pictures.h"
 

@@ -6,9 +6,11 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/routes.h"
 #include "session/send_queue.h"
+#include "table/big_plays.h"
 #include "table/card_counts.h"
 #include "table/level_board.h"
 #include "table/seat_panel.h"
+#include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
 #include "uikit/pic_ids.h"
 
@@ -33,21 +35,6 @@ void ShowLevels(Context& c) {
   table::LevelBoard(c.form).Show(captions, ours);
 }
 
-void ShowWatchCards(Context& c) {
-  table::MainForm& f = c.form;
-  const table::Scale sc = f.TableScale();
-  f.imgWatchCards.Move(389 * sc.x, 459 * sc.y);
-  f.imgWatchCards.SetVisible(true);
-  f.imgWatchCards.ZOrder(0);
-  f.lbWatchCards.SetCaption(std::to_string(kWatchCardsSeconds));
-  f.lbWatchCards.Move(448 * sc.x, 467 * sc.y);
-  f.lbWatchCards.SetVisible(true);
-  f.lbWatchCards.ZOrder(0);
-  f.shapeWatchCards.Move(240 * sc.x, 530 * sc.y, 590 * sc.x, 125 * sc.y);
-  f.shapeWatchCards.SetVisible(true);
-  f.shapeWatchCards.ZOrder(0);
-}
-
 }  // namespace
 
 void ShowCardCounts(Context& c, bool cardBacks) {
@@ -66,8 +53,9 @@ void OnDeal(Context& c, const Record& m) {
   cards::State& cards = c.n.cards;
   ApplyKeepAlive(KeepAliveAfter(m, cards.custom[0].seat, hand.handDealt), st.TimerKeepAlive);
 
-  f.bombPlayer.SetVisible(false);
-  f.bombPlayer.ClearAnimatedGIF();
+  table::BombAnimation bomb(f);
+  bomb.Hide();
+  bomb.Clear();
   f.Bank.SetVisible(true);
   f.Bank.ZOrder(0);
   d.SeatedCount = 4;
@@ -131,7 +119,7 @@ void OnDeal(Context& c, const Record& m) {
     f.Operation[i].SetVisible(true);
     f.Operation[i].SetEnabled(true);
   }
-  f.imgTongHuaShun.SetVisible(true);
+  table::FlushButtonDisplay(f).Show();
   d.wealthMultipleText = d.isWealthMutiple != 0 ? table::WealthDisplay(f).Caption() : "1";
   for (int i = 0; i < 4; ++i) d.handStartGold[i] = d.Detail[i].gold;
   ShowCardCounts(c, true);
@@ -139,7 +127,7 @@ void OnDeal(Context& c, const Record& m) {
   st.cd.countdownSecs = kWatchCardsSeconds;
   st.cd.watchCardsOn = true;
   st.cd.watchClockStamp = c.flow.transport.clock().SecondsOfDay();
-  ShowWatchCards(c);
+  table::WatchCardsNotice(f).Show(kWatchCardsSeconds);
 }
 
 }  // namespace dispatch

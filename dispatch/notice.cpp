@@ -5,6 +5,7 @@
 #include "dispatch/routes.h"
 #include "economy/gold.h"
 #include "table/seat_panel.h"
+#include "table/tribute_display.h"
 #include "uikit/number_text.h"
 
 namespace dispatch {
@@ -50,7 +51,7 @@ void OnNotice(Context& c, const Record& m) {
   State& st = c.st();
   switch (n->kind) {
     case kNoticeStop:
-      c.form.imggong.SetVisible(false);
+      table::TributeDisplay(c.form).HideButton();
       st.g_bTimeLimit = true;
       if (c.n.hand.InGame) st.stopCountdown = true;
       break;

@@ -8,6 +8,8 @@
 #include "session/send_queue.h"
 #include "table/card_counts.h"
 #include "table/finishing_marks.h"
+#include "table/tribute_display.h"
+#include "table/watch_cards_notice.h"
 
 namespace dispatch {
 namespace {
@@ -166,16 +168,14 @@ void OnPlayed(Context& c, const Record& m) {
   const cards::SeatRecord& own = c.n.cards.custom[0];
   const uint32_t epoch = hand.tableEpoch;
 
-  f.imgWatchCards.SetVisible(false);
-  f.lbWatchCards.SetVisible(false);
-  f.shapeWatchCards.SetVisible(false);
+  table::WatchCardsNotice(f).Hide();
   if (!table.autoPlayOn) c.n.tableCalls.HideAutoPlayOverlay();
   cd.watchCardsOn = false;
   table.dragDisabled = false;
   cd.countdownShown = false;
   c.n.social.waringSoundOff[0] = 0;
   c.n.tableCalls.HideTurnClock();
-  for (int i = 0; i < 8; ++i) f.imggpai[i].SetVisible(false);
+  table::TributeDisplay(f).HideCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
   // Before anything of the record waits: every record closes the own turn, and the own seat's
   // record ends it, for it is the turn's one play or pass (the server's own when its clock ran

@@ -5,6 +5,7 @@
 #include "cards/seat_hands.h"
 #include "dispatch/routes.h"
 #include "dispatch/tribute_rules.h"
+#include "table/tribute_display.h"
 
 namespace dispatch {
 namespace {
@@ -47,18 +48,17 @@ void OnTribute(Context& c, const Record& m) {
   table::MainForm& f = c.form;
   const uint8_t ownSeat = c.n.cards.custom[0].seat;
 
-  if (f.imggong.Visible()) f.imggong.SetVisible(false);
+  table::TributeDisplay display(f);
+  if (display.ButtonShown()) display.HideButton();
   // A card outside the deck is neither shown nor kept for the exchange.
   if (const std::optional<cards::CardCode> card = ShownTributeCard(*r)) {
     const int g = cards::RelativeSeat(r->seatBit, ownSeat);
     c.st().tributeSeats[g] = {r->tributeRank, r->tributeSuit};
-    f.LoadGifRes(cards::CardPictureIndex(*card), f.imggpai[g]);
-    f.imggpai[g].SetVisible(true);
-    f.imggpai[g].ZOrder(0);
+    display.ShowCard(g, cards::CardPictureIndex(*card));
   }
 
   if (r->exchangeNow == 1) {
-    f.imgdedai.SetVisible(false);
+    display.HideWaiting();
     c.session.cd.tributeCountdownOn = false;
     if (!c.hand.DelayMs(2000)) return;  // a reset ended the pause
     const TributeSwap swap = DecideTributeSwap(*r, ownSeat);

@@ -4,6 +4,8 @@
 #include "dispatch/routes.h"
 #include "dispatch/tribute_rules.h"
 #include "table/seat_panel.h"
+#include "table/tribute_display.h"
+#include "table/watch_cards_notice.h"
 #include "uikit/pic_ids.h"
 
 namespace dispatch {
@@ -19,11 +21,8 @@ constexpr int16_t kTributeSeconds = 20;
 // resist sign.
 void ShowResist(Context& c, int seat, bool bothJokers) {
   table::MainForm& f = c.form;
-  for (int k = seat; k <= (bothJokers ? seat + 4 : seat); k += 4) {
-    f.LoadGifRes(kBigJokerPicture, f.imggpai[k]);
-    f.imggpai[k].SetVisible(true);
-    f.imggpai[k].ZOrder(0);
-  }
+  for (int k = seat; k <= (bothJokers ? seat + 4 : seat); k += 4)
+    table::TributeDisplay(f).ShowCard(k, kBigJokerPicture);
   table::SeatPanel(f, seat).ShowSpeakingMark();
 }
 
@@ -50,31 +49,21 @@ void OnTributePhase(Context& c, const Record& m) {
   table::MainForm& f = c.form;
   hand::State& hand = c.n.hand;
 
-  f.imgWatchCards.SetVisible(false);
-  f.lbWatchCards.SetVisible(false);
-  f.shapeWatchCards.SetVisible(false);
+  table::WatchCardsNotice(f).Hide();
   if (!c.n.table.autoPlayOn) c.n.tableCalls.HideAutoPlayOverlay();
   c.session.cd.watchCardsOn = false;
 
   const TributePhaseSeats seats = DecideTributePhase(*r, c.n.cards.custom[0].seat);
   const uint8_t kind = r->tributeKind;
   const bool pay = kind == kTributeKindPay, giving = pay || kind == kTributeKindReturn;
+  table::TributeDisplay tribute(f);
   if (giving && seats.ownActs) {
     (pay ? hand.payTributeTurn : hand.returnTributeTurn) = true;
     hand.tributePhase = true;
-    f.LoadGifRes(f.PicIds().TributePicId[pay ? 0 : 2], f.imggong);
-    f.imggong.SetTop(f.Operation[0].Top());
-    f.imggong.SetLeft(462 * f.TableScale().x);
-    f.imggong.SetEnabled(true);
-    f.imggong.SetVisible(true);
-    f.imggong.ZOrder(0);
+    tribute.ShowButton(f.PicIds().TributePicId[pay ? 0 : 2]);
   }
-  f.imgdedai.SetVisible(false);
-  if (giving && !seats.ownActs) {
-    f.LoadGifRes(pay ? kWaitPayPicture : kWaitReturnPicture, f.imgdedai);
-    f.imgdedai.SetVisible(true);
-    f.imgdedai.ZOrder(0);
-  }
+  tribute.HideWaiting();
+  if (giving && !seats.ownActs) tribute.ShowWaiting(pay ? kWaitPayPicture : kWaitReturnPicture);
 
   if (kind == kTributeKindResistOne || kind == kTributeKindResistTwo) {
     const bool one = kind == kTributeKindResistOne;

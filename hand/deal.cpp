@@ -4,6 +4,7 @@
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
 #include "platform/waits.h"
+#include "table/deal_animation.h"
 
 namespace hand {
 namespace {
@@ -76,48 +77,42 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
 }
 
 bool HandFlow::FaPaiFlash(int16_t phase) {
-  if (phase == 0) {
-    form_.imgFaPai.SetVisible(true);
-    form_.imgFaPai.ZOrder(0);
-  }
+  table::DealAnimation animation(form_);
+  if (phase == 0) animation.ShowPile();
   if (s_.states.social.soundOn) s_.sounds.DealClick();
   for (int flight = 0; flight < 4; ++flight) {
     if (!Fly(flight)) return false;
   }
-  form_.shanImage[1].SetVisible(false);
-  form_.shanImage[0].SetVisible(false);
-  form_.shanImage[2].SetVisible(false);
-  if (phase == 1) form_.imgFaPai.SetVisible(false);
-  for (int i = 0; i < 3; ++i) form_.shanImage[i].ZOrder(0);
-  for (int i = 0; i < 3; ++i) form_.shanImage[i].SetVisible(true);
+  animation.FlashSeatMarkers(phase == 1);
   return true;
 }
 
 bool HandFlow::Fly(int flight) {
   const table::Scale sc = form_.TableScale();
   const Flight f = kFlights[flight];
-  platform::Image& card = form_.imgCardMove;
-  card.Move(kFlightStartLeft * sc.x, kFlightStartTop * sc.y);
+  table::DealAnimation animation(form_);
+  animation.PlaceFlyingCard(kFlightStartLeft * sc.x, kFlightStartTop * sc.y);
   bool& flag = FlightFlag(hand_, f);
   flag = true;
-  card.SetVisible(true);
-  form_.trmMovePai.SetEnabled(true);
+  animation.StartFlight();
   const uint32_t epoch = hand_.tableEpoch;
   const bool arrived = platform::WaitUntil(
-      s_.clock, [&] { return FlightDone(f, card.Left(), card.Top(), sc); },
+      s_.clock,
+      [&] {
+        const table::Point at = animation.FlyingCardPlace();
+        return FlightDone(f, at.left, at.top, sc);
+      },
       [&] { return hand_.tableEpoch != epoch; });
-  form_.trmMovePai.SetEnabled(false);
-  card.SetVisible(false);
+  animation.StopFlight();
   flag = false;
   return arrived;
 }
 
 void HandFlow::MoveCardTick() {
-  platform::Image& card = form_.imgCardMove;
-  if (hand_.moveCardUp) card.SetTop(card.Top() - kFlightStep);
-  if (hand_.moveCardDown) card.SetTop(card.Top() + kFlightStep);
-  if (hand_.moveCardLeft) card.SetLeft(card.Left() - kFlightStep);
-  if (hand_.moveCardRight) card.SetLeft(card.Left() + kFlightStep);
+  // One flight's flag is set at a time.
+  const double dTop = (hand_.moveCardDown - hand_.moveCardUp) * kFlightStep;
+  const double dLeft = (hand_.moveCardRight - hand_.moveCardLeft) * kFlightStep;
+  table::DealAnimation(form_).StepFlyingCard(dTop, dLeft);
 }
 
 }  // namespace hand

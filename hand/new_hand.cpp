@@ -3,11 +3,16 @@
 #include "hand/layout.h"
 #include "hand/result_display.h"
 #include "platform/waits.h"
+#include "table/big_plays.h"
 #include "table/card_area_layout.h"
 #include "table/card_counts.h"
+#include "table/deal_animation.h"
 #include "table/finishing_marks.h"
 #include "table/level_board.h"
+#include "table/previous_trick_timer.h"
 #include "table/seat_panel.h"
+#include "table/tribute_display.h"
+#include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
 
 namespace hand {
@@ -28,7 +33,7 @@ HandFlow::HandFlow(HandServices s)
       cards_(s.states.cards),
       table_(s.states.table),
       form_(s.form) {
-  form_.trmMovePai.OnTimer = [this] { MoveCardTick(); };
+  table::DealAnimation(form_).OnFlightTick([this] { MoveCardTick(); });
 }
 
 HandFlow::~HandFlow() = default;
@@ -72,10 +77,11 @@ void HandFlow::ResetTableForNewHand() {
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
   cd.tributeCountdownOn = false;
   hand_.handReceived = false;
-  form_.imggong.SetVisible(false);
-  HideAll(form_.imggpai, 8);
+  table::TributeDisplay tribute(form_);
+  tribute.HideButton();
+  tribute.HideCards();
   const table::CardAreaLayout area = table::ComputeCardArea(sc);
-  for (int i = 0; i < 4; ++i) form_.imggpai[i].Move(area.imggpai[i].left, area.imggpai[i].top);
+  tribute.PutCardsBack(area.imggpai);
   s_.states.turn.DealCleared();
 
   // Play, hint and pass in a row from the play button's place.
@@ -86,11 +92,13 @@ void HandFlow::ResetTableForNewHand() {
 
   // Before the first hand since the login the bomb animation keeps its place and size.
   if (hand_.handNo > 0) {
-    form_.bombPlayer.SetVisible(false);
-    Place(form_.bombPlayer, places.bombPlayer);
-    form_.bombPlayer.ClearAnimatedGIF();
+    table::BombAnimation bomb(form_);
+    bomb.Hide();
+    bomb.Place(places.bombPlayer);
+    bomb.Clear();
   }
-  form_.imgFaPai.SetVisible(false);
+  table::DealAnimation deal(form_);
+  deal.HidePile();
   for (int seat = 1; seat <= 3; ++seat)
     table::SeatPanel(form_, seat).ResetWarning(places.waring[seat - 1]);
   for (int seat = 0; seat < 4; ++seat) table::SeatPanel(form_, seat).HideSpeakingMark();
@@ -111,24 +119,18 @@ void HandFlow::ResetTableForNewHand() {
     form_.cardImage2[i].SetVisible(false);
     form_.cardImage3[i].SetVisible(false);
   }
-  for (int i = 0; i < 3; ++i) {
-    form_.shanImage[i].SetStretch(false);
-    Place(form_.shanImage[i], places.shanImage[i]);
-    form_.shanImage[i].SetVisible(false);
-  }
+  deal.PlaceSeatMarkers(places.shanImage);
 
   HideAll(form_.Operation, 8);
-  form_.imgWatchCards.SetVisible(false);
-  form_.lbWatchCards.SetVisible(false);
-  form_.shapeWatchCards.SetVisible(false);
-  form_.imgTongHuaShun.SetVisible(false);
+  table::WatchCardsNotice(form_).Hide();
+  table::FlushButtonDisplay(form_).Hide();
   form_.Timer1.SetEnabled(false);
 
   hand_.tableCards = {};
   hand_.prevTableCards = {};
   hand_.shownTrickCards = {};
   hand_.reshowCards = {};
-  form_.Timerformer.SetEnabled(false);
+  table::PreviousTrickTimer(form_).Stop();
   hand_.wildFrameTable = {};
   hand_.seatCardStart = {};
   hand_.firstTurnOfHand = true;
@@ -137,10 +139,8 @@ void HandFlow::ResetTableForNewHand() {
   cards_.handRecentred = false;
   cards_.recentreCount = 0;
 
-  form_.imgFaPai.SetStretch(places.imgFaPaiStretch);
-  Place(form_.imgFaPai, places.imgFaPai);
-  form_.imgFaPai.SetVisible(false);
-  form_.imgCardMove.SetVisible(false);
+  deal.PlacePile(places.imgFaPai, places.imgFaPaiStretch);
+  deal.HideFlyingCard();
 
   table_.pendingCardIdx = -1;
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;

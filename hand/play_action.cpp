@@ -3,6 +3,7 @@
 #include "hand/play_building.h"
 #include "hand/records.h"
 #include "session/send_queue.h"
+#include "table/previous_trick_timer.h"
 #include "uikit/pic_ids.h"
 
 namespace hand {
@@ -67,7 +68,7 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
     hand_.fourJokersPlayed = d.type == cards::kFourJokers;
     // A previous-trick display on the table loses its own cards, and the own cards of the
     // running trick stay down at its end.
-    if (form_.Timerformer.Enabled()) {
+    if (table::PreviousTrickTimer(form_).Running()) {
       ForEachTableCard(hand_.shownTrickCards, 0,
                        [this](int16_t e) { form_.cardImage0[e].SetVisible(false); });
       hand_.shownTrickCards[0][kTableCountEntry] = 0;

@@ -5,7 +5,9 @@
 #include "cards/seat_hands.h"
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
+#include "table/big_plays.h"
 #include "table/card_counts.h"
+#include "table/deal_animation.h"
 #include "table/seat_panel.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
@@ -67,15 +69,10 @@ void HandFlow::DaPai(const ShownPlay& play) {
 bool HandFlow::ShowBombAnimation(int playType, int seat) {
   const std::optional<BombAnimation> a = BombAnimationFor(playType, seat, form_.TableScale());
   if (!a) return true;
-  uikit::UcAniGif& bomb = form_.bombPlayer;
-  bomb.SetVisible(false);
-  bomb.SetStretch(a->stretch);
-  bomb.Move(a->box.left, a->box.top, a->box.width, a->box.height);
-  bomb.ZOrder(0);
-  bomb.LoadAnimatedGIF_Array(uikit::GetGifResBytes(a->gif, uikit::kPictureResourceType));
-  bomb.SetLoops(1);
+  table::BombAnimation bomb(form_);
+  bomb.Load(a->gif, a->stretch, a->box);
   if (!DelayMs(80)) return false;
-  bomb.SetVisible(true);
+  bomb.Show();
   if (a->buttonsToFront) {
     for (int i = 0; i < 3; ++i) form_.Operation[i].ZOrder(0);
   }
@@ -119,7 +116,7 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
     ++shown;
   }
   table::SeatPanel(form_, seat).SpeakingMarkToFront();
-  form_.bombPlayer.ZOrder(0);
+  table::BombAnimation(form_).ToFront();
   hand_.tableCards[seat][kTableCountEntry] = static_cast<int16_t>(shown);
   record.sum = static_cast<int16_t>(std::max(0, record.sum - n));
   hand_.seatCardStart[seat] = static_cast<int16_t>(hand_.seatCardStart[seat] + n);
@@ -142,7 +139,7 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   if (record.sum > 0) {
     WarnFewCards(seat);
   } else {
-    form_.shanImage[seat - 1].SetVisible(false);
+    table::DealAnimation(form_).HideSeatMarker(seat);
     hand_.finishedSeat = static_cast<int16_t>(seat);
     table::CardCounts(form_).Hide(seat);
     table::SeatPanel(form_, seat).StopWarning();
@@ -161,7 +158,7 @@ void HandFlow::WarnFewCards(int seat) {
   }
   if (seat == 2 && hand_.partnerCardsShown) return;  // the face-up row says it already
   panel.StartWarning(kFirstLampGif + seat - 1);
-  if (form_.shanImage[seat - 1].Visible()) form_.shanImage[seat - 1].ZOrder(0);
+  table::DealAnimation(form_).SeatMarkerToFront(seat);
 }
 
 bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
@@ -224,11 +221,11 @@ void HandFlow::RelayOwnHand() {
     if (platform::Image* p = form_.cardImage0.Find(own.cards[q].ind))
       p->SetLeft(cards::OwnRowLeft(own.handX, own.sum, q, p->Width(), sx));
   }
-  form_.bombPlayer.ZOrder(0);
+  table::BombAnimation(form_).ToFront();
   if (!table_.autoPlayOn) EnableOwnCards(true);
   if (own.sum == 0) {
     s_.frmTuoGuan.Hide();
-    form_.imgTongHuaShun.SetVisible(false);
+    table::FlushButtonDisplay(form_).Hide();
     for (int i = 0; i < 8; ++i) form_.Operation[i].SetVisible(false);
   } else {
     for (int q = 0; q < own.sum; ++q) {

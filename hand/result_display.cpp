@@ -2,6 +2,7 @@
 
 #include "cards/seat_hands.h"
 #include "session/countdowns.h"
+#include "table/deal_animation.h"
 #include "table/finishing_marks.h"
 #include "table/seat_panel.h"
 
@@ -80,7 +81,7 @@ void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
 
 void ResultDisplay::ClearTable(const std::array<session::Record, 4>& records) {
   for (int i = 0; i < 3; ++i) {
-    form_.shanImage[i].SetVisible(false);
+    table::DealAnimation(form_).HideSeatMarker(i + 1);
     table::SeatPanel(form_, i + 1).HideWarning();
   }
   // Every seat's cards leave the table but those of the seat that acted last.

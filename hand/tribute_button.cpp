@@ -7,12 +7,13 @@
 #include "hand/records.h"
 #include "hand/tribute_rule.h"
 #include "session/send_queue.h"
+#include "table/tribute_display.h"
 
 namespace hand {
 
 TributeButton::TributeButton(HandServices s)
     : s_(s), hand_(s.states.hand), cards_(s.states.cards), table_(s.states.table), form_(s.form) {
-  form_.imggong.Click = [this] { Click(); };
+  table::TributeDisplay(form_).OnButtonClick([this] { Click(); });
 }
 
 int TributeButton::GivableSlot() {
@@ -38,8 +39,9 @@ void TributeButton::isCanGPai() {
   if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return;
   const auto& ids = form_.PicIds().TributePicId;
   const int unusable = hand_.payTributeTurn ? 0 : 2;
-  form_.LoadGifRes(ids[unusable], form_.imggong);
-  if (GivableSlot() >= 0) form_.LoadGifRes(ids[unusable + 1], form_.imggong);
+  table::TributeDisplay button(form_);
+  button.SetButtonPicture(ids[unusable]);
+  if (GivableSlot() >= 0) button.SetButtonPicture(ids[unusable + 1]);
 }
 
 void TributeButton::Click() {
@@ -84,8 +86,9 @@ void TributeButton::Click() {
   s_.tableCalls.HideTurnClock();
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
   s_.session.cd.tributeCountdownOn = false;
-  form_.imggong.SetVisible(false);
-  form_.imgdedai.SetVisible(false);
+  table::TributeDisplay display(form_);
+  display.HideButton();
+  display.HideWaiting();
 }
 
 }  // namespace hand

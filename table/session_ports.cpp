@@ -8,6 +8,8 @@
 #include "table/level_board.h"
 #include "table/seat_panel.h"
 #include "table/table_animation.h"
+#include "table/tribute_display.h"
+#include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
 #include "table/window_layout.h"
 #include "uikit/gbk.h"
@@ -107,9 +109,7 @@ void SessionPort::EnableOwnCard(int element) {
 
 void SessionPort::SortOwnHand(int order) { f_.SortOwnHand(order); }
 
-void SessionPort::ClickTribute() {
-  if (f_.imggong.Click) f_.imggong.Click();
-}
+void SessionPort::ClickTribute() { TributeDisplay(f_).ClickButton(); }
 
 void SessionPort::BossKey() { KeyDown(kBossKey); }
 
@@ -122,29 +122,22 @@ void SessionPort::ShowInfoCard(int seat) {
   if (portrait && portrait->MouseMove) portrait->MouseMove(0, 0, 0, 0);
 }
 
-void SessionPort::SetWatchCardsCaption(int16_t n) { f_.lbWatchCards.SetCaption(std::to_string(n)); }
+void SessionPort::SetWatchCardsCaption(int16_t n) { WatchCardsNotice(f_).SetSeconds(n); }
 
-void SessionPort::HideWatchCards() {
-  f_.imgWatchCards.SetVisible(false);
-  f_.lbWatchCards.SetVisible(false);
-  f_.shapeWatchCards.SetVisible(false);
-}
+void SessionPort::HideWatchCards() { WatchCardsNotice(f_).Hide(); }
 
 void SessionPort::TakeDownShuffleScreen() {
   panels_.TakeDownShuffleScreen();
   t_.shuffleStep = 0;
 }
 
-void SessionPort::HideBrowserPanels() {
-  f_.WebBrowser1.SetVisible(false);
-  f_.WebBrowser2.SetVisible(false);
-}
+void SessionPort::HideBrowserPanels() { panels_.HidePages(); }
 
 void SessionPort::HideHandMarks() {
   LevelBoard(f_).Hide();
   CardCounts(f_).HideAll();
   FinishingMarks(f_).HideAll();
-  f_.imgdedai.SetVisible(false);
+  TributeDisplay(f_).HideWaiting();
 }
 
 void SessionPort::ClearSeatPanel(int seat) {

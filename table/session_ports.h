@@ -6,6 +6,7 @@
 
 #include "session/neighbours.h"
 #include "table/auto_play_overlay.h"
+#include "table/big_plays.h"
 #include "table/card_selection.h"
 #include "table/main_form.h"
 #include "table/web_panels.h"
@@ -61,7 +62,7 @@ class SessionPort : public session::TableCalls {
   void ResetWealthDisplay() override;
   void StopTableAnimation() override;
   void HideBrowserPanels() override;
-  void HideBomb() override { f_.bombPlayer.SetVisible(false); }
+  void HideBomb() override { BombAnimation(f_).Hide(); }
 
   void RegisterForSnapping() override;
   void ResetTitleButtons() override { f_.ShowChromeNormal(); }

@@ -74,6 +74,12 @@ void WebPanels::TakeDownShuffleScreen() {
   t_.shuffleShown = false;
 }
 
+void WebPanels::HidePages() {
+  TableControls& ui = Ui(f_);
+  ui.WebBrowser1.SetVisible(false);
+  ui.WebBrowser2.SetVisible(false);
+}
+
 // A page that completes after the screen went down stays hidden.
 void WebPanels::ShuffleComplete() {
   platform::WebBrowser& panel = f_.WebBrowser2;

@@ -27,6 +27,8 @@ class WebPanels {
   // Banner, caption and page hidden, the caption timer stopped; shufflePending and
   // shuffleShown cleared.
   void TakeDownShuffleScreen();
+  // Both pages hidden.
+  void HidePages();
 
   // The 3-2-1 countdown stopped: digits hidden, timer off, its tag "0", aniPlaying cleared.
   void StopCountdown();

@@ -115,6 +115,16 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
   EXPECT_EQ(client.table.raisedCount, 0);
 }
 
+// The tribute countdown running out presses the button through the table.
+TEST_F(TributeButton, TheTablesPressIsTheButtonsPress) {
+  Start(kHand, true);
+  Raise("BJ");
+  client.tableCalls->ClickTribute();
+  EXPECT_EQ(Queued().size(), 1u);
+  EXPECT_FALSE(Holds("BJ"));
+  EXPECT_FALSE(form().imggong.Visible());
+}
+
 TEST_F(TributeButton, APressReturnsAnyCardButTheWildOne) {
   Start(kHand, false);
   Raise("3c");

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "app/client.h"
+#include "table/watch_cards_notice.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"
 #include "uikit/pictures.h"
@@ -132,6 +133,27 @@ TEST_F(Port, ResetClearsSeatsBadgesMarksAndWealth) {
   EXPECT_EQ(ui().lbwealth.Caption(), "0");
   EXPECT_FALSE(ui().lbwealth.Visible());
   EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));
+}
+
+TEST_F(Port, WatchCardsNoticeAndBrowserPanels) {
+  Show(800, 600);
+  const Scale sc = form().TableScale();
+  WatchCardsNotice(form()).Show(7);
+  EXPECT_TRUE(form().imgWatchCards.Visible());
+  EXPECT_DOUBLE_EQ(form().imgWatchCards.Left(), 389 * sc.x);
+  EXPECT_DOUBLE_EQ(form().lbWatchCards.Top(), 467 * sc.y);
+  EXPECT_DOUBLE_EQ(form().shapeWatchCards.Width(), 590 * sc.x);
+  EXPECT_EQ(form().lbWatchCards.Caption(), "7");
+  port().SetWatchCardsCaption(3);
+  EXPECT_EQ(form().lbWatchCards.Caption(), "3");
+  port().HideWatchCards();
+  EXPECT_FALSE(form().imgWatchCards.Visible() || form().lbWatchCards.Visible() ||
+               form().shapeWatchCards.Visible());
+
+  form().WebBrowser1.SetVisible(true);
+  form().WebBrowser2.SetVisible(true);
+  port().HideBrowserPanels();
+  EXPECT_FALSE(form().WebBrowser1.Visible() || form().WebBrowser2.Visible());
 }
 
 TEST_F(Port, SystemMessageLines) {

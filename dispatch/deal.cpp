@@ -6,6 +6,7 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/routes.h"
 #include "session/send_queue.h"
+#include "table/shop_strip.h"
 #include "uikit/pic_ids.h"
 
 namespace dispatch {
@@ -80,8 +81,7 @@ void OnDeal(Context& c, const Record& m) {
 
   f.bombPlayer.SetVisible(false);
   f.bombPlayer.ClearAnimatedGIF();
-  f.Bank.SetVisible(true);
-  f.Bank.ZOrder(0);
+  table::ShopStrip(f).ShowBankButton();
   d.SeatedCount = 4;
   hand.fewCardsWarned = true;
   table.dragLock = false;

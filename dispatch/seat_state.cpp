@@ -6,6 +6,7 @@
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
 #include "dispatch/session_end.h"
+#include "table/chat_bar.h"
 
 namespace dispatch {
 namespace {
@@ -40,7 +41,7 @@ void ClearSeat(Context& c, int j) {
   c.session.cd.readyDone = false;
   if (platform::Image* ok = c.form.OK.Find(j)) ok->SetVisible(false);
   c.n.tableCalls.ClearSeatPanel(j);
-  c.n.tableCalls.ClearSysmsg(0);
+  table::ChatBar(c.form).ClearSysmsg(0);
   c.n.cards.custom[j].name.clear();
   ClearDetailKeeping(c.st().Detail[j], {.spareValue4 = true});
   c.n.tableCalls.HideVipBadge(j);
@@ -74,8 +75,9 @@ void CoinsShort(Context& c, const SeatState& s) {
   c.n.table.freeLeave = true;
   c.calls.panels.CloseShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
-    c.n.tableCalls.ClearSysmsg(0);
-    c.n.tableCalls.AddSysmsg(0, seat.line);
+    table::ChatBar bar(c.form);
+    bar.ClearSysmsg(0);
+    bar.AddSysmsg(0, seat.line);
     c.session.cd.readyDone = false;
     c.n.turn.HandOff();
     if (seat.own) OwnSeatOut(c, out.dialogText);

@@ -2,6 +2,7 @@
 
 #include "platform/waits.h"
 #include "session/leave.h"
+#include "table/chat_bar.h"
 
 namespace dispatch {
 namespace {
@@ -47,7 +48,7 @@ void EndGameSession(Context& c) {
   for (int j = 1; j < 4; ++j) {
     if (platform::Image* ok = c.form.OK.Find(j)) ok->SetVisible(false);
     if (platform::Image* portrait = c.form.Tou.Find(j)) portrait->SetPicture(QImage());
-    c.n.tableCalls.ClearSysmsg(0);
+    table::ChatBar(c.form).ClearSysmsg(0);
     c.n.cards.custom[j].name.clear();
     ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});
   }

@@ -176,16 +176,6 @@ bool SessionPort::VipBadgeVisible(int seat) {
   return badge && badge->Visible();
 }
 
-void SessionPort::ClearSysmsg(int line) {
-  if (platform::ListBox* box = f_.Sysmsg.Find(line)) box->Clear();
-}
-
-void SessionPort::AddSysmsg(int line, const std::string& text) {
-  if (platform::ListBox* box = f_.Sysmsg.Find(line)) box->AddItem(text);
-}
-
-void SessionPort::ClearChatInput() { f_.Chat.SetText(""); }
-
 void SessionPort::ResetWealthDisplay() {
   f_.lbwealth.SetCaption("0");
   f_.lbwealth.SetVisible(false);

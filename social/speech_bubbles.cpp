@@ -115,7 +115,7 @@ void SpeechBubbles::NewSpeakBox(int seat) {
     b.window->SetPicture(picture);
   } else {
     b.overlay = std::make_unique<platform::PictureBox>(table::Surface(table_).Host(),
-                                                        platform::ScaleMode::Twips);
+                                                       platform::ScaleMode::Twips);
     b.overlay->SetVisible(false);
     b.overlay->SetPicture(picture);
     b.effect = new QGraphicsOpacityEffect(b.overlay->Widget());

@@ -10,6 +10,7 @@
 #include "table/card_counts.h"
 #include "table/level_board.h"
 #include "table/seat_panel.h"
+#include "table/shop_strip.h"
 #include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
 #include "uikit/pic_ids.h"
@@ -56,8 +57,7 @@ void OnDeal(Context& c, const Record& m) {
   table::BombAnimation bomb(f);
   bomb.Hide();
   bomb.Clear();
-  f.Bank.SetVisible(true);
-  f.Bank.ZOrder(0);
+  table::ShopStrip(f).ShowBankButton();
   d.SeatedCount = 4;
   hand.fewCardsWarned = true;
   table.dragLock = false;

@@ -2,14 +2,16 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
+#include "table/chat_bar.h"
 
 namespace dispatch {
 namespace {
 
 void Refused(Context& c, const LoginOutcome& out) {
   c.flow.hallWindow.PostHallMessage(session::kHallConnect);
-  c.n.tableCalls.ClearSysmsg(0);
-  c.n.tableCalls.AddSysmsg(0, out.refusal);
+  table::ChatBar bar(c.form);
+  bar.ClearSysmsg(0);
+  bar.AddSysmsg(0, out.refusal);
   c.flow.RestoreHallAndEnd();
 }
 
@@ -19,14 +21,15 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   if (platform::Form* f = c.dialogs.otherExitForm()) f->Hide();
   c.session.leavingTable = false;
 
-  platform::ListBox& upper = c.form.Sysmsg[0];
-  c.n.tableCalls.ClearSysmsg(1);
-  if (upper.ListCount() == 0 || upper.List(0).empty()) c.n.tableCalls.AddSysmsg(0, kConnectedText);
-  c.n.tableCalls.AddSysmsg(1, kWelcomeText + c.st().siteAddress);
+  table::ChatBar bar(c.form);
+  bar.ClearSysmsg(1);
+  const std::optional<std::string> upper = bar.FirstSysmsg(0);
+  if (!upper || upper->empty()) bar.AddSysmsg(0, kConnectedText);
+  bar.AddSysmsg(1, kWelcomeText + c.st().siteAddress);
   // The turn clock's animation is loaded once a login.
   if (!c.form.Timer1.Enabled()) c.form.Timer1.SetEnabled(true);
 
-  c.n.tableCalls.ClearChatInput();
+  bar.Clear();
   c.n.social.chatReplyPrefix.clear();
   c.n.social.chatReplyTarget = 0;
   c.flow.hallWindow.PostHallMessage(session::kHallStatus);

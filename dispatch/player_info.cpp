@@ -4,6 +4,7 @@
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
 #include "economy/gold.h"
+#include "table/chat_bar.h"
 #include "table/seat_panel.h"
 #include "table/wealth_display.h"
 
@@ -118,8 +119,9 @@ void OnPlayerInfo(Context& c, const Record& m) {
     c.n.handCalls.ResetTableForNewHand();
     c.n.handCalls.ClearSeatHands2();
     c.session.cd.readyDone = true;
-    c.n.tableCalls.ClearSysmsg(0);
-    c.n.tableCalls.AddSysmsg(0, kStartsSoonText);
+    table::ChatBar bar(c.form);
+    bar.ClearSysmsg(0);
+    bar.AddSysmsg(0, kStartsSoonText);
   }
   if (st.playerInfoCount == 4) table.AnNiuUsed[5] = table.AnNiuUsed[6] = false;
 }

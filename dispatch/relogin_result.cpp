@@ -1,6 +1,7 @@
 // The relogin result, command 29: back online, or the end after a notice.
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
+#include "table/chat_bar.h"
 #include "table/table_animation.h"
 
 namespace dispatch {
@@ -19,9 +20,10 @@ void OnReloginResult(Context& c, const Record& m) {
   if (out.accepted) {
     c.session.isOnline = true;
     c.session.slowLeave = true;
-    c.n.tableCalls.ClearSysmsg(0);
-    c.n.tableCalls.ClearSysmsg(1);
-    c.n.tableCalls.AddSysmsg(0, kReconnectingText);
+    table::ChatBar bar(c.form);
+    bar.ClearSysmsg(0);
+    bar.ClearSysmsg(1);
+    bar.AddSysmsg(0, kReconnectingText);
     c.session.sendPending = true;
     if (c.n.table.aniPlaying) {
       table::TableAnimation animation(c.form, c.n.table);

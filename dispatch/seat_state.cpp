@@ -6,6 +6,7 @@
 #include "dispatch/notice_rules.h"
 #include "dispatch/routes.h"
 #include "dispatch/session_end.h"
+#include "table/chat_bar.h"
 #include "table/seat_panel.h"
 #include "table/wealth_display.h"
 
@@ -43,7 +44,7 @@ void ClearSeat(Context& c, int j) {
   table::SeatPanel panel(c.form, j);
   panel.HideReadyMark();
   panel.Clear();
-  c.n.tableCalls.ClearSysmsg(0);
+  table::ChatBar(c.form).ClearSysmsg(0);
   c.n.cards.custom[j].name.clear();
   ClearDetailKeeping(c.st().Detail[j], {.spareValue4 = true});
   panel.HideVipBadge();
@@ -77,8 +78,9 @@ void CoinsShort(Context& c, const SeatState& s) {
   c.n.table.freeLeave = true;
   c.calls.panels.CloseShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
-    c.n.tableCalls.ClearSysmsg(0);
-    c.n.tableCalls.AddSysmsg(0, seat.line);
+    table::ChatBar bar(c.form);
+    bar.ClearSysmsg(0);
+    bar.AddSysmsg(0, seat.line);
     c.session.cd.readyDone = false;
     c.n.turn.HandOff();
     if (seat.own) OwnSeatOut(c, out.dialogText);

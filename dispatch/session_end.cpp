@@ -2,6 +2,7 @@
 
 #include "platform/waits.h"
 #include "session/leave.h"
+#include "table/chat_bar.h"
 #include "table/seat_panel.h"
 
 namespace dispatch {
@@ -49,7 +50,7 @@ void EndGameSession(Context& c) {
     table::SeatPanel panel(c.form, j);
     panel.HideReadyMark();
     panel.ClearPortrait();
-    c.n.tableCalls.ClearSysmsg(0);
+    table::ChatBar(c.form).ClearSysmsg(0);
     c.n.cards.custom[j].name.clear();
     ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});
   }

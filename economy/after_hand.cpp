@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "table/surface.h"
+
 namespace economy {
 namespace {
 
@@ -11,10 +13,10 @@ constexpr int kRollCells = 9;  // a rolling digit starts on a cell from 0 to 8
 
 AfterHand::AfterHand(State& st, table::MainForm& form, BetBarControls& bar, platform::Clock& clock,
                      hand::ScoreWindows& score, std::function<void()> sendReady)
-    : APNG_Jadefinish(form.Pic1),
-      APNG_JadeKuang(form.Pic1),
-      APNG_JadeNum(form.Pic1),
-      Pic_Jadetask(form.Pic1),
+    : APNG_Jadefinish(table::Surface(form).Host()),
+      APNG_JadeKuang(table::Surface(form).Host()),
+      APNG_JadeNum(table::Surface(form).Host()),
+      Pic_Jadetask(table::Surface(form).Host()),
       st_(st),
       bar_(bar),
       clock_(clock),
@@ -200,9 +202,10 @@ void AfterHand::RedrawJade() {
 void AfterHand::ShowScoreBoard(bool centreOnTable) {
   platform::Form& board = score_.Score;
   if (centreOnTable) {
-    const platform::PictureBox& table = form_.Pic1;
-    board.Move(form_.Left() + table.Left() + (table.Width() - board.Width()) / 2,
-               form_.Top() + table.Top() + (table.Height() - board.Height()) / 2);
+    const table::Surface surface(form_);
+    const table::Point origin = surface.ScreenOrigin();
+    board.Move(origin.left + (surface.Width() - board.Width()) / 2,
+               origin.top + (surface.Height() - board.Height()) / 2);
   }
   score_.ShowScore();
 }

@@ -48,7 +48,7 @@ const char* const kChipRules[5] = {
     "5.每支香烟价值：南方200金币，北方300金币。",
 };
 
-BetBarControls::BetBarControls(platform::PictureBox& Pic1)
+BetBarControls::BetBarControls(platform::Container& Pic1)
     : Pic_prize(Pic1, platform::ScaleMode::Twips),
       Img_yan(Pic_prize),
       Lb_prize(Pic_prize, 12),

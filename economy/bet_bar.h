@@ -30,7 +30,7 @@ constexpr int kLotteryDigitsPicture = 1025;
 extern const char* const kChipRules[5];
 
 struct BetBarControls {
-  explicit BetBarControls(platform::PictureBox& Pic1);
+  explicit BetBarControls(platform::Container& Pic1);
 
   // Places and resets every control, as the bar's reset does (the caller resets the state).
   void Layout(table::Scale scale);

@@ -11,7 +11,10 @@
 #include "economy/prize_pool.h"
 #include "economy/props_bag.h"
 #include "session/send_queue.h"
+#include "table/notice_line.h"
 #include "table/seat_panel.h"
+#include "table/shop_strip.h"
+#include "table/surface.h"
 #include "table/wealth_display.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
@@ -30,10 +33,10 @@ constexpr int kEscape = 27;
 }  // namespace
 
 Economy::Economy(EconomyContext ctx)
-    : bar(ctx.form.Pic1),
+    : bar(table::Surface(ctx.form).Host()),
       plugin({ctx.st, ctx.session, ctx.others.dispatch, ctx.form, ctx.clock, ctx.log,
               ctx.pluginLoader, ctx.programFolder, ctx.showSavedResults}),
-      pic_chly_back(ctx.form.Pic1),
+      pic_chly_back(table::Surface(ctx.form).Host()),
       lbl_info(pic_chly_back),
       afterHand(ctx.st, ctx.form, bar, ctx.clock, ctx.scoreWindows, [this] { SendReady(); }),
       prizeBoard(ctx.st, bar, ctx.others.tournament.rankColors,
@@ -159,12 +162,7 @@ void Economy::ApplyChip(bool force) {
 
 void Economy::OnPropsBag(const PropsBag& bag) {
   SetPropsBag(st_, bag);
-  platform::Image& bank = ctx_.form.Bank;
-  if (!(bank.Visible() && bank.Enabled())) {
-    bank.SetEnabled(true);
-    bank.SetVisible(true);
-    bank.ZOrder(0);
-  }
+  table::ShopStrip(ctx_.form).OfferBankButton();
   Goods().ShowCurrentPage();
   bar.Lb_mysmoke.SetCaption(std::to_string(Owned()));
   ApplyChip(false);
@@ -238,10 +236,11 @@ void Economy::OnPrizeNotice(const PrizeNotice& n) {
 
 // The scrolling line, in its default colour for 0.
 void Economy::AddMarquee(const std::string& text, uint32_t colour) {
+  table::NoticeLine line(ctx_.form);
   if (colour == 0) {
-    ctx_.form.moveWord1.Add(text);
+    line.Add(text);
   } else {
-    ctx_.form.moveWord1.Add(text, colour);
+    line.Add(text, colour);
   }
 }
 

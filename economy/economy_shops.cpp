@@ -2,6 +2,7 @@
 // VIP panel, and the exchange shop with the jade-exchange button.
 #include "economy/economy.h"
 #include "economy/hover.h"
+#include "table/shop_strip.h"
 
 namespace economy {
 namespace {
@@ -12,15 +13,16 @@ constexpr ButtonPictures kJadeExchangePictures{948, 949};
 }  // namespace
 
 void Economy::WireShopButtons() {
-  table::MainForm& form = ctx_.form;
-  form.Bank.Click = [this] { Goods().Toggle(); };
-  form.Bank.MouseMove = [this](int, int, double, double) {
+  table::ShopStrip strip(ctx_.form);
+  strip.OnBankClick([this] { Goods().Toggle(); });
+  strip.OnBankHover([this] {
     if (st_.bankHover) return;
     st_.bankHover = true;
-    LoadPicture(kBankPictures.over, ctx_.form.Bank);
-  };
-  form.ImgJadeExch.MouseUp = [this](int, int, double, double) { Shop().Toggle(); };
-  LightOnHover(form.ImgJadeExch, kJadeExchangePictures);
+    table::ShopStrip(ctx_.form).SetBankPicture(kBankPictures.over);
+  });
+  strip.OnJadeExchangeRelease([this] { Shop().Toggle(); });
+  strip.OnJadeExchangeHover(
+      [this] { table::ShopStrip(ctx_.form).LightJadeExchange(kJadeExchangePictures.over); });
 }
 
 GoodsWindow& Economy::Goods() {
@@ -41,11 +43,12 @@ void Economy::HideExchangeShop() {
 }
 
 void Economy::ResetTableHover() {
+  table::ShopStrip strip(ctx_.form);
   if (st_.bankHover) {
-    LoadPicture(kBankPictures.normal, ctx_.form.Bank);
+    strip.SetBankPicture(kBankPictures.normal);
     st_.bankHover = false;
   }
-  PutBackUnlit(ctx_.form.ImgJadeExch, kJadeExchangePictures);
+  strip.PutBackJadeExchange(kJadeExchangePictures.normal);
   PutBackUnlit(bar.bt_prizesort, kPrizeListPictures);
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "economy/plugin_rules.h"
+#include "table/surface.h"
 #include "uikit/pictures.h"
 
 namespace economy {
@@ -22,7 +23,10 @@ platform::Picture DecodeBytes(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 PluginBridge::PluginBridge(PluginContext ctx)
-    : LbProp(ctx.form.Pic1), ImgProp(ctx.form.Pic1), TimerProp(ctx.clock), ctx_(std::move(ctx)) {
+    : LbProp(table::Surface(ctx.form).Host()),
+      ImgProp(table::Surface(ctx.form).Host()),
+      TimerProp(ctx.clock),
+      ctx_(std::move(ctx)) {
   LbProp.SetFont(platform::FontSpec{"宋体", 15, true});
   LbProp.SetBackStyle(0);
   LbProp.SetVisible(false);
@@ -118,8 +122,8 @@ bool PluginBridge::InitGameDll() {
 
 // A layout that does not fit the table, or whose pictures do not decode, gives no chest round.
 bool PluginBridge::TakeLayout(const ChestLayout& layout) {
-  const platform::PictureBox& table = ctx_.form.Pic1;
-  if (!ChestLayoutFits(layout, table.ScaleWidth(), table.ScaleHeight())) return false;
+  const platform::Container& surface = table::Surface(ctx_.form).Host();
+  if (!ChestLayoutFits(layout, surface.ScaleWidth(), surface.ScaleHeight())) return false;
   platform::Picture chest = DecodeBytes(layout.chestPicture);
   platform::Picture prize = DecodeBytes(layout.prizePicture);
   if (chest.isNull() || prize.isNull()) return false;

@@ -1,6 +1,7 @@
 #include "economy/vip.h"
 
 #include "table/seat_panel.h"
+#include "table/shop_strip.h"
 
 namespace economy {
 namespace {
@@ -11,33 +12,22 @@ constexpr int kVipLevelPictureBase = 965;  // + level
 constexpr ButtonPictures kBuyVipPictures{912, 913};
 constexpr ButtonPictures kVipClosePictures{918, 919};
 
-void ShowInFront(Image& image, int picture) {
-  LoadPicture(picture, image);
-  image.SetVisible(true);
-  image.ZOrder(0);
-}
-
 }  // namespace
 
 VipPanel::VipPanel(table::MainForm& form, BetBarControls& bar, const dispatch::State& dispatch,
                    const OperatorPages& pages)
     : form_(form), bar_(bar), dispatch_(dispatch), pages_(pages) {
   table::OnVipBadgeClick(form_, [this](int seat) { Open(seat); });
-  form_.img_vipclose.Click = [this] { Close(); };
-  form_.img_vipshow.MouseMove = [this](int, int, double, double) {
-    ShowInFront(form_.img_buyvip, kBuyVipPictures.normal);
-    ShowInFront(form_.img_vipclose, kVipClosePictures.normal);
-  };
-  form_.img_buyvip.Click = [this] { BuyVip(); };
-  form_.img_buyvip.MouseMove = [this](int, int, double, double) {
-    if (form_.img_buyvip.Visible()) LoadPicture(kBuyVipPictures.over, form_.img_buyvip);
-  };
-  form_.img_buyvip.MouseUp = [this](int, int, double, double) {
-    LoadPicture(kBuyVipPictures.normal, form_.img_buyvip);
-  };
-  form_.img_vipclose.MouseMove = [this](int, int, double, double) {
-    if (form_.img_vipclose.Visible()) LoadPicture(kVipClosePictures.over, form_.img_vipclose);
-  };
+  table::ShopStrip strip(form_);
+  strip.OnVipCloseClick([this] { Close(); });
+  strip.OnVipPanelHover([this] {
+    table::ShopStrip(form_).ShowVipButtons(kBuyVipPictures.normal, kVipClosePictures.normal);
+  });
+  strip.OnBuyVipClick([this] { BuyVip(); });
+  strip.OnBuyVipHover([this] { table::ShopStrip(form_).LightBuyVip(kBuyVipPictures.over); });
+  strip.OnBuyVipRelease(
+      [this] { table::ShopStrip(form_).SetBuyVipPicture(kBuyVipPictures.normal); });
+  strip.OnVipCloseHover([this] { table::ShopStrip(form_).LightVipClose(kVipClosePictures.over); });
   bar_.img_chzhi.Wire([this](int i, Image& button) {
     button.Click = [this, i] { RechargeClick(i); };
     button.MouseMove = [&button, i](int, int, double, double) {
@@ -52,20 +42,16 @@ void VipPanel::Open(int seat) {
   if (seat < 0 || seat > 3) return;
   const int16_t level = dispatch_.Detail[static_cast<size_t>(seat)].vip;
   if (level < 1 || level > 6) return;
-  ShowInFront(form_.img_vipshow, kVipLevelPictureBase + level);
-  ShowInFront(form_.img_buyvip, kBuyVipPictures.normal);
-  ShowInFront(form_.img_vipclose, kVipClosePictures.normal);
+  table::ShopStrip strip(form_);
+  strip.ShowVipLevel(kVipLevelPictureBase + level);
+  strip.ShowVipButtons(kBuyVipPictures.normal, kVipClosePictures.normal);
 }
 
-void VipPanel::Close() {
-  form_.img_vipshow.SetVisible(false);
-  form_.img_buyvip.SetVisible(false);
-  form_.img_vipclose.SetVisible(false);
-}
+void VipPanel::Close() { table::ShopStrip(form_).HideVipPanel(); }
 
 void VipPanel::BuyVip() {
   if (!pages_.HasUser()) return;
-  LoadPicture(kBuyVipPictures.over, form_.img_buyvip);
+  table::ShopStrip(form_).SetBuyVipPicture(kBuyVipPictures.over);
   pages_.OpenRecharge();
 }
 

@@ -2,6 +2,7 @@
 
 #include "cards/seat_hands.h"
 #include "session/countdowns.h"
+#include "table/chat_bar.h"
 #include "table/deal_animation.h"
 #include "table/finishing_marks.h"
 #include "table/seat_panel.h"
@@ -135,14 +136,15 @@ void ResultDisplay::FillWindows(const ResultBoard& board) {
 
 void ResultDisplay::ReadyNextHand() {
   session::State& st = s_.session;
-  s_.tableCalls.ClearSysmsg(0);
-  s_.tableCalls.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
+  table::ChatBar bar(form_);
+  bar.ClearSysmsg(0);
+  bar.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
   table_.AnNiuUsed[2] = false;
   s_.states.turn.HandOff();
   table_.readyPressed = false;
   st.cd.readyDone = false;
-  s_.tableCalls.ClearSysmsg(1);
-  s_.tableCalls.AddSysmsg(1, "游戏将在15秒内开始");
+  bar.ClearSysmsg(1);
+  bar.AddSysmsg(1, "游戏将在15秒内开始");
   s_.economy.HideJadeTask();
   st.HoldLeaveMsg = false;
   if (!st.cmdLine.watchMode) {

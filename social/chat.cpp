@@ -1,7 +1,9 @@
 #include "social/chat.h"
 
 #include "social/incoming_chat.h"
+#include "table/chat_bar.h"
 #include "table/seat_panel.h"
+#include "uikit/pictures.h"
 #include "uikit/program_folder.h"
 
 namespace social {
@@ -59,7 +61,7 @@ void Chat::ChatMsg(const session::Record& message) {
   if (out.dialectCode) s_.dispatch.Detail[static_cast<size_t>(s)].dialectCode = *out.dialectCode;
   if (out.bubble) {
     bubbles.NewSpeakBox(s);
-    if (out.focusChat) table_.Chat.SetFocus();
+    if (out.focusChat) table::ChatBar(table_).Focus();
     bubbles.showMe(s, s, *out.bubble, kBubblePerc, kBubbleFadeIn, kBubbleFadeOut, kBubbleHold);
     bubbles.Show(s);
   }

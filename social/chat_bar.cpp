@@ -1,11 +1,10 @@
 // The chat bar: typed lines, the send lock, private lines from a portrait click, the buttons of
 // the chat log, the phrase window and the emoticon picker, and what those two send.
-#include <limits>
-
 #include "session/send_queue.h"
 #include "social/chat.h"
 #include "social/incoming_chat.h"
 #include "social/outgoing_chat.h"
+#include "table/chat_bar.h"
 #include "table/seat_panel.h"
 
 namespace social {
@@ -23,37 +22,29 @@ session::Record ChatRecordOf(uint8_t ownSeat) {
   return r;
 }
 
-// The lit picture while the mouse is over an enabled button; the table's bottom bar puts the
-// normal one back.
-void Light(table::MainForm& table, platform::Image& button, int litPicture) {
-  if (!button.Enabled() || button.Tag() != "0") return;
-  button.SetTag("1");
-  table.LoadGifRes(litPicture, button);
-}
-
 }  // namespace
 
 void Chat::BindTable() {
   table::MainForm& t = table_;
-  t.Chat.KeyPress = [this](int& key) { KeyPress(key); };
-  t.Chat.GotFocus = [this] { s_.social.chatHasFocus = true; };
-  t.Chat.LostFocus = [this] { s_.social.chatHasFocus = false; };
+  table::ChatBar bar(t);
+  bar.OnKeyPress([this](int& key) { KeyPress(key); });
+  bar.OnFocusChange([this](bool focused) { s_.social.chatHasFocus = focused; });
   // The button row: 0 sends, 1 opens or closes the chat log.
   t.AnNiu.Wire([this](int k, platform::Image& button) {
     if (k == 0) button.Click = [this] { SendButton(); };
     if (k == 1) button.Click = [this] { ToggleChatLog(); };
   });
   table::OnPortraitClick(t, [this](int seat) { StartPrivateChat(seat); });
-  t.Sysmsg.Wire([this](int, platform::ListBox& line) { line.Click = [this] { ToggleChatLog(); }; });
-  t.Lbchat.Click = [this] { ToggleChatLog(); };
-  t.imgword1.Click = [this] { ToggleEmoticonPicker(); };
-  t.imgword1.MouseMove = [this](int, int, double, double) {
-    Light(table_, table_.imgword1, kEmoticonButtonLit);
-  };
-  t.imgword2.Click = [this] { TogglePhraseWindow(); };
-  t.imgword2.MouseMove = [this](int, int, double, double) {
-    Light(table_, table_.imgword2, kPhraseButtonLit);
-  };
+  bar.OnChatLogClick([this] { ToggleChatLog(); });
+  using table::WordButton;
+  bar.OnWordButtonClick(WordButton::kEmoticons, [this] { ToggleEmoticonPicker(); });
+  bar.OnWordButtonHover(WordButton::kEmoticons, [this] {
+    table::ChatBar(table_).LightWordButton(WordButton::kEmoticons, kEmoticonButtonLit);
+  });
+  bar.OnWordButtonClick(WordButton::kPhrases, [this] { TogglePhraseWindow(); });
+  bar.OnWordButtonHover(WordButton::kPhrases, [this] {
+    table::ChatBar(table_).LightWordButton(WordButton::kPhrases, kPhraseButtonLit);
+  });
 }
 
 // Enter sends the line, at most once in 800 ms; every key while online first clears a long log.
@@ -63,9 +54,9 @@ void Chat::KeyPress(int& key) {
   if (key != kEnter || session_.cmdLine.watchMode) return;
   key = 0;
   if (!s_.social.chatAllowed) {
-    if (!table_.Chat.Text().empty()) {
+    if (!table::ChatBar(table_).Text().empty()) {
       Talk.AddLines({kTooFast});
-      table_.Chat.SetText("");
+      table::ChatBar(table_).Clear();
     }
     return;
   }
@@ -80,8 +71,9 @@ void Chat::SendButton() {
 
 void Chat::SendLine() {
   session::Record r = ChatRecordOf(s_.cards.custom[0].seat);
-  const std::string box = table_.Chat.Text();
-  table_.Chat.SetText("");
+  table::ChatBar bar(table_);
+  const std::string box = bar.Text();
+  bar.Clear();
   const std::optional<OutgoingText> line =
       TypedLine(box, s_.social, s_.dispatch.Detail[0].username);
   if (!line) return;
@@ -95,13 +87,12 @@ void Chat::StartPrivateChat(int seat) {
   if (seat < 0 || seat > 3) return;
   const std::optional<PortraitChange> change =
       PortraitClick(seat, session_.isOnline, s_.dispatch.Detail[static_cast<size_t>(seat)].username,
-                    s_.cards.custom[static_cast<size_t>(seat)].seat, table_.Chat.Text(), s_.social);
+                    s_.cards.custom[static_cast<size_t>(seat)].seat, table::ChatBar(table_).Text(),
+                    s_.social);
   if (!change) return;
   s_.social.chatReplyTarget = change->target;
   s_.social.chatReplyPrefix = change->prefix;
-  table_.Chat.SetText(change->box);
-  table_.Chat.SetSelStart(std::numeric_limits<int>::max());  // the caret at the end
-  table_.Chat.SetFocus();
+  table::ChatBar(table_).EditText(change->box);
 }
 
 void Chat::ToggleChatLog() {
@@ -135,10 +126,10 @@ void Chat::SendPhrase(int number, const std::string& phrase) {
   r[session::kChatKindOffset] = kChatPhrase;
   r[kChatNumberOffset] = static_cast<uint8_t>(number);
   const OutgoingText line =
-      PhraseLine(phrase, table_.Chat.Text(), s_.social, s_.dispatch.Detail[0].username);
+      PhraseLine(phrase, table::ChatBar(table_).Text(), s_.social, s_.dispatch.Detail[0].username);
   s_.social.ChatText = line.text;
   r[kChatTargetOffset] = line.target;
-  table_.Chat.SetText("");
+  table::ChatBar(table_).Clear();
   s_.social.chatReplyPrefix.clear();
   session::SendMsg(session_, s_, r);
   huifu.Hide();

@@ -2,6 +2,8 @@
 
 #include "social/chat_art.h"
 #include "table/alt_then_c.h"
+#include "table/chat_bar.h"
+#include "table/surface.h"
 
 namespace social {
 namespace {
@@ -44,15 +46,16 @@ void UseSmallSkin(platform::Form& form, const platform::PictureBox& small) {
 }
 
 ScreenPlace OverTable(table::MainForm& table, double widthFraction, double heightFraction) {
-  const platform::PictureBox& pic = table.Pic1;
-  return {table.Left() + pic.Left() + widthFraction * pic.Width(),
-          table.Top() + pic.Top() + heightFraction * pic.Height()};
+  const table::Surface surface(table);
+  const table::Point origin = surface.ScreenOrigin();
+  return {origin.left + widthFraction * surface.Width(),
+          origin.top + heightFraction * surface.Height()};
 }
 
 ScreenPlace PopupPlace(table::MainForm& table, double fullTop, double smallTop) {
   if (table.TableScale().x >= 1) return OverTable(table, 0.3, fullTop);
-  return {table.Left() + table.Pic1.Left() + 0.27 * table.Width(),
-          table.Top() + table.Pic1.Top() + smallTop * table.Height()};
+  const table::Point origin = table::Surface(table).ScreenOrigin();
+  return {origin.left + 0.27 * table.Width(), origin.top + smallTop * table.Height()};
 }
 
 void ShowAt(platform::Form& form, const ScreenPlace& at) {
@@ -132,22 +135,18 @@ void ChatLogWindow::AddLines(const std::vector<std::string>& lines) {
 
 Ticker ChatLog::ReadTicker() {
   Ticker t;
-  auto line = [this](int k) -> std::optional<std::string> {
-    platform::ListBox& box = table_.Sysmsg[k];
-    if (box.ListCount() == 0) return std::nullopt;
-    return box.List(0);
-  };
-  t.upper = line(0);
-  t.lower = line(1);
+  const table::ChatBar bar(table_);
+  t.upper = bar.FirstSysmsg(0);
+  t.lower = bar.FirstSysmsg(1);
   return t;
 }
 
 void ChatLog::WriteTicker(const Ticker& ticker) {
   const std::optional<std::string>* lines[2] = {&ticker.upper, &ticker.lower};
+  table::ChatBar bar(table_);
   for (int k = 0; k < 2; ++k) {
-    platform::ListBox& box = table_.Sysmsg[k];
-    box.Clear();
-    if (*lines[k]) box.AddItem(**lines[k]);
+    bar.ClearSysmsg(k);
+    if (*lines[k]) bar.AddSysmsg(k, **lines[k]);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "social/chat_art.h"
+#include "table/surface.h"
 
 namespace social {
 namespace {
@@ -14,6 +15,12 @@ constexpr int kFadeTimerMs = 15;  // below a step of the fade's clock (15.625 ms
 // Where the label stands inside the bubble, in twips before the scale.
 constexpr double kLabelLeft[4] = {260, 510, 450, 450};
 constexpr double kLabelTop[4] = {190, 665, 620, 580};
+
+// The top of the bubbles of the seats beside the table, in twips on the screen.
+double SideBubbleTop(table::MainForm& table, double sy) {
+  const table::Surface surface(table);
+  return surface.ScreenOrigin().top + 0.11 * surface.Height() + 80 * sy;
+}
 
 }  // namespace
 
@@ -70,9 +77,8 @@ void SpeechBubbles::Place(Box& box, double leftTw, double topTw) {
     return;
   }
   // An overlay stands where the window would, in pixels of the table picture.
-  const double originLeft = table_.Left() + table_.Pic1.Left();
-  const double originTop = table_.Top() + table_.Pic1.Top();
-  box.overlay->Move((leftTw - originLeft) / kTw, (topTw - originTop) / kTw);
+  const table::Point origin = table::Surface(table_).ScreenOrigin();
+  box.overlay->Move((leftTw - origin.left) / kTw, (topTw - origin.top) / kTw);
 }
 
 bool SpeechBubbles::SetFormAlpha(Box& box, int opacity) {
@@ -108,7 +114,8 @@ void SpeechBubbles::NewSpeakBox(int seat) {
     b.window->SetTakesNoFocus(true);
     b.window->SetPicture(picture);
   } else {
-    b.overlay = std::make_unique<platform::PictureBox>(table_.Pic1, platform::ScaleMode::Twips);
+    b.overlay = std::make_unique<platform::PictureBox>(table::Surface(table_).Host(),
+                                                       platform::ScaleMode::Twips);
     b.overlay->SetVisible(false);
     b.overlay->SetPicture(picture);
     b.effect = new QGraphicsOpacityEffect(b.overlay->Widget());
@@ -135,7 +142,7 @@ void SpeechBubbles::NewSpeakBox(int seat) {
   b.tmrFadeIn->OnTimer = [this, seat] { FadeTick(seat); };
 
   const double width = picture.width() * kTw;
-  const double t = table_.Top() + table_.Pic1.Top() + 0.11 * table_.Pic1.Height() + 80 * sy;
+  const double t = SideBubbleTop(table_, sy);
   const double lefts[4] = {-width, -width - 400 * sy, table_.Left() + 6150 * sx,
                            table_.Left() + 11175 * sx - 400 * sy};
   const double top = seat == 0 ? table_.Top() + 8550 * sy : t;
@@ -151,7 +158,7 @@ void SpeechBubbles::showMe(int which, int seat, const std::string& phrase, int16
   Box& b = *boxes_[static_cast<size_t>(which)];
   if (seat >= 0 && seat <= 3) {
     const double sx = table_.TableScale().x, sy = table_.TableScale().y;
-    const double t = table_.Top() + table_.Pic1.Top() + 0.11 * table_.Pic1.Height() + 80 * sy;
+    const double t = SideBubbleTop(table_, sy);
     const double lefts[4] = {table_.Left() + 1500 * sx, table_.Left() + 1050 * sx - 400 * sx,
                              table_.Left() + 6150 * sx, table_.Left() + 11175 * sx - 400 * sx};
     Place(b, lefts[seat], seat == 0 ? table_.Top() + 8550 * sy : t);

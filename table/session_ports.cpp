@@ -160,16 +160,6 @@ bool SessionPort::VipBadgeVisible(int seat) {
   return IsSeat(seat) && SeatPanel(f_, seat).VipBadgeShown();
 }
 
-void SessionPort::ClearSysmsg(int line) {
-  if (platform::ListBox* box = f_.Sysmsg.Find(line)) box->Clear();
-}
-
-void SessionPort::AddSysmsg(int line, const std::string& text) {
-  if (platform::ListBox* box = f_.Sysmsg.Find(line)) box->AddItem(text);
-}
-
-void SessionPort::ClearChatInput() { f_.Chat.SetText(""); }
-
 void SessionPort::ResetWealthDisplay() {
   WealthDisplay wealth(f_);
   wealth.SetCaption("0");

@@ -8,6 +8,7 @@
 #include "table/auto_play_overlay.h"
 #include "table/big_plays.h"
 #include "table/card_selection.h"
+#include "table/chat_bar.h"
 #include "table/main_form.h"
 #include "table/web_panels.h"
 #include "uikit/pic_ids.h"
@@ -55,10 +56,10 @@ class SessionPort : public session::TableCalls {
   void ShowVipFrame(int seat, int picture) override;
   void HideVipBadge(int seat) override;
   bool VipBadgeVisible(int seat) override;
-  void ClearSysmsg(int line) override;
-  void AddSysmsg(int line, const std::string& text) override;
+  void ClearSysmsg(int line) override { ChatBar(f_).ClearSysmsg(line); }
+  void AddSysmsg(int line, const std::string& text) override { ChatBar(f_).AddSysmsg(line, text); }
   void HideAutoPlayOverlay() override { overlay_.Hide(); }
-  void ClearChatInput() override;
+  void ClearChatInput() override { ChatBar(f_).Clear(); }
   void ResetWealthDisplay() override;
   void StopTableAnimation() override;
   void HideBrowserPanels() override;

@@ -1,5 +1,8 @@
 #include "tournament/match_panels.h"
 
+#include "table/match_bar.h"
+#include "table/notice_line.h"
+#include "table/surface.h"
 #include "tournament/list_page.h"
 #include "tournament/tournament.h"
 #include "uikit/picture_catalogue.h"
@@ -87,11 +90,11 @@ void Clear(Label& label, bool hide = false) {
 }  // namespace
 
 MatchPanels::MatchPanels(table::MainForm& form, const State& st, table::State& table)
-    : ImgShowMatch(form.Pic1),
-      ImgShowSort(form.Pic1),
-      ImgOpenMatchBtn(form.Pic1),
-      Pic_matchDetail(form.Pic1),
-      Pic_sortDetail(form.Pic1),
+    : ImgShowMatch(table::Surface(form).Host()),
+      ImgShowSort(table::Surface(form).Host()),
+      ImgOpenMatchBtn(table::Surface(form).Host()),
+      Pic_matchDetail(table::Surface(form).Host()),
+      Pic_sortDetail(table::Surface(form).Host()),
       ImgMatchListName(Pic_matchDetail),
       LblServerTime(Pic_matchDetail),
       ImgMatch(Pic_matchDetail),
@@ -367,8 +370,7 @@ void MatchPanels::ResetPanels() {
   Picture(ImgRefresh, 947, "2");
   ImgRefresh.SetEnabled(false);
   ImgRefresh.SetVisible(false);
-  form_.moveWord1.Move(156 * s.x, 97 * s.y, 728 * s.x, 25 * s.y);
-  form_.moveWord1.SetFontSize(s.Small() ? 10 : 12);
+  table::NoticeLine(form_).Place(s.Box(156, 97, 728, 25), s.Small() ? 10 : 12);
 }
 
 void MatchPanels::HideMatchButtons() {
@@ -414,13 +416,14 @@ void MatchPanels::SetMatchButtonCaption(const std::string& caption) {
 }
 
 void MatchPanels::SetMatchBar(const MatchBarText& bar) {
+  table::MatchBar matchBar(form_);
   if (bar.clockShown) {
-    form_.lbl_matchtime.SetVisible(true);
+    matchBar.ShowClock();
   } else {
-    Clear(form_.lbl_matchtime, true);
+    matchBar.HideClock();
   }
-  form_.lbl_matchinfo[0].SetCaption(bar.remaining);
-  form_.lbl_matchinfo[1].SetCaption(bar.count);
+  matchBar.SetInfo(0, bar.remaining);
+  matchBar.SetInfo(1, bar.count);
 }
 
 void MatchPanels::ResetHover() {

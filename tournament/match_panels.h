@@ -11,6 +11,7 @@
 
 #include "platform/forms.h"
 #include "table/main_form.h"
+#include "table/notice_line.h"
 #include "table/state.h"
 #include "table/tournament_on_table.h"
 #include "tournament/match_view.h"
@@ -70,7 +71,7 @@ class MatchPanels : public MatchView, public table::TournamentOnTable {
   void ReadySortPanelForStart(const std::string& start) override;
   void HideSortPanel() override { Pic_sortDetail.SetVisible(false); }
   void SetMatchBar(const MatchBarText& bar) override;
-  void AddMarquee(const std::string& text) override { form_.moveWord1.Add(text); }
+  void AddMarquee(const std::string& text) override { table::NoticeLine(form_).Add(text); }
 
   // TournamentOnTable.
   void ResetHover() override;

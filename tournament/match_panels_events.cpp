@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/waits.h"
+#include "table/surface.h"
 #include "tournament/match_panels.h"
 #include "tournament/tournament.h"
 
@@ -112,8 +113,9 @@ void MatchPanels::WireEvents() {
 // panel again whatever they did to it.
 void MatchPanels::ZoomShowPanel(platform::PictureBox& panel, const platform::Control& from) {
   platform::Clock& clock = form_.OwnTimerClock();
-  const double finalLeft = (form_.Pic1.ScaleWidth() - kPanelWidth) / 2;
-  const double finalTop = (form_.Pic1.ScaleHeight() - kPanelHeight) / 2;
+  const platform::Container& surface = table::Surface(form_).Host();
+  const double finalLeft = (surface.ScaleWidth() - kPanelWidth) / 2;
+  const double finalTop = (surface.ScaleHeight() - kPanelHeight) / 2;
   const double startLeft = from.Left(), startTop = from.Top();
   panel.SetVisible(false);
   panel.ZOrder(0);

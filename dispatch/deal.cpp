@@ -6,7 +6,8 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/routes.h"
 #include "session/send_queue.h"
-#include "uikit/pic_ids.h"
+#include "table/action_row.h"
+#include "table/main_buttons.h"
 
 namespace dispatch {
 namespace {
@@ -117,7 +118,7 @@ void OnDeal(Context& c, const Record& m) {
   d.GameSerial = deal->GameSerial;
   d.g_bTimeLimit = true;
   c.dialogs.CloseExit();
-  f.LoadGifRes(uikit::PicNumber(f.PicIds().MainButtonPicId[6]), f.AnNiu[2]);
+  table::MainButtons(f).ShowStartPicture(false);
   st.cd.readyCountdownOn = false;
   c.n.turn.StopClock();
   table.AnNiuUsed[2] = true;
@@ -139,10 +140,7 @@ void OnDeal(Context& c, const Record& m) {
   c.n.turn.HandOn();
   table.prevTrickReady = true;
   table.showStartButton = false;
-  for (int i = 3; i <= 7; ++i) {
-    f.Operation[i].SetVisible(true);
-    f.Operation[i].SetEnabled(true);
-  }
+  table::ActionRow(f).ShowOrderButtons();
   f.imgTongHuaShun.SetVisible(true);
   d.wealthMultipleText = d.isWealthMutiple != 0 ? f.lbwealth.Caption() : "1";
   for (int i = 0; i < 4; ++i) d.handStartGold[i] = d.Detail[i].gold;

@@ -4,6 +4,7 @@
 // waits with the others of the hand for that round to end. Then the economy's step, the table
 // window brought back when the player hid it during the hand, and the plug-in's label on top.
 #include "dispatch/routes.h"
+#include "table/turn_clock.h"
 
 namespace dispatch {
 
@@ -26,7 +27,7 @@ void OnHandResult(Context& c, const Record& m) {
     f.ImgNumpai[i].SetVisible(false);
   }
   st.cd.countdownShown = false;
-  c.n.tableCalls.HideTurnClock();
+  table::TurnClock(c.form).Hide();
   c.n.turn.StopClock();
   for (int k = 0; k < 4; ++k) {
     c.scoreWindows.Score.State[k].Clear();

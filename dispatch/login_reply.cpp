@@ -2,6 +2,7 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
+#include "table/turn_clock.h"
 
 namespace dispatch {
 namespace {
@@ -24,7 +25,7 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   if (upper.ListCount() == 0 || upper.List(0).empty()) c.n.tableCalls.AddSysmsg(0, kConnectedText);
   c.n.tableCalls.AddSysmsg(1, kWelcomeText + c.st().siteAddress);
   // The turn clock's animation is loaded once a login.
-  if (!c.form.Timer1.Enabled()) c.form.Timer1.SetEnabled(true);
+  table::TurnClock(c.form).ArmAnimationLoad();
 
   c.n.tableCalls.ClearChatInput();
   c.n.social.chatReplyPrefix.clear();

@@ -3,6 +3,8 @@
 // countdown; a resisted tribute shows big jokers and the resist sign instead.
 #include "dispatch/routes.h"
 #include "dispatch/tribute_rules.h"
+#include "table/action_row.h"
+#include "table/turn_clock.h"
 #include "uikit/pic_ids.h"
 
 namespace dispatch {
@@ -28,18 +30,12 @@ void ShowResist(Context& c, int seat, bool bothJokers) {
 }
 
 void StartCountdown(Context& c) {
-  table::MainForm& f = c.form;
   session::CountdownState& cd = c.session.cd;
   c.n.table.dragLock = false;
   cd.tributeCountdownOn = true;
   cd.countdownSecs = c.n.table.hiddenPlay ? 1 : kTributeSeconds;
   cd.readyClockStamp = c.flow.transport.clock().SecondsOfDay();  // the countdown's one stamp
-  c.n.tableCalls.ShowDigit(cd.countdownSecs);
-  f.Shape2.SetVisible(true);
-  f.Shape2.ZOrder(0);
-  f.imgNum.SetVisible(true);
-  f.imgNum.ZOrder(0);
-  f.imgDirection.SetVisible(false);
+  table::TurnClock(c.form).ShowAt(table::TurnClock::kNoSeat, cd.countdownSecs, false);
 }
 
 }  // namespace
@@ -63,7 +59,7 @@ void OnTributePhase(Context& c, const Record& m) {
     (pay ? hand.payTributeTurn : hand.returnTributeTurn) = true;
     hand.tributePhase = true;
     f.LoadGifRes(f.PicIds().TributePicId[pay ? 0 : 2], f.imggong);
-    f.imggong.SetTop(f.Operation[0].Top());
+    f.imggong.SetTop(table::ActionRow(f).PlayButtonTop());
     f.imggong.SetLeft(462 * f.TableScale().x);
     f.imggong.SetEnabled(true);
     f.imggong.SetVisible(true);

@@ -4,6 +4,8 @@
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
 #include "platform/waits.h"
+#include "table/flying_card.h"
+#include "table/own_hand.h"
 
 namespace hand {
 namespace {
@@ -38,24 +40,14 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
     if (!FaPaiFlash(phase)) return;
   }
 
-  const double sx = form_.TableScale().x;
+  table::OwnHand ownHand(form_);
   for (int k = 0; k < n; ++k) {
     const cards::CardCode code = dealt[k];
     own.cards[own.sum] = {code, static_cast<int16_t>(k)};
     ++own.sum;
-    platform::Image& card = form_.cardImage0[k];
-    card.SetStretch(true);
-    card.SetVisible(false);
-    card.SetLeft(cards::OwnRowLeft(own.handX, n, k, card.Width(), sx));
-    form_.cardView.SetCardPicture(0, k, cards::CardPictureIndex(code));
-    card.SetTop(table_.cardTop);
+    ownHand.Deal(k, own.handX, n, cards::CardPictureIndex(code), table_.cardTop);
   }
-  for (int k = 0; k < own.sum; ++k) {
-    platform::Image& card = form_.cardImage0[own.cards[k].ind];
-    card.SetVisible(true);
-    card.SetEnabled(true);
-    card.ZOrder(0);
-  }
+  for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);
   cards_.sortMode = cards::kByValue;
   hand_.handReceived = true;
   for (int s = 1; s < 4; ++s) {
@@ -67,12 +59,12 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
     own.cards[k].ind = static_cast<int16_t>(k);
 
   cards_.recentreCount = kRecentreSlot;
-  cards_.handCentreX = table::RoundInt(form_.cardImage0[own.cards[kRecentreSlot].ind].Left());
+  cards_.handCentreX = table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind));
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = s_.session.cd.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);
-  table_.cardOverlap = static_cast<float>(form_.cardImage0[own.cards[1].ind].Left() -
-                                          form_.cardImage0[own.cards[0].ind].Left());
+  table_.cardOverlap =
+      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind));
 }
 
 bool HandFlow::FaPaiFlash(int16_t phase) {
@@ -96,24 +88,23 @@ bool HandFlow::FaPaiFlash(int16_t phase) {
 bool HandFlow::Fly(int flight) {
   const table::Scale sc = form_.TableScale();
   const Flight f = kFlights[flight];
-  platform::Image& card = form_.imgCardMove;
-  card.Move(kFlightStartLeft * sc.x, kFlightStartTop * sc.y);
+  table::FlyingCard card(form_);
   bool& flag = FlightFlag(hand_, f);
   flag = true;
-  card.SetVisible(true);
+  card.Launch(kFlightStartLeft * sc.x, kFlightStartTop * sc.y);
   form_.trmMovePai.SetEnabled(true);
   const uint32_t epoch = hand_.tableEpoch;
   const bool arrived = platform::WaitUntil(
       s_.clock, [&] { return FlightDone(f, card.Left(), card.Top(), sc); },
       [&] { return hand_.tableEpoch != epoch; });
   form_.trmMovePai.SetEnabled(false);
-  card.SetVisible(false);
+  card.Hide();
   flag = false;
   return arrived;
 }
 
 void HandFlow::MoveCardTick() {
-  platform::Image& card = form_.imgCardMove;
+  table::FlyingCard card(form_);
   if (hand_.moveCardUp) card.SetTop(card.Top() - kFlightStep);
   if (hand_.moveCardDown) card.SetTop(card.Top() + kFlightStep);
   if (hand_.moveCardLeft) card.SetLeft(card.Left() - kFlightStep);

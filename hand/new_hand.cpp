@@ -3,7 +3,11 @@
 #include "hand/layout.h"
 #include "hand/result_display.h"
 #include "platform/waits.h"
+#include "table/action_row.h"
 #include "table/card_area_layout.h"
+#include "table/flying_card.h"
+#include "table/own_hand.h"
+#include "table/turn_clock.h"
 
 namespace hand {
 namespace {
@@ -49,7 +53,7 @@ void HandFlow::ResetTableForNewHand() {
   social::State& social = s_.states.social;
 
   cd.countdownShown = false;
-  s_.tableCalls.HideTurnClock();
+  table::TurnClock(form_).Hide();
   dispatch.pendingNotice.clear();
   dispatch.pendingNoticeOn = 0;
   hand_.partnerCardsShown = false;
@@ -81,10 +85,7 @@ void HandFlow::ResetTableForNewHand() {
   s_.states.turn.DealCleared();
 
   // Play, hint and pass in a row from the play button's place.
-  form_.Operation[0].SetLeft(places.operation0Left);
-  const double step = 1.3 * form_.Operation[0].Width();
-  form_.Operation[1].SetLeft(form_.Operation[0].Left() + step);
-  form_.Operation[2].SetLeft(form_.Operation[1].Left() + step);
+  table::ActionRow(form_).LineUp(places.operation0Left);
 
   // Before the first hand since the login the bomb animation keeps its place and size.
   if (hand_.handNo > 0) {
@@ -108,26 +109,19 @@ void HandFlow::ResetTableForNewHand() {
   table_.ownHandLeft = static_cast<float>(anchors.ownHandLeft);
   table_.cardTop = table_.cardTopDrag = anchors.cardTop;
 
-  for (int i = 0; i < cards::kElementCount; ++i) {
-    form_.cardImage0[i].SetVisible(false);
-    form_.cardImage0[i].SetWidth(area.card.width);
-    form_.cardImage0[i].SetHeight(area.card.height);
-    form_.cardImage1[i].SetVisible(false);
-    form_.cardImage2[i].SetVisible(false);
-    form_.cardImage3[i].SetVisible(false);
-  }
+  table::OwnHand(form_).ClearAll(area.card.width, area.card.height);
   for (int i = 0; i < 3; ++i) {
     form_.shanImage[i].SetStretch(false);
     Place(form_.shanImage[i], places.shanImage[i]);
     form_.shanImage[i].SetVisible(false);
   }
 
-  HideAll(form_.Operation, 8);
+  table::ActionRow(form_).HideAll();
   form_.imgWatchCards.SetVisible(false);
   form_.lbWatchCards.SetVisible(false);
   form_.shapeWatchCards.SetVisible(false);
   form_.imgTongHuaShun.SetVisible(false);
-  form_.Timer1.SetEnabled(false);
+  table::TurnClock(form_).DisarmAnimationLoad();
 
   hand_.tableCards = {};
   hand_.prevTableCards = {};
@@ -145,7 +139,7 @@ void HandFlow::ResetTableForNewHand() {
   form_.imgFaPai.SetStretch(places.imgFaPaiStretch);
   Place(form_.imgFaPai, places.imgFaPai);
   form_.imgFaPai.SetVisible(false);
-  form_.imgCardMove.SetVisible(false);
+  table::FlyingCard(form_).Hide();
 
   table_.pendingCardIdx = -1;
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
@@ -160,7 +154,7 @@ void HandFlow::ResetTableForNewHand() {
   table_.hintIndex = 0;
   table_.hintBuilt = false;
   table_.flushHintIndex = 0;
-  for (int i = 0; i < cards::kElementCount; ++i) form_.cardImage0[i].SetEnabled(true);
+  for (int i = 0; i < cards::kElementCount; ++i) table::OwnHand(form_).Enable(i, true);
   if (hand_.handNo == 0) s_.scoreWindows.ClearHistoryTotals();
 
   table_.propExitPending = false;

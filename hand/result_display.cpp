@@ -2,6 +2,7 @@
 
 #include "cards/seat_hands.h"
 #include "session/countdowns.h"
+#include "table/own_hand.h"
 
 namespace hand {
 namespace {
@@ -101,7 +102,7 @@ void ResultDisplay::RevealHands(const ResultBoard& board) {
   if (hand_.lastActedSeat != 0) return;
   const int shown = std::min<int>(hand_.lastPlayCount, kTableCountEntry);
   for (int k = 0; k < shown; ++k) {
-    if (platform::Image* card = form_.cardImage0.Find(hand_.tableCards[0][k])) card->ZOrder(0);
+    table::OwnHand(form_).ToFront(hand_.tableCards[0][k]);
   }
 }
 

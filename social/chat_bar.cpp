@@ -6,6 +6,7 @@
 #include "social/chat.h"
 #include "social/incoming_chat.h"
 #include "social/outgoing_chat.h"
+#include "table/main_buttons.h"
 
 namespace social {
 namespace {
@@ -38,10 +39,7 @@ void Chat::BindTable() {
   t.Chat.GotFocus = [this] { s_.social.chatHasFocus = true; };
   t.Chat.LostFocus = [this] { s_.social.chatHasFocus = false; };
   // The button row: 0 sends, 1 opens or closes the chat log.
-  t.AnNiu.Wire([this](int k, platform::Image& button) {
-    if (k == 0) button.Click = [this] { SendButton(); };
-    if (k == 1) button.Click = [this] { ToggleChatLog(); };
-  });
+  table::MainButtons(t).OnChatClicks([this] { SendButton(); }, [this] { ToggleChatLog(); });
   t.Tou.Wire([this](int seat, platform::Image& portrait) {
     portrait.Click = [this, seat] { StartPrivateChat(seat); };
   });

@@ -9,25 +9,18 @@ platform::Image* OwnHand::Card(int element) const { return f_.cardImage0.Find(el
 
 bool OwnHand::Has(int element) const { return Card(element) != nullptr; }
 
-double OwnHand::Left(int element) const {
+double OwnHand::Read(int element, double (platform::Control::*get)() const) const {
   const platform::Image* card = Card(element);
-  return card ? card->Left() : 0;
+  return card ? (card->*get)() : 0;
 }
 
-double OwnHand::Top(int element) const {
-  const platform::Image* card = Card(element);
-  return card ? card->Top() : 0;
-}
+double OwnHand::Left(int element) const { return Read(element, &platform::Control::Left); }
 
-double OwnHand::Width(int element) const {
-  const platform::Image* card = Card(element);
-  return card ? card->Width() : 0;
-}
+double OwnHand::Top(int element) const { return Read(element, &platform::Control::Top); }
 
-double OwnHand::Height(int element) const {
-  const platform::Image* card = Card(element);
-  return card ? card->Height() : 0;
-}
+double OwnHand::Width(int element) const { return Read(element, &platform::Control::Width); }
+
+double OwnHand::Height(int element) const { return Read(element, &platform::Control::Height); }
 
 bool OwnHand::IsRaised(int element, int16_t cardTop) const {
   const platform::Image* card = Card(element);

@@ -60,6 +60,7 @@ class OwnHand {
 
  private:
   platform::Image* Card(int element) const;
+  double Read(int element, double (platform::Control::*get)() const) const;
 
   MainForm& f_;
 };

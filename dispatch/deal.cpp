@@ -6,9 +6,11 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/routes.h"
 #include "session/send_queue.h"
+#include "table/action_row.h"
 #include "table/big_plays.h"
 #include "table/card_counts.h"
 #include "table/level_board.h"
+#include "table/main_buttons.h"
 #include "table/seat_panel.h"
 #include "table/shop_strip.h"
 #include "table/watch_cards_notice.h"
@@ -93,7 +95,7 @@ void OnDeal(Context& c, const Record& m) {
   d.GameSerial = deal->GameSerial;
   d.g_bTimeLimit = true;
   c.dialogs.CloseExit();
-  f.LoadGifRes(uikit::PicNumber(f.PicIds().MainButtonPicId[6]), f.AnNiu[2]);
+  table::MainButtons(f).ShowStartPicture(false);
   st.cd.readyCountdownOn = false;
   c.n.turn.StopClock();
   table.AnNiuUsed[2] = true;
@@ -115,10 +117,7 @@ void OnDeal(Context& c, const Record& m) {
   c.n.turn.HandOn();
   table.prevTrickReady = true;
   table.showStartButton = false;
-  for (int i = 3; i <= 7; ++i) {
-    f.Operation[i].SetVisible(true);
-    f.Operation[i].SetEnabled(true);
-  }
+  table::ActionRow(f).ShowOrderButtons();
   table::FlushButtonDisplay(f).Show();
   d.wealthMultipleText = d.isWealthMutiple != 0 ? table::WealthDisplay(f).Caption() : "1";
   for (int i = 0; i < 4; ++i) d.handStartGold[i] = d.Detail[i].gold;

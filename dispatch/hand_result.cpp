@@ -7,6 +7,7 @@
 #include "table/card_counts.h"
 #include "table/finishing_marks.h"
 #include "table/level_board.h"
+#include "table/turn_clock.h"
 
 namespace dispatch {
 
@@ -26,7 +27,7 @@ void OnHandResult(Context& c, const Record& m) {
   table::LevelBoard(f).HideHandLevel();
   table::CardCounts(f).HideAll();
   st.cd.countdownShown = false;
-  c.n.tableCalls.HideTurnClock();
+  table::TurnClock(c.form).Hide();
   c.n.turn.StopClock();
   for (int k = 0; k < 4; ++k) {
     c.scoreWindows.Score.State[k].Clear();

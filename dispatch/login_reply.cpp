@@ -3,6 +3,7 @@
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
 #include "table/chat_bar.h"
+#include "table/turn_clock.h"
 
 namespace dispatch {
 namespace {
@@ -27,7 +28,7 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   if (!upper || upper->empty()) bar.AddSysmsg(0, kConnectedText);
   bar.AddSysmsg(1, kWelcomeText + c.st().siteAddress);
   // The turn clock's animation is loaded once a login.
-  if (!c.form.Timer1.Enabled()) c.form.Timer1.SetEnabled(true);
+  table::TurnClock(c.form).ArmAnimationLoad();
 
   bar.Clear();
   c.n.social.chatReplyPrefix.clear();

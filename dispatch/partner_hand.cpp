@@ -5,6 +5,7 @@
 #include "dispatch/hand_rules.h"
 #include "dispatch/routes.h"
 #include "hand/layout.h"
+#include "table/own_hand.h"
 #include "table/seat_panel.h"
 
 namespace dispatch {
@@ -28,17 +29,11 @@ void OnPartnerHand(Context& c, const Record& m) {
   }
   cards::SortByValue(cards, 2, n, cards.LevelCards[0]);
   const table::Scale sc = f.TableScale();
+  table::PartnerRow row(f);
   for (int i = 0; i < n; ++i) {
-    platform::Image* picture = f.cardImage2.Find(partner.cards[i].ind);
-    if (!picture) continue;
-    picture->SetStretch(true);
-    picture->SetVisible(false);
-    picture->SetTop(hand::kPartnerRowTop * sc.y);
-    picture->SetLeft(static_cast<float>(hand::PartnerRowLeft(partner.handX, n, i, sc)));
-    f.cardView.SetCardPicture(2, partner.cards[i].ind,
-                              cards::CardPictureIndex(partner.cards[i].Value));
-    picture->SetVisible(true);
-    picture->ZOrder(0);
+    row.ShowCard(partner.cards[i].ind,
+                 static_cast<float>(hand::PartnerRowLeft(partner.handX, n, i, sc)),
+                 hand::kPartnerRowTop * sc.y, cards::CardPictureIndex(partner.cards[i].Value));
   }
 }
 

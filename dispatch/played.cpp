@@ -6,9 +6,12 @@
 #include "dispatch/routes.h"
 #include "hand/records.h"
 #include "session/send_queue.h"
+#include "table/action_row.h"
 #include "table/card_counts.h"
 #include "table/finishing_marks.h"
+#include "table/own_hand.h"
 #include "table/tribute_display.h"
+#include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
 
 namespace dispatch {
@@ -16,52 +19,19 @@ namespace {
 
 constexpr int kFirstOutPicture = 802;
 constexpr int kLastPlacePicture = 801;
-constexpr int kFirstArrowPicture = 1120;  // relative seats 0 to 3: 1120 to 1123
 constexpr int kFinishFirstOut = 1, kFinishRemoved = 2;
 constexpr const char* kFirstOutText = "头游";
 constexpr const char* kLastPlaceText = "末游";
 
-// Where the turn clock's arrow points at each relative seat, in unscaled table pixels.
-constexpr table::Point kArrowPlaces[4] = {{492, 394}, {436, 352}, {492, 296}, {534, 352}};
-
 void ShowTurnClock(Context& c, int seat, bool moveArrow) {
-  table::MainForm& f = c.form;
-  f.Shape2.ZOrder(0);
-  f.Shape2.SetVisible(true);
-  c.n.tableCalls.ShowDigit(c.session.cd.countdownSecs);
-  f.imgNum.ZOrder(0);
-  f.imgNum.SetVisible(true);
-  if (moveArrow) {
-    f.imgDirection.Move(kArrowPlaces[seat].left, kArrowPlaces[seat].top);
-    f.LoadGifRes(kFirstArrowPicture + seat, f.imgDirection);
-  }
-  f.imgDirection.SetVisible(true);
-  f.imgDirection.ZOrder(0);
+  table::TurnClock(c.form).ShowAt(seat, c.session.cd.countdownSecs, moveArrow);
   c.session.cd.turnClockStamp = c.flow.transport.clock().SecondsOfDay();
 }
 
 void OpenOwnTurn(Context& c, bool newTrick) {
-  table::MainForm& f = c.form;
   table::State& table = c.n.table;
-  if (!table.autoPlayOn) {
-    const double x = 400 * f.TableScale().x;
-    const double pass = f.Operation[2].Width();
-    if (newTrick) {
-      // Play and hint only, centred where the three buttons would stand.
-      f.Operation[0].SetLeft(x + 0.5 * pass);
-      f.Operation[1].SetLeft(x + 2.1 * pass);
-    } else {
-      const double step = 1.3 * f.Operation[0].Width();
-      f.Operation[0].SetLeft(x);
-      f.Operation[1].SetLeft(x + step);
-      f.Operation[2].SetLeft(x + 2 * step);
-    }
-    for (int i = 0; i < (newTrick ? 2 : 3); ++i) {
-      f.Operation[i].SetEnabled(true);
-      f.Operation[i].SetVisible(true);
-      f.Operation[i].ZOrder(0);
-    }
-  }
+  // A new trick cannot be passed: play and hint only.
+  if (!table.autoPlayOn) table::ActionRow(c.form).ShowForTurn(!newTrick);
   table.hintIndex = 0;
   table.hintBuilt = false;
   ShowTurnClock(c, 0, true);
@@ -174,7 +144,7 @@ void OnPlayed(Context& c, const Record& m) {
   table.dragDisabled = false;
   cd.countdownShown = false;
   c.n.social.waringSoundOff[0] = 0;
-  c.n.tableCalls.HideTurnClock();
+  table::TurnClock(c.form).Hide();
   table::TributeDisplay(f).HideCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
   // Before anything of the record waits: every record closes the own turn, and the own seat's
@@ -201,7 +171,7 @@ void OnPlayed(Context& c, const Record& m) {
     if (!hand.firstTurnOfHand) {
       if (acting == 0 && !table.autoPlayOn) {
         for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) {
-          if (platform::Image* card = f.cardImage0.Find(own.cards[i].ind)) card->SetEnabled(true);
+          table::OwnHand(f).Enable(own.cards[i].ind, true);
         }
       }
       if (c.n.social.soundOn) c.sounds.PassVoice(acting);

@@ -5,6 +5,7 @@
 #include "cards/seat_hands.h"
 #include "dispatch/routes.h"
 #include "dispatch/tribute_rules.h"
+#include "table/own_hand.h"
 #include "table/tribute_display.h"
 
 namespace dispatch {
@@ -24,16 +25,11 @@ void ReceiveCard(Context& c, int p) {
   table.tributeCardIdx = -1;  // one card received for the one given
   own.cards[own.sum] = {ReceivedTributeCard(shown, table.tributeCardId),
                         static_cast<int16_t>(element)};
-  table::MainForm& f = c.form;
-  f.cardView.SetCardPicture(0, element, cards::CardPictureIndex(shown));
-  platform::Image& picture = f.cardImage0[element];
-  picture.SetStretch(true);
-  picture.SetTop(table.cardTop);
-  picture.SetVisible(true);
-  picture.ZOrder(0);
+  table::OwnHand ownHand(c.form);
+  ownHand.ShowReceived(element, cards::CardPictureIndex(shown), table.cardTop);
   ++own.sum;
   for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
-  c.n.tableCalls.SortOwnHand(cards::kByValue);
+  ownHand.Sort(cards::kByValue);
   // The hint lists were built from the old hand.
   table.hintIndex = 0;
   table.hintBuilt = false;

@@ -3,8 +3,10 @@
 // countdown; a resisted tribute shows big jokers and the resist sign instead.
 #include "dispatch/routes.h"
 #include "dispatch/tribute_rules.h"
+#include "table/action_row.h"
 #include "table/seat_panel.h"
 #include "table/tribute_display.h"
+#include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
 #include "uikit/pic_ids.h"
 
@@ -27,18 +29,12 @@ void ShowResist(Context& c, int seat, bool bothJokers) {
 }
 
 void StartCountdown(Context& c) {
-  table::MainForm& f = c.form;
   session::CountdownState& cd = c.session.cd;
   c.n.table.dragLock = false;
   cd.tributeCountdownOn = true;
   cd.countdownSecs = c.n.table.hiddenPlay ? 1 : kTributeSeconds;
   cd.readyClockStamp = c.flow.transport.clock().SecondsOfDay();  // the countdown's one stamp
-  c.n.tableCalls.ShowDigit(cd.countdownSecs);
-  f.Shape2.SetVisible(true);
-  f.Shape2.ZOrder(0);
-  f.imgNum.SetVisible(true);
-  f.imgNum.ZOrder(0);
-  f.imgDirection.SetVisible(false);
+  table::TurnClock(c.form).ShowAt(table::TurnClock::kNoSeat, cd.countdownSecs, false);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "hand/layout.h"
 #include "platform/waits.h"
 #include "table/deal_animation.h"
+#include "table/flying_card.h"
+#include "table/own_hand.h"
 
 namespace hand {
 namespace {
@@ -39,24 +41,14 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
     if (!FaPaiFlash(phase)) return;
   }
 
-  const double sx = form_.TableScale().x;
+  table::OwnHand ownHand(form_);
   for (int k = 0; k < n; ++k) {
     const cards::CardCode code = dealt[k];
     own.cards[own.sum] = {code, static_cast<int16_t>(k)};
     ++own.sum;
-    platform::Image& card = form_.cardImage0[k];
-    card.SetStretch(true);
-    card.SetVisible(false);
-    card.SetLeft(cards::OwnRowLeft(own.handX, n, k, card.Width(), sx));
-    form_.cardView.SetCardPicture(0, k, cards::CardPictureIndex(code));
-    card.SetTop(table_.cardTop);
+    ownHand.Deal(k, own.handX, n, cards::CardPictureIndex(code), table_.cardTop);
   }
-  for (int k = 0; k < own.sum; ++k) {
-    platform::Image& card = form_.cardImage0[own.cards[k].ind];
-    card.SetVisible(true);
-    card.SetEnabled(true);
-    card.ZOrder(0);
-  }
+  for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);
   cards_.sortMode = cards::kByValue;
   hand_.handReceived = true;
   for (int s = 1; s < 4; ++s) {
@@ -68,12 +60,12 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
     own.cards[k].ind = static_cast<int16_t>(k);
 
   cards_.recentreCount = kRecentreSlot;
-  cards_.handCentreX = table::RoundInt(form_.cardImage0[own.cards[kRecentreSlot].ind].Left());
+  cards_.handCentreX = table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind));
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = s_.session.cd.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);
-  table_.cardOverlap = static_cast<float>(form_.cardImage0[own.cards[1].ind].Left() -
-                                          form_.cardImage0[own.cards[0].ind].Left());
+  table_.cardOverlap =
+      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind));
 }
 
 bool HandFlow::FaPaiFlash(int16_t phase) {

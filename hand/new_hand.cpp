@@ -3,15 +3,19 @@
 #include "hand/layout.h"
 #include "hand/result_display.h"
 #include "platform/waits.h"
+#include "table/action_row.h"
 #include "table/big_plays.h"
 #include "table/card_area_layout.h"
 #include "table/card_counts.h"
 #include "table/deal_animation.h"
 #include "table/finishing_marks.h"
+#include "table/flying_card.h"
 #include "table/level_board.h"
+#include "table/own_hand.h"
 #include "table/previous_trick_timer.h"
 #include "table/seat_panel.h"
 #include "table/tribute_display.h"
+#include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
 
@@ -59,7 +63,7 @@ void HandFlow::ResetTableForNewHand() {
   social::State& social = s_.states.social;
 
   cd.countdownShown = false;
-  s_.tableCalls.HideTurnClock();
+  table::TurnClock(form_).Hide();
   dispatch.pendingNotice.clear();
   dispatch.pendingNoticeOn = 0;
   hand_.partnerCardsShown = false;
@@ -85,10 +89,7 @@ void HandFlow::ResetTableForNewHand() {
   s_.states.turn.DealCleared();
 
   // Play, hint and pass in a row from the play button's place.
-  form_.Operation[0].SetLeft(places.operation0Left);
-  const double step = 1.3 * form_.Operation[0].Width();
-  form_.Operation[1].SetLeft(form_.Operation[0].Left() + step);
-  form_.Operation[2].SetLeft(form_.Operation[1].Left() + step);
+  table::ActionRow(form_).LineUp(places.operation0Left);
 
   // Before the first hand since the login the bomb animation keeps its place and size.
   if (hand_.handNo > 0) {
@@ -111,20 +112,13 @@ void HandFlow::ResetTableForNewHand() {
   table_.ownHandLeft = static_cast<float>(anchors.ownHandLeft);
   table_.cardTop = table_.cardTopDrag = anchors.cardTop;
 
-  for (int i = 0; i < cards::kElementCount; ++i) {
-    form_.cardImage0[i].SetVisible(false);
-    form_.cardImage0[i].SetWidth(area.card.width);
-    form_.cardImage0[i].SetHeight(area.card.height);
-    form_.cardImage1[i].SetVisible(false);
-    form_.cardImage2[i].SetVisible(false);
-    form_.cardImage3[i].SetVisible(false);
-  }
+  table::OwnHand(form_).ClearAll(area.card.width, area.card.height);
   deal.PlaceSeatMarkers(places.shanImage);
 
-  HideAll(form_.Operation, 8);
+  table::ActionRow(form_).HideAll();
   table::WatchCardsNotice(form_).Hide();
   table::FlushButtonDisplay(form_).Hide();
-  form_.Timer1.SetEnabled(false);
+  table::TurnClock(form_).DisarmAnimationLoad();
 
   hand_.tableCards = {};
   hand_.prevTableCards = {};
@@ -155,7 +149,7 @@ void HandFlow::ResetTableForNewHand() {
   table_.hintIndex = 0;
   table_.hintBuilt = false;
   table_.flushHintIndex = 0;
-  for (int i = 0; i < cards::kElementCount; ++i) form_.cardImage0[i].SetEnabled(true);
+  for (int i = 0; i < cards::kElementCount; ++i) table::OwnHand(form_).Enable(i, true);
   if (hand_.handNo == 0) s_.scoreWindows.ClearHistoryTotals();
 
   table_.propExitPending = false;

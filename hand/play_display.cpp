@@ -5,9 +5,11 @@
 #include "cards/seat_hands.h"
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
+#include "table/action_row.h"
 #include "table/big_plays.h"
 #include "table/card_counts.h"
 #include "table/deal_animation.h"
+#include "table/own_hand.h"
 #include "table/seat_panel.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
@@ -74,7 +76,7 @@ bool HandFlow::ShowBombAnimation(int playType, int seat) {
   if (!DelayMs(80)) return false;
   bomb.Show();
   if (a->buttonsToFront) {
-    for (int i = 0; i < 3; ++i) form_.Operation[i].ZOrder(0);
+    table::ActionRow(form_).PlayButtonsToFront();
   }
   return true;
 }
@@ -86,9 +88,8 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   platform::ControlArray<platform::Image>& pictures = SeatCards(seat);
   MoveToPreviousTrick(seat);
   auto& frames = hand_.wildFrameTable[seat];
-  for (int i = 0; i < std::min<int>(frames[5], 5); ++i) {
-    if (platform::Image* frame = form_.imgQxkuang.Find(frames[i])) frame->SetVisible(false);
-  }
+  for (int i = 0; i < std::min<int>(frames[5], 5); ++i)
+    table::OwnHand(form_).HideWildFrame(frames[i]);
 
   const bool faceUp = seat == 2 && hand_.partnerCardsShown;
   const double width = pictures[0].Width();
@@ -167,6 +168,7 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
   cards::SeatRecord& own = cards_.custom[0];
   if (own.sum == 0) hand_.finishedSeat = 0;
   EnableOwnCards(false);
+  table::OwnHand ownHand(form_);
 
   // The own cards of the play, by their ids; an id that names no own card shows nothing.
   hand_.FlagIndex = {};
@@ -176,7 +178,7 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
     for (int p = 0; p < held; ++p) {
       if (hand_.FlagIndex[p] || cards::CardId(own.cards[p].Value) != cards::CardId(play.cards[k]))
         continue;
-      if (!form_.cardImage0.Find(own.cards[p].ind)) break;
+      if (!ownHand.Has(own.cards[p].ind)) break;
       hand_.FlagIndex[p] = 1;
       hand_.realOrder[found++] = own.cards[p];
       break;
@@ -184,17 +186,11 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
   }
 
   MoveToPreviousTrick(0);
-  const platform::Image& tableCard = form_.cardImage1[0];
+  const double width = ownHand.PlayedWidth();
   for (int k = 0; k < found; ++k) {
     const cards::CardSlot& slot = hand_.realOrder[k];
-    platform::Image& picture = form_.cardImage0[slot.ind];
-    picture.SetVisible(false);
-    picture.SetWidth(tableCard.Width());
-    picture.SetHeight(tableCard.Height());
-    const Point at = OwnPlayedCardPlace(own.handX, own.handY, found, k, picture.Width(), sc);
-    picture.Move(at.left, at.top);
-    form_.cardView.SetCardPicture(0, slot.ind, cards::CardPictureIndex(slot.Value));
-    picture.ZOrder(0);
+    const Point at = OwnPlayedCardPlace(own.handX, own.handY, found, k, width, sc);
+    ownHand.ShowPlayed(slot.ind, at, cards::CardPictureIndex(slot.Value));
     hand_.tableCards[0][k] = slot.ind;
   }
   hand_.tableCards[0][kTableCountEntry] = static_cast<int16_t>(found);
@@ -216,21 +212,16 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
 
 void HandFlow::RelayOwnHand() {
   cards::SeatRecord& own = cards_.custom[0];
-  const double sx = form_.TableScale().x;
-  for (int q = 0; q < own.sum; ++q) {
-    if (platform::Image* p = form_.cardImage0.Find(own.cards[q].ind))
-      p->SetLeft(cards::OwnRowLeft(own.handX, own.sum, q, p->Width(), sx));
-  }
+  table::OwnHand ownHand(form_);
+  for (int q = 0; q < own.sum; ++q) ownHand.PlaceInRow(own.cards[q].ind, own.handX, own.sum, q);
   table::BombAnimation(form_).ToFront();
   if (!table_.autoPlayOn) EnableOwnCards(true);
   if (own.sum == 0) {
     s_.frmTuoGuan.Hide();
     table::FlushButtonDisplay(form_).Hide();
-    for (int i = 0; i < 8; ++i) form_.Operation[i].SetVisible(false);
+    table::ActionRow(form_).HideAll();
   } else {
-    for (int q = 0; q < own.sum; ++q) {
-      if (platform::Image* p = form_.cardImage0.Find(own.cards[q].ind)) p->ZOrder(0);
-    }
+    for (int q = 0; q < own.sum; ++q) ownHand.ToFront(own.cards[q].ind);
   }
   table_.flushHintIndex = 0;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "hand/hand_flow.h"
+#include "table/own_hand.h"
 
 namespace hand {
 
@@ -11,31 +12,28 @@ bool HandFlow::PlayedCardsFlash(int16_t count) {
   if (count <= 0) return true;
   const table::Scale sc = form_.TableScale();
   const double handY = cards_.custom[0].handY;
-  auto picture = [this](int i) { return form_.cardImage0.Find(hand_.realOrder[i].ind); };
-  platform::Image* first = picture(0);
-  if (!first) return true;
-  const double w = std::nearbyint(first->Width()), h = std::nearbyint(first->Height());
+  table::OwnHand ownHand(form_);
+  auto element = [this](int i) { return hand_.realOrder[i].ind; };
+  if (!ownHand.Has(element(0))) return true;
+  const double w = std::nearbyint(ownHand.Width(element(0)));
+  const double h = std::nearbyint(ownHand.Height(element(0)));
   const double d = count <= 5 ? 8 : 12;
   // A following card starts once the card ahead is within one small step of the line (small
   // plays) or on it (larger plays).
   const double reach = count <= 5 ? handY + 8 * sc.y : handY;
-  auto step = [&](platform::Image* card) {
-    if (!card) return;
-    card->SetVisible(true);
-    card->Move(card->Left() - d * sc.x, card->Top() - d * sc.y, w, h);
-  };
+  auto step = [&](int card) { ownHand.Slide(card, -d * sc.x, -d * sc.y, w, h); };
   int i = 0;
   while (i < count) {
-    platform::Image* a = picture(i);
-    if (!a || a->Top() <= handY) {
+    const int a = element(i);
+    if (!ownHand.Has(a) || ownHand.Top(a) <= handY) {
       ++i;
       continue;
     }
     step(a);
-    if (i + 1 < count && a->Top() <= reach) step(picture(i + 1));
+    if (i + 1 < count && ownHand.Top(a) <= reach) step(element(i + 1));
     if (count <= 5 && i + 2 < count) {
-      platform::Image* b = picture(i + 1);
-      if (b && b->Top() <= handY + 8 * sc.y) step(picture(i + 2));
+      const int b = element(i + 1);
+      if (ownHand.Has(b) && ownHand.Top(b) <= handY + 8 * sc.y) step(element(i + 2));
     }
     if (!DelayMs(1)) return false;
   }

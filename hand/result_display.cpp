@@ -5,6 +5,7 @@
 #include "table/chat_bar.h"
 #include "table/deal_animation.h"
 #include "table/finishing_marks.h"
+#include "table/own_hand.h"
 #include "table/seat_panel.h"
 
 namespace hand {
@@ -105,7 +106,7 @@ void ResultDisplay::RevealHands(const ResultBoard& board) {
   if (hand_.lastActedSeat != 0) return;
   const int shown = std::min<int>(hand_.lastPlayCount, kTableCountEntry);
   for (int k = 0; k < shown; ++k) {
-    if (platform::Image* card = form_.cardImage0.Find(hand_.tableCards[0][k])) card->ZOrder(0);
+    table::OwnHand(form_).ToFront(hand_.tableCards[0][k]);
   }
 }
 

@@ -7,7 +7,9 @@
 #include "hand/records.h"
 #include "hand/tribute_rule.h"
 #include "session/send_queue.h"
+#include "table/own_hand.h"
 #include "table/tribute_display.h"
+#include "table/turn_clock.h"
 
 namespace hand {
 
@@ -22,8 +24,7 @@ int TributeButton::GivableSlot() {
   const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
   int raised = -1;
   for (int i = 0; i < n; ++i) {
-    const platform::Image* card = form_.cardImage0.Find(own.cards[i].ind);
-    if (!card || card->Top() >= table_.cardTop - 5) continue;
+    if (!table::OwnHand(form_).IsRaised(own.cards[i].ind, table_.cardTop)) continue;
     if (raised >= 0) return -1;  // more than one
     raised = i;
   }
@@ -55,7 +56,8 @@ void TributeButton::Click() {
   hand_.tributePhase = false;
   table_.tributeCardId = cards::CardId(given.Value);
   table_.tributeCardIdx = given.ind;
-  if (platform::Image* card = form_.cardImage0.Find(given.ind)) card->SetVisible(false);
+  table::OwnHand ownHand(form_);
+  ownHand.Hide(given.ind);
 
   TributeCard record;
   record.seat = own.seat;
@@ -74,16 +76,14 @@ void TributeButton::Click() {
   table_.hintBuilt = false;
   table_.flushHintIndex = 0;
 
-  const double sx = form_.TableScale().x;
   for (int u = 0; u < own.sum; ++u) {
-    platform::Image* card = form_.cardImage0.Find(own.cards[u].ind);
-    if (!card) continue;
-    card->SetVisible(false);
-    card->SetLeft(cards::OwnRowLeft(own.handX, own.sum, u, card->Width(), sx));
-    card->SetVisible(true);
+    const int element = own.cards[u].ind;
+    ownHand.Hide(element);
+    ownHand.PlaceInRow(element, own.handX, own.sum, u);
+    ownHand.Show(element);
   }
 
-  s_.tableCalls.HideTurnClock();
+  table::TurnClock(form_).Hide();
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
   s_.session.cd.tributeCountdownOn = false;
   table::TributeDisplay display(form_);

@@ -5,6 +5,7 @@
 #include "social/incoming_chat.h"
 #include "social/outgoing_chat.h"
 #include "table/chat_bar.h"
+#include "table/main_buttons.h"
 #include "table/seat_panel.h"
 
 namespace social {
@@ -30,10 +31,7 @@ void Chat::BindTable() {
   bar.OnKeyPress([this](int& key) { KeyPress(key); });
   bar.OnFocusChange([this](bool focused) { s_.social.chatHasFocus = focused; });
   // The button row: 0 sends, 1 opens or closes the chat log.
-  t.AnNiu.Wire([this](int k, platform::Image& button) {
-    if (k == 0) button.Click = [this] { SendButton(); };
-    if (k == 1) button.Click = [this] { ToggleChatLog(); };
-  });
+  table::MainButtons(t).OnChatClicks([this] { SendButton(); }, [this] { ToggleChatLog(); });
   table::OnPortraitClick(t, [this](int seat) { StartPrivateChat(seat); });
   bar.OnChatLogClick([this] { ToggleChatLog(); });
   using table::WordButton;

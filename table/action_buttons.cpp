@@ -4,7 +4,9 @@
 
 #include "cards/hints.h"
 #include "cards/seat_hands.h"
+#include "table/action_row.h"
 #include "table/card_pictures.h"
+#include "table/own_hand.h"
 
 namespace table {
 namespace {
@@ -145,8 +147,8 @@ void ActionButtons::Pass() {
   s_.session.cd.timeOutAuto_Num = 0;
   if (hand.lastPlayType == 0) return;  // a lead cannot be passed
   s_.hand.EndOwnTurn(session::TurnEnd::kPassed);
-  for (int i = 0; i < kPlayButtons; ++i) f_.Operation[i].SetVisible(false);
-  LowerOwnCards(f_.cardImage0, s_.states.cards.custom[0], t_.cardTop);
+  ActionRow(f_).HidePlayButtons();
+  OwnHand(f_).LowerAll(s_.states.cards.custom[0], t_.cardTop);
   if (s_.states.turn.MayAct()) {
     s_.states.turn.PlayQueued();
     s_.hand.SendPass();

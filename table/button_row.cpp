@@ -1,6 +1,7 @@
 #include "table/button_row.h"
 
 #include "table/exit_picture.h"
+#include "table/turn_clock.h"
 
 namespace table {
 namespace {
@@ -116,9 +117,7 @@ void ButtonRow::StartOrContinue() {
   f.OK[0].ZOrder(0);
   t.readyPressed = true;
   st.cd.readyCountdownOn = false;
-  f.imgDirection.SetVisible(false);
-  f.Shape2.SetVisible(false);
-  f.imgNum.SetVisible(false);
+  TurnClock(f).Hide();
   t.AnNiuUsed[kStartButton] = true;
   if (st.restartPending) {
     st.restartPending = false;

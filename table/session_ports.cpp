@@ -3,12 +3,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "table/action_row.h"
 #include "table/card_counts.h"
 #include "table/finishing_marks.h"
 #include "table/level_board.h"
+#include "table/main_buttons.h"
+#include "table/own_hand.h"
 #include "table/seat_panel.h"
 #include "table/table_animation.h"
 #include "table/tribute_display.h"
+#include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
 #include "table/window_layout.h"
@@ -17,10 +21,6 @@
 namespace table {
 namespace {
 
-constexpr int kStartPicture = 4;  // MainButtonPicId entries
-constexpr int kContinuePicture = 6;
-constexpr int kChatPicture = 2;
-constexpr int kChatLitPicture = 3;
 constexpr int kBossKey = 112;
 
 size_t CharCount(std::string_view text) {
@@ -48,41 +48,17 @@ SessionPort::SessionPort(MainForm& form, AutoPlayOverlay& overlay, WebPanels& pa
       picIds_(picIds),
       snapping_(snapping) {}
 
-platform::Image* SessionPort::OwnCard(int element) { return f_.cardImage0.Find(element); }
+void SessionPort::ShowDigit(int16_t n) { TurnClock(f_).Step(n); }
 
-void SessionPort::LoadMainButton(int entry, platform::Image& button) {
-  f_.LoadGifRes(uikit::PicNumber(picIds_.MainButtonPicId[entry]), button);
-}
+void SessionPort::HideTurnClock() { TurnClock(f_).Hide(); }
 
-void SessionPort::ShowDigit(int16_t n) {
-  if (n < 0 || n >= static_cast<int>(picIds_.DigitPicId.size())) return;
-  f_.LoadGifRes(uikit::PicNumber(picIds_.DigitPicId[n]), f_.imgNum);
-}
+void SessionPort::RevealTurnClock() { TurnClock(f_).Reveal(); }
 
-void SessionPort::HideTurnClock() {
-  f_.imgDirection.SetVisible(false);
-  f_.Shape2.SetVisible(false);
-  f_.imgNum.SetVisible(false);
-}
+void SessionPort::HideActionButtons() { ActionRow(f_).HidePlayButtons(); }
 
-void SessionPort::RevealTurnClock() {
-  f_.Shape2.ZOrder(0);
-  f_.Shape2.SetVisible(true);
-  f_.imgNum.ZOrder(0);
-  f_.imgNum.SetVisible(true);
-}
+void SessionPort::SetStartButtonPicture(bool start) { MainButtons(f_).ShowStartPicture(start); }
 
-void SessionPort::HideActionButtons() { HideAll(f_.Operation, 3); }
-
-void SessionPort::SetStartButtonPicture(bool start) {
-  if (platform::Image* button = f_.AnNiu.Find(2))
-    LoadMainButton(start ? kStartPicture : kContinuePicture, *button);
-}
-
-void SessionPort::SetChatButtonLit(bool lit) {
-  if (platform::Image* button = f_.AnNiu.Find(1))
-    LoadMainButton(lit ? kChatLitPicture : kChatPicture, *button);
-}
+void SessionPort::SetChatButtonLit(bool lit) { MainButtons(f_).LightChatButton(lit); }
 
 void SessionPort::PutBackCards() {
   if (cardSelection_) cardSelection_->PutBackCards();
@@ -93,21 +69,14 @@ void SessionPort::UnloadDragWindow() {
 }
 
 void SessionPort::LowerOwnCard(int element, bool show) {
-  platform::Image* card = OwnCard(element);
-  if (!card) return;
-  card->SetTop(t_.cardTop);
-  if (show) card->SetVisible(true);
+  OwnHand(f_).Lower(element, t_.cardTop, show);
 }
 
-void SessionPort::RaiseOwnCard(int element) {
-  if (platform::Image* card = OwnCard(element)) RaiseCard(*card, t_.cardTop);
-}
+void SessionPort::RaiseOwnCard(int element) { OwnHand(f_).Raise(element, t_.cardTop); }
 
-void SessionPort::EnableOwnCard(int element) {
-  if (platform::Image* card = OwnCard(element)) card->SetEnabled(true);
-}
+void SessionPort::EnableOwnCard(int element) { OwnHand(f_).Enable(element, true); }
 
-void SessionPort::SortOwnHand(int order) { f_.SortOwnHand(order); }
+void SessionPort::SortOwnHand(int order) { OwnHand(f_).Sort(order); }
 
 void SessionPort::ClickTribute() { TributeDisplay(f_).ClickButton(); }
 

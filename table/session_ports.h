@@ -87,8 +87,6 @@ class SessionPort : public session::TableCalls {
 
  private:
   static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
-  platform::Image* OwnCard(int element);
-  void LoadMainButton(int entry, platform::Image& button);
 
   MainForm& f_;
   AutoPlayOverlay& overlay_;

@@ -10,6 +10,7 @@
 
 #include "bench/bench_timing.h"
 #include "cards/notation.h"
+#include "table/own_hand.h"
 #include "tests/app/client_fixture.h"
 #include "tests/platform/forms_test_util.h"
 
@@ -36,9 +37,8 @@ struct Table : app::testing::ClientOnFakes {
     client.turn.HandOn();
     QCoreApplication::processEvents();
   }
-  platform::Image& Card(int slot) {
-    return table::Ui(*client.mainForm).cardImage0[client.cards.custom[0].cards[slot].ind];
-  }
+  int Card(int slot) const { return client.cards.custom[0].cards[slot].ind; }
+  table::OwnHand Hand() { return table::OwnHand(*client.mainForm); }
   QWindow* Window() { return forms_test::WindowOf(*client.mainForm); }
 };
 
@@ -49,9 +49,9 @@ void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
   std::vector<double> moves, cpu;
   for (auto _ : state) {
     for (int slot = kFirst; slot < kFirst + kGroup; ++slot)
-      table::RaiseCard(table.Card(slot), table.client.table.cardTop);
+      table.Hand().Raise(table.Card(slot), table.client.table.cardTop);
     table.client.table.raisedCount = kGroup;
-    const QPoint start = forms_test::At(table.Card(kFirst), overlap / 2, 30);
+    const QPoint start = table.Hand().WindowPoint(table.Card(kFirst), overlap / 2, 30);
     const int left = start.x() - 300, right = start.x() + 450;
     std::vector<int> path;
     for (int x = start.x(); x > left; x -= kStep) path.push_back(x);
@@ -67,11 +67,11 @@ void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
       QCoreApplication::processEvents();
       moves.push_back(bench::Micros(bench::WallClock::now() - t0));
       cpu.push_back(bench::CpuMicros() - c0);
-      floated |= table::Ui(*table.client.mainForm).FrmMovePai.Visible();
+      floated |= table.Hand().DragShown();
     }
     QTest::mouseRelease(table.Window(), Qt::LeftButton, {}, QPoint(start.x(), start.y() + 2));
     QCoreApplication::processEvents();
-    if (!floated || table::Ui(*table.client.mainForm).FrmMovePai.Visible())
+    if (!floated || table.Hand().DragShown())
       state.SkipWithError("no drag, or one that did not end");
   }
   state.counters["moves_per_drag"] = static_cast<double>(moves.size()) / state.iterations();

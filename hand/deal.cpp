@@ -5,7 +5,6 @@
 #include "hand/layout.h"
 #include "platform/waits.h"
 #include "table/deal_animation.h"
-#include "table/flying_card.h"
 #include "table/own_hand.h"
 
 namespace hand {

@@ -9,7 +9,6 @@
 #include "table/card_counts.h"
 #include "table/deal_animation.h"
 #include "table/finishing_marks.h"
-#include "table/flying_card.h"
 #include "table/level_board.h"
 #include "table/own_hand.h"
 #include "table/previous_trick_timer.h"

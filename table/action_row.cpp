@@ -12,7 +12,7 @@ constexpr int kFirstOrderButton = 3, kLastOrderButton = 7;
 }  // namespace
 
 void ActionRow::ShowForTurn(bool withPass) {
-  auto& b = f_.Operation;
+  auto& b = Ui(f_).Operation;
   const double x = 400 * f_.TableScale().x;
   const double pass = b[kPass].Width();
   if (!withPass) {
@@ -32,7 +32,7 @@ void ActionRow::ShowForTurn(bool withPass) {
 }
 
 void ActionRow::LineUp(double left) {
-  auto& b = f_.Operation;
+  auto& b = Ui(f_).Operation;
   b[kPlay].SetLeft(left);
   const double step = 1.3 * b[kPlay].Width();
   b[kHint].SetLeft(b[kPlay].Left() + step);
@@ -40,7 +40,7 @@ void ActionRow::LineUp(double left) {
 }
 
 void ActionRow::ShiftAfterLead() {
-  auto& b = f_.Operation;
+  auto& b = Ui(f_).Operation;
   const double w = b[kPass].Width();
   b[kPlay].SetLeft(b[kPlay].Left() - 0.5 * w);
   b[kHint].SetLeft(b[kHint].Left() - 0.8 * w);
@@ -48,36 +48,36 @@ void ActionRow::ShiftAfterLead() {
 
 void ActionRow::HidePlayButtons() {
   for (int i = 0; i < kPlayButtons; ++i) {
-    if (platform::Image* b = f_.Operation.Find(i)) b->SetVisible(false);
+    if (platform::Image* b = Ui(f_).Operation.Find(i)) b->SetVisible(false);
   }
 }
 
 void ActionRow::HideAndDisablePlayButtons() {
   for (int i = 0; i < kPlayButtons; ++i) {
-    f_.Operation[i].SetVisible(false);
-    f_.Operation[i].SetEnabled(false);
+    Ui(f_).Operation[i].SetVisible(false);
+    Ui(f_).Operation[i].SetEnabled(false);
   }
 }
 
 void ActionRow::PlayButtonsToFront() {
-  for (int i = 0; i < kPlayButtons; ++i) f_.Operation[i].ZOrder(0);
+  for (int i = 0; i < kPlayButtons; ++i) Ui(f_).Operation[i].ZOrder(0);
 }
 
 void ActionRow::ShowOrderButtons() {
   for (int i = kFirstOrderButton; i <= kLastOrderButton; ++i) {
-    f_.Operation[i].SetVisible(true);
-    f_.Operation[i].SetEnabled(true);
+    Ui(f_).Operation[i].SetVisible(true);
+    Ui(f_).Operation[i].SetEnabled(true);
   }
 }
 
 void ActionRow::HideAll() {
   for (int i = 0; i < kButtons; ++i) {
-    if (platform::Image* b = f_.Operation.Find(i)) b->SetVisible(false);
+    if (platform::Image* b = Ui(f_).Operation.Find(i)) b->SetVisible(false);
   }
 }
 
 void ActionRow::SetPlayPicture(bool lit) {
-  f_.LoadGifRes(uikit::PicNumber(f_.PicIds().PlayButtonPicId[lit ? 1 : 0]), f_.Operation[kPlay]);
+  f_.LoadGifRes(uikit::PicNumber(f_.PicIds().PlayButtonPicId[lit ? 1 : 0]), Ui(f_).Operation[kPlay]);
 }
 
 }  // namespace table

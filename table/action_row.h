@@ -24,7 +24,7 @@ class ActionRow {
   void HideAll();
   // The play button's picture: lit when the raised cards make a play.
   void SetPlayPicture(bool lit);
-  double PlayButtonTop() const { return f_.Operation[0].Top(); }
+  double PlayButtonTop() const { return Ui(f_).Operation[0].Top(); }
 
  private:
   MainForm& f_;

@@ -7,8 +7,8 @@
 namespace table {
 
 void CardCounts::Show(int seat, int count, bool cardBack) {
-  platform::Image* back = f_.ImgNumpai.Find(seat - 1);
-  platform::Label* number = f_.lblNumpai.Find(seat - 1);
+  platform::Image* back = Ui(f_).ImgNumpai.Find(seat - 1);
+  platform::Label* number = Ui(f_).lblNumpai.Find(seat - 1);
   if (!back || !number) return;
   back->SetVisible(cardBack);
   number->SetVisible(true);
@@ -17,8 +17,8 @@ void CardCounts::Show(int seat, int count, bool cardBack) {
 }
 
 void CardCounts::Hide(int seat) {
-  if (platform::Image* back = f_.ImgNumpai.Find(seat - 1)) back->SetVisible(false);
-  if (platform::Label* number = f_.lblNumpai.Find(seat - 1)) number->SetVisible(false);
+  if (platform::Image* back = Ui(f_).ImgNumpai.Find(seat - 1)) back->SetVisible(false);
+  if (platform::Label* number = Ui(f_).lblNumpai.Find(seat - 1)) number->SetVisible(false);
 }
 
 void CardCounts::HideAll() {

@@ -12,8 +12,8 @@ constexpr int kFifthBadge = 4;
 }  // namespace
 
 void FinishingMarks::Set(int seat, int picture, int count) {
-  platform::Image* badge = f_.Imglxcs.Find(seat);
-  platform::Label* number = f_.lbllxcs.Find(seat);
+  platform::Image* badge = Ui(f_).Imglxcs.Find(seat);
+  platform::Label* number = Ui(f_).lbllxcs.Find(seat);
   if (!badge || !number) return;
   f_.LoadGifRes(picture, *badge);
   number->SetCaption(std::to_string(count));
@@ -21,8 +21,8 @@ void FinishingMarks::Set(int seat, int picture, int count) {
 }
 
 void FinishingMarks::Clear(int seat) {
-  platform::Image* badge = f_.Imglxcs.Find(seat);
-  platform::Label* number = f_.lbllxcs.Find(seat);
+  platform::Image* badge = Ui(f_).Imglxcs.Find(seat);
+  platform::Label* number = Ui(f_).lbllxcs.Find(seat);
   if (!badge || !number) return;
   badge->SetVisible(false);
   number->SetCaption("");
@@ -30,12 +30,12 @@ void FinishingMarks::Clear(int seat) {
 }
 
 void FinishingMarks::Hide(int seat) {
-  if (platform::Label* number = f_.lbllxcs.Find(seat)) number->SetVisible(false);
-  if (platform::Image* badge = f_.Imglxcs.Find(seat)) badge->SetVisible(false);
+  if (platform::Label* number = Ui(f_).lbllxcs.Find(seat)) number->SetVisible(false);
+  if (platform::Image* badge = Ui(f_).Imglxcs.Find(seat)) badge->SetVisible(false);
 }
 
 void FinishingMarks::HideFifthBadge() {
-  if (platform::Image* badge = f_.Imglxcs.Find(kFifthBadge)) badge->SetVisible(false);
+  if (platform::Image* badge = Ui(f_).Imglxcs.Find(kFifthBadge)) badge->SetVisible(false);
 }
 
 void FinishingMarks::HideAll() {

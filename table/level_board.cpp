@@ -14,13 +14,13 @@ constexpr int kOurs = 0, kTheirs = 1, kThisHand = 2;
 
 void LevelBoard::Show(const std::array<std::optional<std::string>, 3>& captions,
                       bool oursThisHand) {
-  f_.lbljipai[kOurs].SetForeColor(kGreen);
-  f_.lbljipai[kTheirs].SetForeColor(kRed);
-  f_.lbljipai[kThisHand].SetForeColor(oursThisHand ? kGreen : kRed);
-  f_.imgBeishu.SetVisible(true);
+  Ui(f_).lbljipai[kOurs].SetForeColor(kGreen);
+  Ui(f_).lbljipai[kTheirs].SetForeColor(kRed);
+  Ui(f_).lbljipai[kThisHand].SetForeColor(oursThisHand ? kGreen : kRed);
+  Ui(f_).imgBeishu.SetVisible(true);
   const int order[3] = {kThisHand, kOurs, kTheirs};
   for (int i = 0; i < 3; ++i) {
-    platform::Label& label = f_.lbljipai[order[i]];
+    platform::Label& label = Ui(f_).lbljipai[order[i]];
     label.ZOrder(0);
     label.SetVisible(true);
     if (captions[i]) label.SetCaption(*captions[i]);
@@ -29,24 +29,24 @@ void LevelBoard::Show(const std::array<std::optional<std::string>, 3>& captions,
 
 void LevelBoard::Reset() {
   const Scale sc = f_.TableScale();
-  f_.imgBeishu.SetVisible(false);
+  Ui(f_).imgBeishu.SetVisible(false);
   for (int i = 0; i < 3; ++i) {
-    f_.lbljipai[i].SetVisible(false);
-    f_.lbljipai[i].SetLeft(f_.imgBeishu.Left() + 51 * sc.x);
+    Ui(f_).lbljipai[i].SetVisible(false);
+    Ui(f_).lbljipai[i].SetLeft(Ui(f_).imgBeishu.Left() + 51 * sc.x);
   }
   const double rowTops[3] = {12, 51, 90};
-  for (int i = 0; i < 3; ++i) f_.lbljipai[i].SetTop(f_.imgBeishu.Top() + rowTops[i] * sc.y);
+  for (int i = 0; i < 3; ++i) Ui(f_).lbljipai[i].SetTop(Ui(f_).imgBeishu.Top() + rowTops[i] * sc.y);
 }
 
 void LevelBoard::HideHandLevel() {
-  if (platform::Label* level = f_.lbljipai.Find(kThisHand)) level->SetVisible(false);
+  if (platform::Label* level = Ui(f_).lbljipai.Find(kThisHand)) level->SetVisible(false);
 }
 
 void LevelBoard::Hide() {
   for (int i = 0; i < 3; ++i) {
-    if (platform::Label* level = f_.lbljipai.Find(i)) level->SetVisible(false);
+    if (platform::Label* level = Ui(f_).lbljipai.Find(i)) level->SetVisible(false);
   }
-  f_.imgBeishu.SetVisible(false);
+  Ui(f_).imgBeishu.SetVisible(false);
 }
 
 }  // namespace table

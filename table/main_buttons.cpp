@@ -14,7 +14,7 @@ constexpr int kChatLitPicture = 3;
 }  // namespace
 
 void MainButtons::Load(int entry, int index) {
-  if (platform::Image* button = f_.AnNiu.Find(index))
+  if (platform::Image* button = Ui(f_).AnNiu.Find(index))
     f_.LoadGifRes(uikit::PicNumber(f_.PicIds().MainButtonPicId[entry]), *button);
 }
 
@@ -27,7 +27,7 @@ void MainButtons::LightChatButton(bool lit) {
 }
 
 void MainButtons::OnChatClicks(std::function<void()> send, std::function<void()> chatLog) {
-  f_.AnNiu.Wire([send = std::move(send), chatLog = std::move(chatLog)](int k,
+  Ui(f_).AnNiu.Wire([send = std::move(send), chatLog = std::move(chatLog)](int k,
                                                                         platform::Image& button) {
     if (k == kSendButton) button.Click = send;
     if (k == kChatButton) button.Click = chatLog;

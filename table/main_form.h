@@ -51,7 +51,7 @@ class CardElements : public cards::HandView, public CardPictureHost {
   MainForm& form_;
 };
 
-class MainForm : public platform::Form, public TableControls {
+class MainForm : public platform::Form, private TableControls {
  public:
   // The window's timers run on clock; the web panels show their pages on engines from webPages
   // (none: every navigation fails).

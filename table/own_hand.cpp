@@ -5,7 +5,7 @@
 
 namespace table {
 
-platform::Image* OwnHand::Card(int element) const { return f_.cardImage0.Find(element); }
+platform::Image* OwnHand::Card(int element) const { return Ui(f_).cardImage0.Find(element); }
 
 bool OwnHand::Has(int element) const { return Card(element) != nullptr; }
 
@@ -66,7 +66,7 @@ void OwnHand::Lower(int element, int16_t cardTop, bool show) {
 }
 
 void OwnHand::LowerAll(const cards::SeatRecord& own, int16_t cardTop) {
-  LowerOwnCards(f_.cardImage0, own, cardTop);
+  LowerOwnCards(Ui(f_).cardImage0, own, cardTop);
 }
 
 void OwnHand::PlaceInRow(int element, double handX, int count, int slot) {
@@ -102,12 +102,12 @@ void OwnHand::ShowReceived(int element, int pictureIndex, int16_t top) {
   card->ZOrder(0);
 }
 
-double OwnHand::PlayedWidth() const { return f_.cardImage1[0].Width(); }
+double OwnHand::PlayedWidth() const { return Ui(f_).cardImage1[0].Width(); }
 
 void OwnHand::ShowPlayed(int element, Point at, int pictureIndex) {
   platform::Image* card = Card(element);
   if (!card) return;
-  const platform::Image& tableCard = f_.cardImage1[0];
+  const platform::Image& tableCard = Ui(f_).cardImage1[0];
   card->SetVisible(false);
   card->SetWidth(tableCard.Width());
   card->SetHeight(tableCard.Height());
@@ -120,20 +120,20 @@ void OwnHand::Sort(int order) { f_.SortOwnHand(order); }
 
 void OwnHand::ClearAll(double width, double height) {
   for (int i = 0; i < cards::kElementCount; ++i) {
-    f_.cardImage0[i].SetVisible(false);
-    f_.cardImage0[i].SetWidth(width);
-    f_.cardImage0[i].SetHeight(height);
-    f_.cardImage1[i].SetVisible(false);
-    f_.cardImage2[i].SetVisible(false);
-    f_.cardImage3[i].SetVisible(false);
+    Ui(f_).cardImage0[i].SetVisible(false);
+    Ui(f_).cardImage0[i].SetWidth(width);
+    Ui(f_).cardImage0[i].SetHeight(height);
+    Ui(f_).cardImage1[i].SetVisible(false);
+    Ui(f_).cardImage2[i].SetVisible(false);
+    Ui(f_).cardImage3[i].SetVisible(false);
   }
 }
 
 void OwnHand::HideWildFrame(int frame) {
-  if (platform::Image* shown = f_.imgQxkuang.Find(frame)) shown->SetVisible(false);
+  if (platform::Image* shown = Ui(f_).imgQxkuang.Find(frame)) shown->SetVisible(false);
 }
 
-bool OwnHand::DragShown() const { return f_.FrmMovePai.Visible(); }
+bool OwnHand::DragShown() const { return Ui(f_).FrmMovePai.Visible(); }
 
 QPoint OwnHand::WindowPoint(int element, int x, int y) const {
   platform::Image* card = Card(element);
@@ -142,7 +142,7 @@ QPoint OwnHand::WindowPoint(int element, int x, int y) const {
 }
 
 void PartnerRow::ShowCard(int element, double left, double top, int pictureIndex) {
-  platform::Image* card = f_.cardImage2.Find(element);
+  platform::Image* card = Ui(f_).cardImage2.Find(element);
   if (!card) return;
   card->SetStretch(true);
   card->SetVisible(false);

@@ -24,77 +24,77 @@ bool Shown(const platform::Control* c) { return c && c->Visible(); }
 }  // namespace
 
 void SeatPanel::ShowPortrait() {
-  if (platform::Image* portrait = f_.Tou.Find(seat_)) portrait->SetVisible(true);
+  if (platform::Image* portrait = Ui(f_).Tou.Find(seat_)) portrait->SetVisible(true);
 }
 
 void SeatPanel::SetPortrait(int picture) {
-  if (platform::Image* portrait = f_.Tou.Find(seat_)) f_.LoadGifRes(picture, *portrait);
+  if (platform::Image* portrait = Ui(f_).Tou.Find(seat_)) f_.LoadGifRes(picture, *portrait);
 }
 
 void SeatPanel::ClearPortrait() {
-  if (platform::Image* portrait = f_.Tou.Find(seat_)) portrait->SetPicture(QImage());
+  if (platform::Image* portrait = Ui(f_).Tou.Find(seat_)) portrait->SetPicture(QImage());
 }
 
 void SeatPanel::SetName(const std::string& text, std::optional<platform::Color> colour) {
-  platform::Label* name = f_.Nid.Find(seat_);
+  platform::Label* name = Ui(f_).Nid.Find(seat_);
   if (!name) return;
   name->SetCaption(text);
   if (colour) name->SetForeColor(*colour);
 }
 
 bool SeatPanel::Named() const {
-  const platform::Label* name = f_.Nid.Find(seat_);
+  const platform::Label* name = Ui(f_).Nid.Find(seat_);
   return name && !name->Caption().empty();
 }
 
-void SeatPanel::SetCash(const std::string& text) { Caption(f_.Cash.Find(seat_), text); }
+void SeatPanel::SetCash(const std::string& text) { Caption(Ui(f_).Cash.Find(seat_), text); }
 
-void SeatPanel::SetLevel(const std::string& text) { Caption(f_.Level.Find(seat_), text); }
+void SeatPanel::SetLevel(const std::string& text) { Caption(Ui(f_).Level.Find(seat_), text); }
 
-void SeatPanel::LevelToFront() { Front(f_.Level.Find(seat_)); }
+void SeatPanel::LevelToFront() { Front(Ui(f_).Level.Find(seat_)); }
 
 void SeatPanel::LabelsToFront() {
-  Front(f_.Nid.Find(seat_));
-  Front(f_.Cash.Find(seat_));
-  Front(f_.Level.Find(seat_));
+  Front(Ui(f_).Nid.Find(seat_));
+  Front(Ui(f_).Cash.Find(seat_));
+  Front(Ui(f_).Level.Find(seat_));
 }
 
 void SeatPanel::SetStanding(int score, int rank) {
-  Caption(f_.lbl_score.Find(seat_), std::to_string(score));
-  Caption(f_.lbl_sort.Find(seat_), std::to_string(rank));
+  Caption(Ui(f_).lbl_score.Find(seat_), std::to_string(score));
+  Caption(Ui(f_).lbl_sort.Find(seat_), std::to_string(rank));
 }
 
 void SeatPanel::ShowCashAndLevel() {
-  Hide(f_.lbl_score.Find(seat_));
-  Hide(f_.lbl_sort.Find(seat_));
-  for (auto* labels : {&f_.Cash, &f_.Level}) {
+  Hide(Ui(f_).lbl_score.Find(seat_));
+  Hide(Ui(f_).lbl_sort.Find(seat_));
+  for (auto* labels : {&Ui(f_).Cash, &Ui(f_).Level}) {
     if (platform::Label* label = labels->Find(seat_)) label->SetVisible(true);
   }
 }
 
 void SeatPanel::Clear() {
   ClearPortrait();
-  for (auto* labels : {&f_.Nid, &f_.Cash, &f_.Level, &f_.lbl_score, &f_.lbl_sort})
+  for (auto* labels : {&Ui(f_).Nid, &Ui(f_).Cash, &Ui(f_).Level, &Ui(f_).lbl_score, &Ui(f_).lbl_sort})
     Caption(labels->Find(seat_), "");
 }
 
 void SeatPanel::SetReadyPicture(int picture) {
-  if (platform::Image* mark = f_.OK.Find(seat_)) f_.LoadGifRes(picture, *mark);
+  if (platform::Image* mark = Ui(f_).OK.Find(seat_)) f_.LoadGifRes(picture, *mark);
 }
 
 void SeatPanel::ShowReadyMark() {
-  platform::Image* mark = f_.OK.Find(seat_);
+  platform::Image* mark = Ui(f_).OK.Find(seat_);
   if (!mark) return;
   mark->SetVisible(true);
   mark->ZOrder(0);
 }
 
-void SeatPanel::HideReadyMark() { Hide(f_.OK.Find(seat_)); }
+void SeatPanel::HideReadyMark() { Hide(Ui(f_).OK.Find(seat_)); }
 
-bool SeatPanel::ReadyMarkShown() const { return Shown(f_.OK.Find(seat_)); }
+bool SeatPanel::ReadyMarkShown() const { return Shown(Ui(f_).OK.Find(seat_)); }
 
 void SeatPanel::ShowVipBadge(int picture) {
-  platform::Image* badge = f_.img_vip.Find(seat_);
+  platform::Image* badge = Ui(f_).img_vip.Find(seat_);
   if (!badge) return;
   badge->SetVisible(true);
   f_.LoadGifRes(picture, *badge);
@@ -102,30 +102,30 @@ void SeatPanel::ShowVipBadge(int picture) {
 }
 
 void SeatPanel::SetVipFrame(int picture) {
-  platform::Image* badge = f_.img_vip.Find(seat_);
+  platform::Image* badge = Ui(f_).img_vip.Find(seat_);
   if (!badge) return;
   f_.LoadGifRes(picture, *badge);
   badge->ZOrder(0);
 }
 
-void SeatPanel::HideVipBadge() { Hide(f_.img_vip.Find(seat_)); }
+void SeatPanel::HideVipBadge() { Hide(Ui(f_).img_vip.Find(seat_)); }
 
-bool SeatPanel::VipBadgeShown() const { return Shown(f_.img_vip.Find(seat_)); }
+bool SeatPanel::VipBadgeShown() const { return Shown(Ui(f_).img_vip.Find(seat_)); }
 
 void SeatPanel::ShowSpeakingMark() {
-  platform::Image* mark = f_.Speak.Find(seat_);
+  platform::Image* mark = Ui(f_).Speak.Find(seat_);
   if (!mark) return;
   mark->SetVisible(true);
   mark->ZOrder(0);
 }
 
-void SeatPanel::SpeakingMarkToFront() { Front(f_.Speak.Find(seat_)); }
+void SeatPanel::SpeakingMarkToFront() { Front(Ui(f_).Speak.Find(seat_)); }
 
 void SeatPanel::MoveSpeakingMark(double left, double top) {
-  if (platform::Image* mark = f_.Speak.Find(seat_)) mark->Move(left, top);
+  if (platform::Image* mark = Ui(f_).Speak.Find(seat_)) mark->Move(left, top);
 }
 
-void SeatPanel::HideSpeakingMark() { Hide(f_.Speak.Find(seat_)); }
+void SeatPanel::HideSpeakingMark() { Hide(Ui(f_).Speak.Find(seat_)); }
 
 void SeatPanel::HideBadges() {
   HideReadyMark();
@@ -134,17 +134,17 @@ void SeatPanel::HideBadges() {
 }
 
 void SeatPanel::ResetWarning(const Rect& place) {
-  uikit::UcAniGif* lamp = f_.Waring.Find(seat_ - 1);
+  uikit::UcAniGif* lamp = Ui(f_).Waring.Find(seat_ - 1);
   if (!lamp) return;
   lamp->Move(place.left, place.top, place.width, place.height);
   lamp->ClearAnimatedGIF();
   lamp->SetVisible(false);
 }
 
-bool SeatPanel::WarningShown() const { return Shown(f_.Waring.Find(seat_ - 1)); }
+bool SeatPanel::WarningShown() const { return Shown(Ui(f_).Waring.Find(seat_ - 1)); }
 
 void SeatPanel::StartWarning(int picture) {
-  uikit::UcAniGif* lamp = f_.Waring.Find(seat_ - 1);
+  uikit::UcAniGif* lamp = Ui(f_).Waring.Find(seat_ - 1);
   if (!lamp) return;
   lamp->SetVisible(false);
   lamp->ClearAnimatedGIF();
@@ -154,24 +154,24 @@ void SeatPanel::StartWarning(int picture) {
   lamp->SetLoops(0);
 }
 
-void SeatPanel::HideWarning() { Hide(f_.Waring.Find(seat_ - 1)); }
+void SeatPanel::HideWarning() { Hide(Ui(f_).Waring.Find(seat_ - 1)); }
 
 void SeatPanel::StopWarning() {
-  uikit::UcAniGif* lamp = f_.Waring.Find(seat_ - 1);
+  uikit::UcAniGif* lamp = Ui(f_).Waring.Find(seat_ - 1);
   if (!lamp) return;
   lamp->SetVisible(false);
   lamp->ClearAnimatedGIF();
 }
 
 void SeatPanel::PlaceEmoticon(const Rect& place) {
-  uikit::UcAniGif* emoticon = f_.ucAni_BBQS.Find(seat_);
+  uikit::UcAniGif* emoticon = Ui(f_).ucAni_BBQS.Find(seat_);
   if (!emoticon) return;
   emoticon->Move(place.left, place.top, place.width, place.height);
   emoticon->ZOrder(0);
 }
 
 void SeatPanel::ShowEmoticon(int picture) {
-  uikit::UcAniGif* emoticon = f_.ucAni_BBQS.Find(seat_);
+  uikit::UcAniGif* emoticon = Ui(f_).ucAni_BBQS.Find(seat_);
   if (!emoticon) return;
   emoticon->LoadAnimatedGIF_Array(uikit::GetGifResBytes(picture, uikit::kPictureResourceType));
   emoticon->SetVisible(true);
@@ -179,17 +179,17 @@ void SeatPanel::ShowEmoticon(int picture) {
 }
 
 void SeatPanel::ClearEmoticon() {
-  if (uikit::UcAniGif* emoticon = f_.ucAni_BBQS.Find(seat_)) emoticon->ClearAnimatedGIF();
+  if (uikit::UcAniGif* emoticon = Ui(f_).ucAni_BBQS.Find(seat_)) emoticon->ClearAnimatedGIF();
 }
 
 void OnPortraitClick(MainForm& form, std::function<void(int seat)> click) {
-  form.Tou.Wire([click = std::move(click)](int seat, platform::Image& portrait) {
+  Ui(form).Tou.Wire([click = std::move(click)](int seat, platform::Image& portrait) {
     portrait.Click = [click, seat] { click(seat); };
   });
 }
 
 void OnVipBadgeClick(MainForm& form, std::function<void(int seat)> click) {
-  form.img_vip.Wire([click = std::move(click)](int seat, platform::Image& badge) {
+  Ui(form).img_vip.Wire([click = std::move(click)](int seat, platform::Image& badge) {
     badge.Click = [click, seat] { click(seat); };
   });
 }

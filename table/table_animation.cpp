@@ -11,22 +11,22 @@ constexpr int kStepMs = 1500;
 }  // namespace
 
 void TableAnimation::Start() {
-  f_.Picture_ani[0].ZOrder(0);
-  f_.Picture_ani[0].SetVisible(true);
+  Ui(f_).Picture_ani[0].ZOrder(0);
+  Ui(f_).Picture_ani[0].SetVisible(true);
   t_.aniPlaying = true;
-  f_.Timer_ani.SetInterval(kStepMs);
-  f_.Timer_ani.SetEnabled(true);
+  Ui(f_).Timer_ani.SetInterval(kStepMs);
+  Ui(f_).Timer_ani.SetEnabled(true);
   Rewind();
 }
 
 void TableAnimation::Stop() {
-  f_.Timer_ani.SetEnabled(false);
+  Ui(f_).Timer_ani.SetEnabled(false);
   for (int k = 0; k < kDigits; ++k) {
-    if (platform::Image* digit = f_.Picture_ani.Find(k)) digit->SetVisible(false);
+    if (platform::Image* digit = Ui(f_).Picture_ani.Find(k)) digit->SetVisible(false);
   }
   t_.aniPlaying = false;
 }
 
-void TableAnimation::Rewind() { f_.Timer_ani.SetTag("0"); }
+void TableAnimation::Rewind() { Ui(f_).Timer_ani.SetTag("0"); }
 
 }  // namespace table

@@ -12,46 +12,46 @@ constexpr Point kArrowPlaces[4] = {{492, 394}, {436, 352}, {492, 296}, {534, 352
 }  // namespace
 
 void TurnClock::ShowAt(int seat, int16_t secs, bool moveArrow) {
-  f_.Shape2.ZOrder(0);
-  f_.Shape2.SetVisible(true);
+  Ui(f_).Shape2.ZOrder(0);
+  Ui(f_).Shape2.SetVisible(true);
   Step(secs);
-  f_.imgNum.ZOrder(0);
-  f_.imgNum.SetVisible(true);
+  Ui(f_).imgNum.ZOrder(0);
+  Ui(f_).imgNum.SetVisible(true);
   if (seat < 0 || seat >= 4) {
-    f_.imgDirection.SetVisible(false);
+    Ui(f_).imgDirection.SetVisible(false);
     return;
   }
   if (moveArrow) {
-    f_.imgDirection.Move(kArrowPlaces[seat].left, kArrowPlaces[seat].top);
-    f_.LoadGifRes(kFirstArrowPicture + seat, f_.imgDirection);
+    Ui(f_).imgDirection.Move(kArrowPlaces[seat].left, kArrowPlaces[seat].top);
+    f_.LoadGifRes(kFirstArrowPicture + seat, Ui(f_).imgDirection);
   }
-  f_.imgDirection.SetVisible(true);
-  f_.imgDirection.ZOrder(0);
+  Ui(f_).imgDirection.SetVisible(true);
+  Ui(f_).imgDirection.ZOrder(0);
 }
 
 void TurnClock::Step(int16_t secs) {
   const auto& digits = f_.PicIds().DigitPicId;
   if (secs < 0 || secs >= static_cast<int>(digits.size())) return;
-  f_.LoadGifRes(uikit::PicNumber(digits[secs]), f_.imgNum);
+  f_.LoadGifRes(uikit::PicNumber(digits[secs]), Ui(f_).imgNum);
 }
 
 void TurnClock::Reveal() {
-  f_.Shape2.ZOrder(0);
-  f_.Shape2.SetVisible(true);
-  f_.imgNum.ZOrder(0);
-  f_.imgNum.SetVisible(true);
+  Ui(f_).Shape2.ZOrder(0);
+  Ui(f_).Shape2.SetVisible(true);
+  Ui(f_).imgNum.ZOrder(0);
+  Ui(f_).imgNum.SetVisible(true);
 }
 
 void TurnClock::Hide() {
-  f_.imgDirection.SetVisible(false);
-  f_.Shape2.SetVisible(false);
-  f_.imgNum.SetVisible(false);
+  Ui(f_).imgDirection.SetVisible(false);
+  Ui(f_).Shape2.SetVisible(false);
+  Ui(f_).imgNum.SetVisible(false);
 }
 
 void TurnClock::ArmAnimationLoad() {
-  if (!f_.Timer1.Enabled()) f_.Timer1.SetEnabled(true);
+  if (!Ui(f_).Timer1.Enabled()) Ui(f_).Timer1.SetEnabled(true);
 }
 
-void TurnClock::DisarmAnimationLoad() { f_.Timer1.SetEnabled(false); }
+void TurnClock::DisarmAnimationLoad() { Ui(f_).Timer1.SetEnabled(false); }
 
 }  // namespace table

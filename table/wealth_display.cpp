@@ -4,13 +4,13 @@
 
 namespace table {
 
-void WealthDisplay::SetCaption(const std::string& text) { f_.lbwealth.SetCaption(text); }
+void WealthDisplay::SetCaption(const std::string& text) { Ui(f_).lbwealth.SetCaption(text); }
 
-std::string WealthDisplay::Caption() const { return f_.lbwealth.Caption(); }
+std::string WealthDisplay::Caption() const { return Ui(f_).lbwealth.Caption(); }
 
 void WealthDisplay::SetShown(bool shown) {
-  f_.lbwealth.SetVisible(shown);
-  f_.Imgwealth.SetVisible(shown);
+  Ui(f_).lbwealth.SetVisible(shown);
+  Ui(f_).Imgwealth.SetVisible(shown);
 }
 
 }  // namespace table

@@ -122,7 +122,7 @@ TEST_F(TributeButton, TheTablesPressIsTheButtonsPress) {
   client.tableCalls->ClickTribute();
   EXPECT_EQ(Queued().size(), 1u);
   EXPECT_FALSE(Holds("BJ"));
-  EXPECT_FALSE(form().imggong.Visible());
+  EXPECT_FALSE(ui().imggong.Visible());
 }
 
 TEST_F(TributeButton, APressReturnsAnyCardButTheWildOne) {

@@ -139,21 +139,21 @@ TEST_F(Port, WatchCardsNoticeAndBrowserPanels) {
   Show(800, 600);
   const Scale sc = form().TableScale();
   WatchCardsNotice(form()).Show(7);
-  EXPECT_TRUE(form().imgWatchCards.Visible());
-  EXPECT_DOUBLE_EQ(form().imgWatchCards.Left(), 389 * sc.x);
-  EXPECT_DOUBLE_EQ(form().lbWatchCards.Top(), 467 * sc.y);
-  EXPECT_DOUBLE_EQ(form().shapeWatchCards.Width(), 590 * sc.x);
-  EXPECT_EQ(form().lbWatchCards.Caption(), "7");
+  EXPECT_TRUE(ui().imgWatchCards.Visible());
+  EXPECT_DOUBLE_EQ(ui().imgWatchCards.Left(), 389 * sc.x);
+  EXPECT_DOUBLE_EQ(ui().lbWatchCards.Top(), 467 * sc.y);
+  EXPECT_DOUBLE_EQ(ui().shapeWatchCards.Width(), 590 * sc.x);
+  EXPECT_EQ(ui().lbWatchCards.Caption(), "7");
   port().SetWatchCardsCaption(3);
-  EXPECT_EQ(form().lbWatchCards.Caption(), "3");
+  EXPECT_EQ(ui().lbWatchCards.Caption(), "3");
   port().HideWatchCards();
-  EXPECT_FALSE(form().imgWatchCards.Visible() || form().lbWatchCards.Visible() ||
-               form().shapeWatchCards.Visible());
+  EXPECT_FALSE(ui().imgWatchCards.Visible() || ui().lbWatchCards.Visible() ||
+               ui().shapeWatchCards.Visible());
 
-  form().WebBrowser1.SetVisible(true);
-  form().WebBrowser2.SetVisible(true);
+  ui().WebBrowser1.SetVisible(true);
+  ui().WebBrowser2.SetVisible(true);
   port().HideBrowserPanels();
-  EXPECT_FALSE(form().WebBrowser1.Visible() || form().WebBrowser2.Visible());
+  EXPECT_FALSE(ui().WebBrowser1.Visible() || ui().WebBrowser2.Visible());
 }
 
 TEST_F(Port, SystemMessageLines) {

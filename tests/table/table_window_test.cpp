@@ -226,22 +226,22 @@ TEST_P(TableWindow, LevelsStandInTheirRowsOnTheBoard) {
   LevelBoard board(f);
   board.Reset();
   board.Show({"2", "5", std::nullopt}, true);  // this hand, ours, theirs
-  EXPECT_TRUE(f.imgBeishu.Visible());
-  const Rect b = Bounds(f.imgBeishu);
+  EXPECT_TRUE(table::Ui(f).imgBeishu.Visible());
+  const Rect b = Bounds(table::Ui(f).imgBeishu);
   double above = b.top;
   for (int k : {0, 1, 2}) {
-    const Rect level = Bounds(f.lbljipai[k]);
-    EXPECT_TRUE(f.lbljipai[k].Visible()) << k;
+    const Rect level = Bounds(table::Ui(f).lbljipai[k]);
+    EXPECT_TRUE(table::Ui(f).lbljipai[k].Visible()) << k;
     EXPECT_GT(level.top, above) << k;
     EXPECT_LT(level.top, b.Bottom()) << k;
     EXPECT_TRUE(level.left > b.left && level.left < b.Right()) << k;
     above = level.top;
   }
-  EXPECT_EQ(f.lbljipai[2].Caption(), "2");
-  EXPECT_EQ(f.lbljipai[0].Caption(), "5");
-  EXPECT_EQ(f.lbljipai[1].Caption(), "");  // no caption: the label keeps its text
-  EXPECT_EQ(f.lbljipai[2].ForeColor(), f.lbljipai[0].ForeColor());
-  EXPECT_NE(f.lbljipai[1].ForeColor(), f.lbljipai[0].ForeColor());
+  EXPECT_EQ(table::Ui(f).lbljipai[2].Caption(), "2");
+  EXPECT_EQ(table::Ui(f).lbljipai[0].Caption(), "5");
+  EXPECT_EQ(table::Ui(f).lbljipai[1].Caption(), "");  // no caption: the label keeps its text
+  EXPECT_EQ(table::Ui(f).lbljipai[2].ForeColor(), table::Ui(f).lbljipai[0].ForeColor());
+  EXPECT_NE(table::Ui(f).lbljipai[1].ForeColor(), table::Ui(f).lbljipai[0].ForeColor());
 }
 
 // A finishing badge takes its picture and, in front of it, the count; cleared, both go. Hiding
@@ -249,25 +249,25 @@ TEST_P(TableWindow, LevelsStandInTheirRowsOnTheBoard) {
 TEST_P(TableWindow, FinishingBadgeTakesItsPictureAndCount) {
   MainForm& f = form();
   FinishingMarks marks(f);
-  f.Imglxcs[2].ZOrder(0);
+  table::Ui(f).Imglxcs[2].ZOrder(0);
   marks.Set(2, 802, 3);
-  platform::Image expected(f.Pic1);
+  platform::Image expected(table::Ui(f).Pic1);
   f.LoadGifRes(802, expected);
-  EXPECT_EQ(f.Imglxcs[2].GetPicture(), expected.GetPicture());
-  EXPECT_EQ(f.lbllxcs[2].Caption(), "3");
-  const QObjectList& children = f.Pic1.Widget()->children();
-  EXPECT_GT(children.indexOf(f.lbllxcs[2].Widget()), children.indexOf(f.Imglxcs[2].Widget()));
+  EXPECT_EQ(table::Ui(f).Imglxcs[2].GetPicture(), expected.GetPicture());
+  EXPECT_EQ(table::Ui(f).lbllxcs[2].Caption(), "3");
+  const QObjectList& children = table::Ui(f).Pic1.Widget()->children();
+  EXPECT_GT(children.indexOf(table::Ui(f).lbllxcs[2].Widget()), children.indexOf(table::Ui(f).Imglxcs[2].Widget()));
 
-  f.Imglxcs[2].SetVisible(true);
-  f.lbllxcs[2].SetVisible(true);
+  table::Ui(f).Imglxcs[2].SetVisible(true);
+  table::Ui(f).lbllxcs[2].SetVisible(true);
   marks.Clear(2);
-  EXPECT_FALSE(f.Imglxcs[2].Visible() || f.lbllxcs[2].Visible());
-  EXPECT_EQ(f.lbllxcs[2].Caption(), "");
+  EXPECT_FALSE(table::Ui(f).Imglxcs[2].Visible() || table::Ui(f).lbllxcs[2].Visible());
+  EXPECT_EQ(table::Ui(f).lbllxcs[2].Caption(), "");
 
-  f.Imglxcs[4].SetVisible(true);
-  f.lbllxcs[0].SetVisible(true);
+  table::Ui(f).Imglxcs[4].SetVisible(true);
+  table::Ui(f).lbllxcs[0].SetVisible(true);
   marks.HideAll();
-  EXPECT_FALSE(f.Imglxcs[4].Visible() || f.lbllxcs[0].Visible());
+  EXPECT_FALSE(table::Ui(f).Imglxcs[4].Visible() || table::Ui(f).lbllxcs[0].Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, TableWindow, testing::ValuesIn(kScreens),

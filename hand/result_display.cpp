@@ -137,7 +137,7 @@ void ResultDisplay::ReadyNextHand() {
   s_.tableCalls.ClearSysmsg(0);
   s_.tableCalls.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
   table_.AnNiuUsed[2] = false;
-  s_.states.turn.HandOff();
+  s_.states.turn.HandOff(session::HandEnd::kResultEnd);
   table_.readyPressed = false;
   st.cd.readyDone = false;
   s_.tableCalls.ClearSysmsg(1);

@@ -86,8 +86,8 @@ void OnDeal(Context& c, const Record& m) {
   hand.fewCardsWarned = true;
   table.dragLock = false;
   d.stopCountdown = false;
-  c.n.turn.DealArrived();
-  c.calls.economy.OnDeal();  // cigarette purchases wait for the result
+  c.n.turn.DealArrived();  // cigarette purchases wait for the result
+  c.calls.economy.OnDeal();
   if (c.n.social.soundOn) c.sounds.StartSound();
   table.freeLeave = false;
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;

@@ -250,9 +250,7 @@ void Economy::SetSeatGold(int seat, double gold) {
 
 // The dispatcher's steps.
 
-void Economy::OnDeal() {
-  HideAnnouncement();
-}
+void Economy::OnDeal() { HideAnnouncement(); }
 
 void Economy::OnHandResult() {
   if (st_.smokeOrderPending) {

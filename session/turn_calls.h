@@ -50,7 +50,7 @@ class TurnCalls {
   virtual void TributeOn() = 0;     // the tribute phase record
   virtual void HandResult() = 0;    // each result record: purchases no longer wait
   virtual void HandOff(HandEnd reason) = 0;  // InGame cleared
-  virtual void DealCleared() = 0;   // handDealt cleared: the new-hand reset, the result's end
+  virtual void DealCleared() = 0;  // handDealt cleared: the new-hand reset, the result's end
   // The table's start once the time limit ran: purchases no longer wait.
   virtual void TimeLimitEnded() = 0;
   virtual void NewLogin() = 0;   // start-up, the login reply: HandStarted 0

@@ -254,7 +254,8 @@ struct Client {
   economy::State economy;
   tournament::State tournament;
   dispatch::State dispatch;
-  hand::Turn turn{hand, session.cd};  // the own turn's one owner
+  hand::Turn turn{hand, session.cd, dispatch.HandStarted,
+                  economy.inHandForShop};  // the own turn's and the hand's one owner
 
   // Modules, in link order.
   uikit::MagneticWnd oMagneticWnd;

@@ -56,8 +56,9 @@ class PanelCalls {
   virtual void StopCountdown() = 0;
 };
 
-// The economy's steps of a hand: the deal (command 1) defers cigarette purchases until the
-// result; each hand-result record (command 9) ends that, and the first sends the held order.
+// The economy's steps of a hand: the deal (command 1), after which cigarette purchases wait for
+// the result (hand::Turn holds them); each hand-result record (command 9), the first sending the
+// held order.
 class EconomyHandCalls {
  public:
   virtual ~EconomyHandCalls() = default;

@@ -64,7 +64,8 @@ void OnDeal(Context& c, const Record& m) {
   hand.fewCardsWarned = true;
   table.dragLock = false;
   d.stopCountdown = false;
-  c.calls.economy.OnDeal();  // cigarette purchases wait for the result
+  c.n.turn.DealArrived();  // cigarette purchases wait for the result
+  c.calls.economy.OnDeal();
   if (c.n.social.soundOn) c.sounds.StartSound();
   table.freeLeave = false;
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;
@@ -74,7 +75,6 @@ void OnDeal(Context& c, const Record& m) {
   ReleaseHeld(c, st.HeldPropMsg1, st.holdPropMsg1);
   ReleaseHeld(c, st.HeldPropMsg2, st.holdPropMsg2);
   st.HoldLeaveMsg = st.holdPropMsg1 = st.holdPropMsg2 = false;
-  d.HandStarted = 1;
   // Nothing of an earlier hand's tribute can be received in this one.
   d.tributeSeats = {};
   table.tributeCardIdx = -1;
@@ -83,7 +83,8 @@ void OnDeal(Context& c, const Record& m) {
   c.n.turn.End(session::TurnEnd::kSeatPlayed);
   const bool full = deal->dealCount == cards::kHandSize;
   if (full) c.hand.ResetTableForNewHand();
-  // After the reset, which clears it: a second deal of this hand is ignored.
+  // After the reset, which clears it: a second deal of this hand is ignored. HandStarted is
+  // read by record handlers only, none of which runs before this.
   c.n.turn.DealAccepted();
   const int windowState = f.WindowState();
   if (windowState != 0 && !table.hiddenPlay) {
@@ -111,7 +112,7 @@ void OnDeal(Context& c, const Record& m) {
   }
   ShowLevels(c);
   if (st.leavingTable) {
-    c.n.turn.HandOff();
+    c.n.turn.HandOff(session::HandEnd::kLeaving);
     return;
   }
   c.n.turn.HandOn();

@@ -45,6 +45,7 @@ void OnHandResult(Context& c, const Record& m) {
     c.hand.SuanFen(m);
   }
   c.st().SeatedCount = 0;
+  c.n.turn.HandResult();
   c.calls.economy.OnHandResult();
 
   if (table.restoreAtHandEnd) {

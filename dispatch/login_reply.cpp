@@ -55,7 +55,7 @@ void OnLoginReply(Context& c, const Record& m) {
   c.session.HeldPropMsg1.fill(0);
   c.session.HeldPropMsg2.fill(0);
   State& st = c.st();
-  st.HandStarted = 0;
+  c.n.turn.NewLogin();
   st.g_bTimeLimit = true;
   c.n.table.hiddenPlay = false;
   st.stopCountdown = false;

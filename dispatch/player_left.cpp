@@ -75,7 +75,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   const std::optional<PlayerLeft> left = ReadPlayerLeft(m);
   if (!left) return;
   State& st = c.st();
-  c.n.turn.HandOff();
+  c.n.turn.HandOff(session::HandEnd::kPlayerLeft);
   st.stopCountdown = false;
   c.n.hand.passedA = false;
   c.n.table.freeLeave = true;
@@ -95,7 +95,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
     c.n.table.AnNiuUsed[kStartButton] = false;
-    c.n.turn.HandOff();
+    c.n.turn.HandOff(session::HandEnd::kPlayerLeft);
     c.session.cd.readyDone = false;
     if (out.countdownSecs > 0) {
       session::StartReadyCountdown(c.session.cd, c.n.tableCalls,

@@ -22,7 +22,7 @@ void StartTable(Context& c, const SeatState& s) {
   table::State& t = c.n.table;
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
-    c.n.economy.inHandForShop = false;
+    c.n.turn.TimeLimitEnded();
   }
   if (out.shuffle) {
     if (out.pageOk) t.shufflePageOk = true;
@@ -73,8 +73,7 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
 
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
-  c.n.turn.HandOff();
-  c.n.economy.inHandForShop = false;
+  c.n.turn.HandOff(session::HandEnd::kCoinsShort);
   c.n.table.freeLeave = true;
   c.calls.panels.CloseShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
@@ -82,7 +81,7 @@ void CoinsShort(Context& c, const SeatState& s) {
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, seat.line);
     c.session.cd.readyDone = false;
-    c.n.turn.HandOff();
+    c.n.turn.HandOff(session::HandEnd::kSeatOutOfCoins);
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }
   if (c.session.cmdLine.watchMode) {

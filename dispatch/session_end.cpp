@@ -33,7 +33,7 @@ void StopTableSession(Context& c) {
   st.cd.readyCountdownOn = false;
   st.DisconnectMonitor = false;
   st.linkCheckTicks = 0;
-  c.n.turn.HandOff();
+  c.n.turn.HandOff(session::HandEnd::kSessionEnd);
   st.cd.readyDone = false;
 }
 

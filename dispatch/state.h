@@ -52,7 +52,7 @@ struct State {
   uint8_t optcheck = 0;     // a play record naming the own seat sets it; plays carry it back
   int32_t GameSerial = 0;   // the deal sets it; the relogin carries it back
   int16_t SeatedCount = 0;  // player info +1, player left -1; start-up and the reset zero it
-  int16_t HandStarted = 0;  // the deal sets it; the login reply and start-up clear it
+  int16_t HandStarted = 0;  // hand::Turn: the accepted deal sets it, a new login clears it
   bool stopCountdown =
       false;  // the stop notice sets it; the deal, login reply, player left clear it
   // The accepted deal, the stop notice, the login reply and every player-left record set it;

@@ -251,13 +251,9 @@ void Economy::SetSeatGold(int seat, double gold) {
 
 // The dispatcher's steps.
 
-void Economy::OnDeal() {
-  st_.inHandForShop = true;
-  HideAnnouncement();
-}
+void Economy::OnDeal() { HideAnnouncement(); }
 
 void Economy::OnHandResult() {
-  st_.inHandForShop = false;
   if (st_.smokeOrderPending) {
     SendChipCmd(kChipBuy, kCigaretteId, st_.g_buy_smoke_num);
     st_.smokeOrderPending = false;

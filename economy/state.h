@@ -95,7 +95,8 @@ struct State {
   int16_t PropState = 0;     // the bridge: above 0 active (2 with chests), -1 off for the run
   bool propPollOn = false;   // the plug-in start sets it; ExitGameDll clears it
   bool skipBetOnce = false;  // set when the cigarettes fall below the bet; the ready step clears it
-  // The deferred cigarette purchase: the deal, the hand result, start-up and the reset.
+  // The deferred cigarette purchase. inHandForShop: purchases wait for the hand's result;
+  // hand::Turn writes it (see hand::State).
   bool inHandForShop = false;
   bool smokeOrderPending = false;
   int32_t g_buy_smoke_num = 0;

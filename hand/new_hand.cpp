@@ -169,7 +169,7 @@ void HandFlow::ClearSeatHands() {
     seat.sum = 0;
   }
   s_.states.dispatch.playerInfoCount = 0;
-  s_.states.turn.HandOff();
+  s_.states.turn.HandOff(session::HandEnd::kSeatsCleared);
   s_.economy.HideJadeTask();
   table_.pressedButton = -1;
 }

@@ -141,7 +141,7 @@ void ResultDisplay::ReadyNextHand() {
   bar.ClearSysmsg(0);
   bar.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
   table_.AnNiuUsed[2] = false;
-  s_.states.turn.HandOff();
+  s_.states.turn.HandOff(session::HandEnd::kResultEnd);
   table_.readyPressed = false;
   st.cd.readyDone = false;
   bar.ClearSysmsg(1);

@@ -31,14 +31,22 @@ constexpr int kMaxPlayCards = 10;  // a play holds 1 to 10 cards
 constexpr int kRealOrderSize = 20;
 
 struct State {
-  // The hand and the own turn; hand::Turn writes these and the turn clock's flags (session
-  // cd.turnCountdownOn, cd.ownCountdown), everybody reads them.
-  // handDealt: from the accepted deal to the new-hand reset or the result's end. InGame: from
-  // the deal's end to the result, a forced exit or the reset. myTurn: the own seat may still
-  // send its one play or pass; ownTurn: besides, the turn has not been given up yet, so the play
-  // button follows the raised cards. Opening the turn sets both and the own clock; the play or
-  // pass action clears ownTurn and the clock, the queued record myTurn; the time-out clears
-  // myTurn and the clock; every play record clears ownTurn, the own seat's record myTurn too.
+  // The hand and the own turn; hand::Turn writes these, the turn clock's flags (session
+  // cd.turnCountdownOn, cd.ownCountdown), dispatch.HandStarted and economy.inHandForShop;
+  // everybody reads them. Turn also keeps the hand's phase, which the flags follow:
+  //   none     no hand: before the deal, after the result's end, leaving, a forced exit, a coin
+  //            shortage or a reset; InGame clear, handDealt clear once the new-hand reset ran
+  //   dealt    the accepted deal: handDealt set, HandStarted 1 (until the next login)
+  //   playing  the deal's end, or the first turn clock after the tribute: InGame set
+  //   tribute  its record: the flags as in playing
+  //   result   a result record: inHandForShop clear, InGame and handDealt set until its end
+  // inHandForShop (the economy holds purchases) is set by every deal record, taken or not, and
+  // cleared by the result, a coin shortage, the table's start after the time limit or a reset.
+  // myTurn: the own seat may still send its one play or pass; ownTurn: besides, the turn has
+  // not been given up yet, so the play button follows the raised cards. Opening the turn sets
+  // both and the own clock; the play or pass action clears ownTurn and the clock, the queued
+  // record myTurn; the time-out clears myTurn and the clock; every play record clears ownTurn,
+  // the own seat's record myTurn too.
   bool InGame = false;
   bool handDealt = false;
   bool handReceived = false;  // the own cards of this deal are in; the sort buttons need it

@@ -2,6 +2,7 @@
 
 namespace hand {
 
+using session::HandEnd;
 using session::TurnEnd;
 
 void Turn::Open() {
@@ -9,11 +10,13 @@ void Turn::Open() {
   cd_.turnCountdownOn = true;
   hand_.ownTurn = true;
   hand_.myTurn = true;
+  if (phase_ == HandPhase::kTribute) phase_ = HandPhase::kPlaying;
 }
 
 void Turn::Watch() {
   cd_.ownCountdown = false;
   cd_.turnCountdownOn = true;
+  if (phase_ == HandPhase::kTribute) phase_ = HandPhase::kPlaying;
 }
 
 void Turn::End(TurnEnd reason) {
@@ -48,5 +51,52 @@ void Turn::End(TurnEnd reason) {
 void Turn::PlayQueued() { hand_.myTurn = false; }
 
 void Turn::StopClock() { cd_.turnCountdownOn = false; }
+
+bool Turn::Live() const {
+  return phase_ == HandPhase::kDealt || phase_ == HandPhase::kTribute ||
+         phase_ == HandPhase::kPlaying;
+}
+
+void Turn::DealArrived() { inHandForShop_ = true; }
+
+void Turn::DealAccepted() {
+  hand_.handDealt = true;
+  handStarted_ = 1;
+  phase_ = HandPhase::kDealt;
+}
+
+void Turn::HandOn() {
+  hand_.InGame = true;
+  if (phase_ != HandPhase::kTribute) phase_ = HandPhase::kPlaying;
+}
+
+void Turn::TributeOn() {
+  if (phase_ == HandPhase::kDealt || phase_ == HandPhase::kPlaying) phase_ = HandPhase::kTribute;
+}
+
+void Turn::HandResult() {
+  inHandForShop_ = false;
+  if (Live()) phase_ = HandPhase::kResult;
+}
+
+void Turn::HandOff(HandEnd reason) {
+  hand_.InGame = false;
+  if (reason == HandEnd::kCoinsShort) inHandForShop_ = false;
+  phase_ = HandPhase::kNone;
+}
+
+void Turn::DealCleared() {
+  hand_.handDealt = false;
+  phase_ = HandPhase::kNone;
+}
+
+void Turn::TimeLimitEnded() { inHandForShop_ = false; }
+
+void Turn::NewLogin() { handStarted_ = 0; }
+
+void Turn::ResetHand() {
+  inHandForShop_ = false;
+  phase_ = HandPhase::kNone;
+}
 
 }  // namespace hand

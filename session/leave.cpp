@@ -24,10 +24,10 @@ void ClearDetail(dispatch::PlayerDetail& detail) {
   detail = std::move(cleared);
 }
 
-void ClearDeferredPurchase(economy::State& economy) {
-  economy.inHandForShop = false;
-  economy.smokeOrderPending = false;
-  economy.g_buy_smoke_num = 0;
+void ClearDeferredPurchase(States& n) {
+  n.turn.ResetHand();
+  n.economy.smokeOrderPending = false;
+  n.economy.g_buy_smoke_num = 0;
 }
 
 void Leaving::StopLoop() {
@@ -63,7 +63,7 @@ void Leaving::LeaveTable() {
 }
 
 void Leaving::ResetGameClient() {
-  n_.turn.HandOff();
+  n_.turn.HandOff(HandEnd::kLeaving);
   n_.table.AnNiuUsed[2] = true;
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
@@ -106,7 +106,7 @@ void Leaving::ResetGameClient() {
   n_.dispatch.SeatedCount = 0;
   n_.table.showStartButton = true;
   n_.socialCalls.UnloadSpeechBubbles();
-  ClearDeferredPurchase(n_.economy);
+  ClearDeferredPurchase(n_);
   n_.tournamentCalls.HideTournamentControls();
   n_.economyCalls.InitPrizeChip();
   n_.economyCalls.InitJadeTask();

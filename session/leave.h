@@ -33,8 +33,8 @@ class Leaving {
 // start-up keeps in watch mode.
 void ClearDetail(dispatch::PlayerDetail& detail);
 
-// Drops the deferred cigarette purchase.
-void ClearDeferredPurchase(economy::State& economy);
+// Drops the deferred cigarette purchase; the hand's owner stops holding purchases.
+void ClearDeferredPurchase(States& n);
 
 // Automatic play off: its overlay hidden, the flag cleared.
 void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table);

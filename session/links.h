@@ -41,6 +41,8 @@ class Hooks {
   virtual void MinimizeMainWindow() {}
   // Ends the program at once; the caller returns without further work.
   virtual void EndProgram() {}
+  // The hall window back, then the program ended (unless restoring it already ended it).
+  virtual void RestoreHallAndEnd() {}
   // A message box with an OK button.
   virtual void ShowMessage(const std::string& text) { (void)text; }
   // Clears the first system message line and writes text into it.

@@ -18,8 +18,7 @@ void Transport::StoreReceived(std::span<const uint8_t> bytes) {
   for (uint8_t b : bytes) {
     if (!st_.RecvRing.PutByte(b)) {
       // The ring would read as empty: nothing received can be trusted any more.
-      hall_.RestoreHallWindow();
-      hooks_.EndProgram();
+      hooks_.RestoreHallAndEnd();
       return;
     }
   }

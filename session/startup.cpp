@@ -76,11 +76,11 @@ bool Flow::Load(std::string_view commandLine) {
   st.cd.readyDone = false;
   n.social.blinkCount = 0;
   n.dispatch.SeatedCount = 0;
-  n.dispatch.HandStarted = 0;
+  n.turn.NewLogin();
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
   n.hand.passedA = false;  // the layout's to clear; the flag lives with the result display
-  ClearDeferredPurchase(n.economy);
+  ClearDeferredPurchase(n);
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();
   n.tournament.G_MatchType = 0;

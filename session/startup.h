@@ -104,8 +104,7 @@ class Flow : public Hooks {
 
   // A login that never got accepted: tell the player and the hall, and wait behind the hall.
   void FailConnection();
-  // The hall window back, then the program ended (unless restoring it already ended it).
-  void RestoreHallAndEnd();
+  void RestoreHallAndEnd() override;
 
   // Shows the connection-lost dialog with a text (the exit dialogs set it).
   std::function<void(const std::string&)> showOtherExit;

@@ -1,7 +1,7 @@
 #pragma once
 // The own turn and the hand as the session and the table reach their owner (hand::Turn). Only
-// the owner writes hand.myTurn, hand.ownTurn, cd.turnCountdownOn, cd.ownCountdown, hand.InGame
-// and hand.handDealt.
+// the owner writes hand.myTurn, hand.ownTurn, cd.turnCountdownOn, cd.ownCountdown, hand.InGame,
+// hand.handDealt, dispatch.HandStarted and economy.inHandForShop.
 
 namespace session {
 
@@ -15,6 +15,18 @@ enum class TurnEnd {
   kNoHand,         // a click with no hand on: myTurn cleared
   kNoHandTimeOut,  // the own clock ran out with no hand on: myTurn and the own clock cleared
   kReset,          // start-up: clock off, myTurn cleared
+};
+
+// Why the hand goes off: InGame cleared, the hand's phase none.
+enum class HandEnd {
+  kResultEnd,       // the result shown: the next hand waits for the continue button
+  kSeatsCleared,    // the seats' hands emptied
+  kLeaving,         // a deal that came in while leaving the table, or the client reset
+  kPlayerLeft,      // a player left the table
+  kSessionEnd,      // the session at the table ends
+  kLinkLost,        // reconnecting gave up
+  kCoinsShort,      // a coin shortage; besides, purchases no longer wait for the result
+  kSeatOutOfCoins,  // each seat a coin shortage names
 };
 
 class TurnCalls {
@@ -31,12 +43,18 @@ class TurnCalls {
   virtual bool MayAct() const = 0;  // myTurn
   virtual bool IsOpen() const = 0;  // ownTurn and myTurn
 
-  // The hand: dealt (a second deal is ignored), on (plays may go out), off (the result, leaving,
-  // a forced exit, the reset), the deal forgotten (the new-hand reset, the result's end).
-  virtual void DealAccepted() = 0;  // handDealt set
-  virtual void HandOn() = 0;        // InGame set
-  virtual void HandOff() = 0;       // InGame cleared
-  virtual void DealCleared() = 0;   // handDealt cleared
+  // The hand's course, in the order the records bring it.
+  virtual void DealArrived() = 0;   // any deal record: purchases wait for the result
+  virtual void DealAccepted() = 0;  // handDealt set (a second deal is ignored), HandStarted 1
+  virtual void HandOn() = 0;        // InGame set: plays may go out
+  virtual void TributeOn() = 0;     // the tribute phase record
+  virtual void HandResult() = 0;    // each result record: purchases no longer wait
+  virtual void HandOff(HandEnd reason) = 0;  // InGame cleared
+  virtual void DealCleared() = 0;  // handDealt cleared: the new-hand reset, the result's end
+  // The table's start once the time limit ran: purchases no longer wait.
+  virtual void TimeLimitEnded() = 0;
+  virtual void NewLogin() = 0;   // start-up, the login reply: HandStarted 0
+  virtual void ResetHand() = 0;  // start-up, the client reset: purchases no longer wait
 };
 
 }  // namespace session

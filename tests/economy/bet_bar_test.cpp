@@ -229,7 +229,7 @@ TEST_F(BetBar, BuyingOutsideAHandSendsAtOnce) {
 TEST_F(BetBar, AnOrderDuringAHandGoesOutOnceWithTheResult) {
   Reset(100, "3");
   client.dispatch.Detail[0].gold = 1e6;
-  eco().OnDeal();
+  Deal();
   Click(bar().Img_buy_bt);
   bar().Txt_buy_num.SetText("100");
   Click(bar().Img_buy_buy_bt);
@@ -242,14 +242,14 @@ TEST_F(BetBar, AnOrderDuringAHandGoesOutOnceWithTheResult) {
             "您提交购买300根香烟的订单，游戏结束时交易生效！");
   // Four result records: the first sends the whole order; the saved bet (1) goes out as the
   // box changes from 3.
-  for (int k = 0; k < 4; ++k) eco().OnHandResult();
+  for (int k = 0; k < 4; ++k) HandResult();
   EXPECT_EQ(Sent(), (std::vector<Record>{Chip(kChipBuy, 300), Chip(kChipBet, 1)}));
   EXPECT_FALSE(st().smokeOrderPending || st().inHandForShop);
   EXPECT_EQ(st().g_buy_smoke_num, 0);
 
   // With the limit reached the box shows 0 and buying adds nothing.
   client.dispatch.Detail[0].gold = 300 * 200;
-  eco().OnDeal();
+  Deal();
   bar().Txt_buy_num.SetText("300");
   Click(bar().Img_buy_buy_bt);
   bar().Txt_buy_num.SetText("5");

@@ -54,6 +54,7 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[1].List(0), "您赢得100000金币");
 
   // A hand: two purchases go into one order, which waits for the result.
+  client.turn.DealArrived();  // the dispatcher's deal: the hand's owner, then the economy
   eco().OnDeal();
   eco().bar.Img_buy_bt.Click();
   eco().bar.Txt_buy_num.SetText("100");
@@ -62,7 +63,10 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   eco().bar.Img_buy_buy_bt.Click();
   for (int k = 0; k < 20; ++k) Step();
   EXPECT_EQ(CountReceived(93), 1) << "nothing bought before the result";
-  for (int k = 0; k < 4; ++k) eco().OnHandResult();  // the hand's four result records
+  for (int k = 0; k < 4; ++k) {  // the hand's four result records
+    client.turn.HandResult();
+    eco().OnHandResult();
+  }
 
   const int bot2 = SeatOf("bot2");
   ASSERT_GT(bot2, 0);

@@ -85,6 +85,16 @@ class EconomyFixture : public ::testing::Test {
   economy::BetBarControls& bar() { return eco().bar; }
   economy::State& st() { return client.economy; }
 
+  // The hand's deal and result as the dispatcher takes them: the hand's owner, then the economy.
+  void Deal() {
+    client.turn.DealArrived();
+    eco().OnDeal();
+  }
+  void HandResult() {
+    client.turn.HandResult();
+    eco().OnHandResult();
+  }
+
   // A record from the server, through the decoder.
   void Deliver(const session::Record& r) { tournament::MatchMsgDecode(r, *client.matchRoutes); }
   // Sets the cigarettes owned without a record.

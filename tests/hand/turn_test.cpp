@@ -1,5 +1,5 @@
-// The own turn's owner: each event from each phase of the turn, the flags it leaves and what a
-// click or a record that waited learns from it.
+// The own turn's and the hand's owner: each event from each phase of the turn and of the hand,
+// the flags it leaves and what a click or a record that waited learns from it.
 #include "hand/turn.h"
 
 #include <gtest/gtest.h>
@@ -88,12 +88,160 @@ TEST(Turn, EachEventFromEachPhase) {
     hand.ownTurn = c.before.own;
     cd.turnCountdownOn = c.before.clock;
     cd.ownCountdown = c.before.ownClock;
-    Turn turn(hand, cd);
+    int16_t handStarted = 0;
+    bool inHandForShop = false;
+    Turn turn(hand, cd, handStarted, inHandForShop);
     c.event(turn);
     const Flags after{hand.myTurn, hand.ownTurn, cd.turnCountdownOn, cd.ownCountdown};
     EXPECT_EQ(after, c.after) << Show(after);
     EXPECT_EQ(turn.MayAct(), c.mayAct);
     EXPECT_EQ(turn.IsOpen(), c.isOpen);
+  }
+}
+
+// The hand's four flags: InGame, handDealt, HandStarted, inHandForShop.
+struct HandFlags {
+  bool inGame, dealt;
+  int16_t started;
+  bool shop;
+  bool operator==(const HandFlags&) const = default;
+};
+
+std::string Show(const HandFlags& f) {
+  return "inGame=" + std::to_string(f.inGame) + " dealt=" + std::to_string(f.dealt) +
+         " started=" + std::to_string(f.started) + " shop=" + std::to_string(f.shop);
+}
+
+using P = HandPhase;
+using session::HandEnd;
+
+// Each phase as the records bring a fresh login's hand there.
+void Reach(Turn& t, HandPhase p) {
+  if (p == P::kNone) return;
+  t.DealArrived();
+  t.DealAccepted();
+  if (p == P::kDealt) return;
+  t.HandOn();
+  if (p == P::kTribute) t.TributeOn();
+  if (p == P::kResult) t.HandResult();
+}
+
+// The hand's events, as the handlers tell the owner.
+void DealArrived(Turn& t) { t.DealArrived(); }
+void DealAccepted(Turn& t) { t.DealAccepted(); }
+void HandOn(Turn& t) { t.HandOn(); }
+void TributeOn(Turn& t) { t.TributeOn(); }
+void HandResult(Turn& t) { t.HandResult(); }
+void DealCleared(Turn& t) { t.DealCleared(); }
+void TimeLimitEnded(Turn& t) { t.TimeLimitEnded(); }
+void NewLogin(Turn& t) { t.NewLogin(); }
+void ResetHand(Turn& t) { t.ResetHand(); }
+template <session::HandEnd reason>
+void Off(Turn& t) {
+  t.HandOff(reason);
+}
+// The deal of the next hand: its new-hand reset clears the deal before it is taken.
+void NextDeal(Turn& t) {
+  t.DealArrived();
+  t.DealCleared();
+  t.DealAccepted();
+}
+void ResultEnd(Turn& t) {
+  t.HandOff(HandEnd::kResultEnd);
+  t.DealCleared();
+}
+void ClientReset(Turn& t) {
+  t.HandOff(HandEnd::kLeaving);
+  t.DealCleared();
+  t.ResetHand();
+}
+void StartUp(Turn& t) {
+  t.End(TurnEnd::kReset);
+  t.NewLogin();
+  t.ResetHand();
+}
+
+struct HandCase {
+  const char* name;
+  HandPhase before;
+  void (*event)(Turn&);
+  HandPhase after;
+  HandFlags flags;
+};
+
+constexpr HandFlags kFresh{false, false, 0, false};      // nothing since the login
+constexpr HandFlags kTaken{false, true, 1, true};        // dealt, not on (yet or any more)
+constexpr HandFlags kOn{true, true, 1, true};            // dealt and on: tribute and playing
+constexpr HandFlags kFreed{true, true, 1, false};        // on, purchases free: the result
+constexpr HandFlags kTakenFreed{false, true, 1, false};  // dealt, not on, purchases free
+
+const HandCase kHandCases[] = {
+    // The hand's course.
+    {"a deal record holds purchases", P::kNone, DealArrived, P::kNone, {false, false, 0, true}},
+    {"the deal accepted", P::kNone, DealAccepted, P::kDealt, kTakenFreed},
+    {"a second deal only holds purchases", P::kPlaying, DealArrived, P::kPlaying, kOn},
+    {"the deal's end: the hand on", P::kDealt, HandOn, P::kPlaying, kOn},
+    {"the tribute record", P::kPlaying, TributeOn, P::kTribute, kOn},
+    {"a tribute record before the deal's end", P::kDealt, TributeOn, P::kTribute, kTaken},
+    {"the deal's end after an early tribute record", P::kTribute, HandOn, P::kTribute, kOn},
+    {"a tribute record with no hand", P::kNone, TributeOn, P::kNone, kFresh},
+    {"the own turn opened ends the tribute", P::kTribute, Open, P::kPlaying, kOn},
+    {"another seat's clock ends the tribute", P::kTribute, Watch, P::kPlaying, kOn},
+    {"a result record frees purchases", P::kPlaying, HandResult, P::kResult, kFreed},
+    {"a result record during the tribute", P::kTribute, HandResult, P::kResult, kFreed},
+    {"the further result records", P::kResult, HandResult, P::kResult, kFreed},
+    {"a result record after the result's end", P::kNone, HandResult, P::kNone, kFresh},
+    {"the result's end", P::kResult, ResultEnd, P::kNone, {false, false, 1, false}},
+    {"the next deal after the result", P::kResult, NextDeal, P::kDealt, {true, true, 1, true}},
+    {"the table's start after the time limit", P::kDealt, TimeLimitEnded, P::kDealt, kTakenFreed},
+    // The turn's events leave the hand as it is.
+    {"the own turn opened", P::kPlaying, Open, P::kPlaying, kOn},
+    {"the own turn opened in the result", P::kResult, Open, P::kResult, kFreed},
+    {"the own turn opened with no hand", P::kNone, Open, P::kNone, kFresh},
+    {"another seat's clock", P::kPlaying, Watch, P::kPlaying, kOn},
+    {"play", P::kPlaying, Play, P::kPlaying, kOn},
+    {"pass", P::kPlaying, Pass, P::kPlaying, kOn},
+    {"the queued play", P::kPlaying, Queued, P::kPlaying, kOn},
+    {"time-out", P::kPlaying, TimeOut, P::kPlaying, kOn},
+    {"the server played for the player", P::kPlaying, ServerPlayed, P::kPlaying, kOn},
+    {"another seat's record arrives in a wait", P::kPlaying, SeatPlayed, P::kPlaying, kOn},
+    {"a record arrives in a wait of the tribute", P::kTribute, SeatPlayed, P::kTribute, kOn},
+    {"a click with no hand on", P::kDealt, NoHandClick, P::kDealt, kTaken},
+    {"the own clock runs out with no hand on", P::kDealt, NoHandTimeOut, P::kDealt, kTaken},
+    {"the clock stopped", P::kResult, StopClock, P::kResult, kFreed},
+    // Each way the hand goes off, and each reset.
+    {"off: seats cleared", P::kPlaying, Off<HandEnd::kSeatsCleared>, P::kNone, kTaken},
+    {"off: a deal while leaving", P::kDealt, Off<HandEnd::kLeaving>, P::kNone, kTaken},
+    {"off: a player left", P::kTribute, Off<HandEnd::kPlayerLeft>, P::kNone, kTaken},
+    {"off: the session at the table ends", P::kPlaying, Off<HandEnd::kSessionEnd>, P::kNone,
+     kTaken},
+    {"off: reconnecting gave up", P::kPlaying, Off<HandEnd::kLinkLost>, P::kNone, kTaken},
+    {"off: a coin shortage frees purchases", P::kPlaying, Off<HandEnd::kCoinsShort>, P::kNone,
+     kTakenFreed},
+    {"off: a seat out of coins", P::kPlaying, Off<HandEnd::kSeatOutOfCoins>, P::kNone, kTaken},
+    {"off: the result shown", P::kResult, Off<HandEnd::kResultEnd>, P::kNone, kTakenFreed},
+    {"the new-hand reset", P::kPlaying, DealCleared, P::kNone, {true, false, 1, true}},
+    {"the client reset", P::kPlaying, ClientReset, P::kNone, {false, false, 1, false}},
+    {"the reset's purchase step", P::kDealt, ResetHand, P::kNone, kTakenFreed},
+    {"a new login", P::kPlaying, NewLogin, P::kPlaying, {true, true, 0, true}},
+    {"start-up", P::kNone, StartUp, P::kNone, kFresh},
+    {"start-up over a hand", P::kPlaying, StartUp, P::kNone, {true, true, 0, false}},
+};
+
+TEST(Turn, EachHandEventFromEachPhase) {
+  for (const HandCase& c : kHandCases) {
+    SCOPED_TRACE(c.name);
+    State hand;
+    session::CountdownState cd;
+    int16_t handStarted = 0;
+    bool inHandForShop = false;
+    Turn turn(hand, cd, handStarted, inHandForShop);
+    Reach(turn, c.before);
+    ASSERT_EQ(turn.Phase(), c.before);
+    c.event(turn);
+    const HandFlags after{hand.InGame, hand.handDealt, handStarted, inHandForShop};
+    EXPECT_EQ(turn.Phase(), c.after);
+    EXPECT_EQ(after, c.flags) << Show(after);
   }
 }
 

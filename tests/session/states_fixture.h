@@ -8,7 +8,8 @@ namespace session::testing {
 struct OtherStates {
   // The turn's clock flags go to cd, or to a spare set when the test has no session state.
   OtherStates() : OtherStates(spareCountdowns) {}
-  explicit OtherStates(CountdownState& cd) : turn(hand, cd) {}
+  explicit OtherStates(CountdownState& cd)
+      : turn(hand, cd, dispatch.HandStarted, economy.inHandForShop) {}
   OtherStates(const OtherStates&) = delete;
 
   CountdownState spareCountdowns;

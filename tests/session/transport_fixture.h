@@ -67,6 +67,10 @@ class RecordingHooks : public Hooks {
   void LoadReconnect() override { log_.push_back("reconnect"); }
   void MinimizeMainWindow() override { log_.push_back("minimize"); }
   void EndProgram() override { log_.push_back("end"); }
+  void RestoreHallAndEnd() override {
+    log_.push_back("restore hall");
+    EndProgram();
+  }
   void ShowMessage(const std::string& text) override {
     messages.push_back(text);
     log_.push_back("message " + text);

@@ -176,7 +176,6 @@ void OnPlayed(Context& c, const Record& m) {
   cd.watchCardsOn = false;
   table.dragDisabled = false;
   cd.countdownShown = false;
-  c.n.social.waringSoundOff[0] = 0;
   c.n.tableCalls.HideTurnClock();
   for (int i = 0; i < 8; ++i) f.imggpai[i].SetVisible(false);
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);

@@ -12,17 +12,24 @@ set(edges
   "platform:"
   "cards:"
   "uikit: platform"
-  "session: platform uikit"  # uikit: the exit dialogs' pictures, GBK text of records
-  "table: platform uikit cards session"  # session: the neighbours' calls, the exit dialogs
+  # uikit: the exit dialogs' pictures, the GBK text of records
+  "session: platform uikit"
+  # session: the neighbours' calls and the exit dialogs the table's handlers open
+  "table: platform uikit cards session"
   "hand: platform uikit cards session table"
-  "social: platform uikit session table hand"  # hand: social plays the sounds the hand asks for
-  # hand: the economy shows the hand's score board after its own displays after a hand
-  "economy: platform uikit session table hand social"  # social: the ticker, the plug-in's calls
-  "tournament: platform uikit session table social economy"  # economy: goods, prize records
+  # table: the chat bar, bubbles and phrase window sit on the table window; hand: social plays
+  # the sounds the hand flow asks for (hand/sound_calls.h)
+  "social: platform uikit session table hand"
+  # hand: the score board the economy shows after its own displays of a hand; social: the
+  # ticker, and the plug-in bridge answers the chat's calls of the plug-in
+  "economy: platform uikit session table hand social"
+  # social: the ticker; economy: the goods catalogue, the economy's records its decoder passes on
+  "tournament: platform uikit session table social economy"
   "dispatch: platform uikit cards session table hand social economy tournament"
   "app: platform uikit session table hand social economy tournament dispatch"
   "plugin:"
-  # The test server's game: record readers and writers, rules, the chat record and phrases.
+  # The test server's game and the sound generator: record readers and writers, the tribute
+  # rule, the chat record, the phrases and voices.
   "tools: platform uikit cards session hand social dispatch")
 
 cmake_minimum_required(VERSION 3.25)

@@ -1,30 +1,44 @@
 # Checks every library folder's #includes against the allowed edges below:
 #   cmake -DROOT=<source folder> -P cmake/layering.cmake
-# A folder may include itself, the folders listed for it, and the bottom layer, which anyone may
-# include: every */state.h, session/record.h and cards/card_code.h. Tests and benchmarks are not
-# checked. Fails with one line per forbidden include.
+# A folder may include itself, the folders listed for it, and the bottom layer (bottom_layer.cmake),
+# which anyone may include. Besides, a state.h of the bottom layer includes of the project only
+# cards/ headers, session/record.h and those headers of its own folder that are in the bottom
+# layer; and table/controls.h, the table window's controls, is table/'s own. Tests and
+# benchmarks are not checked. Fails with one line per forbidden include.
 
-# The allowed edges, in link order: each folder and the folders it may include.
+# The allowed edges: each folder and the folders it includes. The build holds to them too: a
+# folder's headers are found only by targets that link one of its targets.
 set(edges
   "platform:"
   "cards:"
   "uikit: platform"
-  "session: platform uikit cards"
+  # uikit: the exit dialogs' pictures, the GBK text of records
+  "session: platform uikit"
+  # session: the neighbours' calls and the exit dialogs the table's handlers open
   "table: platform uikit cards session"
   "hand: platform uikit cards session table"
-  "social: platform uikit cards session table hand"
-  "economy: platform uikit cards session table hand social"
-  "tournament: platform uikit cards session table hand social economy"
+  # table: the chat bar, bubbles and phrase window sit on the table window; hand: social plays
+  # the sounds the hand flow asks for (hand/sound_calls.h)
+  "social: platform uikit session table hand"
+  # hand: the score board the economy shows after its own displays of a hand; social: the
+  # ticker, and the plug-in bridge answers the chat's calls of the plug-in
+  "economy: platform uikit session table hand social"
+  # social: the ticker; economy: the goods catalogue, the economy's records its decoder passes on
+  "tournament: platform uikit session table social economy"
   "dispatch: platform uikit cards session table hand social economy tournament"
-  "app: platform uikit cards session table hand social economy tournament dispatch"
-  "plugin: economy"
-  "tools: platform uikit cards session hand social economy tournament dispatch")
+  "app: platform uikit session table hand social economy tournament dispatch"
+  "plugin:"
+  # The test server's game and the sound generator: record readers and writers, the tribute
+  # rule, the chat record, the phrases and voices.
+  "tools: platform uikit cards session hand social dispatch")
 
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source folder> -P layering.cmake")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/bottom_layer.cmake)
+luodui_bottom_layer(${ROOT} bottom)
 
 set(folders "")
 foreach(edge IN LISTS edges)
@@ -42,6 +56,11 @@ foreach(folder IN LISTS folders)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR checked "${checked} + 1")
+    file(RELATIVE_PATH where "${ROOT}" "${source}")
+    set(bottom_state FALSE)
+    if(where MATCHES "^[a-z_]+/state\\.h$" AND where IN_LIST bottom)
+      set(bottom_state TRUE)
+    endif()
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS includes)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
@@ -52,12 +71,14 @@ foreach(folder IN LISTS folders)
       if(NOT target IN_LIST folders)
         continue()  # not one of the project's folders (tests, generated files)
       endif()
-      if(header MATCHES "^[a-z_]+/state\\.h$" OR header STREQUAL "session/record.h"
-         OR header STREQUAL "cards/card_code.h")
-        continue()
-      endif()
-      if(NOT target IN_LIST allowed_${folder})
-        file(RELATIVE_PATH where "${ROOT}" "${source}")
+      if(bottom_state)
+        if(NOT (target STREQUAL "cards" OR header STREQUAL "session/record.h"
+                OR (target STREQUAL folder AND header IN_LIST bottom)))
+          string(APPEND forbidden "  ${where}: a state.h may not include ${header}\n")
+        endif()
+      elseif(header STREQUAL "table/controls.h" AND NOT folder STREQUAL "table")
+        string(APPEND forbidden "  ${where}: only table may include ${header}\n")
+      elseif(NOT header IN_LIST bottom AND NOT target IN_LIST allowed_${folder})
         string(APPEND forbidden "  ${where}: ${folder} may not include ${header}\n")
       endif()
     endforeach()

@@ -2,6 +2,45 @@ find_package(GTest REQUIRED)
 
 add_custom_target(asan_tests)
 
+# Include roots. Sources include the project's headers as "folder/file.h"; each folder's headers
+# are found only through a staging directory in the build tree that holds one link to the folder,
+# and only targets of that folder carry it, so a target finds a folder's headers only when it
+# links one of its targets. The bottom layer's headers are linked one by one into a staging
+# directory of their own that every target carries.
+include(${CMAKE_CURRENT_LIST_DIR}/bottom_layer.cmake)
+set(bottom_root ${CMAKE_BINARY_DIR}/include/bottom)
+file(REMOVE_RECURSE ${bottom_root})
+luodui_bottom_layer(${CMAKE_SOURCE_DIR} bottom_headers)
+foreach(header IN LISTS bottom_headers)
+  get_filename_component(folder ${header} DIRECTORY)
+  file(MAKE_DIRECTORY ${bottom_root}/${folder})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${bottom_root}/${header} SYMBOLIC)
+endforeach()
+add_library(luodui_bottom INTERFACE)
+target_include_directories(luodui_bottom INTERFACE ${bottom_root})
+
+# luodui_headers(target...): the targets and whatever links them find the headers of the folder
+# below the source root that the calling CMakeLists.txt lies in (tools/server: "tools/...").
+function(luodui_headers)
+  file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REGEX REPLACE "/.*" "" folder "${here}")
+  set(root ${CMAKE_BINARY_DIR}/include/${folder})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  foreach(target IN LISTS ARGN)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      target_include_directories(${target} INTERFACE ${root})
+      target_link_libraries(${target} INTERFACE luodui_bottom)
+    else()
+      target_include_directories(${target} PUBLIC ${root})
+      target_link_libraries(${target} PUBLIC luodui_bottom)
+    endif()
+  endforeach()
+endfunction()
+
 # The local hall folder (the goods catalogue and pictures) for a test or benchmark that starts
 # the client.
 function(luodui_use_hall name)
@@ -17,6 +56,7 @@ endfunction()
 function(luodui_test name)
   cmake_parse_arguments(T "QT;HALL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  luodui_headers(${name})
   if(T_HALL)
     luodui_use_hall(${name})
   endif()
@@ -41,8 +81,10 @@ endfunction()
 function(luodui_bench name)
   cmake_parse_arguments(B "HALL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
+  luodui_headers(${name})
   if(B_HALL)
     luodui_use_hall(${name})
   endif()
-  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${B_LIBS} test_fixtures benchmark::benchmark
+    benchmark::benchmark_main)
 endfunction()

@@ -1,8 +1,7 @@
 #pragma once
 // What the handlers call of the subsystems and windows outside the table window: the props
 // plug-in, chat, the web panels with the seat-shuffle screen, the economy's steps of a hand. One
-// narrow interface each; the client binds them to their owners, or to the stand-ins in app/
-// while the owner is not built.
+// narrow interface each; the client binds them to their owners.
 #include <cstdint>
 #include <string>
 

@@ -143,7 +143,6 @@ void OnPlayed(Context& c, const Record& m) {
   cd.watchCardsOn = false;
   table.dragDisabled = false;
   cd.countdownShown = false;
-  c.n.social.waringSoundOff[0] = 0;
   table::TurnClock(c.form).Hide();
   table::TributeDisplay(f).HideCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);

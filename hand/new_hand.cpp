@@ -137,7 +137,6 @@ void HandFlow::ResetTableForNewHand() {
 
   table_.pendingCardIdx = -1;
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
-  social.waringSoundOff = {};
   hand_.fourJokersPlayed = false;
   s_.session.KeepPayload = false;
   social.lastHoverDialect = -1;

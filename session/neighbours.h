@@ -2,7 +2,7 @@
 // What start-up, the hall link, leaving, reconnection, the countdowns and the display steps use
 // of the other subsystems: their states, which the session reads and writes directly, and the
 // calls it makes of them, one narrow interface per subsystem. The client binds each interface
-// to its owner (or, while the owner is not built, to the stand-ins in app/).
+// to its owner.
 #include <array>
 #include <cstdint>
 #include <string>

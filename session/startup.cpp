@@ -85,7 +85,6 @@ bool Flow::Load(std::string_view commandLine) {
   n.economyCalls.InitPrizeChip();
   n.tournament.G_MatchType = 0;
   st.LoggedIn = false;
-  st.handSeatNames.fill("");
   n.tableCalls.TakeDownShuffleScreen();
   n.tableCalls.SetShuffleCaptions(kShuffleCaptions);
   n.hand.handNo = 0;

@@ -105,7 +105,6 @@ struct State {
 
   // The hand result waits for the main loop's end-of-hand step; the dispatcher sets it.
   bool handEndShowOn = false;
-  std::array<std::string, 4> handSeatNames;  // emptied at start-up
 
   CountdownState cd;
   ReconnectState rc;

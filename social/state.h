@@ -22,9 +22,6 @@ struct State {
 
   // The dialect label that last showed its tip, -1 none; the new-hand reset clears it.
   int16_t lastHoverDialect = -1;
-  // Element 0 clear: turning the sound on again restarts a shown few-cards warning's sound. The
-  // new-hand reset clears both, every play record element 0.
-  std::array<int16_t, 2> waringSoundOff{};
 
   bool chatAllowed = true;  // the chat send-rate timer clears and sets it
   bool tableBlue = false;   // the settings window; start-up clears it

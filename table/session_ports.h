@@ -1,6 +1,5 @@
 #pragma once
-// The table window's calls that the session layer makes, on MainForm. The calls of the parts of
-// the window not built yet are left to the stand-ins in app/.
+// The table window's calls that the session layer makes, on MainForm.
 #include <QSize>
 #include <functional>
 

@@ -2,7 +2,7 @@
 // What the table window's own handlers (the surface, the keys, the button row) work on: the
 // window, the session layer and its neighbours, the exit dialogs, and three small interfaces of
 // their own for what lies above the table (other subsystems' windows, the economy's panels, the
-// props plug-in). The client binds them, to stand-ins in app/ where the owner is not built.
+// props plug-in). The client binds them.
 #include <cstdint>
 
 #include "platform/forms.h"
@@ -28,7 +28,8 @@ class SideWindows {
  public:
   virtual ~SideWindows() = default;
   // The window, loaded first when load is set; nullptr when it is not loaded (load clear) or
-  // not built. Hiding a window that is not loaded changes nothing.
+  // the client has none (the dialect chooser). Hiding a window that is not loaded changes
+  // nothing.
   virtual platform::Form* Window(SideWindow which, bool load) = 0;
   // The chat log made topmost at its place over the table and shown.
   virtual void ShowChatLog() = 0;
@@ -82,11 +83,6 @@ struct TableServices {
 // Hides a window of another subsystem when it is loaded.
 inline void HideSideWindow(SideWindows& windows, SideWindow which) {
   if (platform::Form* w = windows.Window(which, false)) w->Hide();
-}
-
-inline bool SideWindowVisible(SideWindows& windows, SideWindow which) {
-  platform::Form* w = windows.Window(which, false);
-  return w && w->Visible();
 }
 
 }  // namespace table

@@ -47,6 +47,5 @@ void Tournament::ListNextPage() { tournament::ListNextPage(ctx_); }
 void Tournament::ListPreviousPage() { tournament::ListPreviousPage(ctx_); }
 void Tournament::SortNextPage() { tournament::SortNextPage(ctx_); }
 void Tournament::SortPreviousPage() { tournament::SortPreviousPage(ctx_); }
-void Tournament::SwitchOff() { MatchSwitchOff(ctx_); }
 
 }  // namespace tournament

@@ -48,8 +48,6 @@ class Tournament : public MatchHandlers {
   void SortNextPage();
   void SortPreviousPage();
 
-  // Turns the tournament off (the three flags, the download, the buttons).
-  void SwitchOff();
   // Whether a configuration download runs.
   bool Downloading() const { return ctx_.configTransfer != 0; }
 

@@ -1,0 +1,3 @@
+#pragma once
+// The table itself may include its controls.
+#include "table/controls.h"

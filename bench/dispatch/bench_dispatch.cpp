@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/client.h"
 #include "bench/bench_timing.h"
 #include "dispatch/records.h"
+#include "tests/support/test_client.h"
 
 namespace {
 
@@ -32,20 +32,9 @@ void BM_PlayerInfoIntoTheSeatPanels(benchmark::State& state) {
   bench::OffscreenApp("bench_dispatch");
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "bench_dispatch";
   std::filesystem::create_directories(folder);
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  platform::FakeHttp http;
-  app::ClientOptions o;
-  o.clock = &clock;
-  o.socket = &socket;
-  o.hallLink = &hall;
-  o.shell = &shell;
-  o.http = &http;
-  o.dataDir = folder.string();
-  app::Client client(o);
-  client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+  app::testing::ClientFakes fakes;
+  app::Client client(app::testing::OnFakes(fakes, {.dataDir = folder.string()}));
+  app::testing::OnTestScreen(client);
   // The local hall folder, with its goods catalogue.
   std::string line = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$1$" +
                      std::string(LUODUI_HALL_DIR) + "$";
@@ -55,7 +44,7 @@ void BM_PlayerInfoIntoTheSeatPanels(benchmark::State& state) {
     state.SkipWithError("the client did not start");
     return;
   }
-  clock.Advance(300);
+  fakes.clock.Advance(300);
   session::Record reply = dispatch::WriteLoginReply({15, 1, ""});
   client.dispatcher->JieMa_Ctrl(reply);
 

@@ -18,7 +18,8 @@
 #include "platform/web.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
-#include "tests/economy/scripted_plugin.h"
+#include "tests/support/scripted_plugin.h"
+#include "tests/support/test_client.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 
@@ -145,7 +146,7 @@ inline std::array<session::Record, 4> ResultsOf(uint64_t change, int32_t stake =
 }
 
 // A client in a fresh data folder of its own.
-class ClientOnFakes {
+class ClientOnFakes : public ClientFakes {
  public:
   // programFolder: where chat.ini is read, beside which the sound folders lie and under which
   // the props plug-in is: the scripted one's fake library, or `loader`'s. The web panels show
@@ -154,8 +155,11 @@ class ClientOnFakes {
                          const std::string& programFolder = kProgramFolder,
                          platform::LibraryLoader* loader = nullptr,
                          const platform::WebPageFactory& engine = {})
-      : client(Options(dataDir, programFolder, loader, engine)) {
-    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+      : client(OnFakes(*this, {.dataDir = dataDir,
+                               .programFolder = programFolder,
+                               .pluginLoader = loader,
+                               .webPages = engine})) {
+    OnTestScreen(client);
     plugin.layout = economy_test::UsableLayout();
     economy_test::InstallPlugin(pluginLoader, programFolder, &plugin);
   }
@@ -206,51 +210,11 @@ class ClientOnFakes {
   platform::FakeWebPage& ShufflePage() { return *webPages.at(1); }
 
   std::string adPageUrl = "http://ad.example/p";  // the advertisement SitDown's login names
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  platform::FakeHttp http;
-  platform::FakeSound sound;
-  std::vector<platform::FakeWebPage*> webPages;  // in the order the panels were made
-  // The props plug-in: it starts only with the hall's switch on (kPluginLine).
-  platform::FakeLibraryLoader pluginLoader;
+  // The props plug-in behind the fakes' loader: it starts only with the hall's switch on
+  // (kPluginLine).
   economy_test::ScriptedPlugin plugin;
   Client client;
-
- private:
-  ClientOptions Options(const std::string& dataDir, const std::string& programFolder,
-                        platform::LibraryLoader* loader, const platform::WebPageFactory& engine) {
-    ClientOptions o;
-    o.clock = &clock;
-    o.socket = &socket;
-    o.hallLink = &hall;
-    o.shell = &shell;
-    o.http = &http;
-    o.sound = &sound;
-    o.pluginLoader = loader ? loader : &pluginLoader;
-    o.dataDir = dataDir;
-    o.programFolder = programFolder;
-    o.webPages = [this](QWidget&) {
-      auto page = std::make_unique<platform::FakeWebPage>();
-      webPages.push_back(page.get());
-      return page;
-    };
-    if (engine) o.webPages = engine;
-    return o;
-  }
 };
-
-// A fresh, empty folder for this test's per-user data.
-inline std::string TestDataFolder() {
-  const char* base = std::getenv("LUODUI_TEST_TMP");
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path folder = std::filesystem::path(base ? base : "/tmp") /
-                                       (std::string(info->test_suite_name()) + "_" + info->name());
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder.string();
-}
 
 class WholeClient : public ::testing::Test, public ClientOnFakes {
  protected:

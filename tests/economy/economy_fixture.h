@@ -7,11 +7,11 @@
 
 #include <QCoreApplication>
 
-#include "app/client.h"
 #include "economy/betting.h"
 #include "economy/goods.h"
 #include "tests/economy/hall_folder.h"
 #include "tests/platform/forms_test_util.h"
+#include "tests/support/test_client.h"
 #include "uikit/file_bytes.h"
 #include "uikit/gbk.h"
 
@@ -56,9 +56,12 @@ inline session::Record Chip(uint8_t sub, int32_t value) {
 }
 
 // Public, so that the tests' tables of actions can drive it.
-class EconomyFixture : public ::testing::Test {
+class EconomyFixture : public ::testing::Test, public app::testing::ClientFakes {
  public:
-  explicit EconomyFixture(const std::string& hallFolder = HallFolder()) : client(Options()) {
+  explicit EconomyFixture(const std::string& hallFolder = HallFolder())
+      : client(app::testing::OnFakes(
+            *this, {.dataDir = ScratchFolder(
+                        ::testing::UnitTest::GetInstance()->current_test_info()->name())})) {
     app::ShowTable(client, 1280, 1024);
     QCoreApplication::processEvents();
     client.session.cmdLine.hallFolder = hallFolder;
@@ -69,18 +72,6 @@ class EconomyFixture : public ::testing::Test {
     client.cards.custom[0].name = "player1";
     client.dispatch.Detail[0].gold = 100000;
   }
-  app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.socket = &socket;
-    o.hallLink = &hall;
-    o.shell = &shell;
-    o.http = &http;
-    o.urlOpener = &opener;
-    o.dataDir = ScratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    return o;
-  }
-
   economy::Economy& eco() { return *client.economyCalls; }
   economy::BetBarControls& bar() { return eco().bar; }
   economy::State& st() { return client.economy; }
@@ -134,12 +125,6 @@ class EconomyFixture : public ::testing::Test {
     return out;
   }
 
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  session::RecordingShell shell;
-  platform::FakeHttp http;
-  platform::FakeUrlOpener opener;
   app::Client client;
 };
 

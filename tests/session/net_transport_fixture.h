@@ -3,6 +3,7 @@
 #include "platform/socket_qt.h"
 #include "tests/session/net_helpers.h"
 #include "tests/session/transport_fixture.h"
+#include "tests/support/clock_driver.h"
 
 namespace session::testing {
 
@@ -60,13 +61,11 @@ class NetTransportTest : public ::testing::Test {
   }
   // Steps until done() holds, waiting briefly between steps for I/O from other processes.
   bool DriveUntil(const std::function<bool()>& done, uint32_t maxFakeMs = 60000) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (clock.TickMs() - start > maxFakeMs) return false;
+    return app::testing::RunClockUntil(clock, done, maxFakeMs, [this] {
       Step();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+      return true;
+    });
   }
 
   Log log;

@@ -2,9 +2,10 @@
 // The whole client started as the hall starts it, with the local hall folder, against the
 // scripted server and the stand-in hall; its per-user data in the test's private folder, its
 // sound on a recording fake.
-#include "app/client.h"
 #include "tests/economy/hall_folder.h"
 #include "tests/startup/e2e_fixture.h"
+#include "tests/support/clock_driver.h"
+#include "tests/support/test_client.h"
 
 namespace session_test {
 
@@ -13,8 +14,13 @@ class ClientEndToEnd : public EndToEndTest {
   // programFolder: where chat.ini, the sound folders and the props plug-in are; the program's
   // own when empty.
   explicit ClientEndToEnd(const char* hallName, const std::string& programFolder = {})
-      : EndToEndTest(hallName), client(Options(programFolder)) {
-    client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+      : EndToEndTest(hallName),
+        client(app::testing::OnFakes(fakes, {.dataDir = hallDir.toStdString(),
+                                             .programFolder = programFolder,
+                                             .clock = &clock,
+                                             .shell = &shell,
+                                             .hallDir = hallDir.toStdString()})) {
+    app::testing::OnTestScreen(client);
     options.hallFolder = economy_test::HallFolder();
   }
   bool Start() {
@@ -24,33 +30,19 @@ class ClientEndToEnd : public EndToEndTest {
     return client.Start(2, argv);
   }
   bool Drive(const std::function<bool()>& done) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (clock.TickMs() - start > 20000) return false;
+    return app::testing::RunClockUntil(clock, done, 20000, [this] {
       clock.Advance(10);
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       srv->Poll();
-    }
-    return true;
+      return true;
+    });
   }
   table::MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
 
-  platform::FakeSound sound;
+  app::testing::ClientFakes fakes;  // its sound; the clock and shell are the session's
+  platform::FakeSound& sound = fakes.sound;
   app::Client client;
-
- private:
-  app::ClientOptions Options(const std::string& programFolder) {
-    app::ClientOptions o;
-    o.clock = &clock;
-    o.sound = &sound;
-    o.hallDir = hallDir.toStdString();
-    o.lockPath = (hallDir + "/client.lock").toStdString();
-    o.shell = &shell;
-    o.dataDir = hallDir.toStdString();
-    o.programFolder = programFolder;
-    return o;
-  }
 };
 
 // The client in a game against the server's bots: every wait of the client (its animations, the
@@ -69,12 +61,11 @@ class GameEndToEnd : public ClientEndToEnd {
   // Moves the clock in 10 ms steps until `done`; false after `maxMs` of fake time or when the
   // scenario fails. The server answers in the same step, so no step waits for the sockets.
   bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (srv->Failed() || clock.TickMs() - start > maxMs) return false;
+    return app::testing::RunClockUntil(clock, done, maxMs, [this] {
+      if (srv->Failed()) return false;
       Step();
-    }
-    return true;
+      return true;
+    });
   }
   // The client's plays and passes the server has received.
   std::vector<session::Record> ClientMoves() {

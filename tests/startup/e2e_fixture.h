@@ -14,6 +14,7 @@
 #include "session/startup.h"
 #include "tests/hall/hall_process.h"
 #include "tests/startup/flow_fixture.h"
+#include "tests/support/clock_driver.h"
 #include "tools/hall/client_command_line.h"
 #include "tools/server/script.h"
 #include "tools/server/script_server.h"
@@ -87,13 +88,11 @@ class EndToEndTest : public ::testing::Test {
     if (srv) srv->Poll();
   }
   bool DriveUntil(const std::function<bool()>& done, uint32_t maxFakeMs = 20000) {
-    const uint32_t start = clock.TickMs();
-    while (!done()) {
-      if (clock.TickMs() - start > maxFakeMs) return false;
+    return app::testing::RunClockUntil(clock, done, maxFakeMs, [this] {
       Step();
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+      return true;
+    });
   }
 
   QString hallDir;

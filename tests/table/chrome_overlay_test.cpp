@@ -3,10 +3,10 @@
 
 #include <QApplication>
 
-#include "app/client.h"
 #include "table/design_art.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"
+#include "tests/support/test_client.h"
 
 namespace table {
 namespace {
@@ -16,7 +16,7 @@ platform::Color Skin(int x, int y) {
   return platform::FromQColor(skin.pixelColor(x, y));
 }
 
-struct TableFixture : testing::Test {
+struct TableFixture : testing::Test, app::testing::TestClient {
   void Show(int w, int h) {
     app::ShowTable(client, w, h);
     app::testing::DealSampleHand(client);
@@ -27,7 +27,6 @@ struct TableFixture : testing::Test {
   const QImage& Picture(platform::ControlArray<platform::Image>& button, int k) {
     return button[k].GetPicture();
   }
-  app::Client client;
 };
 
 using Chrome = TableFixture;

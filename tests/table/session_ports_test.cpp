@@ -3,25 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 
-#include "app/client.h"
 #include "table/watch_cards_notice.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"
+#include "tests/support/test_client.h"
 #include "uikit/pictures.h"
 
 namespace table {
 namespace {
 
-class Port : public testing::Test {
+class Port : public testing::Test, public app::testing::TestClient {
  protected:
-  Port() : client(Options()) {}
-  static app::ClientOptions Options() {
-    app::ClientOptions o;
-    o.hallDir = (QDir::tempPath() + "/luodui_ports_no_hall").toStdString();
-    return o;
-  }
   void Show(int w, int h) {
     app::ShowTable(client, w, h);
     app::testing::DealSampleHand(client);
@@ -39,7 +32,6 @@ class Port : public testing::Test {
   MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   session::TableCalls& port() { return *client.tableCalls; }
-  app::Client client;
 };
 
 TEST_F(Port, TurnClockDigitAndButtons) {
@@ -179,7 +171,8 @@ TEST(PortLocation, FontSizeFromScaleAndLength) {
                {1280, 1024, "一二三四五六七八九十", 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
-    app::Client client;
+    app::testing::TestClient test;
+    app::Client& client = test.client;
     app::ShowTable(client, c.width, c.height);
     client.tableCalls->SetLocationCaption(c.caption);
     EXPECT_EQ(table::Ui(*client.mainForm).Location.Caption(), c.caption);
@@ -204,7 +197,8 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
       {1280, 1024, 16, true}, {800, 600, 16, true}, {1280, 1024, 24, false}, {800, 600, 32, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
-    app::Client client;
+    app::testing::TestClient test;
+    app::Client& client = test.client;
     client.tableCalls->screenSize = [&] { return QSize(c.width, c.height); };
     client.tableCalls->screenDepth = [&] { return c.depth; };
     client.tableCalls->SizeForScreen();

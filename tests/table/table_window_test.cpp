@@ -6,12 +6,12 @@
 #include <QDir>
 #include <QImage>
 
-#include "app/client.h"
 #include "table/card_area_layout.h"
 #include "table/finishing_marks.h"
 #include "table/level_board.h"
 #include "table/seat_layout.h"
 #include "tests/support/sample_hand.h"
+#include "tests/support/test_client.h"
 
 namespace table {
 namespace {
@@ -35,7 +35,7 @@ bool Overlaps(const Rect& a, const Rect& b) {
   return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
 }
 
-class TableWindow : public testing::TestWithParam<Screen> {
+class TableWindow : public testing::TestWithParam<Screen>, public app::testing::TestClient {
  protected:
   void SetUp() override {
     app::ShowTable(client, GetParam().width, GetParam().height);
@@ -45,7 +45,6 @@ class TableWindow : public testing::TestWithParam<Screen> {
   MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   Scale scale() const { return {GetParam().scale, GetParam().scale}; }
-  app::Client client;
 };
 
 TEST_P(TableWindow, ScaleComesFromTheScreen) {

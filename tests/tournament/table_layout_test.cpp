@@ -3,17 +3,16 @@
 
 #include <gtest/gtest.h>
 
-#include "app/client.h"
+#include "tests/support/test_client.h"
 
 namespace tournament {
 namespace {
 
-class TableLayoutTest : public ::testing::Test {
+class TableLayoutTest : public ::testing::Test, public app::testing::TestClient {
  protected:
   void SetUp() override { app::ShowTable(client, 1280, 1024); }
   table::MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
-  app::Client client;
 };
 
 TEST_F(TableLayoutTest, PlainTableShowsThePrizeBarAndHidesTheTournamentLabels) {

@@ -134,7 +134,7 @@ Client::Client(const ClientOptions& options)
       dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
   dispatcher->Bind({session,
                     Neighbours(),
-                    *flow,
+                    session::DispatcherSession(*flow),
                     *dialogs,
                     *mainForm,
                     {plugin, *incomingChat, *panels, economyHand},

@@ -8,7 +8,7 @@
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
 #include "session/exit_dialog_forms.h"
-#include "session/startup.h"
+#include "session/dispatcher_session.h"
 #include "social/log_ticker.h"
 #include "social/sounds.h"
 #include "table/main_form.h"
@@ -22,7 +22,7 @@ struct Context {
   // The states by their owners' names (n.cards, n.table, n.hand, n.dispatch, ...) and the
   // session layer's calls of them (n.tableCalls, n.handCalls, n.economyCalls, ...).
   session::Neighbours n;
-  session::Flow& flow;
+  session::DispatcherSession sessionCalls;
   session::ExitDialogs& dialogs;
   table::MainForm& form;
   Calls calls;

@@ -89,8 +89,8 @@ void OnDeal(Context& c, const Record& m) {
   const int windowState = f.WindowState();
   if (windowState != 0 && !table.hiddenPlay) {
     f.SetWindowState(0);
-    c.flow.hallWindow.MinimizeHallWindow();
-    if (c.flow.ended) return;
+    c.sessionCalls.MinimizeHallWindow();
+    if (c.sessionCalls.Ended()) return;
     f.SetFocus();
   }
   d.GameSerial = deal->GameSerial;
@@ -126,7 +126,7 @@ void OnDeal(Context& c, const Record& m) {
   table.dragDisabled = true;
   st.cd.countdownSecs = kWatchCardsSeconds;
   st.cd.watchCardsOn = true;
-  st.cd.watchClockStamp = c.flow.transport.clock().SecondsOfDay();
+  st.cd.watchClockStamp = c.sessionCalls.Clock().SecondsOfDay();
   table::WatchCardsNotice(f).Show(kWatchCardsSeconds);
 }
 

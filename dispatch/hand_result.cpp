@@ -50,8 +50,8 @@ void OnHandResult(Context& c, const Record& m) {
 
   if (table.restoreAtHandEnd) {
     f.SetWindowState(0);
-    c.flow.hallWindow.RestoreHallWindow();
-    if (c.flow.ended) return;
+    c.sessionCalls.RestoreHallWindow();
+    if (c.sessionCalls.Ended()) return;
     f.SetFocus();
     table.restoreAtHandEnd = false;
     table.hiddenPlay = false;

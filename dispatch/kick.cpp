@@ -17,14 +17,14 @@ void OnKick(Context& c, const Record& m) {
   if (!text) return;
   if (c.form.WindowState() != 1) {
     ShowHistoryWindow(c);
-    platform::SleepSeconds(c.flow.transport.clock(), kHistoryWait);
+    platform::SleepSeconds(c.sessionCalls.Clock(), kHistoryWait);
   }
   ClosePluginAtEnd(c);
   // The text goes in also while the window is minimised: the dialog shows it either way.
   c.dialogs.SetOtherExitText(*text);
   StopTableSession(c);
   EndGameSession(c);
-  c.flow.leaving.LeaveTable();
+  c.sessionCalls.LeaveTable();
 }
 
 }  // namespace dispatch

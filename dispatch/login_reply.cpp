@@ -9,11 +9,11 @@ namespace dispatch {
 namespace {
 
 void Refused(Context& c, const LoginOutcome& out) {
-  c.flow.hallWindow.PostHallMessage(session::kHallConnect);
+  c.sessionCalls.PostHallMessage(session::kHallConnect);
   table::ChatBar bar(c.form);
   bar.ClearSysmsg(0);
   bar.AddSysmsg(0, out.refusal);
-  c.flow.RestoreHallAndEnd();
+  c.sessionCalls.RestoreHallAndEnd();
 }
 
 void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
@@ -33,7 +33,7 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   bar.Clear();
   c.n.social.chatReplyPrefix.clear();
   c.n.social.chatReplyTarget = 0;
-  c.flow.hallWindow.PostHallMessage(session::kHallStatus);
+  c.sessionCalls.PostHallMessage(session::kHallStatus);
   c.session.cd.timeOut2F1_Num = 2;
   c.session.LoggedIn = true;
   c.n.table.turnSeconds = out.turnSeconds;

@@ -25,7 +25,7 @@ constexpr const char* kLastPlaceText = "末游";
 
 void ShowTurnClock(Context& c, int seat, bool moveArrow) {
   table::TurnClock(c.form).ShowAt(seat, c.session.cd.countdownSecs, moveArrow);
-  c.session.cd.turnClockStamp = c.flow.transport.clock().SecondsOfDay();
+  c.session.cd.turnClockStamp = c.sessionCalls.Clock().SecondsOfDay();
 }
 
 void OpenOwnTurn(Context& c, bool newTrick) {
@@ -56,7 +56,7 @@ bool OwnTurnArrives(Context& c, const PlayedRecord& r) {
   c.hand.HideSeatCards(0, hand.prevTableCards);
   c.hand.HideCurrentTrick(0);
   const uint32_t epoch = hand.tableEpoch;
-  c.flow.transport.clock().PumpEvents();
+  c.sessionCalls.Clock().PumpEvents();
   if (hand.tableEpoch != epoch) return false;
   const bool newTrick = r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver;
   if (newTrick) {

@@ -108,8 +108,8 @@ void OnPlayerInfo(Context& c, const Record& m) {
   ++st.SeatedCount;
   if (st.SeatedCount == 4 && st.HandStarted == 0) {
     c.n.tableCalls.ShowMainWindowNormal();
-    c.flow.hallWindow.MinimizeHallWindow();
-    if (c.flow.ended) return;  // the hall is gone
+    c.sessionCalls.MinimizeHallWindow();
+    if (c.sessionCalls.Ended()) return;  // the hall is gone
     c.form.SetFocus();
   }
   TakeSeat(c, *info, s);

@@ -41,7 +41,7 @@ void EmptySeat(Context& c, int p) {
   c.n.economy.vipTicks[p] = 0;
   c.n.economy.vipFrame[p] = 0;
   social::WriteLogAndTicker(
-      c.log, d.username + kLeftText + TimeOfDay(c.flow.transport.clock().SecondsOfDay()),
+      c.log, d.username + kLeftText + TimeOfDay(c.sessionCalls.Clock().SecondsOfDay()),
       social::kPlayerLeftRules);
   c.n.cards.custom[p].name.clear();
   ClearDetailKeeping(d, {.dialect = true, .spareValue4 = true});
@@ -86,7 +86,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   const bool watchMode = c.session.cmdLine.watchMode;
   const LeftOutcome out =
       DecidePlayerLeft(*left, c.n.cards, st.g_bTimeLimit, watchMode, c.n.table.hiddenPlay);
-  if (out.ownAccount) return c.flow.RestoreHallAndEnd();
+  if (out.ownAccount) return c.sessionCalls.RestoreHallAndEnd();
   for (int p = 1; p < 4; ++p) {
     if (out.cleared[p]) EmptySeat(c, p);
   }
@@ -99,7 +99,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
     c.session.cd.readyDone = false;
     if (out.countdownSecs > 0) {
       session::StartReadyCountdown(c.session.cd, c.n.tableCalls,
-                                   c.flow.transport.clock().SecondsOfDay(), out.countdownSecs);
+                                   c.sessionCalls.Clock().SecondsOfDay(), out.countdownSecs);
     }
   }
   ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session.TimerKeepAlive);
@@ -110,8 +110,8 @@ void OnPlayerLeft(Context& c, const Record& m) {
   }
   st.g_bTimeLimit = true;
   if (watchMode) {
-    c.flow.ShowMessage(kWatchEndsText);
-    if (!c.flow.ended) c.flow.EndProgram();
+    c.sessionCalls.ShowMessage(kWatchEndsText);
+    if (!c.sessionCalls.Ended()) c.sessionCalls.EndProgram();
   }
 }
 

@@ -35,7 +35,7 @@ void OnReloginResult(Context& c, const Record& m) {
   }
   if (out.exitPlugin) c.n.economyCalls.ExitGameDll(0);
   if (out.showDialog) c.dialogs.ShowOtherExit(kReloginFailedText);
-  c.flow.RestoreHallAndEnd();
+  c.sessionCalls.RestoreHallAndEnd();
 }
 
 }  // namespace dispatch

@@ -58,7 +58,7 @@ void ClearSeat(Context& c, int j) {
 void OwnSeatOut(Context& c, const std::string& dialogText) {
   economy::State& e = c.n.economy;
   e.scorePanelPending = true;
-  e.scorePanelTime = c.flow.transport.clock().TickMs();
+  e.scorePanelTime = c.sessionCalls.Clock().TickMs();
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.
   c.dialogs.SetOtherExitText(dialogText);
   if (c.form.WindowState() != 1) c.dialogs.RaiseOtherExit();
@@ -67,7 +67,7 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
   }
   StopTableSession(c);
   EndGameSession(c);
-  c.flow.leaving.LeaveTable();
+  c.sessionCalls.LeaveTable();
   ClosePluginAtEnd(c);
 }
 
@@ -85,8 +85,8 @@ void CoinsShort(Context& c, const SeatState& s) {
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }
   if (c.session.cmdLine.watchMode) {
-    c.flow.ShowMessage(kWatchEndsText);
-    if (!c.flow.ended) c.flow.EndProgram();
+    c.sessionCalls.ShowMessage(kWatchEndsText);
+    if (!c.sessionCalls.Ended()) c.sessionCalls.EndProgram();
   }
 }
 

@@ -54,7 +54,7 @@ void EndGameSession(Context& c) {
     c.n.cards.custom[j].name.clear();
     ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});
   }
-  c.flow.transport.socket().Close();
+  c.sessionCalls.CloseSocket();
   const bool minimised = c.form.WindowState() == 1;
   if (!minimised) {
     ShowHistoryWindow(c);
@@ -64,7 +64,7 @@ void EndGameSession(Context& c) {
     c.scoreWindows.Hero.ZOrder(0);
     score.ZOrder(0);
   }
-  platform::SleepSeconds(c.flow.transport.clock(), kResultWindowsWait);
+  platform::SleepSeconds(c.sessionCalls.Clock(), kResultWindowsWait);
   session::ResetNetQueues(c.session);
   c.st().SeatedCount = 0;
   c.dialogs.RaiseOtherExit();

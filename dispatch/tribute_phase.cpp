@@ -33,7 +33,7 @@ void StartCountdown(Context& c) {
   c.n.table.dragLock = false;
   cd.tributeCountdownOn = true;
   cd.countdownSecs = c.n.table.hiddenPlay ? 1 : kTributeSeconds;
-  cd.readyClockStamp = c.flow.transport.clock().SecondsOfDay();  // the countdown's one stamp
+  cd.readyClockStamp = c.sessionCalls.Clock().SecondsOfDay();  // the countdown's one stamp
   table::TurnClock(c.form).ShowAt(table::TurnClock::kNoSeat, cd.countdownSecs, false);
 }
 

@@ -120,6 +120,9 @@ struct State {
   std::unique_ptr<Socks5Handshake> proxy;
   // How long to wait for the proxy to accept the TCP connection.
   uint32_t proxyConnectTimeoutMs = 10000;
+
+  // Another seat's chat starts the chat blink over.
+  void RestartChatBlink() { blinkTicks = 0; }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

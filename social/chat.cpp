@@ -58,7 +58,7 @@ void Chat::ChatMsg(const session::Record& message) {
                            social.soundOn, social.soundSystemOn});
   const int s = out.seat;
 
-  if (out.dialectCode) s_.dispatch.Detail[static_cast<size_t>(s)].dialectCode = *out.dialectCode;
+  if (out.dialectCode) s_.dispatch.SetDialect(s, *out.dialectCode);
   if (out.bubble) {
     bubbles.NewSpeakBox(s);
     if (out.focusChat) table::ChatBar(table_).Focus();
@@ -73,7 +73,7 @@ void Chat::ChatMsg(const session::Record& message) {
   if (out.blink != Blink::kNone) social.blinkCount = kBlinkSteps;
   if (out.blink == Blink::kStart) {
     social.blinkOn = true;
-    session_.blinkTicks = 0;
+    session_.RestartChatBlink();
   }
 }
 

@@ -23,19 +23,6 @@ std::string DataLocation() {
 
 }  // namespace
 
-platform::Control& EconomyPort::Panel(table::EconomyPanel which) {
-  economy::BetBarControls& bar = economy_.bar;
-  switch (which) {
-    case table::EconomyPanel::kPic_buy:
-      return bar.Pic_buy;
-    case table::EconomyPanel::kPic_chipinfo:
-      return bar.Pic_chipinfo;
-    case table::EconomyPanel::kPic_prizesort:
-      break;
-  }
-  return bar.Pic_prizesort;
-}
-
 platform::Form* SideWindowsPort::Window(table::SideWindow which, bool load) {
   switch (which) {
     case table::SideWindow::kTalk:
@@ -94,14 +81,10 @@ Client::Client(const ClientOptions& options)
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
-      incomingChat(std::make_unique<IncomingChat>(*chat)),
-      economyWindows(std::make_unique<EconomyWindowsPort>(*chat, *rule, *scoreWindows)),
       economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
-          economy, session, States(), *mainForm, clock, chat->Log(), *economyWindows, dataDir, http,
-          urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows, pluginLoader,
-          [this] { handFlow->ShowSavedResults(); }})),
-      economyHand(*economyCalls),
-      plugin(economyCalls->plugin),
+          economy, session, States(), *mainForm, clock, chat->Log(), chat->frmBiaoqing, *rule,
+          dataDir, http, urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows,
+          pluginLoader, [this] { handFlow->ShowSavedResults(); }})),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<social::SessionPort>(
           sounds, *chat, Or(options.programFolder, ProgramFolder),
@@ -126,8 +109,6 @@ Client::Client(const ClientOptions& options)
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
       tournamentCalls(std::make_unique<TournamentPort>(
           *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
-      economyPort(std::make_unique<EconomyPort>(*economyCalls, *mainForm)),
-      panels(std::make_unique<PanelsPort>(*webPanels)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
@@ -137,7 +118,7 @@ Client::Client(const ClientOptions& options)
                     session::DispatcherSession(*flow),
                     *dialogs,
                     *mainForm,
-                    {plugin, *incomingChat, *panels, economyHand},
+                    {economyCalls->plugin, *chat, *webPanels, *economyCalls},
                     chat->Log(),
                     *matchRoutes,
                     *matchBar,
@@ -152,7 +133,7 @@ Client::Client(const ClientOptions& options)
   mainForm->Unload = [this] { flow->Unload(); };
   // The table window's own handlers.
   const table::TableServices around{*mainForm,   session,     Neighbours(), *flow,
-                                    *dialogs,    sideWindows, *economyPort, economyCalls->plugin,
+                                    *dialogs,    sideWindows, *economyCalls, economyCalls->plugin,
                                     *matchPanels};
   frmTiShi = std::make_unique<table::DialectTip>(social.lastHoverDialect);
   buttonRow =

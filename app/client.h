@@ -120,63 +120,6 @@ class TournamentPort : public session::TournamentCalls {
   const session::State& session_;
 };
 
-// The economy's steps of a hand, as the dispatcher's handlers call them.
-class EconomyHandPort : public dispatch::EconomyHandCalls {
- public:
-  explicit EconomyHandPort(economy::Economy& economy) : economy_(economy) {}
-  void OnDeal() override { economy_.OnDeal(); }
-  void OnHandResult() override { economy_.OnHandResult(); }
-
- private:
-  economy::Economy& economy_;
-};
-
-// The dispatcher hands chat records to the chat.
-class IncomingChat : public dispatch::ChatCalls {
- public:
-  explicit IncomingChat(social::Chat& chat) : chat_(chat) {}
-  void ChatMsg(const session::Record& message) override { chat_.ChatMsg(message); }
-
- private:
-  social::Chat& chat_;
-};
-
-// The windows the economy hides under its announcement: the emoticon picker, the rules window,
-// the score board and the hand history.
-class EconomyWindowsPort : public economy::EconomyWindows {
- public:
-  EconomyWindowsPort(social::Chat& chat, table::RulesWindow& rules, hand::ScoreWindows& score)
-      : chat_(chat), rules_(rules), score_(score) {}
-  void HideWindowsUnderAnnouncement() override {
-    chat_.frmBiaoqing.Hide();
-    rules_.Hide();
-    score_.Score.Hide();
-    score_.Hero.Hide();
-  }
-
- private:
-  social::Chat& chat_;
-  table::RulesWindow& rules_;
-  hand::ScoreWindows& score_;
-};
-
-// The economy's panels, buttons and windows on the table, and the start button's after-hand
-// step.
-class EconomyPort : public table::EconomyOnTable {
- public:
-  EconomyPort(economy::Economy& economy, table::MainForm& form) : economy_(economy), form_(form) {}
-  void SkipJadeAnim() override { economy_.SkipJadeAnim(); }
-  platform::Control& Panel(table::EconomyPanel which) override;
-  void HidePanelsOnEsc() override { economy_.HidePanelsOnEsc(); }
-  void ResetHover() override { economy_.ResetTableHover(); }
-  void ResetBarHover() override { economy_.ResetTableHover(); }
-  void HideVipPanel() override { economy_.HideVipPanel(); }
-
- private:
-  economy::Economy& economy_;
-  table::MainForm& form_;
-};
-
 // The windows of other subsystems that the table hides and shows: the chat's, the settings
 // window, the score board and the history, and a stand-in for the dialect chooser.
 class SideWindowsPort : public SideWindowsStandIn {
@@ -192,36 +135,6 @@ class SideWindowsPort : public SideWindowsStandIn {
   social::Chat& chat_;
   social::SettingsWindow& settings_;
   hand::ScoreWindows& scoreWindows_;
-};
-
-// The dispatcher's calls of the web panels, the shuffle screen and the countdown.
-class PanelsPort : public dispatch::PanelCalls {
- public:
-  explicit PanelsPort(table::WebPanels& panels) : panels_(panels) {}
-  void ShowAdPage(const std::string& url) override { panels_.ShowAdPage(url); }
-  void PlaceShuffleScreen() override { panels_.PlaceShuffleScreen(); }
-  void RaiseShuffleScreen() override { panels_.RaiseShuffleScreen(); }
-  void CloseShuffleScreen() override { panels_.TakeDownShuffleScreen(); }
-  void StopCountdown() override { panels_.StopCountdown(); }
-
- private:
-  table::WebPanels& panels_;
-};
-
-// The dispatcher's calls of the props plug-in, to the economy's bridge.
-class PluginPort : public dispatch::PluginCalls {
- public:
-  explicit PluginPort(economy::PluginBridge& bridge) : b_(bridge) {}
-  bool Exists() override { return b_.Exists(); }
-  void InitGameDll() override { b_.InitGameDll(); }
-  void Rec_MSG(const session::Record& m) override { b_.Rec_MSG(m); }
-  void ClearUser(int16_t seat) override { b_.ClearUser(seat); }
-  bool SetUserinfo(const dispatch::PluginUser& user) override { return b_.SetUserinfo(user); }
-  void InitShowEnd() override { b_.InitShowEnd(); }
-  void ExitStayingAtTable() override { b_.ExitStayingAtTable(); }
-
- private:
-  economy::PluginBridge& b_;
 };
 
 struct Client {
@@ -271,12 +184,8 @@ struct Client {
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
   // Chat, with the chat log and the ticker that every notice writer uses.
   std::unique_ptr<social::Chat> chat;
-  std::unique_ptr<IncomingChat> incomingChat;
   // The economy, with its props plug-in bridge.
-  std::unique_ptr<EconomyWindowsPort> economyWindows;
   std::unique_ptr<economy::Economy> economyCalls;
-  EconomyHandPort economyHand;
-  PluginPort plugin;
   // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<social::SessionPort> socialCalls;
@@ -295,9 +204,6 @@ struct Client {
   std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
   std::unique_ptr<TournamentPort> tournamentCalls;
-  // The economy's panels on the table; the web panels as the dispatcher reaches them.
-  std::unique_ptr<EconomyPort> economyPort;
-  std::unique_ptr<PanelsPort> panels;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;

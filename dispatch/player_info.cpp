@@ -100,7 +100,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
   State& st = c.st();
   table::State& table = c.n.table;
 
-  c.calls.panels.CloseShuffleScreen();
+  c.calls.panels.TakeDownShuffleScreen();
   ++st.playerInfoCount;
   c.n.cards.custom[0].seat = where->ownSeat;
   const int s = where->seat;

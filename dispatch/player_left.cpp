@@ -81,7 +81,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   c.n.table.freeLeave = true;
   table::FinishingMarks(c.form).HideAll();
   for (std::string& text : st.finishText) text.clear();
-  c.calls.panels.CloseShuffleScreen();
+  c.calls.panels.TakeDownShuffleScreen();
 
   const bool watchMode = c.session.cmdLine.watchMode;
   const LeftOutcome out =

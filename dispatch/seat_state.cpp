@@ -75,7 +75,7 @@ void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
   c.n.turn.HandOff(session::HandEnd::kCoinsShort);
   c.n.table.freeLeave = true;
-  c.calls.panels.CloseShuffleScreen();
+  c.calls.panels.TakeDownShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);

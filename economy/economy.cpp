@@ -312,7 +312,10 @@ void Economy::ShowAnnouncement() {
   pic_chly_back.SetVisible(true);
   pic_chly_back.ZOrder(0);
   pic_chly_back.SetFocus();
-  ctx_.windows.HideWindowsUnderAnnouncement();
+  ctx_.emoticons.Hide();
+  ctx_.rules.Hide();
+  ctx_.scoreWindows.Score.Hide();
+  ctx_.scoreWindows.Hero.Hide();
 }
 
 void Economy::HideAnnouncement() { pic_chly_back.SetVisible(false); }

@@ -13,7 +13,6 @@
 #include "economy/after_hand.h"
 #include "economy/bet_bar.h"
 #include "economy/big_prize_board.h"
-#include "economy/economy_windows.h"
 #include "economy/exchange_shop.h"
 #include "economy/goods_window.h"
 #include "economy/links.h"
@@ -28,8 +27,11 @@
 #include "platform/url_opener.h"
 #include "session/neighbours.h"
 #include "session/state.h"
+#include "social/emoticon_picker.h"
 #include "social/log_ticker.h"
 #include "table/main_form.h"
+#include "table/rules_window.h"
+#include "table/table_services.h"
 
 namespace economy {
 
@@ -40,7 +42,9 @@ struct EconomyContext {
   table::MainForm& form;
   platform::Clock& clock;
   social::LogTickerView& log;
-  EconomyWindows& windows;
+  // The windows hidden under the certificate announcement, with the score board and history.
+  social::EmoticonPicker& emoticons;
+  table::RulesWindow& rules;
   std::string dataFolder;          // the per-user data folder, home of userinfo.ini
   platform::Http& http;            // the goods pictures
   platform::UrlOpener& urlOpener;  // the operator's pages
@@ -53,7 +57,7 @@ struct EconomyContext {
   std::function<void()> showSavedResults;
 };
 
-class Economy : public session::EconomyCalls {
+class Economy : public session::EconomyCalls, public table::EconomyOnTable {
  public:
   explicit Economy(EconomyContext ctx);
   Economy(const Economy&) = delete;
@@ -97,7 +101,7 @@ class Economy : public session::EconomyCalls {
   void OnPrizeNotice(const PrizeNotice& n);      // 95
 
   // The start button's call: the displays after a hand jump to their end, then the ready.
-  void SkipJadeAnim() { afterHand.SkipJadeAnim(); }
+  void SkipJadeAnim() override { afterHand.SkipJadeAnim(); }
   // The new-hand clearing and the result display hide the jade task panel.
   void HideJadeTask() override { afterHand.HideJadeTask(); }
 
@@ -116,9 +120,13 @@ class Economy : public session::EconomyCalls {
   // window hidden when shown (the goods window is made on first use, also by this). The table's
   // (and the location bar's) mouse move: the goods, jade-exchange and big-prize list buttons back
   // to their normal pictures. A click on the table: the VIP panel hidden.
-  void HidePanelsOnEsc();
+  void HidePanelsOnEsc() override;
   void ResetTableHover();
-  void HideVipPanel();
+  void ResetHover() override { ResetTableHover(); }
+  void ResetBarHover() override { ResetTableHover(); }
+  void HideVipPanel() override;
+  // The purchase panel, the bet panel and the prize-sort picture, as the table hides them.
+  platform::Control& Panel(table::EconomyPanel which) override;
   // The goods window and the exchange shop, made on first use.
   GoodsWindow& Goods();
   ExchangeShop& Shop();

@@ -54,4 +54,16 @@ void Economy::ResetTableHover() {
 
 void Economy::HideVipPanel() { vip_.Close(); }
 
+platform::Control& Economy::Panel(table::EconomyPanel which) {
+  switch (which) {
+    case table::EconomyPanel::kPic_buy:
+      return bar.Pic_buy;
+    case table::EconomyPanel::kPic_chipinfo:
+      return bar.Pic_chipinfo;
+    case table::EconomyPanel::kPic_prizesort:
+      break;
+  }
+  return bar.Pic_prizesort;
+}
+
 }  // namespace economy

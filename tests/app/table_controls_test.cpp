@@ -18,7 +18,7 @@ class TableControls : public WholeClient {
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   session::ExitDialogs& dialogs() { return *client.dialogs; }
   bool ExitShown() { return dialogs().exitForm() && dialogs().exitForm()->Visible(); }
-  platform::Control& Panel(table::EconomyPanel p) { return client.economyPort->Panel(p); }
+  platform::Control& Panel(table::EconomyPanel p) { return client.economyCalls->Panel(p); }
   void Key(int keyCode) { ui().Pic1.KeyDown(keyCode, 0); }
   // The records queued for the server and not sent yet, and those sent, keep-alives left out.
   int ReadyRecords() {

@@ -8,6 +8,7 @@
 #include "dispatch/session_end.h"
 #include "table/chat_bar.h"
 #include "table/seat_panel.h"
+#include "table/table_animation.h"
 #include "table/wealth_display.h"
 
 namespace dispatch {
@@ -97,7 +98,9 @@ void OnSeatState(Context& c, const Record& m) {
   if (!s) return;
   ApplyKeepAlive(KeepAliveAfter(m, c.n.cards.custom[0].seat, c.n.hand.handDealt),
                  c.session.TimerKeepAlive);
-  c.calls.panels.StopCountdown();
+  table::TableAnimation countdown(c.form, c.n.table);
+  countdown.Stop();
+  countdown.Rewind();
   if (s->form == 0) {
     StartTable(c, *s);
   } else if (s->form >= 3) {

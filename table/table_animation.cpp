@@ -1,5 +1,8 @@
 #include "table/table_animation.h"
 
+#include <charconv>
+#include <string>
+
 #include "table/main_form.h"
 
 namespace table {
@@ -28,5 +31,23 @@ void TableAnimation::Stop() {
 }
 
 void TableAnimation::Rewind() { Ui(f_).Timer_ani.SetTag("0"); }
+
+// The timer's tag holds the step shown: 0, 1, 2 for the digits 3, 2 and 1.
+void TableAnimation::Step() {
+  TableControls& ui = Ui(f_);
+  for (int k = 0; k < kDigits; ++k) ui.Picture_ani[k].SetVisible(false);
+  const std::string& tag = ui.Timer_ani.Tag();
+  int step = 0;
+  std::from_chars(tag.data(), tag.data() + tag.size(), step);
+  ++step;
+  ui.Timer_ani.SetTag(std::to_string(step));
+  if (step > 2 || step < 0) {
+    ui.Timer_ani.SetEnabled(false);
+    t_.aniPlaying = false;
+    return;
+  }
+  ui.Picture_ani[step].SetVisible(true);
+  ui.Picture_ani[step].ZOrder(0);
+}
 
 }  // namespace table

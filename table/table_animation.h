@@ -16,6 +16,8 @@ class TableAnimation {
   void Stop();
   // The timer's step back to the first.
   void Rewind();
+  // Timer_ani's tick: the next digit in front, or the countdown's end after the 1.
+  void Step();
 
  private:
   MainForm& f_;

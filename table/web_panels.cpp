@@ -1,12 +1,11 @@
 #include "table/web_panels.h"
 
-#include <charconv>
+#include "table/table_animation.h"
 
 namespace table {
 namespace {
 
 constexpr int kShuffleCaptionMs = 300;
-constexpr int kCountdownDigits = 3;
 
 }  // namespace
 
@@ -22,7 +21,7 @@ WebPanels::WebPanels(MainForm& form, State& state) : f_(form), t_(state) {
     t_.shufflePageError = true;
   };
   f_.TimerShuffle.OnTimer = [this] { ShuffleTick(); };
-  f_.Timer_ani.OnTimer = [this] { CountdownTick(); };
+  f_.Timer_ani.OnTimer = [this] { TableAnimation(f_, t_).Step(); };
 }
 
 void WebPanels::ShowAdPage(const std::string& url) {
@@ -97,30 +96,6 @@ void WebPanels::ShuffleTick() {
   }
   f_.LblShuffle.SetCaption(t_.shuffleCaptions[t_.shuffleStep]);
   if (++t_.shuffleStep > 3) t_.shuffleStep = 0;
-}
-
-void WebPanels::StopCountdown() {
-  for (int k = 0; k < kCountdownDigits; ++k) f_.Picture_ani[k].SetVisible(false);
-  f_.Timer_ani.SetEnabled(false);
-  f_.Timer_ani.SetTag("0");
-  t_.aniPlaying = false;
-}
-
-// The timer's tag holds the step shown: 0, 1, 2 for the digits 3, 2 and 1.
-void WebPanels::CountdownTick() {
-  for (int k = 0; k < kCountdownDigits; ++k) f_.Picture_ani[k].SetVisible(false);
-  const std::string& tag = f_.Timer_ani.Tag();
-  int step = 0;
-  std::from_chars(tag.data(), tag.data() + tag.size(), step);
-  ++step;
-  f_.Timer_ani.SetTag(std::to_string(step));
-  if (step > 2 || step < 0) {
-    f_.Timer_ani.SetEnabled(false);
-    t_.aniPlaying = false;
-    return;
-  }
-  f_.Picture_ani[step].SetVisible(true);
-  f_.Picture_ani[step].ZOrder(0);
 }
 
 }  // namespace table

@@ -30,14 +30,10 @@ class WebPanels {
   // Both pages hidden.
   void HidePages();
 
-  // The 3-2-1 countdown stopped: digits hidden, timer off, its tag "0", aniPlaying cleared.
-  void StopCountdown();
-
  private:
   void AdComplete();
   void ShuffleComplete();
   void ShuffleTick();
-  void CountdownTick();
 
   MainForm& f_;
   State& t_;

@@ -23,25 +23,6 @@ std::string DataLocation() {
 
 }  // namespace
 
-platform::Form* SideWindowsPort::Window(table::SideWindow which, bool load) {
-  switch (which) {
-    case table::SideWindow::kTalk:
-      return load || chat_.Talk.Loaded() ? &chat_.Talk.Form() : nullptr;
-    case table::SideWindow::kHuifu:
-      return load || chat_.huifu.Loaded() ? &chat_.huifu.Form() : nullptr;
-    case table::SideWindow::kFrmBiaoqing:
-      return load || chat_.frmBiaoqing.Loaded() ? &chat_.frmBiaoqing.Form() : nullptr;
-    case table::SideWindow::kVosSet:
-      return load || settings_.Loaded() ? &settings_.Form() : nullptr;
-    case table::SideWindow::kScore:
-      return &scoreWindows_.Score;
-    case table::SideWindow::kHero:
-      return &scoreWindows_.Hero;
-    default:
-      return SideWindowsStandIn::Window(which, load);
-  }
-}
-
 RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.clock) clock = std::make_unique<platform::QtClock>();
   if (!o.socket) socket = std::make_unique<platform::QtSocket>();
@@ -69,32 +50,38 @@ Client::Client(const ClientOptions& options)
       pluginLoader(options.pluginLoader ? *options.pluginLoader : *real.pluginLoader),
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
+      turn(hand, session.cd, dispatch.HandStarted, economy.inHandForShop),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
       Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
       rule(std::make_unique<table::RulesWindow>(*mainForm,
                                                 Or(options.programFolder, ProgramFolder))),
+      frmTiShi(std::make_unique<table::DialectTip>(social.lastHoverDialect)),
       tableCalls(std::make_unique<table::SessionPort>(*mainForm, *frmTuoGuan, *webPanels, table,
                                                       cards, picIds, oMagneticWnd)),
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
-      economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
-          economy, session, States(), *mainForm, clock, chat->Log(), chat->frmBiaoqing, *rule,
-          dataDir, http, urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows,
-          pluginLoader, [this] { handFlow->ShowSavedResults(); }})),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<social::SessionPort>(
           sounds, *chat, Or(options.programFolder, ProgramFolder),
-          [this] { return mainForm->WindowState() == 1; })),
+          [&form = *mainForm] { return form.WindowState() == 1; })),
+      economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
+          economy, session, States(), *mainForm, clock, chat->Log(), chat->frmBiaoqing, *rule,
+          dataDir, http, urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows,
+          pluginLoader})),
+      VosSet(social, sound, economyCalls->plugin, picIds),
+      sideWindows(*chat, VosSet, *scoreWindows),
       handFlow(std::make_unique<hand::HandFlow>(HandServices())),
       tributeButton(std::make_unique<hand::TributeButton>(HandServices())),
-      cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers())),
+      cardSelection(
+          std::make_unique<table::CardSelection>(*mainForm, CardHandlers(), *tributeButton)),
       actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
       flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
+      goods(economy),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
                                    *matchPanels,
@@ -104,15 +91,22 @@ Client::Client(const ClientOptions& options)
                                    http,
                                    goods,
                                    dataDir,
-                                   [this] { return dispatch.Detail[0].username; }})),
-      matchRoutes(std::make_unique<MatchRoutes>(*tournamentModule, *economyCalls)),
+                                   [&d = dispatch] { return d.Detail[0].username; }})),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<TournamentPort>(
+      tournamentCalls(std::make_unique<tournament::SessionPort>(
           *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<session::Flow>(
           session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
-      dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())) {
+      dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())),
+      buttonRow(std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *webPanels,
+                                                   *frmTuoGuan)),
+      keys(std::make_unique<table::TableKeys>(TableServices(), *Information, *buttonRow)),
+      surface(std::make_unique<table::TableSurface>(
+          TableServices(), *Information, *rule, *frmTiShi, *buttonRow,
+          table::OwnCardControls{*cardSelection, *actionButtons, *flushButton})) {
+  // The calls up the link graph that a cycle keeps from the constructors, bound once here.
+  // The dispatcher's context holds the session flow, which is built on the dispatcher.
   dispatcher->Bind({session,
                     Neighbours(),
                     session::DispatcherSession(*flow),
@@ -120,28 +114,23 @@ Client::Client(const ClientOptions& options)
                     *mainForm,
                     {economyCalls->plugin, *chat, *webPanels, *economyCalls},
                     chat->Log(),
-                    *matchRoutes,
+                    *tournamentModule,
                     *matchBar,
                     *handFlow,
                     *scoreWindows,
                     sounds});
+  // The table's session calls put back the card selection's drag; the selection is built on the
+  // hand flow, which is built on those calls.
   tableCalls->BindCards(*cardSelection);
-  cardSelection->isCanGPai = [this] { tributeButton->isCanGPai(); };
+  // The plug-in defers the hand flow's result display; the hand flow is built on the economy.
+  economyCalls->plugin.BindResultDisplay(*handFlow);
+  // The panels' presses go to the tournament, which is built on the panels.
   matchPanels->Bind(*tournamentModule);
+  // The flow opens the other-exit dialog, which is built on the flow's exit state.
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
-  // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly end.
+  // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly
+  // end, by the flow built on the window.
   mainForm->Unload = [this] { flow->Unload(); };
-  // The table window's own handlers.
-  const table::TableServices around{*mainForm,   session,     Neighbours(), *flow,
-                                    *dialogs,    sideWindows, *economyCalls, economyCalls->plugin,
-                                    *matchPanels};
-  frmTiShi = std::make_unique<table::DialectTip>(social.lastHoverDialect);
-  buttonRow =
-      std::make_unique<table::ButtonRow>(around, *Information, *rule, *webPanels, *frmTuoGuan);
-  keys = std::make_unique<table::TableKeys>(around, *Information, *buttonRow);
-  surface = std::make_unique<table::TableSurface>(
-      around, *Information, *rule, *frmTiShi, *buttonRow,
-      table::OwnCardControls{*cardSelection, *actionButtons, *flushButton});
 }
 
 // Members go in reverse order: the session before the windows it drives, the windows before
@@ -158,6 +147,11 @@ hand::HandServices Client::HandServices() {
 }
 
 table::CardHandlerServices Client::CardHandlers() { return {session, States(), *handFlow, sounds}; }
+
+table::TableServices Client::TableServices() {
+  return {*mainForm,   session,       Neighbours(),         *flow,       *dialogs,
+          sideWindows, *economyCalls, economyCalls->plugin, *matchPanels};
+}
 
 session::Neighbours Client::Neighbours() {
   return {States(),     *tableCalls,   *handFlow,       *dispatcher,

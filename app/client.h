@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/match_routes.h"
-#include "app/table_stand_ins.h"
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
 #include "dispatch/state.h"
@@ -15,8 +13,8 @@
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
 #include "hand/state.h"
-#include "hand/turn.h"
 #include "hand/tribute_button.h"
+#include "hand/turn.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
 #include "platform/library.h"
@@ -31,6 +29,7 @@
 #include "social/chat.h"
 #include "social/session_port.h"
 #include "social/settings_window.h"
+#include "social/side_windows.h"
 #include "social/sounds.h"
 #include "social/state.h"
 #include "table/action_buttons.h"
@@ -48,6 +47,7 @@
 #include "tournament/catalogue_goods.h"
 #include "tournament/match_data.h"
 #include "tournament/match_panels.h"
+#include "tournament/session_port.h"
 #include "tournament/state.h"
 #include "tournament/table_layout.h"
 #include "tournament/tournament.h"
@@ -90,53 +90,6 @@ struct RealPlatform {
   std::unique_ptr<platform::QtLibraryLoader> pluginLoader;
 };
 
-// The tournament's calls from the session layer: its reset, the kind of table of a tournament
-// id, the plain table's layout with the prize bar, the main loop's per-tick step on its clock,
-// and its controls hidden by the client's reset.
-class TournamentPort : public session::TournamentCalls {
- public:
-  TournamentPort(tournament::Tournament& t, tournament::MatchPanels& panels, table::MainForm& form,
-                 platform::Control& prizeBar, platform::Clock& clock, const session::State& session)
-      : t_(t),
-        panels_(panels),
-        form_(form),
-        prizeBar_(prizeBar),
-        clock_(clock),
-        session_(session) {}
-  void initMatchData() override { tournament::initMatchData(t_.context().st); }
-  int16_t GetMatchTypeById(int32_t id) override {
-    return tournament::GetMatchTypeById(t_.context().st, id);
-  }
-  void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_, prizeBar_); }
-  void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
-  void HideTournamentControls() override { panels_.HideTournamentControls(); }
-
- private:
-  tournament::Tournament& t_;
-  tournament::MatchPanels& panels_;
-  table::MainForm& form_;
-  platform::Control& prizeBar_;
-  platform::Clock& clock_;
-  const session::State& session_;
-};
-
-// The windows of other subsystems that the table hides and shows: the chat's, the settings
-// window, the score board and the history, and a stand-in for the dialect chooser.
-class SideWindowsPort : public SideWindowsStandIn {
- public:
-  SideWindowsPort(social::Chat& chat, social::SettingsWindow& settings,
-                  hand::ScoreWindows& scoreWindows)
-      : chat_(chat), settings_(settings), scoreWindows_(scoreWindows) {}
-  platform::Form* Window(table::SideWindow which, bool load) override;
-  void ShowChatLog() override { chat_.Talk.Show(); }
-  void LoadHandRecord(int16_t handNo) override { scoreWindows_.LoadHandRecord(handNo); }
-
- private:
-  social::Chat& chat_;
-  social::SettingsWindow& settings_;
-  hand::ScoreWindows& scoreWindows_;
-};
-
 struct Client {
   // The windows are created at once; a QApplication must exist.
   explicit Client(const ClientOptions& options = {});
@@ -167,52 +120,51 @@ struct Client {
   economy::State economy;
   tournament::State tournament;
   dispatch::State dispatch;
-  hand::Turn turn{hand, session.cd, dispatch.HandStarted,
-                  economy.inHandForShop};  // the own turn's and the hand's one owner
+  hand::Turn turn;  // the own turn's and the hand's one owner
 
-  // Modules, in link order.
+  // Modules, in link order; what a module calls up the graph is built before it where it can
+  // be, and bound once in the constructor where a cycle forbids it.
   uikit::MagneticWnd oMagneticWnd;
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
   // The table window's own handlers: the web panels with the shuffle screen and countdown, the
-  // seat info card, the rules window.
+  // seat info card, the rules window, the dialect tip.
   std::unique_ptr<table::WebPanels> webPanels;
   std::unique_ptr<table::InfoCard> Information;
   std::unique_ptr<table::RulesWindow> rule;
+  std::unique_ptr<table::DialectTip> frmTiShi;
   std::unique_ptr<table::SessionPort> tableCalls;
   // The score board and the hand history, with the hand records file in the data folder.
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
-  // Chat, with the chat log and the ticker that every notice writer uses.
+  // Chat, with the chat log and the ticker that every notice writer uses; the sound and the chat
+  // as the session calls them.
   std::unique_ptr<social::Chat> chat;
-  // The economy, with its props plug-in bridge.
-  std::unique_ptr<economy::Economy> economyCalls;
-  // The sound and the chat as the session calls them, and the hand flow on the table window.
   social::Sounds sounds;
   std::unique_ptr<social::SessionPort> socialCalls;
+  // The economy, with its props plug-in bridge.
+  std::unique_ptr<economy::Economy> economyCalls;
+  // The settings window (on the plug-in bridge) and the windows the table hides and shows.
+  social::SettingsWindow VosSet;
+  social::SideWindows sideWindows;
+  // The hand flow on the table window, and the tribute button.
   std::unique_ptr<hand::HandFlow> handFlow;
   std::unique_ptr<hand::TributeButton> tributeButton;
   // The table's handlers of the own cards, the action buttons and the straight-flush button.
   std::unique_ptr<table::CardSelection> cardSelection;
   std::unique_ptr<table::ActionButtons> actionButtons;
   std::unique_ptr<table::StraightFlushButton> flushButton;
-  // What the dispatcher calls outside the table window.
   // The tournament on its panels; its goods names come from the catalogue.
   std::unique_ptr<tournament::MatchPanels> matchPanels;
-  tournament::CatalogueGoods goods{economy};
+  tournament::CatalogueGoods goods;
   std::unique_ptr<tournament::Tournament> tournamentModule;
-  // The decoder's handlers: the economy's records to the economy, the rest to the tournament.
-  std::unique_ptr<MatchRoutes> matchRoutes;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
-  std::unique_ptr<TournamentPort> tournamentCalls;
+  std::unique_ptr<tournament::SessionPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<session::Flow> flow;
   std::unique_ptr<session::ExitDialogs> dialogs;
-  // The table window's handlers of its surface, keys and button row, with its dialect tip; what
-  // they reach above the table.
-  social::SettingsWindow VosSet{social, sound, economyCalls->plugin, picIds};
-  SideWindowsPort sideWindows{*chat, VosSet, *scoreWindows};
-  std::unique_ptr<table::DialectTip> frmTiShi;
+  // The table window's handlers of its surface, keys and button row: what they reach above the
+  // table.
   std::unique_ptr<table::ButtonRow> buttonRow;
   std::unique_ptr<table::TableKeys> keys;
   std::unique_ptr<table::TableSurface> surface;
@@ -221,6 +173,7 @@ struct Client {
   session::Neighbours Neighbours();
   hand::HandServices HandServices();
   table::CardHandlerServices CardHandlers();
+  table::TableServices TableServices();
 };
 
 // Sizes the table window for a screen of that many pixels, fills the picture tables for its

@@ -27,7 +27,8 @@ struct Context {
   table::MainForm& form;
   Calls calls;
   social::LogTickerView& log;        // the chat log and the system message ticker
-  tournament::MatchHandlers& match;  // commands 72 to 99 but 88
+  // The tournament's records of commands 72 to 99 but 88; the economy's go to calls.economy.
+  tournament::MatchHandlers& match;
   tournament::MatchInfoBar& matchBar;
   hand::HandFlow& hand;  // the hand flow on the table: the deal, plays, waits, the result
   hand::ScoreWindows& scoreWindows;  // the score board and the hand history

@@ -18,7 +18,9 @@ void OnRoster(Context& c, const Record& m) {
   tournament::MsgDecode_47(m, c.n.tournament, c.n.cards, c.st().playerInfoCount, c.matchBar);
 }
 
-void ToTournament(Context& c, const Record& m) { tournament::MatchMsgDecode(m, c.match); }
+void ToTournament(Context& c, const Record& m) {
+  tournament::MatchMsgDecode(m, c.match, c.calls.economy);
+}
 
 void Dropped(Context&, const Record&) {}
 

@@ -35,7 +35,7 @@ constexpr int kEscape = 27;
 Economy::Economy(EconomyContext ctx)
     : bar(table::Surface(ctx.form).Host()),
       plugin({ctx.st, ctx.session, ctx.others.dispatch, ctx.form, ctx.clock, ctx.log,
-              ctx.pluginLoader, ctx.programFolder, ctx.showSavedResults}),
+              ctx.pluginLoader, ctx.programFolder}),
       pic_chly_back(table::Surface(ctx.form).Host()),
       lbl_info(pic_chly_back),
       afterHand(ctx.st, ctx.form, bar, ctx.clock, ctx.scoreWindows, [this] { SendReady(); }),

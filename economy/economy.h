@@ -5,7 +5,6 @@
 // hand, the big-prize board and the props plug-in bridge. Its record handlers are called by the
 // tournament and economy decoder; the dispatcher calls OnDeal at the deal and OnHandResult for
 // each hand-result record.
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "economy/links.h"
 #include "economy/plugin_bridge.h"
 #include "economy/prize_pool.h"
+#include "economy/record_handlers.h"
 #include "economy/records.h"
 #include "economy/state.h"
 #include "economy/vip.h"
@@ -50,14 +50,11 @@ struct EconomyContext {
   platform::UrlOpener& urlOpener;  // the operator's pages
   // Home of operator.ini (empty: no settings) and of the props plug-in's library.
   std::string programFolder;
-  hand::ScoreWindows& scoreWindows;  // the hand's score board, shown after a hand's displays
-  // The props plug-in: the loader of its library, and the result display that it defers (the
-  // result records held for it, each shown once, in order).
-  platform::LibraryLoader& pluginLoader;
-  std::function<void()> showSavedResults;
+  hand::ScoreWindows& scoreWindows;       // the hand's score board, shown after a hand's displays
+  platform::LibraryLoader& pluginLoader;  // the props plug-in's library
 };
 
-class Economy : public session::EconomyCalls, public table::EconomyOnTable {
+class Economy : public session::EconomyCalls, public table::EconomyOnTable, public RecordHandlers {
  public:
   explicit Economy(EconomyContext ctx);
   Economy(const Economy&) = delete;
@@ -92,13 +89,13 @@ class Economy : public session::EconomyCalls, public table::EconomyOnTable {
   void HideExchangeShop() override;
 
   // The decoder's records.
-  void OnPropsBag(const PropsBag& bag);          // 85
-  void OnPropsItem(const PropsEntry& item);      // 86
-  void OnGoldSelf(const GoldSelf& g);            // 91
-  void OnGoldOther(const GoldOther& g);          // 92
-  void OnMarqueeText(const MarqueeText& m);      // 93
-  void OnBigPrizeReply(const BigPrizeReply& r);  // 94
-  void OnPrizeNotice(const PrizeNotice& n);      // 95
+  void OnPropsBag(const PropsBag& bag) override;          // 85
+  void OnPropsItem(const PropsEntry& item) override;      // 86
+  void OnGoldSelf(const GoldSelf& g) override;            // 91
+  void OnGoldOther(const GoldOther& g) override;          // 92
+  void OnMarqueeText(const MarqueeText& m) override;      // 93
+  void OnBigPrizeReply(const BigPrizeReply& r) override;  // 94
+  void OnPrizeNotice(const PrizeNotice& n) override;      // 95
 
   // The start button's call: the displays after a hand jump to their end, then the ready.
   void SkipJadeAnim() override { afterHand.SkipJadeAnim(); }

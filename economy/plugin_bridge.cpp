@@ -167,7 +167,7 @@ void PluginBridge::ExitStayingAtTable() {
 // The result records held back for the plug-in go to the result display, each once.
 void PluginBridge::ShowHeldResults() {
   ctx_.session.handEndShowOn = false;
-  ctx_.showSavedResults();
+  hand_->ShowSavedResults();
   InitShowNext(false);
 }
 

@@ -7,7 +7,6 @@
 // request); at the start, a throw inside Initdll or GetBaoInfo keeps the plug-in off for the
 // run. Members are called only while PropState is above 0, the start's two excepted.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -38,8 +37,6 @@ struct PluginContext {
   social::LogTickerView& log;
   platform::LibraryLoader& loader;
   std::string programFolder;
-  // The result display the plug-in defers: the records held for it, each shown once, in order.
-  std::function<void()> showSavedResults;
 };
 
 // The table window's keys, buttons and surface reach the plug-in through it (PropsOnTable).
@@ -58,6 +55,9 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   void ResetPropShow();  // before a deal
   void ReleasePlugin();  // the program ends: the object goes back to its library
   bool Exists() const { return plugin_ != nullptr; }
+  // The hand flow's result display, which the plug-in defers: the records held for it, each
+  // shown once, in order.
+  void BindResultDisplay(session::HandCalls& hand) { hand_ = &hand; }
 
   // The plug-in's members.
   void Rec_MSG(const session::Record& record);
@@ -120,6 +120,7 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   void EndChestRound();
 
   PluginContext ctx_;
+  session::HandCalls* hand_ = nullptr;
   std::unique_ptr<platform::Library> library_;  // kept open for the life of the process
   PropCreateFn create_ = nullptr;
   PropDestroyFn destroy_ = nullptr;

@@ -18,8 +18,8 @@ constexpr int kLiftBottom = 6;          // pixels at the bottom of a card that l
 
 }  // namespace
 
-CardSelection::CardSelection(MainForm& form, CardHandlerServices services)
-    : f_(form), s_(services), t_(services.states.table) {
+CardSelection::CardSelection(MainForm& form, CardHandlerServices services, TributeCheck& tribute)
+    : f_(form), s_(services), tribute_(tribute), t_(services.states.table) {
   f_.cardImage0.Wire([this](int i, platform::Image& card) {
     card.MouseDown = [this, i](int button, int, double x, double y) { MouseDown(i, button, x, y); };
     card.MouseMove = [this, i](int button, int, double x, double y) { MouseMove(i, button, x, y); };
@@ -259,7 +259,7 @@ void CardSelection::MouseUp(int index, int button) {
   t_.dragging = false;
   HideGhostAndMarker();
   if (s_.states.turn.IsOpen()) s_.hand.UpdatePlayButton();
-  if (f_.imggong.Visible() && isCanGPai) isCanGPai();
+  if (f_.imggong.Visible()) tribute_.isCanGPai();
   t_.cardToRestore = -1;
 }
 

@@ -5,7 +5,6 @@
 // drops it, lowered, where the marker Shape1 stands. While nothing is raised and it is not the
 // own turn, a held lowered card lifts 5 pixels as press feedback.
 #include <array>
-#include <functional>
 
 #include "table/card_drag.h"
 #include "table/hand_actions.h"
@@ -16,7 +15,7 @@ namespace table {
 class CardSelection {
  public:
   // Wires the events of every element of cardImage0, those loaded later included.
-  CardSelection(MainForm& form, CardHandlerServices services);
+  CardSelection(MainForm& form, CardHandlerServices services, TributeCheck& tribute);
   CardSelection(const CardSelection&) = delete;
   CardSelection& operator=(const CardSelection&) = delete;
 
@@ -30,9 +29,6 @@ class CardSelection {
   void PutBackPressLift();
   // The new-hand reset: no drag, no button held, picture and marker hidden.
   void ClearDrag();
-
-  // The tribute button's check of the raised card, run after a release while that button shows.
-  std::function<void()> isCanGPai;
 
  private:
   void MouseDown(int index, int button, double x, double y);
@@ -57,6 +53,7 @@ class CardSelection {
 
   MainForm& f_;
   CardHandlerServices s_;
+  TributeCheck& tribute_;
   State& t_;
 
   // The press and drag under way.

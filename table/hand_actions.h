@@ -19,6 +19,14 @@ class HandActions {
   virtual void EndOwnTurn(session::TurnEnd reason) = 0;
 };
 
+// The tribute button's check of the one raised card, run after a release while that button
+// shows.
+class TributeCheck {
+ public:
+  virtual ~TributeCheck() = default;
+  virtual void isCanGPai() = 0;
+};
+
 // The interface sounds of the card row and the hint; the callers test the sound switch.
 class CardSounds {
  public:

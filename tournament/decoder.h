@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "economy/records.h"
+#include "economy/record_handlers.h"
 #include "session/record.h"
 #include "tournament/records.h"
 
 namespace tournament {
 
-// The handlers the decoder calls; each does nothing until its feature is built.
+// The tournament's handlers the decoder calls; each does nothing until its feature is built. The
+// economy's records (85, 86, 91 to 95) go to the economy's handlers.
 class MatchHandlers {
  public:
   virtual ~MatchHandlers() = default;
@@ -26,20 +27,14 @@ class MatchHandlers {
   virtual void OnServerTime(const ServerTimeReply&) {}             // 81
   virtual void OnMatchList(const MatchList&) {}                    // 82
   virtual void OnNextSession(const NextSession&) {}                // 83
-  virtual void OnPropsBag(const economy::PropsBag&) {}             // 85
-  virtual void OnPropsItem(const economy::PropsEntry&) {}          // 86
   virtual void OnSignUpCount(const SignUpCount&) {}                // 87
   virtual void OnChampion(const Champion&) {}                      // 89
   virtual void OnAutoSignUpWindow(const AutoSignUpWindow&) {}      // 90
-  virtual void OnGoldSelf(const economy::GoldSelf&) {}             // 91
-  virtual void OnGoldOther(const economy::GoldOther&) {}           // 92
-  virtual void OnMarqueeText(const economy::MarqueeText&) {}       // 93
-  virtual void OnBigPrizeReply(const economy::BigPrizeReply&) {}   // 94
-  virtual void OnPrizeNotice(const economy::PrizeNotice&) {}       // 95
 };
 
 // Decodes one received record by its byte 3; true when a handler ran.
-bool MatchMsgDecode(const session::Record& message, MatchHandlers& handlers);
+bool MatchMsgDecode(const session::Record& message, MatchHandlers& match,
+                    economy::RecordHandlers& economy);
 
 // The name of the route a command takes through the decoder; empty for a dropped command.
 std::string_view MatchRouteName(uint8_t cmd);

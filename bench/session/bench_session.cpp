@@ -8,7 +8,7 @@
 #include "platform/socket_qt.h"
 #include "session/send_queue.h"
 #include "session/transport.h"
-#include "tests/session/states_fixture.h"
+#include "tests/support/other_states.h"
 #include "tools/server/script_server.h"
 
 namespace {

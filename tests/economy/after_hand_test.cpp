@@ -46,7 +46,9 @@ class AfterHandDisplays : public app::testing::WholeClient {
   economy::BetBarControls& bar() { return eco().bar; }
 
   // A record handled now, as the dispatcher hands it over within a tick.
-  void Decode(const session::Record& r) { tournament::MatchMsgDecode(r, *client.matchRoutes); }
+  void Decode(const session::Record& r) {
+    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyCalls);
+  }
   // The result display has filled the board and marks it pending now.
   void BoardPending() {
     st().scorePanelPending = true;

@@ -32,7 +32,9 @@ class BigPrizeBoardTest : public app::testing::WholeClient {
   }
   economy::BetBarControls& bar() { return client.economyCalls->bar; }
   platform::PictureBox& board() { return bar().Pic_prizesort; }
-  void Decode(const session::Record& r) { tournament::MatchMsgDecode(r, *client.matchRoutes); }
+  void Decode(const session::Record& r) {
+    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyCalls);
+  }
   // The ids the client asked after, in order.
   std::vector<int32_t> Requests() {
     clock.Advance(200);

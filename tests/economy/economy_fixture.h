@@ -87,7 +87,9 @@ class EconomyFixture : public ::testing::Test, public app::testing::ClientFakes 
   }
 
   // A record from the server, through the decoder.
-  void Deliver(const session::Record& r) { tournament::MatchMsgDecode(r, *client.matchRoutes); }
+  void Deliver(const session::Record& r) {
+    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyCalls);
+  }
   // Sets the cigarettes owned without a record.
   void Own(int32_t n) { st().propsBag = {{economy::kCigaretteId, n, 2}}; }
   void SetPrice(int32_t price) {

@@ -10,7 +10,7 @@
 #include "session/records.h"
 #include "session/startup.h"
 #include "tests/hall/hall_process.h"
-#include "tests/startup/flow_fixture.h"
+#include "tests/support/session_doubles.h"
 
 namespace session_test {
 namespace {

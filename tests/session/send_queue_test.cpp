@@ -4,7 +4,7 @@
 
 #include "session/records.h"
 #include "tests/session/record_bytes.h"
-#include "tests/session/states_fixture.h"
+#include "tests/support/other_states.h"
 
 namespace session {
 namespace {

@@ -11,7 +11,7 @@
 #include "session/records.h"
 #include "session/transport.h"
 #include "tests/session/record_bytes.h"
-#include "tests/session/states_fixture.h"
+#include "tests/support/other_states.h"
 
 namespace session::testing {
 

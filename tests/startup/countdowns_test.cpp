@@ -8,7 +8,7 @@
 
 #include "cards/notation.h"
 #include "session/records.h"
-#include "tests/startup/flow_fixture.h"
+#include "tests/support/session_doubles.h"
 
 namespace session {
 namespace {

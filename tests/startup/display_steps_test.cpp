@@ -5,7 +5,7 @@
 
 #include <deque>
 
-#include "tests/startup/flow_fixture.h"
+#include "tests/support/session_doubles.h"
 
 namespace session_test {
 namespace {

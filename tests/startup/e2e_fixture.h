@@ -13,8 +13,8 @@
 #include "platform/socket_qt.h"
 #include "session/startup.h"
 #include "tests/hall/hall_process.h"
-#include "tests/startup/flow_fixture.h"
 #include "tests/support/clock_driver.h"
+#include "tests/support/session_doubles.h"
 #include "tools/hall/client_command_line.h"
 #include "tools/server/script.h"
 #include "tools/server/script_server.h"
@@ -32,21 +32,6 @@ class EndToEndTest : public ::testing::Test {
     options.key = "k3y-s3cret";
     wake.start(5);
   }
-
-  struct Ports {
-    Ports() = default;
-    explicit Ports(session::CountdownState& cd) : s(cd) {}
-    OtherStates s;
-    RecordingTable table{s};
-    RecordingHand hand;
-    RecordingDispatch dispatch;
-    RecordingSocial social;
-    RecordingEconomy economy;
-    NullTournament tournament;
-    session::Neighbours ports() {
-      return {s.refs, table, hand, dispatch, social, economy, tournament};
-    }
-  };
 
   // Starts the server with a script and the hall; false when either does not come up.
   bool StartServerAndHall(const std::string& script) {
@@ -100,7 +85,7 @@ class EndToEndTest : public ::testing::Test {
   platform::QtSocket socket;
   platform::QtHallLink link{hallDir.toStdString()};
   session::RecordingShell shell;
-  Ports n{st.cd};  // st is only bound here, not read
+  Neighbours n{st.cd};  // st is only bound here, not read
   cards::State& cards = n.s.cards;
   session::State st;
   session::Flow flow{{clock, socket, link, shell, st, n.ports()}};

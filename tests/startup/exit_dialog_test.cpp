@@ -6,7 +6,7 @@
 
 #include "session/exit_dialog_forms.h"
 #include "session/startup_qt.h"
-#include "tests/startup/flow_fixture.h"
+#include "tests/support/session_doubles.h"
 
 namespace session_test {
 namespace {

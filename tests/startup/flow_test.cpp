@@ -6,7 +6,7 @@
 #include "session/records.h"
 #include "session/send_queue.h"
 #include "session/startup.h"
-#include "tests/startup/flow_fixture.h"
+#include "tests/support/session_doubles.h"
 
 namespace session_test {
 namespace {

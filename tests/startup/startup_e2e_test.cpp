@@ -63,7 +63,7 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
     platform::FakeSocket sock;
     session::RecordingShell sh;
     sh.otherInstance = c.otherInstance;
-    Ports ports;
+    Neighbours ports;
     struct Goods : RecordingEconomy {
       bool ok = true;
       bool GetAllGoods() override { return ok; }

@@ -12,8 +12,9 @@ namespace {
 using session::Record;
 using session::testing::Golden;
 
-// Notes which handler ran and keeps the last value of the commands the tests look into.
-class Recorder : public MatchHandlers {
+// Note which handler ran and keep the last value of the commands the tests look into: one
+// recorder for the tournament's handlers, one for the economy's.
+class MatchRecorder : public MatchHandlers {
  public:
   void OnSignUpReply(const SignUpReply&) override { ran = 72; }
   void OnSignUpWithdrawn(const SignUpWithdrawn&) override { ran = 73; }
@@ -26,11 +27,22 @@ class Recorder : public MatchHandlers {
   void OnServerTime(const ServerTimeReply&) override { ran = 81; }
   void OnMatchList(const MatchList& v) override { ran = 82, matchList = v; }
   void OnNextSession(const NextSession&) override { ran = 83; }
-  void OnPropsBag(const economy::PropsBag& v) override { ran = 85, propsBag = v; }
-  void OnPropsItem(const economy::PropsEntry&) override { ran = 86; }
   void OnSignUpCount(const SignUpCount&) override { ran = 87; }
   void OnChampion(const Champion& v) override { ran = 89, champion = v; }
   void OnAutoSignUpWindow(const AutoSignUpWindow&) override { ran = 90; }
+
+  int ran = 0;
+  OwnSignUps ownSignUps;
+  RankingPage ranking;
+  ConfigAnnouncement config;
+  MatchList matchList;
+  Champion champion;
+};
+
+class EconomyRecorder : public economy::RecordHandlers {
+ public:
+  void OnPropsBag(const economy::PropsBag& v) override { ran = 85, propsBag = v; }
+  void OnPropsItem(const economy::PropsEntry&) override { ran = 86; }
   void OnGoldSelf(const economy::GoldSelf& v) override { ran = 91, goldSelf = v; }
   void OnGoldOther(const economy::GoldOther&) override { ran = 92; }
   void OnMarqueeText(const economy::MarqueeText&) override { ran = 93; }
@@ -38,15 +50,18 @@ class Recorder : public MatchHandlers {
   void OnPrizeNotice(const economy::PrizeNotice& v) override { ran = 95, prizeNotice = v; }
 
   int ran = 0;
-  OwnSignUps ownSignUps;
-  RankingPage ranking;
-  ConfigAnnouncement config;
-  MatchList matchList;
   economy::PropsBag propsBag;
-  Champion champion;
   economy::GoldSelf goldSelf;
   economy::BigPrizeReply bigPrizes;
   economy::PrizeNotice prizeNotice;
+};
+
+// Both recorders, handed to the decoder together.
+struct Recorder {
+  bool Decode(const Record& r) { return MatchMsgDecode(r, match, economy); }
+
+  MatchRecorder match;
+  EconomyRecorder economy;
 };
 
 Record WithCommand(Record r, uint8_t cmd) {
@@ -57,9 +72,11 @@ Record WithCommand(Record r, uint8_t cmd) {
 // The handler that a command reaches; 0 for none.
 int Decode(const Record& r) {
   Recorder h;
-  const bool ran = MatchMsgDecode(r, h);
-  EXPECT_EQ(ran, h.ran != 0);
-  return h.ran;
+  const bool ran = h.Decode(r);
+  EXPECT_FALSE(h.match.ran && h.economy.ran);
+  const int handler = h.match.ran ? h.match.ran : h.economy.ran;
+  EXPECT_EQ(ran, handler != 0);
+  return handler;
 }
 
 TEST(MatchMsgDecode, EachCommandReachesItsOwnHandlerAndNoOtherDoes) {
@@ -121,26 +138,25 @@ TEST(MatchMsgDecode, RecordsThatDoNotFitAreDropped) {
 
 TEST(MatchMsgDecode, MatchListRowsWithAndWithoutACurrentSession) {
   Recorder h;
-  MatchMsgDecode(WithCommand(Golden({{16, "02"},
-                                     {17,
-                                      "0d000000"
-                                      "10270000"
-                                      "100e0000"
-                                      "0300"},
-                                     {31,
-                                      "0e000000"
-                                      "ffffff80"
-                                      "3c000000"
-                                      "ff7f"}}),
-                             82),
-                 h);
-  ASSERT_EQ(h.matchList.rows.size(), 2u);
-  const MatchListRow& a = h.matchList.rows[0];
+  h.Decode(WithCommand(Golden({{16, "02"},
+                               {17,
+                                "0d000000"
+                                "10270000"
+                                "100e0000"
+                                "0300"},
+                               {31,
+                                "0e000000"
+                                "ffffff80"
+                                "3c000000"
+                                "ff7f"}}),
+                       82));
+  ASSERT_EQ(h.match.matchList.rows.size(), 2u);
+  const MatchListRow& a = h.match.matchList.rows[0];
   EXPECT_EQ(a.CId, 13);
   EXPECT_EQ(a.start, 10000);
   EXPECT_EQ(a.duration, 3600);
   EXPECT_EQ(a.multiplier, 3);
-  const MatchListRow& b = h.matchList.rows[1];
+  const MatchListRow& b = h.match.matchList.rows[1];
   EXPECT_EQ(b.CId, 14);
   EXPECT_FALSE(b.start);  // top byte 0x80: no current session
   EXPECT_EQ(b.multiplier, 32767);
@@ -148,59 +164,56 @@ TEST(MatchMsgDecode, MatchListRowsWithAndWithoutACurrentSession) {
 
 TEST(MatchMsgDecode, RankingRowsAndOwnSignUps) {
   Recorder h;
-  MatchMsgDecode(WithCommand(Golden({{16, "05000000"},
-                                     {24, "0b000200"},
-                                     {28, "c0eebbaa"},
-                                     {60, "64000000"},
-                                     {64, "626f62"},
-                                     {96, "50000000"}}),
-                             79),
-                 h);
-  EXPECT_EQ(h.ranking.CId, 5);
-  EXPECT_EQ(h.ranking.first, 11);
-  EXPECT_EQ(h.ranking.rows, (std::vector<NameNum>{{"李华", 100}, {"bob", 80}}));
+  h.Decode(WithCommand(Golden({{16, "05000000"},
+                               {24, "0b000200"},
+                               {28, "c0eebbaa"},
+                               {60, "64000000"},
+                               {64, "626f62"},
+                               {96, "50000000"}}),
+                       79));
+  EXPECT_EQ(h.match.ranking.CId, 5);
+  EXPECT_EQ(h.match.ranking.first, 11);
+  EXPECT_EQ(h.match.ranking.rows, (std::vector<NameNum>{{"李华", 100}, {"bob", 80}}));
 
-  MatchMsgDecode(WithCommand(Golden({{16, "02"},
-                                     {17,
-                                      "07000000"
-                                      "e8030000"
-                                      "02"},
-                                     {26,
-                                      "08000000"
-                                      "d0070000"
-                                      "00"}}),
-                             74),
-                 h);
-  ASSERT_EQ(h.ownSignUps.rows.size(), 2u);
-  EXPECT_EQ(h.ownSignUps.rows[0].start, 1000);
-  EXPECT_EQ(h.ownSignUps.rows[0].state, 2);
-  EXPECT_EQ(h.ownSignUps.rows[1].CId, 8);
+  h.Decode(WithCommand(Golden({{16, "02"},
+                               {17,
+                                "07000000"
+                                "e8030000"
+                                "02"},
+                               {26,
+                                "08000000"
+                                "d0070000"
+                                "00"}}),
+                       74));
+  ASSERT_EQ(h.match.ownSignUps.rows.size(), 2u);
+  EXPECT_EQ(h.match.ownSignUps.rows[0].start, 1000);
+  EXPECT_EQ(h.match.ownSignUps.rows[0].state, 2);
+  EXPECT_EQ(h.match.ownSignUps.rows[1].CId, 8);
 }
 
 // The room base sits four bytes after the address's 0 byte, or after byte 256 when the
 // address fills its field and byte 256 is 0; otherwise it is not read.
 TEST(MatchMsgDecode, ConfigurationAnnouncementRoomBase) {
   Recorder h;
-  MatchMsgDecode(WithCommand(Golden({{16, "61626364"},
-                                     {48, "687474703a2f2f782f612e786d6c"},
-                                     {62,
-                                      "00aabbcc"
-                                      "2c010000"}}),
-                             80),
-                 h);
-  EXPECT_EQ(h.config.digest, "abcd");
-  EXPECT_EQ(h.config.address, "http://x/a.xml");
-  EXPECT_EQ(h.config.roomBase, 300u);
+  h.Decode(WithCommand(Golden({{16, "61626364"},
+                               {48, "687474703a2f2f782f612e786d6c"},
+                               {62,
+                                "00aabbcc"
+                                "2c010000"}}),
+                       80));
+  EXPECT_EQ(h.match.config.digest, "abcd");
+  EXPECT_EQ(h.match.config.address, "http://x/a.xml");
+  EXPECT_EQ(h.match.config.roomBase, 300u);
 
   Record full = WithCommand(Record{}, 80);
   for (size_t i = 48; i <= 255; ++i) full[i] = 'a';
   full[260] = 7;
-  MatchMsgDecode(full, h);
-  EXPECT_EQ(h.config.address.size(), 208u);
-  EXPECT_EQ(h.config.roomBase, 7u);
+  h.Decode(full);
+  EXPECT_EQ(h.match.config.address.size(), 208u);
+  EXPECT_EQ(h.match.config.roomBase, 7u);
   full[256] = 1;
-  MatchMsgDecode(full, h);
-  EXPECT_FALSE(h.config.roomBase);
+  h.Decode(full);
+  EXPECT_FALSE(h.match.config.roomBase);
 }
 
 // A two-byte character that starts on the field's last byte takes the next record byte.
@@ -211,29 +224,28 @@ TEST(MatchMsgDecode, ChampionTextsEndAtTheirFieldOrBorrowOneByte) {
   r[55] = 0xD6;  // 中 is D6 D0: its second byte is the prize field's first
   r[56] = 0xD0;
   r[57] = 'p';
-  MatchMsgDecode(r, h);
-  EXPECT_EQ(h.champion.champNick, std::string(31, 'n') + "中");
-  EXPECT_EQ(h.champion.champPrize, "衟");  // its own field still starts at byte 56: D0 70
+  h.Decode(r);
+  EXPECT_EQ(h.match.champion.champNick, std::string(31, 'n') + "中");
+  EXPECT_EQ(h.match.champion.champPrize, "衟");  // its own field still starts at byte 56: D0 70
 }
 
 TEST(MatchMsgDecode, EconomyRecords) {
   Recorder h;
-  MatchMsgDecode(WithCommand(Golden({{16, "01"}, {17, "1027000000000000"}, {25, "c4fa2564"}}), 91),
-                 h);
-  EXPECT_EQ(h.goldSelf.amount, -10000);
-  EXPECT_EQ(h.goldSelf.text, "您%d");
+  h.Decode(WithCommand(Golden({{16, "01"}, {17, "1027000000000000"}, {25, "c4fa2564"}}), 91));
+  EXPECT_EQ(h.economy.goldSelf.amount, -10000);
+  EXPECT_EQ(h.economy.goldSelf.text, "您%d");
 
-  MatchMsgDecode(WithCommand(Golden({{9, "ff0000"}, {16, "0700"}, {18, "41423b"}}), 95), h);
-  EXPECT_EQ(h.prizeNotice.kind, 7);
-  EXPECT_EQ(h.prizeNotice.text, "B;");  // kinds 7 and 8 start at byte 19
-  EXPECT_EQ(h.prizeNotice.red, 255);
+  h.Decode(WithCommand(Golden({{9, "ff0000"}, {16, "0700"}, {18, "41423b"}}), 95));
+  EXPECT_EQ(h.economy.prizeNotice.kind, 7);
+  EXPECT_EQ(h.economy.prizeNotice.text, "B;");  // kinds 7 and 8 start at byte 19
+  EXPECT_EQ(h.economy.prizeNotice.red, 255);
 
   // A bag that says it holds 255 entries: the 42 that the record carries are read.
   Record bag = WithCommand(Record{}, 85);
   bag[16] = 255;
-  MatchMsgDecode(bag, h);
-  EXPECT_EQ(h.propsBag.n, 255);
-  EXPECT_EQ(h.propsBag.entries.size(), 42u);
+  h.Decode(bag);
+  EXPECT_EQ(h.economy.propsBag.n, 255);
+  EXPECT_EQ(h.economy.propsBag.entries.size(), 42u);
 }
 
 TEST(MatchMsgDecode, BigPrizeRecordsStopAtTheRecordsEnd) {
@@ -251,10 +263,10 @@ TEST(MatchMsgDecode, BigPrizeRecordsStopAtTheRecordsEnd) {
     r[at + 57] = 2;
     r[at + 61] = 9;
   }
-  MatchMsgDecode(r, h);
-  EXPECT_TRUE(h.bigPrizes.stale);
-  ASSERT_EQ(h.bigPrizes.records.size(), 2u);
-  const economy::BigPrizeInfo& second = h.bigPrizes.records[1];
+  h.Decode(r);
+  EXPECT_TRUE(h.economy.bigPrizes.stale);
+  ASSERT_EQ(h.economy.bigPrizes.records.size(), 2u);
+  const economy::BigPrizeInfo& second = h.economy.bigPrizes.records[1];
   EXPECT_EQ(second.id, 2);
   EXPECT_EQ(second.name, "abcdefghijklmnop");
   EXPECT_EQ(second.prizeText, std::string(22, 'x') + "...");
@@ -278,9 +290,9 @@ TEST(MatchMsgDecode, RandomRecordsAreReadInsideTheRecord) {
       if (cmd == 82) {
         for (size_t at = 30; at < 17 + 14 * 18; at += 14) r[at] &= 0x7f;
       }
-      MatchMsgDecode(WithCommand(r, static_cast<uint8_t>(cmd)), h);
+      h.Decode(WithCommand(r, static_cast<uint8_t>(cmd)));
       if (cmd == 82 && r[16] <= 18) {
-        EXPECT_EQ(h.matchList.rows.size(), r[16]);
+        EXPECT_EQ(h.match.matchList.rows.size(), r[16]);
       }
     }
   }

@@ -17,6 +17,18 @@
 
 namespace tournament::testing {
 
+// The economy's records, which these tests do not look into.
+class IgnoredEconomyRecords : public economy::RecordHandlers {
+ public:
+  void OnPropsBag(const economy::PropsBag&) override {}
+  void OnPropsItem(const economy::PropsEntry&) override {}
+  void OnGoldSelf(const economy::GoldSelf&) override {}
+  void OnGoldOther(const economy::GoldOther&) override {}
+  void OnMarqueeText(const economy::MarqueeText&) override {}
+  void OnBigPrizeReply(const economy::BigPrizeReply&) override {}
+  void OnPrizeNotice(const economy::PrizeNotice&) override {}
+};
+
 class ServerLoop {
  public:
   ServerLoop(platform::FakeClock& clock, const std::string& dataFolder)
@@ -58,7 +70,7 @@ class ServerLoop {
       session::Record r{};
       socket.read(reinterpret_cast<char*>(r.data()), session::kRecordSize);
       ++received;
-      MatchMsgDecode(r, t);
+      MatchMsgDecode(r, t, economyRecords);
     }
     clock_.Advance(50);
     t.PerTick(clock_.tickMs, true);
@@ -83,6 +95,7 @@ class ServerLoop {
   std::unique_ptr<server::ScriptServer> game;
   QTcpSocket socket;
   int received = 0;
+  IgnoredEconomyRecords economyRecords;
 
  private:
   platform::FakeClock& clock_;

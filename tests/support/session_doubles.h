@@ -1,17 +1,16 @@
 #pragma once
-// A client's session layer on fakes: fake socket and clock, the other subsystems' states, and
-// neighbours that record what they were asked to do (the rest do nothing, as the client's
-// stand-ins do).
+// The session layer's neighbours as doubles, for the session layer tested without the client:
+// stand-ins that do nothing and stand-ins that record what they were asked to do, the other
+// subsystems' states, and the records a fake socket has sent.
+#include <array>
 #include <string>
 #include <vector>
 
 #include "cards/seat_hands.h"
-#include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/neighbours.h"
 #include "session/state.h"
-#include "tests/session/states_fixture.h"
-#include "tests/support/economy_stand_in.h"
+#include "tests/support/other_states.h"
 
 namespace session_test {
 
@@ -144,6 +143,37 @@ class RecordingHand : public NullHand {
     calls.push_back(rightClick ? "right-click play" : "play");
   }
   std::vector<std::string> calls;
+};
+
+// The economy doing nothing. The props plug-in is never there: nothing queued, no score
+// information.
+class EconomyStandIn : public session::EconomyCalls {
+ public:
+  void InitPrizeChip() override {}
+  void InitGoodsPic() override {}
+  bool GetAllGoods() override { return true; }
+  void InitJadeTask() override {}
+  void HideJadeTask() override {}
+  void PerTickWork() override {}
+  void ApplyChip(bool) override {}
+  void HideExchangeShop() override {}
+  void ExitGameDll(int16_t) override {}
+  void ReleasePlugin() override {}
+  void ResetPropShow() override {}
+  void RecState(bool) override {}
+  void FixBuffPos() override {}
+  void UpdataMyProp() override {}
+  int16_t CheckSendBuff() override { return 0; }
+  session::PropItem GetSendBuff() override { return {}; }
+  int16_t GetScoreInfo(economy::PropScoreInfo&) override { return 0; }
+  void InitShowNext() override {}
+  void ShowPropSysMsg(const std::string&) override {}
+  void ShowPropNotice(const std::string&, const std::vector<int32_t>&,
+                      const std::vector<int32_t>&) override {}
+  void StartChestPick() override {}
+  void OpenChest(int16_t) override {}
+  void SetPropCaption(const std::string&) override {}
+  void PropLabelToFront() override {}
 };
 
 class RecordingEconomy : public EconomyStandIn {

@@ -115,6 +115,11 @@ struct State {
   void FinishedSeatCleared() { finishedSeat = -1; }
   void FirstTurnPassed() { firstTurnOfHand = false; }
   void PlayerLeft() { passedA = false; }  // a player-left record
+  // An escape settled: the amounts join the totals and the settlement counts as a hand.
+  void EscapeSettled(const std::array<double, 4>& amounts) {
+    for (size_t i = 0; i < sessionScore.size(); ++i) sessionScore[i] += amounts[i];
+    ++handNo;
+  }
 };
 
 }  // namespace hand

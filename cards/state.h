@@ -52,6 +52,41 @@ struct State {
   std::array<int32_t, kSeatCount> seatWealth{};  // 0: none
   HintTable hintList{};
   int16_t hintCount = 0;
+
+  // What the dispatcher's records change here.
+  // The deal: the level in play, our side's and the opponents'.
+  void TakeDealLevels(int16_t level, int16_t ours, int16_t theirs) {
+    LevelCards = {level, ours, theirs};
+  }
+  // Player info: the own seat bit once known; a seat's account and, but for the own seat, its
+  // seat bit; the table's wealth multiple at the seat.
+  void OwnSeatKnown(uint8_t bit) { custom[0].seat = bit; }
+  void SeatTaken(int s, const std::string& account, uint8_t bit) {
+    custom[static_cast<size_t>(s)].name = account;
+    if (s != 0) custom[static_cast<size_t>(s)].seat = bit;
+  }
+  void TakeSeatWealth(int s, int32_t multiple) { seatWealth[static_cast<size_t>(s)] = multiple; }
+  // A seat emptied: its player left or ran out of coins, or the session at the table ended.
+  void SeatEmptied(int s) { custom[static_cast<size_t>(s)].name.clear(); }
+  void SeatWealthGone(int s) { seatWealth[static_cast<size_t>(s)] = 0; }
+  // The partner's hand record: its n cards take the pictures from slot firstUnused on, the
+  // ones the partner's plays have not used yet. The caller keeps n + firstUnused within a row.
+  void TakePartnerHand(const CardCode* codes, int n, int firstUnused) {
+    SeatRecord& partner = custom[2];
+    partner.sum = static_cast<int16_t>(n);
+    for (int i = 0; i < n; ++i) {
+      partner.cards[i].Value = codes[i];
+      partner.cards[i].ind = partner.cards[firstUnused + i].ind;
+    }
+  }
+  // The tribute exchange: the card received joins the own hand in the given picture element;
+  // the slots are numbered again from 0. The caller keeps the count within a row.
+  void ReceiveTributeCard(CardCode code, int16_t element) {
+    SeatRecord& own = custom[0];
+    own.cards[own.sum] = {code, element};
+    ++own.sum;
+    for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
+  }
 };
 
 }  // namespace cards

@@ -22,14 +22,6 @@ namespace {
 
 constexpr int16_t kWatchCardsSeconds = 7;
 
-// A plug-in record held back during the result screen goes out once.
-void ReleaseHeld(Context& c, session::Record& held, bool stillHeld) {
-  if (held[session::kCmdOffset] == 0 || stillHeld) return;
-  session::Record copy = held;
-  session::SendMsg(c.session, c.n, copy);
-  held[session::kCmdOffset] = 0;
-}
-
 void ShowLevels(Context& c) {
   const cards::State& cards = c.n.cards;
   const bool ours = OwnTeamsLevel(c.n.dispatch.LevelOwnerSeat, cards.custom[0].seat);
@@ -61,24 +53,23 @@ void OnDeal(Context& c, const Record& m) {
   bomb.Clear();
   table::ShopStrip(f).ShowBankButton();
   d.SeatedCount = 4;
-  hand.fewCardsWarned = true;
-  table.dragLock = false;
+  hand.DealArrived();
+  table.DealArrived();
   d.stopCountdown = false;
   c.n.turn.DealArrived();  // cigarette purchases wait for the result
   c.calls.economy.OnDeal();
   if (c.n.social.soundOn) c.sounds.StartSound();
-  table.freeLeave = false;
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;
 
   // Result records still held for the plug-in's round belong to the hand before: dropped.
   c.n.economy.savedResults.Clear();
-  ReleaseHeld(c, st.HeldPropMsg1, st.holdPropMsg1);
-  ReleaseHeld(c, st.HeldPropMsg2, st.holdPropMsg2);
-  st.HoldLeaveMsg = st.holdPropMsg1 = st.holdPropMsg2 = false;
+  // The plug-in's records held back during the result screen go out once.
+  for (session::Record& held : st.EndHoldsAtDeal()) {
+    if (held[session::kCmdOffset] != 0) session::SendMsg(c.session, c.n, held);
+  }
   // Nothing of an earlier hand's tribute can be received in this one.
   d.tributeSeats = {};
-  table.tributeCardIdx = -1;
-  table.shufflePageOk = false;
+  table.DealTaken();
   if (c.n.economy.PropState != 0) c.n.economyCalls.ResetPropShow();
   c.n.turn.End(session::TurnEnd::kSeatPlayed);
   const bool full = deal->dealCount == cards::kHandSize;
@@ -97,11 +88,11 @@ void OnDeal(Context& c, const Record& m) {
   d.g_bTimeLimit = true;
   c.dialogs.CloseExit();
   table::MainButtons(f).ShowStartPicture(false);
-  st.cd.readyCountdownOn = false;
+  st.cd.HandBegun();
   c.n.turn.StopClock();
-  table.AnNiuUsed[2] = true;
+  table.HandBegun();
   for (int i = 0; i < 4; ++i) table::SeatPanel(f, i).HideReadyMark();
-  cards.LevelCards = {deal->dealLevel, deal->dealOurLevel, deal->dealTheirLevel};
+  cards.TakeDealLevels(deal->dealLevel, deal->dealOurLevel, deal->dealTheirLevel);
   d.LevelOwnerSeat = deal->dealLevelOwner;
   if (full) {
     d.noPercentLine = deal->dealNoPercent == 1 ? 1 : 0;
@@ -116,17 +107,14 @@ void OnDeal(Context& c, const Record& m) {
     return;
   }
   c.n.turn.HandOn();
-  table.prevTrickReady = true;
-  table.showStartButton = false;
+  table.HandOn();
   table::ActionRow(f).ShowOrderButtons();
   table::FlushButtonDisplay(f).Show();
   d.wealthMultipleText = d.isWealthMutiple != 0 ? table::WealthDisplay(f).Caption() : "1";
   for (int i = 0; i < 4; ++i) d.handStartGold[i] = d.Detail[i].gold;
   ShowCardCounts(c, true);
-  table.dragDisabled = true;
-  st.cd.countdownSecs = kWatchCardsSeconds;
-  st.cd.watchCardsOn = true;
-  st.cd.watchClockStamp = c.sessionCalls.Clock().SecondsOfDay();
+  table.WatchCardsBegin();
+  st.cd.WatchCardsStart(kWatchCardsSeconds, c.sessionCalls.Clock().SecondsOfDay());
   table::WatchCardsNotice(f).Show(kWatchCardsSeconds);
 }
 

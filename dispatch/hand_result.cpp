@@ -16,17 +16,12 @@ void OnHandResult(Context& c, const Record& m) {
   table::MainForm& f = c.form;
   table::State& table = c.n.table;
   economy::State& economy = c.n.economy;
-  if (!st.HoldLeaveMsg) {
-    st.holdPropMsg1 = st.holdPropMsg2 = true;
-    st.HeldPropMsg1.fill(0);
-    st.HeldPropMsg2.fill(0);
-    st.HoldLeaveMsg = true;
-  }
-  table.seat3RowLow = true;
+  st.HoldForResult();
+  table.HandResultArrived();
   table::FinishingMarks(f).HideFifthBadge();
   table::LevelBoard(f).HideHandLevel();
   table::CardCounts(f).HideAll();
-  st.cd.countdownShown = false;
+  st.cd.HandResultArrived();
   table::TurnClock(c.form).Hide();
   c.n.turn.StopClock();
   for (int k = 0; k < 4; ++k) {
@@ -36,11 +31,11 @@ void OnHandResult(Context& c, const Record& m) {
 
   if (economy.PropState > 0) {
     // The plug-in's round comes first; its end hands the held records to the display.
-    table.resultMode = 1;
-    economy.score = {};
+    table.ResultWaitsForPlugin();
+    economy.ResultGoesToPlugin();
     c.calls.plugin.InitShowEnd();
     economy.savedResults.Push(m);
-    st.handEndShowOn = true;
+    st.ResultWaitsForPlugin();
   } else {
     c.hand.SuanFen(m);
   }
@@ -53,8 +48,7 @@ void OnHandResult(Context& c, const Record& m) {
     c.sessionCalls.RestoreHallWindow();
     if (c.sessionCalls.Ended()) return;
     f.SetFocus();
-    table.restoreAtHandEnd = false;
-    table.hiddenPlay = false;
+    table.RestoredAtHandEnd();
     if (table.autoPlayOn) session::SwitchAutoPlayOff(c.n.tableCalls, table);
   }
   c.n.economyCalls.PropLabelToFront();

@@ -17,10 +17,9 @@ void Refused(Context& c, const LoginOutcome& out) {
 }
 
 void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
-  c.session.isOnline = true;
+  c.session.LoginAccepted();
   if (platform::Form* f = c.dialogs.exitForm()) f->Hide();
   if (platform::Form* f = c.dialogs.otherExitForm()) f->Hide();
-  c.session.leavingTable = false;
 
   table::ChatBar bar(c.form);
   bar.ClearSysmsg(1);
@@ -31,16 +30,13 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   table::TurnClock(c.form).ArmAnimationLoad();
 
   bar.Clear();
-  c.n.social.chatReplyPrefix.clear();
-  c.n.social.chatReplyTarget = 0;
+  c.n.social.LoginAccepted();
   c.sessionCalls.PostHallMessage(session::kHallStatus);
-  c.session.cd.timeOut2F1_Num = 2;
-  c.session.LoggedIn = true;
-  c.n.table.turnSeconds = out.turnSeconds;
+  c.n.table.LoginAccepted(out.turnSeconds);
   c.st().adPageUrl = reply.adPageUrl;
   if (!reply.adPageUrl.empty()) {
     c.calls.panels.ShowAdPage(reply.adPageUrl);
-    c.n.table.shufflePageUrl = out.shufflePageUrl;
+    c.n.table.LoginAdPage(out.shufflePageUrl);
   }
 }
 
@@ -50,19 +46,15 @@ void OnLoginReply(Context& c, const Record& m) {
   const std::optional<LoginReply> reply = ReadLoginReply(m);
   if (!reply) return;
   ApplyKeepAlive(KeepAlive::kStart, c.session.TimerKeepAlive);
-  c.n.table.freeLeave = true;
-  c.session.holdPropMsg1 = c.session.holdPropMsg2 = c.session.HoldLeaveMsg = false;
-  c.session.HeldPropMsg1.fill(0);
-  c.session.HeldPropMsg2.fill(0);
+  c.n.table.LoginReplyArrived();
+  c.session.LoginReplyArrived();
   State& st = c.st();
   c.n.turn.NewLogin();
   st.g_bTimeLimit = true;
-  c.n.table.hiddenPlay = false;
   st.stopCountdown = false;
   st.pendingNotice.clear();
   st.pendingNoticeOn = 0;
   for (std::string& text : st.finishText) text.clear();
-  c.session.Disconnect_Flag = false;
 
   const LoginOutcome out = DecideLoginReply(*reply, c.n.table.autoTurn);
   if (out.accepted) {

@@ -21,7 +21,8 @@ void SettleEscape(Context& c, const Notice& n) {
     table::SeatPanel(c.form, r).SetCash(economy::GoldCaption(s.gold[r]));
   }
   hand::ScoreWindows& w = c.scoreWindows;
-  hand::State& h = c.n.hand;
+  c.n.hand.EscapeSettled(s.amount);
+  const hand::State& h = c.n.hand;
   std::array<std::string, 4> grade, total;
   for (int i = 0; i < 4; ++i) {
     platform::ListBox& upper = w.Score.State[i];
@@ -31,11 +32,9 @@ void SettleEscape(Context& c, const Notice& n) {
     upper.SetForeColor(s.upperColour[i]);
     for (const std::string& row : s.upper[i]) upper.AddItem(row);
     for (const std::string& row : s.lower[i]) lower.AddItem(row);
-    h.sessionScore[i] += s.amount[i];
     grade[i] = uikit::NumberText(s.amount[i]);
     total[i] = uikit::NumberText(h.sessionScore[i]);
   }
-  ++h.handNo;
   w.AddHistoryRow(h.handNo, grade, total);
   w.ShowBoardHeads();
   w.CentreScore();

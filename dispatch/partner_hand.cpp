@@ -17,16 +17,11 @@ void OnPartnerHand(Context& c, const Record& m) {
   if (!record || !PartnerHandFits(*record, hand.seatCardStart[2])) return;
   table::MainForm& f = c.form;
   cards::State& cards = c.n.cards;
-  cards::SeatRecord& partner = cards.custom[2];
+  const cards::SeatRecord& partner = cards.custom[2];
   const int n = record->partnerCount;
-  hand.partnerCardsShown = true;
+  hand.PartnerHandShown();
   table::SeatPanel(f, 2).HideWarning();
-  partner.sum = static_cast<int16_t>(n);
-  // The row takes the pictures that the partner's plays have not used yet.
-  for (int i = 0; i < n; ++i) {
-    partner.cards[i].Value = record->partnerCards[i];
-    partner.cards[i].ind = partner.cards[hand.seatCardStart[2] + i].ind;
-  }
+  cards.TakePartnerHand(record->partnerCards.data(), n, hand.seatCardStart[2]);
   cards::SortByValue(cards, 2, n, cards.LevelCards[0]);
   const table::Scale sc = f.TableScale();
   table::PartnerRow row(f);

@@ -25,22 +25,21 @@ constexpr const char* kLastPlaceText = "末游";
 
 void ShowTurnClock(Context& c, int seat, bool moveArrow) {
   table::TurnClock(c.form).ShowAt(seat, c.session.cd.countdownSecs, moveArrow);
-  c.session.cd.turnClockStamp = c.sessionCalls.Clock().SecondsOfDay();
+  c.session.cd.TurnClockShown(c.sessionCalls.Clock().SecondsOfDay());
 }
 
 void OpenOwnTurn(Context& c, bool newTrick) {
   table::State& table = c.n.table;
   // A new trick cannot be passed: play and hint only.
   if (!table.autoPlayOn) table::ActionRow(c.form).ShowForTurn(!newTrick);
-  table.hintIndex = 0;
-  table.hintBuilt = false;
+  table.OwnTurnOpens();
   ShowTurnClock(c, 0, true);
   c.n.turn.Open();
   c.hand.UpdatePlayButton();
 }
 
 void AutoPass(Context& c) {
-  c.n.table.swipeActive = false;
+  c.n.table.OwnTurnAutoPassed();
   c.hand.EndOwnTurn(session::TurnEnd::kPassed);
   if (!c.hand.WaitSeconds(1)) return;
   session::Record pass = hand::WritePlayRecord(hand::PassRecord(c.n.cards.custom[0].seat));
@@ -51,8 +50,7 @@ void AutoPass(Context& c) {
 bool OwnTurnArrives(Context& c, const PlayedRecord& r) {
   hand::State& hand = c.n.hand;
   c.n.dispatch.optcheck = r.optcheck;
-  c.n.table.swipeActive = true;
-  c.n.table.dragLock = false;
+  c.n.table.OwnTurnArrives();
   c.hand.HideSeatCards(0, hand.prevTableCards);
   c.hand.HideCurrentTrick(0);
   const uint32_t epoch = hand.tableEpoch;
@@ -60,7 +58,7 @@ bool OwnTurnArrives(Context& c, const PlayedRecord& r) {
   if (hand.tableEpoch != epoch) return false;
   const bool newTrick = r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver;
   if (newTrick) {
-    hand.lastPlayType = 0;
+    hand.OwnLeadOnNewTrick();
     // A pause after the own four jokers before the player leads again.
     if (hand.fourJokersPlayed && !c.hand.DelayMs(2000)) return false;
   }
@@ -140,9 +138,8 @@ void OnPlayed(Context& c, const Record& m) {
 
   table::WatchCardsNotice(f).Hide();
   if (!table.autoPlayOn) c.n.tableCalls.HideAutoPlayOverlay();
-  cd.watchCardsOn = false;
-  table.dragDisabled = false;
-  cd.countdownShown = false;
+  cd.PlayArrived();
+  table.PlayArrived();
   table::TurnClock(c.form).Hide();
   table::TributeDisplay(f).HideCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
@@ -156,13 +153,13 @@ void OnPlayed(Context& c, const Record& m) {
     }
   }
   const bool ownNext = r.playNextSeat == own.seat;
-  cd.countdownSecs = TurnSeconds(false, ownNext, table.autoTurn);
+  cd.NextTurnSeconds(TurnSeconds(false, ownNext, table.autoTurn));
 
   if (r.playCount > 0) {
     // The last cards of a seat that went out stay until the next play.
     if (hand.finishedSeat >= 0) {
       c.hand.HideCurrentTrick(hand.finishedSeat);
-      hand.finishedSeat = -1;
+      hand.FinishedSeatCleared();
     }
     c.hand.DaPai({r.seatBit, r.playStatus, r.playCount, r.playType, r.playCards});
     if (hand.tableEpoch != epoch) return;  // a reset ran during the play's animation
@@ -175,8 +172,8 @@ void OnPlayed(Context& c, const Record& m) {
       }
       if (c.n.social.soundOn) c.sounds.PassVoice(acting);
     } else {
-      cd.countdownSecs = TurnSeconds(true, ownNext, table.autoTurn);
-      hand.firstTurnOfHand = false;
+      cd.NextTurnSeconds(TurnSeconds(true, ownNext, table.autoTurn));
+      hand.FirstTurnPassed();
     }
     c.hand.MoveToPreviousTrick(acting);
   }
@@ -184,7 +181,7 @@ void OnPlayed(Context& c, const Record& m) {
   if (ownNext) {
     if (!OwnTurnArrives(c, r)) return;
   } else {
-    table.swipeActive = false;
+    table.OtherSeatsTurn();
     const int next = cards::RelativeSeat(r.playNextSeat, own.seat);
     // A next seat whose low bits name the own seat while the whole byte does not leaves the
     // arrow where it was.

@@ -13,21 +13,19 @@ namespace {
 
 constexpr const char* kStartsSoonText = "游戏将在15秒内开始";
 constexpr int kVipPictureBase = 1032;
-constexpr int kStartButton = 2;
 
 // The seat taken: the plug-in's old player cleared, the account and the wealth multiple, the
 // details; then the plug-in started and told of the player.
 void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   economy::State& economy = c.n.economy;
   if (s > 0 && economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(s));
-  cards::SeatRecord& seat = c.n.cards.custom[s];
-  seat.name = info.detail.uid;
+  const cards::SeatRecord& seat = c.n.cards.custom[s];
+  c.n.cards.SeatTaken(s, info.detail.uid, info.describedSeat & 15);
   if (const auto wealth = TakeWealthMultiple(info, s, c.st().isWealthMutiple, c.n.cards)) {
     table::WealthDisplay display(c.form);
     if (!wealth->caption.empty()) display.SetCaption(wealth->caption);
     display.SetShown(wealth->shown);
   }
-  if (s != 0) seat.seat = info.describedSeat & 15;
   PlayerDetail& d = c.st().Detail[s];
   const double watchValue = d.watchValue;  // start-up's, not the record's
   d = info.detail;
@@ -38,14 +36,14 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   } else {
     // A running plug-in is stopped before it is switched off for the run.
     if (economy.PropState > 0) c.calls.plugin.ExitStayingAtTable();
-    economy.PropState = -1;
+    economy.PluginOffForRun();
   }
   if (c.calls.plugin.Exists() && economy.PropState > 0 && d.gold > 0) {
     const PluginUser user{d.username,         seat.name, seat.seat, static_cast<int16_t>(s),
                           d.memberLevel != 0, d.sex,     d.nameTag, d.avatarCode};
     if (!c.calls.plugin.SetUserinfo(user)) {
       c.calls.plugin.ExitStayingAtTable();
-      economy.PropState = -1;
+      economy.PluginOffForRun();
     }
   }
 }
@@ -68,7 +66,7 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
       c.st().HandStarted == 0) {
     c.n.handCalls.ResetTableForNewHand();
     c.n.handCalls.ClearSeatHands2();
-    c.session.cd.readyDone = true;
+    c.session.cd.TableReadied();
   }
 
   const int avatar = AvatarIndex(d.avatarCode);
@@ -76,12 +74,10 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   panel.SetName("[" + d.nameTag + "] " + d.username, NameColour(d.vip));
   if (d.vip >= 1 && d.vip <= 6) {
     panel.ShowVipBadge(d.vip * 4 + kVipPictureBase);
-    c.n.economy.vipTicks[s] = 0;
-    c.n.economy.vipFrame[s] = 1;
-    c.n.economy.vipAnimOn = true;
+    c.n.economy.VipShown(s);
   } else {
     panel.HideVipBadge();
-    c.n.economy.vipTicks[s] = 0;
+    c.n.economy.VipHidden(s);
   }
   panel.SetCash(economy::GoldCaption(d.gold));
   panel.SetLevel(d.levelName);
@@ -102,9 +98,9 @@ void OnPlayerInfo(Context& c, const Record& m) {
 
   c.calls.panels.TakeDownShuffleScreen();
   ++st.playerInfoCount;
-  c.n.cards.custom[0].seat = where->ownSeat;
+  c.n.cards.OwnSeatKnown(where->ownSeat);
   const int s = where->seat;
-  if (s == 0) table.AnNiuUsed[kStartButton] = false;
+  if (s == 0) table.OwnSeatInfo();
   ++st.SeatedCount;
   if (st.SeatedCount == 4 && st.HandStarted == 0) {
     c.n.tableCalls.ShowMainWindowNormal();
@@ -118,12 +114,12 @@ void OnPlayerInfo(Context& c, const Record& m) {
   if (st.SeatedCount == 4 && !c.session.cd.readyDone) {
     c.n.handCalls.ResetTableForNewHand();
     c.n.handCalls.ClearSeatHands2();
-    c.session.cd.readyDone = true;
+    c.session.cd.TableReadied();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, kStartsSoonText);
   }
-  if (st.playerInfoCount == 4) table.AnNiuUsed[5] = table.AnNiuUsed[6] = false;
+  if (st.playerInfoCount == 4) table.FourthPlayerInfo();
 }
 
 }  // namespace dispatch

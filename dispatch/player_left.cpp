@@ -19,7 +19,6 @@ namespace {
 
 constexpr const char* kLeftText = "退出了游戏 ";
 constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
-constexpr int kStartButton = 2;
 
 // "9:5:30": hours, minutes and seconds of the day without leading zeros.
 std::string TimeOfDay(double seconds) {
@@ -30,7 +29,7 @@ std::string TimeOfDay(double seconds) {
 
 void EmptySeat(Context& c, int p) {
   table::MainForm& f = c.form;
-  c.session.cd.readyDone = false;
+  c.session.cd.SeatEmptied();
   if (c.st().SeatedCount > 0) --c.st().SeatedCount;
   table::SeatPanel panel(f, p);
   panel.HideReadyMark();
@@ -38,12 +37,11 @@ void EmptySeat(Context& c, int p) {
   PlayerDetail& d = c.st().Detail[p];
   d.vip = 0;
   panel.HideVipBadge();
-  c.n.economy.vipTicks[p] = 0;
-  c.n.economy.vipFrame[p] = 0;
+  c.n.economy.SeatEmptied(p);
   social::WriteLogAndTicker(
       c.log, d.username + kLeftText + TimeOfDay(c.sessionCalls.Clock().SecondsOfDay()),
       social::kPlayerLeftRules);
-  c.n.cards.custom[p].name.clear();
+  c.n.cards.SeatEmptied(p);
   ClearDetailKeeping(d, {.dialect = true, .spareValue4 = true});
   const bool plugin = c.n.economy.PropState > 0;
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
@@ -51,7 +49,7 @@ void EmptySeat(Context& c, int p) {
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   table::WealthDisplay display(f);
   if (c.st().isWealthMutiple != 0) {
-    c.n.cards.seatWealth[p] = 0;
+    c.n.cards.SeatWealthGone(p);
     const WealthDisplay wealth = ShowWealth(c.n.cards);
     display.SetCaption(wealth.caption);
     display.SetShown(wealth.shown);
@@ -77,8 +75,8 @@ void OnPlayerLeft(Context& c, const Record& m) {
   State& st = c.st();
   c.n.turn.HandOff(session::HandEnd::kPlayerLeft);
   st.stopCountdown = false;
-  c.n.hand.passedA = false;
-  c.n.table.freeLeave = true;
+  c.n.hand.PlayerLeft();
+  c.n.table.PlayerLeft();
   table::FinishingMarks(c.form).HideAll();
   for (std::string& text : st.finishText) text.clear();
   c.calls.panels.TakeDownShuffleScreen();
@@ -94,9 +92,9 @@ void OnPlayerLeft(Context& c, const Record& m) {
 
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
-    c.n.table.AnNiuUsed[kStartButton] = false;
+    c.n.table.TimeLimitEndedOnLeave();
     c.n.turn.HandOff(session::HandEnd::kPlayerLeft);
-    c.session.cd.readyDone = false;
+    c.session.cd.TimeLimitEndedOnLeave();
     if (out.countdownSecs > 0) {
       session::StartReadyCountdown(c.session.cd, c.n.tableCalls,
                                    c.sessionCalls.Clock().SecondsOfDay(), out.countdownSecs);

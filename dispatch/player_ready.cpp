@@ -21,7 +21,7 @@ void OnPlayerReady(Context& c, const Record& m) {
       c.st().HandStarted == 0) {
     c.n.handCalls.ResetTableForNewHand();
     c.n.handCalls.ClearSeatHands2();
-    c.session.cd.readyDone = true;
+    c.session.cd.TableReadied();
   }
 }
 

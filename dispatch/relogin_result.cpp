@@ -18,13 +18,11 @@ void OnReloginResult(Context& c, const Record& m) {
   const ReloginOutcome out =
       DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
   if (out.accepted) {
-    c.session.isOnline = true;
-    c.session.slowLeave = true;
+    c.session.ReloginAccepted();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.ClearSysmsg(1);
     bar.AddSysmsg(0, kReconnectingText);
-    c.session.sendPending = true;
     if (c.n.table.aniPlaying) {
       table::TableAnimation animation(c.form, c.n.table);
       animation.Stop();

@@ -63,7 +63,7 @@ std::optional<WealthDisplay> TakeWealthMultiple(const PlayerInfo& info, int seat
   if (info.receiverSeat > 16) return std::nullopt;
   isWealthMutiple = info.wealthMultiple;
   if (isWealthMutiple == 0) return WealthDisplay{};
-  cards.seatWealth[seat] = isWealthMutiple;
+  cards.TakeSeatWealth(seat, isWealthMutiple);
   return ShowWealth(cards);
 }
 

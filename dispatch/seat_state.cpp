@@ -26,9 +26,8 @@ void StartTable(Context& c, const SeatState& s) {
     c.n.turn.TimeLimitEnded();
   }
   if (out.shuffle) {
-    if (out.pageOk) t.shufflePageOk = true;
+    t.ShuffleAnnounced(out.pageOk);
     c.calls.panels.PlaceShuffleScreen();
-    t.shufflePending = true;
     if (out.raiseNow) c.calls.panels.RaiseShuffleScreen();
   }
   table::WealthDisplay wealth(c.form);
@@ -41,25 +40,22 @@ void StartTable(Context& c, const SeatState& s) {
 
 // Another seat emptied when the own seat runs out of coins.
 void ClearSeat(Context& c, int j) {
-  c.session.cd.readyDone = false;
+  c.session.cd.SeatEmptied();
   table::SeatPanel panel(c.form, j);
   panel.HideReadyMark();
   panel.Clear();
   table::ChatBar(c.form).ClearSysmsg(0);
-  c.n.cards.custom[j].name.clear();
+  c.n.cards.SeatEmptied(j);
   ClearDetailKeeping(c.st().Detail[j], {.spareValue4 = true});
   panel.HideVipBadge();
-  c.n.economy.vipTicks[j] = 0;
-  c.n.economy.vipFrame[j] = 0;
+  c.n.economy.SeatEmptied(j);
   c.scoreWindows.ClearHeroSeat(j);
   c.scoreWindows.ClearScoreSeat(j);
   if (c.n.economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(j));
 }
 
 void OwnSeatOut(Context& c, const std::string& dialogText) {
-  economy::State& e = c.n.economy;
-  e.scorePanelPending = true;
-  e.scorePanelTime = c.sessionCalls.Clock().TickMs();
+  c.n.economy.OwnSeatOutOfCoins(c.sessionCalls.Clock().TickMs());
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.
   c.dialogs.SetOtherExitText(dialogText);
   if (c.form.WindowState() != 1) c.dialogs.RaiseOtherExit();
@@ -75,13 +71,13 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
   c.n.turn.HandOff(session::HandEnd::kCoinsShort);
-  c.n.table.freeLeave = true;
+  c.n.table.CoinsShort();
   c.calls.panels.TakeDownShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, seat.line);
-    c.session.cd.readyDone = false;
+    c.session.cd.SeatEmptied();
     c.n.turn.HandOff(session::HandEnd::kSeatOutOfCoins);
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }

@@ -29,17 +29,13 @@ void ShowHistoryWindow(Context& c) {
 }
 
 void StopTableSession(Context& c) {
-  session::State& st = c.session;
-  st.cd.readyCountdownOn = false;
-  st.DisconnectMonitor = false;
-  st.linkCheckTicks = 0;
+  c.session.TableSessionStopped();
   c.n.turn.HandOff(session::HandEnd::kSessionEnd);
-  st.cd.readyDone = false;
 }
 
 void ClosePluginAtEnd(Context& c) {
   if (c.n.table.resultMode == 1) {
-    c.n.table.propExitPending = true;
+    c.n.table.PluginExitAfterResult();
   } else if (c.n.economy.PropState > 0) {
     c.n.economyCalls.ExitGameDll(0);
   }
@@ -51,7 +47,7 @@ void EndGameSession(Context& c) {
     panel.HideReadyMark();
     panel.ClearPortrait();
     table::ChatBar(c.form).ClearSysmsg(0);
-    c.n.cards.custom[j].name.clear();
+    c.n.cards.SeatEmptied(j);
     ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});
   }
   c.sessionCalls.CloseSocket();

@@ -15,25 +15,21 @@ namespace {
 // of the card the player gave; only when the player gave a card this hand and p showed one.
 void ReceiveCard(Context& c, int p) {
   table::State& table = c.n.table;
-  cards::SeatRecord& own = c.n.cards.custom[0];
+  const cards::SeatRecord& own = c.n.cards.custom[0];
   const std::array<int16_t, 2>& row = c.st().tributeSeats[p];
   const cards::CardCode shown = cards::MakeCard(row[0], row[1]);
   const int element = table.tributeCardIdx;
   if (!cards::IsDeckCard(shown) || element < 0 || element >= cards::kElementCount || own.sum < 0 ||
       own.sum >= cards::kSlotCount)
     return;
-  table.tributeCardIdx = -1;  // one card received for the one given
-  own.cards[own.sum] = {ReceivedTributeCard(shown, table.tributeCardId),
-                        static_cast<int16_t>(element)};
+  table.TributeCardReceived();  // one card received for the one given
+  c.n.cards.ReceiveTributeCard(ReceivedTributeCard(shown, table.tributeCardId),
+                               static_cast<int16_t>(element));
   table::OwnHand ownHand(c.form);
   ownHand.ShowReceived(element, cards::CardPictureIndex(shown), table.cardTop);
-  ++own.sum;
-  for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
   ownHand.Sort(cards::kByValue);
   // The hint lists were built from the old hand.
-  table.hintIndex = 0;
-  table.hintBuilt = false;
-  table.flushHintIndex = 0;
+  table.TributeHandChanged();
 }
 
 }  // namespace
@@ -55,7 +51,7 @@ void OnTribute(Context& c, const Record& m) {
 
   if (r->exchangeNow == 1) {
     display.HideWaiting();
-    c.session.cd.tributeCountdownOn = false;
+    c.session.cd.TributeExchanged();
     if (!c.hand.DelayMs(2000)) return;  // a reset ended the pause
     const TributeSwap swap = DecideTributeSwap(*r, ownSeat);
     if (swap.players != 0) {

@@ -30,10 +30,9 @@ void ShowResist(Context& c, int seat, bool bothJokers) {
 
 void StartCountdown(Context& c) {
   session::CountdownState& cd = c.session.cd;
-  c.n.table.dragLock = false;
-  cd.tributeCountdownOn = true;
-  cd.countdownSecs = c.n.table.hiddenPlay ? 1 : kTributeSeconds;
-  cd.readyClockStamp = c.sessionCalls.Clock().SecondsOfDay();  // the countdown's one stamp
+  c.n.table.TributeCountdownStarts();
+  cd.TributeCountdownStarts(c.n.table.hiddenPlay ? 1 : kTributeSeconds,
+                            c.sessionCalls.Clock().SecondsOfDay());
   table::TurnClock(c.form).ShowAt(table::TurnClock::kNoSeat, cd.countdownSecs, false);
 }
 
@@ -48,15 +47,14 @@ void OnTributePhase(Context& c, const Record& m) {
 
   table::WatchCardsNotice(f).Hide();
   if (!c.n.table.autoPlayOn) c.n.tableCalls.HideAutoPlayOverlay();
-  c.session.cd.watchCardsOn = false;
+  c.session.cd.TributePhaseBegins();
 
   const TributePhaseSeats seats = DecideTributePhase(*r, c.n.cards.custom[0].seat);
   const uint8_t kind = r->tributeKind;
   const bool pay = kind == kTributeKindPay, giving = pay || kind == kTributeKindReturn;
   table::TributeDisplay tribute(f);
   if (giving && seats.ownActs) {
-    (pay ? hand.payTributeTurn : hand.returnTributeTurn) = true;
-    hand.tributePhase = true;
+    hand.TributeTurnGiven(pay);
     tribute.ShowButton(f.PicIds().TributePicId[pay ? 0 : 2]);
   }
   tribute.HideWaiting();

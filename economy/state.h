@@ -183,6 +183,26 @@ struct State {
   // it).
   OperatorLinks links;
   bool bankHover = false;
+
+  // What the dispatcher's records change here.
+  void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
+  // Player info: the seat's VIP badge shown or hidden; a seat emptied.
+  void VipShown(int s) {
+    vipTicks[static_cast<size_t>(s)] = 0;
+    vipFrame[static_cast<size_t>(s)] = 1;
+    vipAnimOn = true;
+  }
+  void VipHidden(int s) { vipTicks[static_cast<size_t>(s)] = 0; }
+  void SeatEmptied(int s) {
+    vipTicks[static_cast<size_t>(s)] = 0;
+    vipFrame[static_cast<size_t>(s)] = 0;
+  }
+  void ResultGoesToPlugin() { score = {}; }  // a hand result the plug-in's round shows first
+  // The own seat ran out of coins: the score board waits from nowMs.
+  void OwnSeatOutOfCoins(uint32_t nowMs) {
+    scorePanelPending = true;
+    scorePanelTime = nowMs;
+  }
 };
 
 }  // namespace economy

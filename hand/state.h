@@ -100,6 +100,26 @@ struct State {
   bool tributePhase = false;
   bool payTributeTurn = false;
   bool returnTributeTurn = false;
+
+  // What the dispatcher's records change here.
+  void DealArrived() { fewCardsWarned = true; }          // the partner's warning armed
+  void PartnerHandShown() { partnerCardsShown = true; }  // the partner's hand record
+  // The tribute phase gives the own seat the tribute to pay or to return.
+  void TributeTurnGiven(bool pay) {
+    (pay ? payTributeTurn : returnTributeTurn) = true;
+    tributePhase = true;
+  }
+  // A play record: the own turn opens a new trick; a play after a seat went out took its last
+  // cards off; the opening pass of the hand.
+  void OwnLeadOnNewTrick() { lastPlayType = 0; }
+  void FinishedSeatCleared() { finishedSeat = -1; }
+  void FirstTurnPassed() { firstTurnOfHand = false; }
+  void PlayerLeft() { passedA = false; }  // a player-left record
+  // An escape settled: the amounts join the totals and the settlement counts as a hand.
+  void EscapeSettled(const std::array<double, 4>& amounts) {
+    for (size_t i = 0; i < sessionScore.size(); ++i) sessionScore[i] += amounts[i];
+    ++handNo;
+  }
 };
 
 }  // namespace hand

@@ -33,6 +33,41 @@ struct CountdownState {
   int16_t timeOut2F1_Num = 0;   // after this many, automatic play (0 never); the login reply
   bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
                            // result display set or clear it too
+
+  // What the dispatcher's records change here.
+  // The table readied for the first hand; a seat emptied or out of coins; the time limit ended
+  // by a player leaving.
+  void TableReadied() { readyDone = true; }
+  void SeatEmptied() { readyDone = false; }
+  void TimeLimitEndedOnLeave() { readyDone = false; }
+  // The deal: the hand begun; the seven seconds to look at the hand started at now.
+  void HandBegun() { readyCountdownOn = false; }
+  void WatchCardsStart(int16_t seconds, double now) {
+    countdownSecs = seconds;
+    watchCardsOn = true;
+    watchClockStamp = now;
+  }
+  // The tribute phase; its countdown started at now; the exchange.
+  void TributePhaseBegins() { watchCardsOn = false; }
+  void TributeCountdownStarts(int16_t seconds, double now) {
+    tributeCountdownOn = true;
+    countdownSecs = seconds;
+    readyClockStamp = now;  // the countdown's one stamp
+  }
+  void TributeExchanged() { tributeCountdownOn = false; }
+  // A play record; the seconds of the turn it hands on; the turn clock shown at now.
+  void PlayArrived() {
+    watchCardsOn = false;
+    countdownShown = false;
+  }
+  void NextTurnSeconds(int16_t seconds) { countdownSecs = seconds; }
+  void TurnClockShown(double now) { turnClockStamp = now; }
+  void HandResultArrived() { countdownShown = false; }
+  // The session at the table ends: no ready countdown, not ready.
+  void TableSessionStopped() {
+    readyCountdownOn = false;
+    readyDone = false;
+  }
 };
 
 // Reconnection after the connection was lost with the login accepted.
@@ -123,6 +158,58 @@ struct State {
 
   // Another seat's chat starts the chat blink over.
   void RestartChatBlink() { blinkTicks = 0; }
+
+  // What the dispatcher's records change here.
+  // The login reply: nothing held back any longer, the link taken as sound; accepted: online
+  // and logged in, not leaving, automatic play after two own turns that ran out.
+  void LoginReplyArrived() {
+    holdPropMsg1 = holdPropMsg2 = HoldLeaveMsg = false;
+    HeldPropMsg1.fill(0);
+    HeldPropMsg2.fill(0);
+    Disconnect_Flag = false;
+  }
+  void LoginAccepted() {
+    isOnline = true;
+    leavingTable = false;
+    cd.timeOut2F1_Num = 2;
+    LoggedIn = true;
+  }
+  // An accepted relogin: online, the leave waits longer, the send step runs.
+  void ReloginAccepted() {
+    isOnline = true;
+    slowLeave = true;
+    sendPending = true;
+  }
+  // The first hand result holds the plug-in's records back (none held yet); one that waits
+  // for the plug-in's round leaves the result to the end-of-hand step.
+  void HoldForResult() {
+    if (HoldLeaveMsg) return;
+    holdPropMsg1 = holdPropMsg2 = true;
+    HeldPropMsg1.fill(0);
+    HeldPropMsg2.fill(0);
+    HoldLeaveMsg = true;
+  }
+  void ResultWaitsForPlugin() { handEndShowOn = true; }
+  // The accepted deal ends the holds: returns the held plug-in records that go out once (a
+  // command byte 0: none; a record whose hold is still set stays) and holds nothing more.
+  std::array<Record, 2> EndHoldsAtDeal() {
+    std::array<Record, 2> out{};
+    const auto take = [](Record& held, bool stillHeld, Record& to) {
+      if (held[kCmdOffset] == 0 || stillHeld) return;
+      to = held;
+      held[kCmdOffset] = 0;
+    };
+    take(HeldPropMsg1, holdPropMsg1, out[0]);
+    take(HeldPropMsg2, holdPropMsg2, out[1]);
+    HoldLeaveMsg = holdPropMsg1 = holdPropMsg2 = false;
+    return out;
+  }
+  // The session at the table ends: the link check stops.
+  void TableSessionStopped() {
+    cd.TableSessionStopped();
+    DisconnectMonitor = false;
+    linkCheckTicks = 0;
+  }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

@@ -42,6 +42,12 @@ struct State {
   std::string chatReplyPrefix;
   int16_t chatReplyTarget = 0;
   bool chatHasFocus = false;  // the chat box's focus events set and clear it
+
+  // An accepted login forgets whom chat replied to.
+  void LoginAccepted() {
+    chatReplyPrefix.clear();
+    chatReplyTarget = 0;
+  }
 };
 
 }  // namespace social

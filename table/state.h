@@ -71,6 +71,73 @@ struct State {
 
   // Alt then C, shared with the chat log window.
   std::array<int16_t, 2> altKeyState{};
+
+  // What the dispatcher's records change here.
+  // The deal: on arrival; taken (no tribute card given yet, the shuffle page not loaded); the
+  // hand begun (the start button ignores clicks); the hand on; the seven seconds to look at it.
+  void DealArrived() {
+    dragLock = false;
+    freeLeave = false;
+  }
+  void DealTaken() {
+    tributeCardIdx = -1;
+    shufflePageOk = false;
+  }
+  void HandBegun() { AnNiuUsed[2] = true; }
+  void HandOn() {
+    prevTrickReady = true;
+    showStartButton = false;
+  }
+  void WatchCardsBegin() { dragDisabled = true; }
+  // A play record; the own turn arriving, opened, passed by itself; another seat's turn.
+  void PlayArrived() { dragDisabled = false; }
+  void OwnTurnArrives() {
+    swipeActive = true;
+    dragLock = false;
+  }
+  void OwnTurnOpens() {
+    hintIndex = 0;
+    hintBuilt = false;
+  }
+  void OwnTurnAutoPassed() { swipeActive = false; }
+  void OtherSeatsTurn() { swipeActive = false; }
+  // The tribute: its countdown started; the card received for the one given; the hints of the
+  // changed hand dropped.
+  void TributeCountdownStarts() { dragLock = false; }
+  void TributeCardReceived() { tributeCardIdx = -1; }
+  void TributeHandChanged() {
+    hintIndex = 0;
+    hintBuilt = false;
+    flushHintIndex = 0;
+  }
+  // A hand result; one that waits for the plug-in's round; the window brought back at its end.
+  void HandResultArrived() { seat3RowLow = true; }
+  void ResultWaitsForPlugin() { resultMode = 1; }
+  void RestoredAtHandEnd() {
+    restoreAtHandEnd = false;
+    hiddenPlay = false;
+  }
+  // The login reply; accepted, with the own turn's seconds; with an advertisement page.
+  void LoginReplyArrived() {
+    freeLeave = true;
+    hiddenPlay = false;
+  }
+  void LoginAccepted(int16_t seconds) { turnSeconds = seconds; }
+  void LoginAdPage(const std::string& shufflePage) { shufflePageUrl = shufflePage; }
+  // Player info: the own seat's record frees the start button; the fourth record buttons 5, 6.
+  void OwnSeatInfo() { AnNiuUsed[2] = false; }
+  void FourthPlayerInfo() { AnNiuUsed[5] = AnNiuUsed[6] = false; }
+  // A player left; the time limit ended with it (the start button takes clicks again).
+  void PlayerLeft() { freeLeave = true; }
+  void TimeLimitEndedOnLeave() { AnNiuUsed[2] = false; }
+  // The table start announcing the seat-shuffle screen; a coin shortage.
+  void ShuffleAnnounced(bool pageOk) {
+    if (pageOk) shufflePageOk = true;
+    shufflePending = true;
+  }
+  void CoinsShort() { freeLeave = true; }
+  // The session at the table ends during the result's plug-in round: the plug-in exits after it.
+  void PluginExitAfterResult() { propExitPending = true; }
 };
 
 }  // namespace table

@@ -52,6 +52,18 @@ struct State {
   std::array<int32_t, kSeatCount> seatWealth{};  // 0: none
   HintTable hintList{};
   int16_t hintCount = 0;
+
+  // What other subsystems ask of the cards.
+  // Start-up: the hall's account name is the own; no own seat until the player info names it.
+  void HallNameRead(const std::string& name) { custom[0].name = name; }
+  void ResetForStartUp() { custom[0].seat = 0; }
+  // The client reset empties a seat.
+  void SeatCleared(int seat) {
+    custom[static_cast<size_t>(seat)].name.clear();
+    custom[static_cast<size_t>(seat)].seat = 0;
+  }
+  // A sort button chose the own hand's order.
+  void SortChosen(int16_t mode) { sortMode = mode; }
 };
 
 }  // namespace cards

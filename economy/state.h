@@ -183,6 +183,22 @@ struct State {
   // it).
   OperatorLinks links;
   bool bankHover = false;
+
+  // What other subsystems ask of the economy.
+  // Start-up and the client reset: no cigarette purchase waits.
+  void ForgetDeferredPurchase() {
+    smokeOrderPending = false;
+    g_buy_smoke_num = 0;
+  }
+  // The client reset cleared a seat: its VIP badge starts over.
+  void SeatCleared(int seat) {
+    vipTicks[static_cast<size_t>(seat)] = 0;
+    vipFrame[static_cast<size_t>(seat)] = 0;
+  }
+  // The ready went out without the bet, this once.
+  void BetSkipped() { skipBetOnce = false; }
+  // The end-of-hand step took the plug-in's score: no chest is picked yet.
+  void ScoreTaken() { chestPicked = false; }
 };
 
 }  // namespace economy

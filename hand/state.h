@@ -100,6 +100,31 @@ struct State {
   bool tributePhase = false;
   bool payTributeTurn = false;
   bool returnTributeTurn = false;
+
+  // What other subsystems ask of the hand.
+  // Start-up: no hand counted, level A not passed.
+  void ResetForStartUp() {
+    passedA = false;
+    handNo = 0;
+  }
+  // Start-up in watch mode: the hand count starts at 0.
+  void WatchModeStarted() { handNo = 0; }
+  // Leaving the table: level A is not passed there any more.
+  void TableLeft() { passedA = false; }
+  // The client reset: no hand counted, no result records gathered.
+  void ResetForClientReset() {
+    handNo = 0;
+    Num_4 = 0;
+  }
+  // The tribute countdown ran out and paid or returned the tribute for the player.
+  void TributeCountdownActed(bool pay) {
+    tributePhase = false;
+    (pay ? payTributeTurn : returnTributeTurn) = false;
+  }
+  // The previous-trick button shows a seat's previous trick.
+  void PreviousTrickShown(int seat) {
+    shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];
+  }
 };
 
 }  // namespace hand

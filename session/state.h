@@ -33,6 +33,18 @@ struct CountdownState {
   int16_t timeOut2F1_Num = 0;   // after this many, automatic play (0 never); the login reply
   bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
                            // result display set or clear it too
+
+  // Every own action (play, pass, hint, a click on the cards or the table) ends the run of
+  // time-outs.
+  void OwnActionTaken() { timeOutAuto_Num = 0; }
+  // Automatic play chosen: a running own turn countdown ends at its next step.
+  void AutoPlayChosen() {
+    if (ownCountdown) countdownSecs = 1;
+  }
+  // The button row goes back to the hall: no ready is done.
+  void LeavingForHall() { readyDone = false; }
+  // The tribute button gave the tribute.
+  void TributeGiven() { tributeCountdownOn = false; }
 };
 
 // Reconnection after the connection was lost with the login accepted.
@@ -123,6 +135,10 @@ struct State {
 
   // Another seat's chat starts the chat blink over.
   void RestartChatBlink() { blinkTicks = 0; }
+  // The new-hand reset: a chat record's payload is built afresh.
+  void ResetForNewHand() { KeepPayload = false; }
+  // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.
+  void HeldResultsDone() { handEndShowOn = false; }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

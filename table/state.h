@@ -71,6 +71,44 @@ struct State {
 
   // Alt then C, shared with the chat log window.
   std::array<int16_t, 2> altKeyState{};
+
+  // What other subsystems ask of the table.
+  // Start-up: no automatic play, no page failed or loaded yet, the start button shown.
+  void ResetForStartUp() {
+    autoTurn = false;
+    hiddenPlay = false;
+    shufflePageOk = false;
+    adNavError = shufflePageError = false;
+    showStartButton = true;
+    restoreAtHandEnd = false;
+  }
+  // The window is restored: automatic play and the boss key's return end.
+  void ResetForWindowRestore() {
+    autoTurn = false;
+    turnSeconds = 20;
+    hiddenPlay = false;
+    restoreAtHandEnd = false;
+  }
+  // Automatic play is switched off, its overlay hidden.
+  void AutoPlaySwitchedOff() { autoPlayOn = false; }
+  // A countdown's end plays for the player; no card is dragged meanwhile.
+  void CountdownActionStarts() { dragLock = true; }
+  void CountdownActionEnded() { dragLock = false; }
+  // The turn countdown lowered the own cards to pass.
+  void OwnCardsLowered() { raisedCount = 0; }
+  // The ready countdown reset the table for the ready: the start button ignores clicks.
+  void ReadyCountdownEnded() { AnNiuUsed[2] = true; }
+  // The ready step raised the seat-shuffle screen.
+  void ShuffleScreenRaised() { shufflePending = false; }
+  // The client reset: the start button ignores clicks, the window stays where it is.
+  void ResetForClientReset() {
+    AnNiuUsed[2] = true;
+    restoreAtHandEnd = false;
+  }
+  // The client reset emptied the seats: the start button shows again.
+  void SeatsEmptied() { showStartButton = true; }
+  // The hall asks to connect again: the start button takes clicks.
+  void ConnectingAgain() { AnNiuUsed[2] = false; }
 };
 
 }  // namespace table

@@ -53,7 +53,7 @@ struct State {
   HintTable hintList{};
   int16_t hintCount = 0;
 
-  // What the dispatcher's records change here.
+  // What other subsystems change here, each step named for its event.
   // The deal: the level in play, our side's and the opponents'.
   void TakeDealLevels(int16_t level, int16_t ours, int16_t theirs) {
     LevelCards = {level, ours, theirs};
@@ -87,6 +87,16 @@ struct State {
     ++own.sum;
     for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
   }
+  // Start-up: the hall's account name is the own; no own seat until the player info names it.
+  void HallNameRead(const std::string& name) { custom[0].name = name; }
+  void ResetForStartUp() { custom[0].seat = 0; }
+  // The client reset empties a seat.
+  void SeatCleared(int seat) {
+    custom[static_cast<size_t>(seat)].name.clear();
+    custom[static_cast<size_t>(seat)].seat = 0;
+  }
+  // A sort button chose the own hand's order.
+  void SortChosen(int16_t mode) { sortMode = mode; }
 };
 
 }  // namespace cards

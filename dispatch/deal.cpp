@@ -90,7 +90,7 @@ void OnDeal(Context& c, const Record& m) {
   table::MainButtons(f).ShowStartPicture(false);
   st.cd.HandBegun();
   c.n.turn.StopClock();
-  table.HandBegun();
+  table.LockStartButton();
   for (int i = 0; i < 4; ++i) table::SeatPanel(f, i).HideReadyMark();
   cards.TakeDealLevels(deal->dealLevel, deal->dealOurLevel, deal->dealTheirLevel);
   d.LevelOwnerSeat = deal->dealLevelOwner;

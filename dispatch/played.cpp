@@ -39,7 +39,7 @@ void OpenOwnTurn(Context& c, bool newTrick) {
 }
 
 void AutoPass(Context& c) {
-  c.n.table.OwnTurnAutoPassed();
+  c.n.table.EndSwipe();
   c.hand.EndOwnTurn(session::TurnEnd::kPassed);
   if (!c.hand.WaitSeconds(1)) return;
   session::Record pass = hand::WritePlayRecord(hand::PassRecord(c.n.cards.custom[0].seat));
@@ -181,7 +181,7 @@ void OnPlayed(Context& c, const Record& m) {
   if (ownNext) {
     if (!OwnTurnArrives(c, r)) return;
   } else {
-    table.OtherSeatsTurn();
+    table.EndSwipe();
     const int next = cards::RelativeSeat(r.playNextSeat, own.seat);
     // A next seat whose low bits name the own seat while the whole byte does not leaves the
     // arrow where it was.

@@ -100,7 +100,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
   ++st.playerInfoCount;
   c.n.cards.OwnSeatKnown(where->ownSeat);
   const int s = where->seat;
-  if (s == 0) table.OwnSeatInfo();
+  if (s == 0) table.FreeStartButton();
   ++st.SeatedCount;
   if (st.SeatedCount == 4 && st.HandStarted == 0) {
     c.n.tableCalls.ShowMainWindowNormal();

@@ -29,7 +29,7 @@ std::string TimeOfDay(double seconds) {
 
 void EmptySeat(Context& c, int p) {
   table::MainForm& f = c.form;
-  c.session.cd.SeatEmptied();
+  c.session.cd.NotReady();
   if (c.st().SeatedCount > 0) --c.st().SeatedCount;
   table::SeatPanel panel(f, p);
   panel.HideReadyMark();
@@ -75,8 +75,8 @@ void OnPlayerLeft(Context& c, const Record& m) {
   State& st = c.st();
   c.n.turn.HandOff(session::HandEnd::kPlayerLeft);
   st.stopCountdown = false;
-  c.n.hand.PlayerLeft();
-  c.n.table.PlayerLeft();
+  c.n.hand.ForgetPassedA();
+  c.n.table.AllowFreeLeave();
   table::FinishingMarks(c.form).HideAll();
   for (std::string& text : st.finishText) text.clear();
   c.calls.panels.TakeDownShuffleScreen();
@@ -92,9 +92,9 @@ void OnPlayerLeft(Context& c, const Record& m) {
 
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
-    c.n.table.TimeLimitEndedOnLeave();
+    c.n.table.FreeStartButton();
     c.n.turn.HandOff(session::HandEnd::kPlayerLeft);
-    c.session.cd.TimeLimitEndedOnLeave();
+    c.session.cd.NotReady();
     if (out.countdownSecs > 0) {
       session::StartReadyCountdown(c.session.cd, c.n.tableCalls,
                                    c.sessionCalls.Clock().SecondsOfDay(), out.countdownSecs);

@@ -40,7 +40,7 @@ void StartTable(Context& c, const SeatState& s) {
 
 // Another seat emptied when the own seat runs out of coins.
 void ClearSeat(Context& c, int j) {
-  c.session.cd.SeatEmptied();
+  c.session.cd.NotReady();
   table::SeatPanel panel(c.form, j);
   panel.HideReadyMark();
   panel.Clear();
@@ -71,13 +71,13 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
   c.n.turn.HandOff(session::HandEnd::kCoinsShort);
-  c.n.table.CoinsShort();
+  c.n.table.AllowFreeLeave();
   c.calls.panels.TakeDownShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, seat.line);
-    c.session.cd.SeatEmptied();
+    c.session.cd.NotReady();
     c.n.turn.HandOff(session::HandEnd::kSeatOutOfCoins);
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }

@@ -93,6 +93,22 @@ struct State {
   }
   void SetGold(int seat, double gold) { Detail[static_cast<size_t>(seat)].gold = gold; }
   void SetWealthMultiple(const std::string& text) { wealthMultipleText = text; }
+
+  // Start-up and the client reset: nobody is seated.
+  void SeatsEmptied() { SeatedCount = 0; }
+  // Start-up in watch mode: the own record keeps the hall's watch value.
+  void WatchModeStarted(double watchValue) { Detail[0].watchValue = watchValue; }
+  // Leaving the table: no finishing badge is left.
+  void TableLeft() { finishText = {}; }
+  // The main loop took the chest round's score, or the plug-in stopped: no display waits.
+  void ChestShowHandled() { chestShowPending = false; }
+  // The seats' hands were cleared: the player-info records are counted afresh.
+  void SeatHandsCleared() { playerInfoCount = 0; }
+  // The new-hand reset: no notice waits for a player-left record.
+  void ResetForNewHand() {
+    pendingNotice.clear();
+    pendingNoticeOn = 0;
+  }
 };
 
 }  // namespace dispatch

@@ -51,7 +51,7 @@ void OnTribute(Context& c, const Record& m) {
 
   if (r->exchangeNow == 1) {
     display.HideWaiting();
-    c.session.cd.TributeExchanged();
+    c.session.cd.TributeCountdownOver();
     if (!c.hand.DelayMs(2000)) return;  // a reset ended the pause
     const TributeSwap swap = DecideTributeSwap(*r, ownSeat);
     if (swap.players != 0) {

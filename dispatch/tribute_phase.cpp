@@ -30,7 +30,7 @@ void ShowResist(Context& c, int seat, bool bothJokers) {
 
 void StartCountdown(Context& c) {
   session::CountdownState& cd = c.session.cd;
-  c.n.table.TributeCountdownStarts();
+  c.n.table.FreeDrag();
   cd.TributeCountdownStarts(c.n.table.hiddenPlay ? 1 : kTributeSeconds,
                             c.sessionCalls.Clock().SecondsOfDay());
   table::TurnClock(c.form).ShowAt(table::TurnClock::kNoSeat, cd.countdownSecs, false);

@@ -148,7 +148,7 @@ void PluginBridge::Stop(int16_t mode) {
   LbProp.SetCaption("");
   LbProp.SetVisible(false);
   // The plug-in that announced a chest round and deferred the result display is gone.
-  ctx_.dispatch.chestShowPending = false;
+  ctx_.dispatch.ChestShowHandled();
 }
 
 // The table is left: what the plug-in held back is not shown there any more.
@@ -166,13 +166,13 @@ void PluginBridge::ExitStayingAtTable() {
 
 // The result records held back for the plug-in go to the result display, each once.
 void PluginBridge::ShowHeldResults() {
-  ctx_.session.handEndShowOn = false;
+  ctx_.session.HeldResultsDone();
   hand_->ShowSavedResults();
   InitShowNext(false);
 }
 
 void PluginBridge::DropHeldResults() {
-  ctx_.session.handEndShowOn = false;
+  ctx_.session.HeldResultsDone();
   ctx_.st.savedResults.Clear();
 }
 

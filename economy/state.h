@@ -184,9 +184,9 @@ struct State {
   OperatorLinks links;
   bool bankHover = false;
 
-  // What the dispatcher's records change here.
+  // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
-  // Player info: the seat's VIP badge shown or hidden; a seat emptied.
+  // Player info: the seat's VIP badge shown or hidden; a seat emptied (also by the client reset).
   void VipShown(int s) {
     vipTicks[static_cast<size_t>(s)] = 0;
     vipFrame[static_cast<size_t>(s)] = 1;
@@ -203,6 +203,15 @@ struct State {
     scorePanelPending = true;
     scorePanelTime = nowMs;
   }
+  // Start-up and the client reset: no cigarette purchase waits.
+  void ForgetDeferredPurchase() {
+    smokeOrderPending = false;
+    g_buy_smoke_num = 0;
+  }
+  // The ready went out without the bet, this once.
+  void BetSkipped() { skipBetOnce = false; }
+  // The end-of-hand step took the plug-in's score: no chest is picked yet.
+  void ScoreTaken() { chestPicked = false; }
 };
 
 }  // namespace economy

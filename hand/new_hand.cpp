@@ -63,8 +63,7 @@ void HandFlow::ResetTableForNewHand() {
 
   cd.countdownShown = false;
   table::TurnClock(form_).Hide();
-  dispatch.pendingNotice.clear();
-  dispatch.pendingNoticeOn = 0;
+  dispatch.ResetForNewHand();
   hand_.partnerCardsShown = false;
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.cardToRestore = -1;
@@ -138,8 +137,8 @@ void HandFlow::ResetTableForNewHand() {
   table_.pendingCardIdx = -1;
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
   hand_.fourJokersPlayed = false;
-  s_.session.KeepPayload = false;
-  social.lastHoverDialect = -1;
+  s_.session.ResetForNewHand();
+  social.ResetForNewHand();
   table_.lastClickedCard = -1;
   table_.raisedCount = 0;
   table_.swipeActive = false;
@@ -167,7 +166,7 @@ void HandFlow::ClearSeatHands() {
     for (cards::CardSlot& slot : seat.cards) slot.ind = -1;
     seat.sum = 0;
   }
-  s_.states.dispatch.playerInfoCount = 0;
+  s_.states.dispatch.SeatHandsCleared();
   s_.states.turn.HandOff(session::HandEnd::kSeatsCleared);
   s_.economy.HideJadeTask();
   table_.pressedButton = -1;

@@ -101,7 +101,7 @@ struct State {
   bool payTributeTurn = false;
   bool returnTributeTurn = false;
 
-  // What the dispatcher's records change here.
+  // What other subsystems change here, each step named for its event.
   void DealArrived() { fewCardsWarned = true; }          // the partner's warning armed
   void PartnerHandShown() { partnerCardsShown = true; }  // the partner's hand record
   // The tribute phase gives the own seat the tribute to pay or to return.
@@ -114,11 +114,33 @@ struct State {
   void OwnLeadOnNewTrick() { lastPlayType = 0; }
   void FinishedSeatCleared() { finishedSeat = -1; }
   void FirstTurnPassed() { firstTurnOfHand = false; }
-  void PlayerLeft() { passedA = false; }  // a player-left record
   // An escape settled: the amounts join the totals and the settlement counts as a hand.
   void EscapeSettled(const std::array<double, 4>& amounts) {
     for (size_t i = 0; i < sessionScore.size(); ++i) sessionScore[i] += amounts[i];
     ++handNo;
+  }
+  // Start-up: no hand counted, level A not passed.
+  void ResetForStartUp() {
+    passedA = false;
+    handNo = 0;
+  }
+  // Start-up in watch mode: the hand count starts at 0.
+  void WatchModeStarted() { handNo = 0; }
+  // A player left, or the own player leaves the table: level A is not passed there any more.
+  void ForgetPassedA() { passedA = false; }
+  // The client reset: no hand counted, no result records gathered.
+  void ResetForClientReset() {
+    handNo = 0;
+    Num_4 = 0;
+  }
+  // The tribute countdown ran out and paid or returned the tribute for the player.
+  void TributeCountdownActed(bool pay) {
+    tributePhase = false;
+    (pay ? payTributeTurn : returnTributeTurn) = false;
+  }
+  // The previous-trick button shows a seat's previous trick.
+  void PreviousTrickShown(int seat) {
+    shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];
   }
 };
 

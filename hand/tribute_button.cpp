@@ -85,7 +85,7 @@ void TributeButton::Click() {
 
   table::TurnClock(form_).Hide();
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  s_.session.cd.tributeCountdownOn = false;
+  s_.session.cd.TributeCountdownOver();
   table::TributeDisplay display(form_);
   display.HideButton();
   display.HideWaiting();

@@ -64,7 +64,7 @@ void Countdowns::TributeStep() {
 }
 
 void Countdowns::PayOrReturnTribute(bool pay) {
-  n_.table.dragLock = true;
+  n_.table.LockDrag();
   if (n_.table.cardToRestore >= 0) n_.tableCalls.PutBackCards();
   if (n_.hand.InGame) {
     const cards::SeatRecord& own = n_.cards.custom[0];
@@ -85,10 +85,9 @@ void Countdowns::PayOrReturnTribute(bool pay) {
       n_.tableCalls.RaiseOwnCard(own.cards[give].ind);
     n_.tableCalls.ClickTribute();
   }
-  n_.hand.tributePhase = false;
-  (pay ? n_.hand.payTributeTurn : n_.hand.returnTributeTurn) = false;
+  n_.hand.TributeCountdownActed(pay);
   // Also when the hand was cancelled: a lock left set would keep the player from dragging.
-  n_.table.dragLock = false;
+  n_.table.FreeDrag();
 }
 
 void Countdowns::ClockReveal() {
@@ -124,7 +123,7 @@ void Countdowns::TurnStep() {
 }
 
 void Countdowns::TurnRanOut() {
-  n_.table.dragLock = true;
+  n_.table.LockDrag();
   if (n_.table.cardToRestore >= 0) n_.tableCalls.PutBackCards();
   if (!n_.table.restoreAtHandEnd && !n_.table.autoPlayOn) {
     ++cd_.timeOutAuto_Num;
@@ -140,7 +139,7 @@ void Countdowns::TurnRanOut() {
       pass[kSeatOffset] = own.seat;
       pass[kPassByte] = 1;
       LowerOwnHand();
-      n_.table.raisedCount = 0;
+      n_.table.OwnCardsLowered();
       SendMsg(st_, n_, pass);
     } else {
       LowerOwnHand();
@@ -154,7 +153,7 @@ void Countdowns::TurnRanOut() {
   } else {
     n_.turn.End(TurnEnd::kNoHandTimeOut);
   }
-  n_.table.dragLock = false;
+  n_.table.FreeDrag();
 }
 
 void Countdowns::ReadyStep() {
@@ -170,13 +169,13 @@ void Countdowns::ReadyStep() {
   n_.tableCalls.HideTurnClock();
   if (!cd_.readyDone) {
     n_.tableCalls.SetStartButtonPicture(false);
-    n_.table.AnNiuUsed[2] = true;
+    n_.table.LockStartButton();
     n_.handCalls.ResetTableForNewHand();
     n_.handCalls.ClearSeatHands();
     cd_.readyDone = true;
   }
   if (n_.economy.skipBetOnce) {
-    n_.economy.skipBetOnce = false;
+    n_.economy.BetSkipped();
   } else {
     n_.economyCalls.ApplyChip(true);
   }
@@ -184,7 +183,7 @@ void Countdowns::ReadyStep() {
   SendMsg(st_, n_, ready);
   if (n_.table.shufflePending && n_.table.shufflePageOk) {
     n_.tableCalls.ShowShuffleScreen();
-    n_.table.shufflePending = false;
+    n_.table.ShuffleScreenRaised();
   }
   cd_.readyCountdownOn = false;
 }

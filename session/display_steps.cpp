@@ -35,20 +35,20 @@ DisplaySteps::DisplaySteps(State& st, Neighbours n) : st_(st), n_(n) {}
 void DisplaySteps::PerTickWork() {
   n_.tournamentCalls.refreshLeftTime();
   n_.economyCalls.PerTickWork();
-  ++n_.social.DBQS_Num;
+  n_.social.MainLoopTicked();
 }
 
 void DisplaySteps::ChatBlink() {
   if (!n_.social.blinkOn) return;
-  int16_t& count = n_.social.blinkCount;
+  const int16_t count = n_.social.blinkCount;
   if (count <= 0) {
     n_.tableCalls.SetChatButtonLit(false);
-    n_.social.blinkOn = false;
+    n_.social.EndChatBlink();
     st_.blinkTicks = 0;
     return;
   }
   n_.tableCalls.SetChatButtonLit(count % 2 == 0);
-  --count;
+  n_.social.ChatBlinkStepped();
 }
 
 void DisplaySteps::PropPollSteps() {
@@ -111,9 +111,9 @@ void DisplaySteps::HandEndDisplay() {
     return;
   }
   if (n_.economyCalls.GetScoreInfo(n_.economy.score) != 1) return;  // asked again next tick
-  n_.dispatch.chestShowPending = false;
+  n_.dispatch.ChestShowHandled();
   st_.handEndShowOn = false;
-  n_.economy.chestPicked = false;
+  n_.economy.ScoreTaken();
   if (n_.economy.PropState == 2) {
     n_.economyCalls.StartChestPick();
   } else {

@@ -27,7 +27,7 @@ void ExitActions::ConfirmLeave() {
     platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
   }
   if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();
-  n_.hand.passedA = false;
+  n_.hand.ForgetPassedA();
   st_.cd.readyDone = false;
   leaving_.ResetGameClient();
   n_.handCalls.ClearSeatHands2();

@@ -95,7 +95,7 @@ void HallMessages::Reconnect() {
     default:
       break;  // no connection
   }
-  n_.table.AnNiuUsed[2] = false;
+  n_.table.FreeStartButton();
   n_.tableCalls.SetStartButtonPicture(true);
   n_.tableCalls.HideTurnClock();
 }

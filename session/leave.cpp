@@ -26,8 +26,7 @@ void ClearDetail(dispatch::PlayerDetail& detail) {
 
 void ClearDeferredPurchase(States& n) {
   n.turn.ResetHand();
-  n.economy.smokeOrderPending = false;
-  n.economy.g_buy_smoke_num = 0;
+  n.economy.ForgetDeferredPurchase();
 }
 
 void Leaving::StopLoop() {
@@ -37,7 +36,7 @@ void Leaving::StopLoop() {
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;
-  n_.social.blinkOn = false;
+  n_.social.EndChatBlink();
   st_.DisconnectMonitor = false;
   n_.turn.StopClock();
   st_.cd.readyCountdownOn = false;
@@ -50,9 +49,9 @@ void Leaving::LeaveTable() {
   const Record leave = LeaveRecord(n_.cards.custom[0].seat);
   n_.cards.custom[1].name.clear();
   n_.cards.custom[2].name.clear();
-  n_.hand.passedA = false;
+  n_.hand.ForgetPassedA();
   n_.tableCalls.HideHandMarks();
-  n_.dispatch.finishText = {};
+  n_.dispatch.TableLeft();
   StopLoop();
   platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.
@@ -64,13 +63,10 @@ void Leaving::LeaveTable() {
 
 void Leaving::ResetGameClient() {
   n_.turn.HandOff(HandEnd::kLeaving);
-  n_.table.AnNiuUsed[2] = true;
+  n_.table.ResetForClientReset();
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
-  n_.social.DBQS_flag = false;
-  n_.social.DBQS_Num = 0;
-  n_.social.DBQ_click_time = 0;
-  n_.social.DBQ_clicked = false;
+  n_.social.ForgetEmoticonClicks();
   n_.tableCalls.HideWatchCards();
   n_.tableCalls.HideAutoPlayOverlay();
   st_.cd.countdownShown = false;
@@ -84,7 +80,6 @@ void Leaving::ResetGameClient() {
   platform::Clock& clock = transport_.clock();
   socket.Close();
   st_.Disconnect_Flag = false;
-  n_.table.restoreAtHandEnd = false;
   st_.cd.timeOutAuto_Num = 0;
   st_.HoldLeaveMsg = false;
   platform::WaitForMs(clock, closeWaitLimitMs,
@@ -92,26 +87,23 @@ void Leaving::ResetGameClient() {
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
     n_.tableCalls.ClearSeatPanel(i);
-    n_.cards.custom[i].name.clear();
-    n_.cards.custom[i].seat = 0;
+    n_.cards.SeatCleared(i);
     ClearDetail(n_.dispatch.Detail[i]);
   }
   for (int i = 0; i < cards::kSeatCount; ++i) {
     n_.handCalls.ClearHandHistory(i);
     n_.tableCalls.HideSeatBadges(i);
-    n_.economy.vipTicks[i] = 0;
-    n_.economy.vipFrame[i] = 0;
+    n_.economy.SeatEmptied(i);
   }
   n_.socialCalls.ClearChatLog();
-  n_.dispatch.SeatedCount = 0;
-  n_.table.showStartButton = true;
+  n_.dispatch.SeatsEmptied();
+  n_.table.SeatsEmptied();
   n_.socialCalls.UnloadSpeechBubbles();
   ClearDeferredPurchase(n_);
   n_.tournamentCalls.HideTournamentControls();
   n_.economyCalls.InitPrizeChip();
   n_.economyCalls.InitJadeTask();
-  n_.hand.handNo = 0;
-  n_.hand.Num_4 = 0;  // no result records of the old table are gathered or held
+  n_.hand.ResetForClientReset();  // no result records of the old table are gathered or held
   n_.economy.savedResults.Clear();
   if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   n_.tableCalls.ClearChatInput();
@@ -122,7 +114,7 @@ void Leaving::ResetGameClient() {
 
 void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table) {
   tableCalls.HideAutoPlayOverlay();
-  table.autoPlayOn = false;
+  table.AutoPlaySwitchedOff();
 }
 
 }  // namespace session

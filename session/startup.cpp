@@ -47,26 +47,18 @@ bool Flow::Load(std::string_view commandLine) {
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
   n.tableCalls.RegisterForSnapping();
 
-  n.table.autoTurn = false;
-  n.table.hiddenPlay = false;
+  n.table.ResetForStartUp();
   st.HoldLeaveMsg = false;
-  n.table.shufflePageOk = false;
   n.tableCalls.HideBrowserPanels();
   n.tableCalls.ResetTitleButtons();
   n.tableCalls.SizeForScreen();
 
-  n.table.adNavError = n.table.shufflePageError = false;
-  n.table.showStartButton = true;
   st.sendPending = st.dataArrived = st.loginPending = false;
   st.DisconnectMonitor = st.Disconnect_Flag = false;
-  n.social.blinkOn = false;
+  n.social.ResetForStartUp();
   st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
-  n.social.chatAllowed = true;
   n.turn.End(TurnEnd::kReset);
-  n.table.restoreAtHandEnd = false;
-  n.social.musicOn = n.social.soundOn = n.social.soundSystemOn = true;
-  n.social.tableBlue = false;
 
   n.socialCalls.InitSoundFiles();
   if (n.social.soundSystemOn) {
@@ -74,20 +66,19 @@ bool Flow::Load(std::string_view commandLine) {
     n.socialCalls.StartMusic();
   }
   st.cd.readyDone = false;
-  n.social.blinkCount = 0;
-  n.dispatch.SeatedCount = 0;
+  n.dispatch.SeatsEmptied();
   n.turn.NewLogin();
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
-  n.hand.passedA = false;  // the layout's to clear; the flag lives with the result display
+  // passedA is the layout's to clear; the flag lives with the result display.
+  n.hand.ResetForStartUp();
   ClearDeferredPurchase(n);
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();
-  n.tournament.G_MatchType = 0;
+  n.tournament.ResetForStartUp();
   st.LoggedIn = false;
   n.tableCalls.TakeDownShuffleScreen();
   n.tableCalls.SetShuffleCaptions(kShuffleCaptions);
-  n.hand.handNo = 0;
 
   CommandLineResult parsed = ParseCommandLine(commandLine);
   if (parsed.error == CommandLineError::kEmpty) return Refuse(kStartFromHallText);
@@ -102,13 +93,13 @@ bool Flow::Load(std::string_view commandLine) {
   }
   st.cmdLine = std::move(parsed.line);
   const CommandLine& c = st.cmdLine;
-  s_.n.cards.custom[0].name = c.hallUserName;
-  if (c.watchMode) n.dispatch.Detail[0].watchValue = c.watchValue;
+  s_.n.cards.HallNameRead(c.hallUserName);
+  if (c.watchMode) n.dispatch.WatchModeStarted(c.watchValue);
   n.tableCalls.SetLocationCaption(c.location);
 
   n.economyCalls.InitGoodsPic();
   if (!n.economyCalls.GetAllGoods()) return Refuse(kCheckHallConfigText);
-  n.tournament.G_MatchType = n.tournamentCalls.GetMatchTypeById(n.tournament.G_MatchID);
+  n.tournament.MatchTypeRead(n.tournamentCalls.GetMatchTypeById(n.tournament.G_MatchID));
   n.tournamentCalls.ShowMainFormByMatchType();
   n.tableCalls.ClearSysmsg(1);
   n.tableCalls.AddSysmsg(1, kConnectingText);
@@ -141,9 +132,9 @@ bool Flow::Load(std::string_view commandLine) {
   if (ended) return false;
   n.tableCalls.ArrangeCardArea();
   n.economyCalls.InitJadeTask();
-  s_.n.cards.custom[0].seat = 0;
+  s_.n.cards.ResetForStartUp();
   st.slowLeave = false;
-  if (c.watchMode) n.hand.handNo = 0;
+  if (c.watchMode) n.hand.WatchModeStarted();
   // From here on the hall's messages are answered.
   s_.hallLink.Listen(st.hallCaption,
                      [this](const platform::HallFrame& f) { hallMessages.MainWndProc(f); });
@@ -161,10 +152,7 @@ void Flow::OnResize(bool minimized) {
   n.tableCalls.BringMainWindowToFront();
   hallWindow.MinimizeHallWindow();
   if (ended) return;
-  n.table.autoTurn = false;
-  n.table.turnSeconds = 20;
-  n.table.hiddenPlay = false;
-  n.table.restoreAtHandEnd = false;
+  n.table.ResetForWindowRestore();
   SwitchAutoPlayOff(n.tableCalls, n.table);
   const cards::SeatRecord& own = s_.n.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {

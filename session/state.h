@@ -34,12 +34,11 @@ struct CountdownState {
   bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
                            // result display set or clear it too
 
-  // What the dispatcher's records change here.
-  // The table readied for the first hand; a seat emptied or out of coins; the time limit ended
-  // by a player leaving.
+  // What other subsystems change here, each step named for its event.
+  // The table readied for the first hand; not ready (a seat emptied or out of coins, the time
+  // limit ended by a player leaving, the button row going back to the hall).
   void TableReadied() { readyDone = true; }
-  void SeatEmptied() { readyDone = false; }
-  void TimeLimitEndedOnLeave() { readyDone = false; }
+  void NotReady() { readyDone = false; }
   // The deal: the hand begun; the seven seconds to look at the hand started at now.
   void HandBegun() { readyCountdownOn = false; }
   void WatchCardsStart(int16_t seconds, double now) {
@@ -47,14 +46,14 @@ struct CountdownState {
     watchCardsOn = true;
     watchClockStamp = now;
   }
-  // The tribute phase; its countdown started at now; the exchange.
+  // The tribute phase; its countdown started at now; over (the exchange, the tribute given).
   void TributePhaseBegins() { watchCardsOn = false; }
   void TributeCountdownStarts(int16_t seconds, double now) {
     tributeCountdownOn = true;
     countdownSecs = seconds;
     readyClockStamp = now;  // the countdown's one stamp
   }
-  void TributeExchanged() { tributeCountdownOn = false; }
+  void TributeCountdownOver() { tributeCountdownOn = false; }
   // A play record; the seconds of the turn it hands on; the turn clock shown at now.
   void PlayArrived() {
     watchCardsOn = false;
@@ -67,6 +66,13 @@ struct CountdownState {
   void TableSessionStopped() {
     readyCountdownOn = false;
     readyDone = false;
+  }
+  // Every own action (play, pass, hint, a click on the cards or the table) ends the run of
+  // time-outs.
+  void OwnActionTaken() { timeOutAuto_Num = 0; }
+  // Automatic play chosen: a running own turn countdown ends at its next step.
+  void AutoPlayChosen() {
+    if (ownCountdown) countdownSecs = 1;
   }
 };
 
@@ -159,7 +165,7 @@ struct State {
   // Another seat's chat starts the chat blink over.
   void RestartChatBlink() { blinkTicks = 0; }
 
-  // What the dispatcher's records change here.
+// What other subsystems change here, each step named for its event.
   // The login reply: nothing held back any longer, the link taken as sound; accepted: online
   // and logged in, not leaving, automatic play after two own turns that ran out.
   void LoginReplyArrived() {
@@ -210,6 +216,10 @@ struct State {
     DisconnectMonitor = false;
     linkCheckTicks = 0;
   }
+  // The new-hand reset: a chat record's payload is built afresh.
+  void ResetForNewHand() { KeepPayload = false; }
+  // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.
+  void HeldResultsDone() { handEndShowOn = false; }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

@@ -43,11 +43,34 @@ struct State {
   int16_t chatReplyTarget = 0;
   bool chatHasFocus = false;  // the chat box's focus events set and clear it
 
+  // What other subsystems change here, each step named for its event.
   // An accepted login forgets whom chat replied to.
   void LoginAccepted() {
     chatReplyPrefix.clear();
     chatReplyTarget = 0;
   }
+  // Start-up: sound on, chat allowed, no blink, the plain table.
+  void ResetForStartUp() {
+    blinkOn = false;
+    chatAllowed = true;
+    musicOn = soundOn = soundSystemOn = true;
+    tableBlue = false;
+    blinkCount = 0;
+  }
+  // The main loop: one tick more since the emoticon display; the blink counted down, or over
+  // (also when the loop stops).
+  void MainLoopTicked() { ++DBQS_Num; }
+  void ChatBlinkStepped() { --blinkCount; }
+  void EndChatBlink() { blinkOn = false; }
+  // The client reset: no emoticon display runs, no click counts.
+  void ForgetEmoticonClicks() {
+    DBQS_flag = false;
+    DBQS_Num = 0;
+    DBQ_click_time = 0;
+    DBQ_clicked = false;
+  }
+  // The new-hand reset: no dialect label shows its tip.
+  void ResetForNewHand() { lastHoverDialect = -1; }
 };
 
 }  // namespace social

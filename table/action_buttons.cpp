@@ -94,7 +94,7 @@ void ActionButtons::Click(int index) {
 
 void ActionButtons::Play() {
   s_.hand.PlaySelectedCards(false);
-  s_.session.cd.timeOutAuto_Num = 0;
+  s_.session.cd.OwnActionTaken();
   t_.restoreAtHandEnd = false;
   t_.dragLock = false;
 }
@@ -112,7 +112,7 @@ void ActionButtons::Hint() {
   cards::State& cards = s_.states.cards;
   const hand::State& hand = s_.states.hand;
   if (s_.states.social.soundOn) s_.sounds.HintClick();
-  s_.session.cd.timeOutAuto_Num = 0;
+  s_.session.cd.OwnActionTaken();
   t_.flushHintIndex = 0;  // the straight-flush button builds its own list again
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   if (!t_.hintBuilt) {
@@ -144,7 +144,7 @@ void ActionButtons::Hint() {
 
 void ActionButtons::Pass() {
   hand::State& hand = s_.states.hand;
-  s_.session.cd.timeOutAuto_Num = 0;
+  s_.session.cd.OwnActionTaken();
   if (hand.lastPlayType == 0) return;  // a lead cannot be passed
   s_.hand.EndOwnTurn(session::TurnEnd::kPassed);
   ActionRow(f_).HidePlayButtons();
@@ -180,7 +180,7 @@ void ActionButtons::ShowPreviousTrick() {
       pictures[e].SetVisible(true);
       pictures[e].ZOrder(0);
     });
-    hand.shownTrickCards[s] = hand.prevTableCards[s];
+    hand.PreviousTrickShown(s);
   }
   ButtonsToFront();
   f_.Timerformer.SetEnabled(true);
@@ -238,7 +238,7 @@ void ActionButtons::Sort(int index) {
   if (s_.states.turn.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
-  cards.sortMode = static_cast<int16_t>(SortOrderOf(index));
+  cards.SortChosen(static_cast<int16_t>(SortOrderOf(index)));
   f_.SortOwnHand(cards.sortMode);
 }
 
@@ -249,7 +249,7 @@ void ActionButtons::RestoreOrder() {
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
   if (s_.states.turn.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
-  cards.sortMode = cards::kByValue;
+  cards.SortChosen(cards::kByValue);
   f_.SortOwnHand(cards::kByValue);
   for (int j = kFirstSort; j <= kLastSort; ++j) {
     if (!t_.opButtonLit[j]) continue;

@@ -96,7 +96,7 @@ void ButtonRow::Click(int index) {
 
 // Back to the hall with the client reset; nothing else.
 void ButtonRow::LeaveForHall() {
-  s_.session.cd.readyDone = false;
+  s_.session.cd.NotReady();
   s_.flow.leaving.ResetGameClient();
   s_.n.handCalls.ClearSeatHands2();
   s_.n.handCalls.ResetTableForNewHand();
@@ -134,7 +134,7 @@ void ButtonRow::StartOrContinue() {
     st.cd.readyDone = true;
   }
   if (s_.n.economy.skipBetOnce) {
-    s_.n.economy.skipBetOnce = false;
+    s_.n.economy.BetSkipped();
   } else {
     s_.n.economyCalls.ApplyChip(true);
   }
@@ -163,7 +163,7 @@ void ButtonRow::AutoPlay() {
   t.autoTurn = true;
   t.autoPlayOn = true;
   t.turnSeconds = 1;
-  if (s_.session.cd.ownCountdown) s_.session.cd.countdownSecs = 1;
+  s_.session.cd.AutoPlayChosen();
   t.hiddenPlay = true;
   t.restoreAtHandEnd = true;
   info_.Hide();

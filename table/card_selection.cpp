@@ -47,7 +47,7 @@ void CardSelection::MouseDown(int index, int button, double x, double y) {
   if (button == platform::kRightButton) {
     if (!s_.session.isOnline) return;
     t_.dragLock = true;
-    s_.session.cd.timeOutAuto_Num = 0;
+    s_.session.cd.OwnActionTaken();
     if (s_.states.turn.IsOpen()) {
       s_.hand.PlaySelectedCards(true);
       t_.restoreAtHandEnd = false;

@@ -72,9 +72,18 @@ struct State {
   // Alt then C, shared with the chat log window.
   std::array<int16_t, 2> altKeyState{};
 
-  // What the dispatcher's records change here.
+  // What other subsystems change here, each step named for its event.
+  // The start button ignores clicks (a hand begun, the ready countdown's end) or takes them
+  // again (the own seat's player info, the time limit ended by a leave, connecting again).
+  void LockStartButton() { AnNiuUsed[2] = true; }
+  void FreeStartButton() { AnNiuUsed[2] = false; }
+  // A player left or ran short of coins: the own player may leave freely.
+  void AllowFreeLeave() { freeLeave = true; }
+  // No card is dragged while a countdown's end plays for the player; dragging again.
+  void LockDrag() { dragLock = true; }
+  void FreeDrag() { dragLock = false; }
   // The deal: on arrival; taken (no tribute card given yet, the shuffle page not loaded); the
-  // hand begun (the start button ignores clicks); the hand on; the seven seconds to look at it.
+  // hand on; the seven seconds to look at it.
   void DealArrived() {
     dragLock = false;
     freeLeave = false;
@@ -83,13 +92,13 @@ struct State {
     tributeCardIdx = -1;
     shufflePageOk = false;
   }
-  void HandBegun() { AnNiuUsed[2] = true; }
   void HandOn() {
     prevTrickReady = true;
     showStartButton = false;
   }
   void WatchCardsBegin() { dragDisabled = true; }
-  // A play record; the own turn arriving, opened, passed by itself; another seat's turn.
+  // A play record; the own turn arriving, opened; the swipe over (the own turn passed by itself,
+  // another seat's turn).
   void PlayArrived() { dragDisabled = false; }
   void OwnTurnArrives() {
     swipeActive = true;
@@ -99,11 +108,8 @@ struct State {
     hintIndex = 0;
     hintBuilt = false;
   }
-  void OwnTurnAutoPassed() { swipeActive = false; }
-  void OtherSeatsTurn() { swipeActive = false; }
-  // The tribute: its countdown started; the card received for the one given; the hints of the
-  // changed hand dropped.
-  void TributeCountdownStarts() { dragLock = false; }
+  void EndSwipe() { swipeActive = false; }
+  // The tribute: the card received for the one given; the hints of the changed hand dropped.
   void TributeCardReceived() { tributeCardIdx = -1; }
   void TributeHandChanged() {
     hintIndex = 0;
@@ -124,20 +130,44 @@ struct State {
   }
   void LoginAccepted(int16_t seconds) { turnSeconds = seconds; }
   void LoginAdPage(const std::string& shufflePage) { shufflePageUrl = shufflePage; }
-  // Player info: the own seat's record frees the start button; the fourth record buttons 5, 6.
-  void OwnSeatInfo() { AnNiuUsed[2] = false; }
+  // Player info: the fourth record frees buttons 5 and 6.
   void FourthPlayerInfo() { AnNiuUsed[5] = AnNiuUsed[6] = false; }
-  // A player left; the time limit ended with it (the start button takes clicks again).
-  void PlayerLeft() { freeLeave = true; }
-  void TimeLimitEndedOnLeave() { AnNiuUsed[2] = false; }
-  // The table start announcing the seat-shuffle screen; a coin shortage.
+  // The table start announcing the seat-shuffle screen.
   void ShuffleAnnounced(bool pageOk) {
     if (pageOk) shufflePageOk = true;
     shufflePending = true;
   }
-  void CoinsShort() { freeLeave = true; }
   // The session at the table ends during the result's plug-in round: the plug-in exits after it.
   void PluginExitAfterResult() { propExitPending = true; }
+  // Start-up: no automatic play, no page failed or loaded yet, the start button shown.
+  void ResetForStartUp() {
+    autoTurn = false;
+    hiddenPlay = false;
+    shufflePageOk = false;
+    adNavError = shufflePageError = false;
+    showStartButton = true;
+    restoreAtHandEnd = false;
+  }
+  // The window is restored: automatic play and the boss key's return end.
+  void ResetForWindowRestore() {
+    autoTurn = false;
+    turnSeconds = 20;
+    hiddenPlay = false;
+    restoreAtHandEnd = false;
+  }
+  // Automatic play is switched off, its overlay hidden.
+  void AutoPlaySwitchedOff() { autoPlayOn = false; }
+  // The turn countdown lowered the own cards to pass.
+  void OwnCardsLowered() { raisedCount = 0; }
+  // The ready step raised the seat-shuffle screen.
+  void ShuffleScreenRaised() { shufflePending = false; }
+  // The client reset: the start button ignores clicks, the window stays where it is.
+  void ResetForClientReset() {
+    AnNiuUsed[2] = true;
+    restoreAtHandEnd = false;
+  }
+  // The client reset emptied the seats: the start button shows again.
+  void SeatsEmptied() { showStartButton = true; }
 };
 
 }  // namespace table

@@ -34,12 +34,12 @@ void TableSurface::MouseDown(int button) {
   table::State& t = s_.n.table;
   hand::State& h = s_.n.hand;
   if (!s_.session.isOnline || t.autoPlayOn) return;
-  s_.session.cd.timeOutAuto_Num = 0;
+  s_.session.cd.OwnActionTaken();
   if (button == platform::kRightButton) {
     t.dragLock = true;
     if (t.cardToRestore >= 0) own_.cards.PutBackCards();
     if (s_.n.turn.IsOpen()) {
-      s_.session.cd.timeOutAuto_Num = 0;
+      s_.session.cd.OwnActionTaken();
       s_.n.handCalls.PlaySelectedCards(true);
       t.restoreAtHandEnd = false;
     }

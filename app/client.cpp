@@ -112,6 +112,7 @@ Client::Client(const ClientOptions& options)
                     session::DispatcherSession(*flow),
                     *dialogs,
                     *mainForm,
+                    *frmTuoGuan,
                     {economyCalls->plugin, *chat, *webPanels, *economyCalls},
                     chat->Log(),
                     *tournamentModule,

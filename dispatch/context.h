@@ -1,9 +1,9 @@
 #pragma once
 // What a handler of received records works on: the session's state; the other subsystems'
-// states and the session layer's calls of them; the session layer itself (the hall window,
-// leaving, the end of the program); the table window and the exit dialogs; the dispatcher's
-// own neighbours, the notice line, the tournament's decoders, the hand flow and the sounds. The
-// client binds it once, in app/client.cpp.
+// states; the session layer itself (the hall window, leaving, the end of the program); the
+// table window, its auto-play panel and the exit dialogs; the dispatcher's own neighbours, the
+// notice line, the tournament's decoders, the hand flow and the sounds. The client binds it
+// once, in app/client.cpp.
 #include "dispatch/calls.h"
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
@@ -11,6 +11,7 @@
 #include "session/dispatcher_session.h"
 #include "social/log_ticker.h"
 #include "social/sounds.h"
+#include "table/auto_play_overlay.h"
 #include "table/main_form.h"
 #include "tournament/decoder.h"
 #include "tournament/roster.h"
@@ -19,12 +20,12 @@ namespace dispatch {
 
 struct Context {
   session::State& session;
-  // The states by their owners' names (n.cards, n.table, n.hand, n.dispatch, ...) and the
-  // session layer's calls of them (n.tableCalls, n.handCalls, n.economyCalls, ...).
+  // The states by their owners' names (n.cards, n.table, n.hand, n.dispatch, ...).
   session::Neighbours n;
   session::DispatcherSession sessionCalls;
   session::ExitDialogs& dialogs;
   table::MainForm& form;
+  table::AutoPlayOverlay& autoPlay;  // the panel over the own row while auto-play is on
   Calls calls;
   social::LogTickerView& log;        // the chat log and the system message ticker
   // The tournament's records of commands 72 to 99 but 88; the economy's go to calls.economy.

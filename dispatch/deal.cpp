@@ -46,7 +46,7 @@ void OnDeal(Context& c, const Record& m) {
   table::State& table = c.n.table;
   dispatch::State& d = c.n.dispatch;
   cards::State& cards = c.n.cards;
-  ApplyKeepAlive(KeepAliveAfter(m, cards.custom[0].seat, hand.handDealt), st.TimerKeepAlive);
+  ApplyKeepAlive(KeepAliveAfter(m, cards.custom[0].seat, hand.handDealt), st);
 
   table::BombAnimation bomb(f);
   bomb.Hide();
@@ -62,7 +62,7 @@ void OnDeal(Context& c, const Record& m) {
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;
 
   // Result records still held for the plug-in's round belong to the hand before: dropped.
-  c.n.economy.savedResults.Clear();
+  c.n.economy.DealAccepted();
   // The plug-in's records held back during the result screen go out once.
   for (session::Record& held : st.EndHoldsAtDeal()) {
     if (held[session::kCmdOffset] != 0) session::SendMsg(c.session, c.n, held);
@@ -70,7 +70,7 @@ void OnDeal(Context& c, const Record& m) {
   // Nothing of an earlier hand's tribute can be received in this one.
   d.tributeSeats = {};
   table.DealTaken();
-  if (c.n.economy.PropState != 0) c.n.economyCalls.ResetPropShow();
+  if (c.n.economy.PropState != 0) c.calls.economy.ResetPropShow();
   c.n.turn.End(session::TurnEnd::kSeatPlayed);
   const bool full = deal->dealCount == cards::kHandSize;
   if (full) c.hand.ResetTableForNewHand();

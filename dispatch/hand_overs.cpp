@@ -14,7 +14,7 @@ void OnChest(Context& c, const Record& m) {
 
 void OnRoster(Context& c, const Record& m) {
   // At a tournament table the roster ends the keep-alive.
-  if (c.n.tournament.G_MatchType >= 2) c.session.TimerKeepAlive.Stop();
+  if (c.n.tournament.G_MatchType >= 2) c.session.KeepAliveStops();
   tournament::MsgDecode_47(m, c.n.tournament, c.n.cards, c.st().playerInfoCount, c.matchBar);
 }
 

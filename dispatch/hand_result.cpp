@@ -34,7 +34,7 @@ void OnHandResult(Context& c, const Record& m) {
     table.ResultWaitsForPlugin();
     economy.ResultGoesToPlugin();
     c.calls.plugin.InitShowEnd();
-    economy.savedResults.Push(m);
+    economy.ResultHeldForPlugin(m);
     st.ResultWaitsForPlugin();
   } else {
     c.hand.SuanFen(m);
@@ -49,9 +49,12 @@ void OnHandResult(Context& c, const Record& m) {
     if (c.sessionCalls.Ended()) return;
     f.SetFocus();
     table.RestoredAtHandEnd();
-    if (table.autoPlayOn) session::SwitchAutoPlayOff(c.n.tableCalls, table);
+    if (table.autoPlayOn) {
+      c.autoPlay.Hide();
+      table.AutoPlaySwitchedOff();
+    }
   }
-  c.n.economyCalls.PropLabelToFront();
+  c.calls.economy.PropLabelToFront();
 }
 
 }  // namespace dispatch

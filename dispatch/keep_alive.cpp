@@ -8,7 +8,6 @@ namespace dispatch {
 namespace {
 
 constexpr size_t kSeatStateKind = 15;  // 0 table start, 1 and 2 nothing, 3 or more coin shortage
-constexpr uint32_t kKeepAliveMs = 5000;
 
 // Whether the seat bits of byte 6 name the own seat, as the coin-shortage handler reads them.
 bool NamesOwnSeat(uint8_t seatBits, uint8_t ownSeat) {
@@ -38,19 +37,18 @@ KeepAlive KeepAliveAfter(const session::Record& m, uint8_t ownSeat, bool handDea
   }
 }
 
-void ApplyKeepAlive(KeepAlive change, platform::ClockTimer& timer) {
+void ApplyKeepAlive(KeepAlive change, session::State& session) {
   switch (change) {
     case KeepAlive::kLeave:
       break;
     case KeepAlive::kStart:
-      timer.SetInterval(kKeepAliveMs);
-      timer.Start();
+      session.KeepAliveStarts();
       break;
     case KeepAlive::kStartIfStopped:
-      if (!timer.Enabled()) timer.Start();
+      session.KeepAliveResumes();
       break;
     case KeepAlive::kStop:
-      timer.Stop();
+      session.KeepAliveStops();
       break;
   }
 }

@@ -4,8 +4,8 @@
 // the table start leaves it running.
 #include <cstdint>
 
-#include "platform/clock.h"
 #include "session/record.h"
+#include "session/state.h"
 
 namespace dispatch {
 
@@ -14,7 +14,7 @@ enum class KeepAlive { kLeave, kStart, kStartIfStopped, kStop };
 // ownSeat is the own seat bit (custom(0).seat), handDealt the hand state before the record.
 KeepAlive KeepAliveAfter(const session::Record& message, uint8_t ownSeat, bool handDealt);
 
-// Applies the change; a start sets the 5-second interval.
-void ApplyKeepAlive(KeepAlive change, platform::ClockTimer& timer);
+// Applies the change to the session's keep-alive timer; a start sets the 5-second interval.
+void ApplyKeepAlive(KeepAlive change, session::State& session);
 
 }  // namespace dispatch

@@ -45,7 +45,7 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
 void OnLoginReply(Context& c, const Record& m) {
   const std::optional<LoginReply> reply = ReadLoginReply(m);
   if (!reply) return;
-  ApplyKeepAlive(KeepAlive::kStart, c.session.TimerKeepAlive);
+  ApplyKeepAlive(KeepAlive::kStart, c.session);
   c.n.table.LoginReplyArrived();
   c.session.LoginReplyArrived();
   State& st = c.st();

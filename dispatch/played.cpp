@@ -137,7 +137,7 @@ void OnPlayed(Context& c, const Record& m) {
   const uint32_t epoch = hand.tableEpoch;
 
   table::WatchCardsNotice(f).Hide();
-  if (!table.autoPlayOn) c.n.tableCalls.HideAutoPlayOverlay();
+  if (!table.autoPlayOn) c.autoPlay.Hide();
   cd.PlayArrived();
   table.PlayArrived();
   table::TurnClock(c.form).Hide();

@@ -64,8 +64,8 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   }
   if (table::SeatPanel(f, 1).ReadyMarkShown() && table::SeatPanel(f, 2).ReadyMarkShown() &&
       c.st().HandStarted == 0) {
-    c.n.handCalls.ResetTableForNewHand();
-    c.n.handCalls.ClearSeatHands2();
+    c.hand.ResetTableForNewHand();
+    c.hand.ClearSeatHands2();
     c.session.cd.TableReadied();
   }
 
@@ -103,7 +103,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
   if (s == 0) table.FreeStartButton();
   ++st.SeatedCount;
   if (st.SeatedCount == 4 && st.HandStarted == 0) {
-    c.n.tableCalls.ShowMainWindowNormal();
+    c.form.SetWindowState(0);
     c.sessionCalls.MinimizeHallWindow();
     if (c.sessionCalls.Ended()) return;  // the hall is gone
     c.form.SetFocus();
@@ -112,8 +112,8 @@ void OnPlayerInfo(Context& c, const Record& m) {
   ShowSeat(c, *info, s);
 
   if (st.SeatedCount == 4 && !c.session.cd.readyDone) {
-    c.n.handCalls.ResetTableForNewHand();
-    c.n.handCalls.ClearSeatHands2();
+    c.hand.ResetTableForNewHand();
+    c.hand.ClearSeatHands2();
     c.session.cd.TableReadied();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);

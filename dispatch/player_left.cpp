@@ -8,10 +8,10 @@
 #include "dispatch/routes.h"
 #include "dispatch/seat_rules.h"
 #include "dispatch/session_end.h"
-#include "session/countdowns.h"
 #include "table/finishing_marks.h"
 #include "table/seat_panel.h"
 #include "table/table_animation.h"
+#include "table/turn_clock.h"
 #include "table/wealth_display.h"
 
 namespace dispatch {
@@ -96,11 +96,14 @@ void OnPlayerLeft(Context& c, const Record& m) {
     c.n.turn.HandOff(session::HandEnd::kPlayerLeft);
     c.session.cd.NotReady();
     if (out.countdownSecs > 0) {
-      session::StartReadyCountdown(c.session.cd, c.n.tableCalls,
-                                   c.sessionCalls.Clock().SecondsOfDay(), out.countdownSecs);
+      c.session.cd.ReadyCountdownStarts(out.countdownSecs, c.sessionCalls.Clock().SecondsOfDay());
+      table::TurnClock clock(c.form);
+      clock.Hide();
+      clock.Step(out.countdownSecs);
+      clock.Reveal();
     }
   }
-  ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session.TimerKeepAlive);
+  ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session);
   if (c.n.table.aniPlaying) {
     table::TableAnimation animation(c.form, c.n.table);
     animation.Stop();

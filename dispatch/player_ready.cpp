@@ -19,8 +19,8 @@ void OnPlayerReady(Context& c, const Record& m) {
   }
   if (table::SeatPanel(f, 1).ReadyMarkShown() && table::SeatPanel(f, 2).ReadyMarkShown() &&
       c.st().HandStarted == 0) {
-    c.n.handCalls.ResetTableForNewHand();
-    c.n.handCalls.ClearSeatHands2();
+    c.hand.ResetTableForNewHand();
+    c.hand.ClearSeatHands2();
     c.session.cd.TableReadied();
   }
 }

@@ -28,10 +28,10 @@ void OnReloginResult(Context& c, const Record& m) {
       animation.Stop();
       animation.Rewind();
     }
-    if (PropState > 0) c.n.economyCalls.RecState(true);
+    if (PropState > 0) c.calls.economy.RecState(true);
     return;
   }
-  if (out.exitPlugin) c.n.economyCalls.ExitGameDll(0);
+  if (out.exitPlugin) c.calls.economy.ExitGameDll(0);
   if (out.showDialog) c.dialogs.ShowOtherExit(kReloginFailedText);
   c.sessionCalls.RestoreHallAndEnd();
 }

@@ -92,8 +92,7 @@ void CoinsShort(Context& c, const SeatState& s) {
 void OnSeatState(Context& c, const Record& m) {
   const std::optional<SeatState> s = ReadSeatState(m);
   if (!s) return;
-  ApplyKeepAlive(KeepAliveAfter(m, c.n.cards.custom[0].seat, c.n.hand.handDealt),
-                 c.session.TimerKeepAlive);
+  ApplyKeepAlive(KeepAliveAfter(m, c.n.cards.custom[0].seat, c.n.hand.handDealt), c.session);
   table::TableAnimation countdown(c.form, c.n.table);
   countdown.Stop();
   countdown.Rewind();

@@ -37,7 +37,7 @@ void ClosePluginAtEnd(Context& c) {
   if (c.n.table.resultMode == 1) {
     c.n.table.PluginExitAfterResult();
   } else if (c.n.economy.PropState > 0) {
-    c.n.economyCalls.ExitGameDll(0);
+    c.calls.economy.ExitGameDll(0);
   }
 }
 

@@ -46,7 +46,7 @@ void OnTributePhase(Context& c, const Record& m) {
   hand::State& hand = c.n.hand;
 
   table::WatchCardsNotice(f).Hide();
-  if (!c.n.table.autoPlayOn) c.n.tableCalls.HideAutoPlayOverlay();
+  if (!c.n.table.autoPlayOn) c.autoPlay.Hide();
   c.session.cd.TributePhaseBegins();
 
   const TributePhaseSeats seats = DecideTributePhase(*r, c.n.cards.custom[0].seat);

@@ -54,6 +54,12 @@ struct CountdownState {
     readyClockStamp = now;  // the countdown's one stamp
   }
   void TributeCountdownOver() { tributeCountdownOn = false; }
+  // A player left and ended the time limit: the ready countdown of seconds started at now.
+  void ReadyCountdownStarts(int16_t seconds, double now) {
+    readyCountdownOn = true;
+    readyClockStamp = now;
+    countdownSecs = seconds;
+  }
   // A play record; the seconds of the turn it hands on; the turn clock shown at now.
   void PlayArrived() {
     watchCardsOn = false;
@@ -220,6 +226,16 @@ struct State {
   void ResetForNewHand() { KeepPayload = false; }
   // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
+  // The keep-alive: the login reply starts it at 5 seconds; a player leaving starts it when it
+  // is off; the own deal, the own coin shortage and a tournament roster stop it.
+  void KeepAliveStarts() {
+    TimerKeepAlive.SetInterval(5000);
+    TimerKeepAlive.Start();
+  }
+  void KeepAliveResumes() {
+    if (!TimerKeepAlive.Enabled()) TimerKeepAlive.Start();
+  }
+  void KeepAliveStops() { TimerKeepAlive.Stop(); }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

@@ -45,21 +45,23 @@ TEST(KeepAlive, WhatEachRecordDoes) {
 TEST(KeepAlive, StartSetsFiveSecondsStartIfStoppedKeepsTheCount) {
   platform::FakeClock clock;
   int sent = 0;
-  platform::ClockTimer timer(1000);
+  session::State session;
+  platform::ClockTimer& timer = session.TimerKeepAlive;
+  timer.SetInterval(1000);
   timer.Bind(clock, [&] { ++sent; });
-  ApplyKeepAlive(KeepAlive::kStart, timer);
+  ApplyKeepAlive(KeepAlive::kStart, session);
   EXPECT_EQ(timer.Interval(), 5000u);
   clock.Advance(3000);
-  ApplyKeepAlive(KeepAlive::kStartIfStopped, timer);  // running: the count goes on
+  ApplyKeepAlive(KeepAlive::kStartIfStopped, session);  // running: the count goes on
   clock.Advance(2000);
   EXPECT_EQ(sent, 1);
-  ApplyKeepAlive(KeepAlive::kStop, timer);
+  ApplyKeepAlive(KeepAlive::kStop, session);
   clock.Advance(20000);
   EXPECT_EQ(sent, 1);
-  ApplyKeepAlive(KeepAlive::kStartIfStopped, timer);
+  ApplyKeepAlive(KeepAlive::kStartIfStopped, session);
   clock.Advance(5000);
   EXPECT_EQ(sent, 2);
-  ApplyKeepAlive(KeepAlive::kLeave, timer);
+  ApplyKeepAlive(KeepAlive::kLeave, session);
   EXPECT_TRUE(timer.Enabled());
 }
 

@@ -118,6 +118,7 @@ Client::Client(const ClientOptions& options)
                     *tournamentModule,
                     *matchBar,
                     *handFlow,
+                    turn,
                     *scoreWindows,
                     sounds});
   // The table's session calls put back the card selection's drag; the selection is built on the

@@ -90,6 +90,10 @@ struct State {
   // Start-up: the hall's account name is the own; no own seat until the player info names it.
   void HallNameRead(const std::string& name) { custom[0].name = name; }
   void ResetForStartUp() { custom[0].seat = 0; }
+  // A tournament table's roster: every seat bit comes again with the next player info.
+  void RosterArrived() {
+    for (SeatRecord& seat : custom) seat.seat = 0;
+  }
   // The client reset empties a seat.
   void SeatCleared(int seat) {
     custom[static_cast<size_t>(seat)].name.clear();

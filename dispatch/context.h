@@ -7,6 +7,7 @@
 #include "dispatch/calls.h"
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
+#include "hand/turn.h"
 #include "session/exit_dialog_forms.h"
 #include "session/dispatcher_session.h"
 #include "social/log_ticker.h"
@@ -32,6 +33,7 @@ struct Context {
   tournament::MatchHandlers& match;
   tournament::MatchInfoBar& matchBar;
   hand::HandFlow& hand;  // the hand flow on the table: the deal, plays, waits, the result
+  hand::Turn& turn;      // the own turn's and the hand's one owner
   hand::ScoreWindows& scoreWindows;  // the score board and the hand history
   social::Sounds& sounds;            // the start sound and the pass voices
 

@@ -56,7 +56,7 @@ void OnDeal(Context& c, const Record& m) {
   hand.DealArrived();
   table.DealArrived();
   d.stopCountdown = false;
-  c.n.turn.DealArrived();  // cigarette purchases wait for the result
+  c.turn.DealArrived();  // cigarette purchases wait for the result
   c.calls.economy.OnDeal();
   if (c.n.social.soundOn) c.sounds.StartSound();
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;
@@ -71,12 +71,12 @@ void OnDeal(Context& c, const Record& m) {
   d.tributeSeats = {};
   table.DealTaken();
   if (c.n.economy.PropState != 0) c.calls.economy.ResetPropShow();
-  c.n.turn.End(session::TurnEnd::kSeatPlayed);
+  c.turn.End(session::TurnEnd::kSeatPlayed);
   const bool full = deal->dealCount == cards::kHandSize;
   if (full) c.hand.ResetTableForNewHand();
   // After the reset, which clears it: a second deal of this hand is ignored. HandStarted is
   // read by record handlers only, none of which runs before this.
-  c.n.turn.DealAccepted();
+  c.turn.DealAccepted();
   const int windowState = f.WindowState();
   if (windowState != 0 && !table.hiddenPlay) {
     f.SetWindowState(0);
@@ -89,7 +89,7 @@ void OnDeal(Context& c, const Record& m) {
   c.dialogs.CloseExit();
   table::MainButtons(f).ShowStartPicture(false);
   st.cd.HandBegun();
-  c.n.turn.StopClock();
+  c.turn.StopClock();
   table.LockStartButton();
   for (int i = 0; i < 4; ++i) table::SeatPanel(f, i).HideReadyMark();
   cards.TakeDealLevels(deal->dealLevel, deal->dealOurLevel, deal->dealTheirLevel);
@@ -103,10 +103,10 @@ void OnDeal(Context& c, const Record& m) {
   }
   ShowLevels(c);
   if (st.leavingTable) {
-    c.n.turn.HandOff(session::HandEnd::kLeaving);
+    c.turn.HandOff(session::HandEnd::kLeaving);
     return;
   }
-  c.n.turn.HandOn();
+  c.turn.HandOn();
   table.HandOn();
   table::ActionRow(f).ShowOrderButtons();
   table::FlushButtonDisplay(f).Show();

@@ -23,7 +23,7 @@ void OnHandResult(Context& c, const Record& m) {
   table::CardCounts(f).HideAll();
   st.cd.HandResultArrived();
   table::TurnClock(c.form).Hide();
-  c.n.turn.StopClock();
+  c.turn.StopClock();
   for (int k = 0; k < 4; ++k) {
     c.scoreWindows.Score.State[k].Clear();
     c.scoreWindows.Score.State[k + 4].Clear();
@@ -40,7 +40,7 @@ void OnHandResult(Context& c, const Record& m) {
     c.hand.SuanFen(m);
   }
   c.st().SeatedCount = 0;
-  c.n.turn.HandResult();
+  c.turn.HandResult();
   c.calls.economy.OnHandResult();
 
   if (table.restoreAtHandEnd) {

@@ -49,7 +49,7 @@ void OnLoginReply(Context& c, const Record& m) {
   c.n.table.LoginReplyArrived();
   c.session.LoginReplyArrived();
   State& st = c.st();
-  c.n.turn.NewLogin();
+  c.turn.NewLogin();
   st.g_bTimeLimit = true;
   st.stopCountdown = false;
   st.pendingNotice.clear();

@@ -34,7 +34,7 @@ void OpenOwnTurn(Context& c, bool newTrick) {
   if (!table.autoPlayOn) table::ActionRow(c.form).ShowForTurn(!newTrick);
   table.OwnTurnOpens();
   ShowTurnClock(c, 0, true);
-  c.n.turn.Open();
+  c.turn.Open();
   c.hand.UpdatePlayButton();
 }
 
@@ -146,7 +146,7 @@ void OnPlayed(Context& c, const Record& m) {
   // Before anything of the record waits: every record closes the own turn, and the own seat's
   // record ends it, for it is the turn's one play or pass (the server's own when its clock ran
   // out first): a press while the record's animations and pauses run sends nothing more.
-  c.n.turn.End(acting == 0 ? session::TurnEnd::kServerPlayed : session::TurnEnd::kSeatPlayed);
+  c.turn.End(acting == 0 ? session::TurnEnd::kServerPlayed : session::TurnEnd::kSeatPlayed);
   if (r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver) {
     for (int s = 0; s < 4; ++s) {
       if (hand.tableCards[s][hand::kTableCountEntry] > 0) c.hand.HideCurrentTrick(s);
@@ -186,7 +186,7 @@ void OnPlayed(Context& c, const Record& m) {
     // A next seat whose low bits name the own seat while the whole byte does not leaves the
     // arrow where it was.
     ShowTurnClock(c, next, next != 0);
-    c.n.turn.Watch();
+    c.turn.Watch();
   }
   UpdateCount(c, acting);
   UpdateBadges(c, r, acting);

@@ -23,7 +23,7 @@ void StartTable(Context& c, const SeatState& s) {
   table::State& t = c.n.table;
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
-    c.n.turn.TimeLimitEnded();
+    c.turn.TimeLimitEnded();
   }
   if (out.shuffle) {
     t.ShuffleAnnounced(out.pageOk);
@@ -70,7 +70,7 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
 
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
-  c.n.turn.HandOff(session::HandEnd::kCoinsShort);
+  c.turn.HandOff(session::HandEnd::kCoinsShort);
   c.n.table.AllowFreeLeave();
   c.calls.panels.TakeDownShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
@@ -78,7 +78,7 @@ void CoinsShort(Context& c, const SeatState& s) {
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, seat.line);
     c.session.cd.NotReady();
-    c.n.turn.HandOff(session::HandEnd::kSeatOutOfCoins);
+    c.turn.HandOff(session::HandEnd::kSeatOutOfCoins);
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }
   if (c.session.cmdLine.watchMode) {

@@ -41,7 +41,7 @@ void StartCountdown(Context& c) {
 void OnTributePhase(Context& c, const Record& m) {
   const std::optional<TributePhase> r = ReadTributePhase(m);
   if (!r) return;
-  c.n.turn.TributeOn();
+  c.turn.TributeOn();
   table::MainForm& f = c.form;
   hand::State& hand = c.n.hand;
 

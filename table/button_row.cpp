@@ -98,8 +98,8 @@ void ButtonRow::Click(int index) {
 void ButtonRow::LeaveForHall() {
   s_.session.cd.NotReady();
   s_.flow.leaving.ResetGameClient();
-  s_.n.handCalls.ClearSeatHands2();
-  s_.n.handCalls.ResetTableForNewHand();
+  s_.hand.ClearSeatHands2();
+  s_.hand.ResetTableForNewHand();
   s_.flow.exits.BackToHall();
 }
 
@@ -125,18 +125,18 @@ void ButtonRow::StartOrContinue() {
     s_.dialogs.CloseOtherExit();
     st.cd.readyDone = false;
     s_.flow.leaving.ResetGameClient();
-    s_.n.handCalls.ClearSeatHands2();
-    s_.n.handCalls.ResetTableForNewHand();
+    s_.hand.ClearSeatHands2();
+    s_.hand.ResetTableForNewHand();
   }
   if (!st.cd.readyDone) {
-    s_.n.handCalls.ResetTableForNewHand();
-    s_.n.handCalls.ClearSeatHands();
+    s_.hand.ResetTableForNewHand();
+    s_.hand.ClearSeatHands();
     st.cd.readyDone = true;
   }
   if (s_.n.economy.skipBetOnce) {
     s_.n.economy.BetSkipped();
   } else {
-    s_.n.economyCalls.ApplyChip(true);
+    s_.economy.ApplyChip(true);
   }
   s_.economy.SkipJadeAnim();
   if (t.shufflePending && t.shufflePageOk) panels_.RaiseShuffleScreen();

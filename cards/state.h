@@ -97,6 +97,12 @@ struct State {
   }
   // A sort button chose the own hand's order.
   void SortChosen(int16_t mode) { sortMode = mode; }
+  // The table's layout and the client reset: no seat has a wealth multiple.
+  void ForgetSeatWealth() { seatWealth.fill(0); }
+  // The hand result: each seat's score.
+  void HandResultScored(const std::array<double, kSeatCount>& scores) {
+    for (size_t s = 0; s < scores.size(); ++s) custom[s].score = scores[s];
+  }
 };
 
 }  // namespace cards

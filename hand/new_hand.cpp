@@ -61,7 +61,7 @@ void HandFlow::ResetTableForNewHand() {
   dispatch::State& dispatch = s_.states.dispatch;
   social::State& social = s_.states.social;
 
-  cd.countdownShown = false;
+  cd.ResetForNewHand();
   table::TurnClock(form_).Hide();
   dispatch.ResetForNewHand();
   hand_.partnerCardsShown = false;
@@ -77,7 +77,7 @@ void HandFlow::ResetTableForNewHand() {
 
   // Tribute.
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  cd.tributeCountdownOn = false;
+  cd.TributeCountdownOver();
   hand_.handReceived = false;
   table::TributeDisplay tribute(form_);
   tribute.HideButton();

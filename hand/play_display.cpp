@@ -223,7 +223,7 @@ void HandFlow::RelayOwnHand() {
   } else {
     for (int q = 0; q < own.sum; ++q) ownHand.ToFront(own.cards[q].ind);
   }
-  table_.flushHintIndex = 0;
+  table_.OwnRowRelaid();
 }
 
 }  // namespace hand

@@ -59,7 +59,7 @@ struct CountdownState {
     watchCardsOn = false;
     countdownShown = false;
   }
-  void NextTurnSeconds(int16_t seconds) { countdownSecs = seconds; }
+  void NextTurnSeconds(int16_t seconds) { countdownSecs = seconds; }  // also the own play sent
   void TurnClockShown(double now) { turnClockStamp = now; }
   void HandResultArrived() { countdownShown = false; }
   // The session at the table ends: no ready countdown, not ready.
@@ -74,6 +74,10 @@ struct CountdownState {
   void AutoPlayChosen() {
     if (ownCountdown) countdownSecs = 1;
   }
+  // The start button pressed: the ready countdown ends.
+  void StartPressed() { readyCountdownOn = false; }
+  // The new-hand reset: the clock is not brought to the front.
+  void ResetForNewHand() { countdownShown = false; }
 };
 
 // Reconnection after the connection was lost with the login accepted.
@@ -220,6 +224,14 @@ struct State {
   void ResetForNewHand() { KeepPayload = false; }
   // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
+  // The start button takes up the restart the connection-lost dialog asked for: the main
+  // loop's timer stops.
+  void RestartTakenUp() {
+    restartPending = false;
+    TimerBong.Stop();
+  }
+  // The hand result shown: a player-left record is no longer held.
+  void HandResultShown() { HoldLeaveMsg = false; }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

@@ -116,14 +116,13 @@ void ButtonRow::StartOrContinue() {
   f.OK[0].SetVisible(true);
   f.OK[0].ZOrder(0);
   t.readyPressed = true;
-  st.cd.readyCountdownOn = false;
+  st.cd.StartPressed();
   TurnClock(f).Hide();
   t.AnNiuUsed[kStartButton] = true;
   if (st.restartPending) {
-    st.restartPending = false;
-    st.TimerBong.Stop();
+    st.RestartTakenUp();
     s_.dialogs.CloseOtherExit();
-    st.cd.readyDone = false;
+    st.cd.NotReady();
     s_.flow.leaving.ResetGameClient();
     s_.hand.ClearSeatHands2();
     s_.hand.ResetTableForNewHand();
@@ -131,7 +130,7 @@ void ButtonRow::StartOrContinue() {
   if (!st.cd.readyDone) {
     s_.hand.ResetTableForNewHand();
     s_.hand.ClearSeatHands();
-    st.cd.readyDone = true;
+    st.cd.TableReadied();
   }
   if (s_.n.economy.skipBetOnce) {
     s_.n.economy.BetSkipped();

@@ -95,13 +95,46 @@ struct State {
     custom[static_cast<size_t>(seat)].name.clear();
     custom[static_cast<size_t>(seat)].seat = 0;
   }
-  // A sort button chose the own hand's order.
+  // A sort button chose the own hand's order (the deal chooses by value).
   void SortChosen(int16_t mode) { sortMode = mode; }
   // The table's layout and the client reset: no seat has a wealth multiple.
   void ForgetSeatWealth() { seatWealth.fill(0); }
   // The hand result: each seat's score.
   void HandResultScored(const std::array<double, kSeatCount>& scores) {
     for (size_t s = 0; s < scores.size(); ++s) custom[s].score = scores[s];
+  }
+  // The new-hand reset: the seats' row anchors; the deal's recentring forgotten.
+  void NewHandAnchors(const std::array<int16_t, kSeatCount>& x,
+                      const std::array<int16_t, kSeatCount>& y) {
+    for (size_t s = 0; s < custom.size(); ++s) {
+      custom[s].handX = x[s];
+      custom[s].handY = y[s];
+    }
+  }
+  void ResetForNewHand() {
+    handRecentred = false;
+    recentreCount = 0;
+  }
+  // The seats' hands emptied: no score, no card, no picture (the card codes stay).
+  void SeatHandsCleared() {
+    for (SeatRecord& seat : custom) {
+      seat.score = 0;
+      for (CardSlot& slot : seat.cards) slot.ind = -1;
+      seat.sum = 0;
+    }
+  }
+  // The deal: the other seats hold a full hand and every slot past the dealt ones has its
+  // picture element; the own row is recentred at the Left x of its slot `slot`.
+  void HandsDealt() {
+    for (size_t s = 1; s < custom.size(); ++s) {
+      custom[s].sum = kHandSize;
+      for (int k = 0; k < kSlotCount; ++k) custom[s].cards[k].ind = static_cast<int16_t>(k);
+    }
+    for (int k = kHandSize; k < kSlotCount; ++k) custom[0].cards[k].ind = static_cast<int16_t>(k);
+  }
+  void DealtRowCentre(int16_t slot, int16_t x) {
+    recentreCount = slot;
+    handCentreX = x;
   }
 };
 

@@ -48,23 +48,16 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
     ownHand.Deal(k, own.handX, n, cards::CardPictureIndex(code), table_.cardTop);
   }
   for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);
-  cards_.sortMode = cards::kByValue;
+  cards_.SortChosen(cards::kByValue);
   hand_.handReceived = true;
-  for (int s = 1; s < 4; ++s) {
-    cards_.custom[s].sum = cards::kHandSize;
-    for (int k = 0; k < cards::kSlotCount; ++k)
-      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
-  }
-  for (int k = cards::kHandSize; k < cards::kSlotCount; ++k)
-    own.cards[k].ind = static_cast<int16_t>(k);
+  cards_.HandsDealt();
 
-  cards_.recentreCount = kRecentreSlot;
-  cards_.handCentreX = table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind));
+  cards_.DealtRowCentre(kRecentreSlot, table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind)));
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = s_.session.cd.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);
-  table_.cardOverlap =
-      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind));
+  table_.DealtRowOverlap(
+      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind)));
 }
 
 bool HandFlow::FaPaiFlash(int16_t phase) {

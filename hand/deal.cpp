@@ -33,8 +33,8 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
   // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
   if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
   const int n = count;
-  cards::SeatRecord& own = cards_.custom[0];
-  own.sum = 0;
+  const cards::SeatRecord& own = cards_.custom[0];
+  cards_.OwnDealBegins();
   const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
   for (int16_t phase : phases) {
     if (!FaPaiFlash(phase)) return;
@@ -43,8 +43,7 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
   table::OwnHand ownHand(form_);
   for (int k = 0; k < n; ++k) {
     const cards::CardCode code = dealt[k];
-    own.cards[own.sum] = {code, static_cast<int16_t>(k)};
-    ++own.sum;
+    cards_.OwnCardDealt(code, static_cast<int16_t>(k));
     ownHand.Deal(k, own.handX, n, cards::CardPictureIndex(code), table_.cardTop);
   }
   for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);

@@ -87,12 +87,11 @@ void ResultDisplay::ClearTable(const std::array<session::Record, 4>& records) {
 
 void ResultDisplay::RevealHands(const ResultBoard& board) {
   for (int s = 1; s < 4; ++s) {
-    cards::SeatRecord& seat = cards_.custom[s];
     const std::vector<cards::CardCode>& held = board.revealed[s];
     const int n = static_cast<int>(held.size());
-    seat.sum = static_cast<int16_t>(n);
+    cards_.SeatRevealed(s, n);
     if (n == 0 || (s == 2 && hand_.partnerCardsShown)) continue;
-    for (int k = 0; k < n; ++k) seat.cards[k].Value = held[k];
+    cards_.SeatCardsRevealed(s, held);
     cards::SortCard(cards_, form_.cardView, form_.CardLayout(), s, n, cards::kByValue);
   }
   if (hand_.lastActedSeat != 0) return;
@@ -145,7 +144,7 @@ void ResultDisplay::ReadyNextHand() {
                                  table_.hiddenPlay ? 1 : kReadySeconds);
   }
   windows_.SaveHandRecord(hand_.handNo);
-  for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
+  cards_.HandResultShown();
   if (table_.propExitPending) {
     if (economy_.PropState > 0) s_.economy.ExitGameDll(0);
   } else {

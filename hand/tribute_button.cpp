@@ -50,7 +50,7 @@ void TributeButton::Click() {
   if (!s_.session.isOnline || !hand_.InGame) return;
   const int slot = GivableSlot();
   if (slot < 0) return;
-  cards::SeatRecord& own = cards_.custom[0];
+  const cards::SeatRecord& own = cards_.custom[0];
   const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
   const cards::CardSlot given = own.cards[slot];
   hand_.tributePhase = false;
@@ -66,9 +66,7 @@ void TributeButton::Click() {
   session::SendMsg(s_.session, s_.states, r);
 
   // Only the given card leaves the row; the one that was raised is gone, so none is raised now.
-  std::copy(own.cards.begin() + slot + 1, own.cards.begin() + n, own.cards.begin() + slot);
-  own.sum = static_cast<int16_t>(n - 1);
-  own.cards[own.sum] = {};
+  cards_.OwnCardGiven(slot, n);
   table_.OwnCardsLowered();
   // The hint lists were built from the old hand.
   table_.TributeHandChanged();

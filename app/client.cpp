@@ -151,8 +151,8 @@ hand::HandServices Client::HandServices() {
 table::CardHandlerServices Client::CardHandlers() { return {session, States(), *handFlow, sounds}; }
 
 table::TableServices Client::TableServices() {
-  return {*mainForm,   session,       Neighbours(),         *flow,       *dialogs,
-          sideWindows, *economyCalls, economyCalls->plugin, *matchPanels};
+  return {*mainForm,     session,   Neighbours(),         *flow,       *dialogs, sideWindows,
+          *economyCalls, *handFlow, economyCalls->plugin, *matchPanels};
 }
 
 session::Neighbours Client::Neighbours() {

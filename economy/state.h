@@ -203,6 +203,48 @@ struct State {
     scorePanelPending = true;
     scorePanelTime = nowMs;
   }
+  // The hand result shown with the window up: the score board waits from nowMs.
+  void HandResultShown(uint32_t nowMs) {
+    scorePanelPending = true;
+    scorePanelTime = nowMs;
+  }
+  // The hand result shown: the plug-in's lines are shown once.
+  void PluginLinesShown() {
+    for (size_t s = 0; s < score.names.size(); ++s) {
+      if (score.names[s].empty()) continue;
+      score.values[s] = 0;
+      score.names[s].clear();
+      for (auto& row : score.texts) row.fill({});
+    }
+  }
+  // The display takes the held result records; the client reset (and the deal) drop them.
+  SavedResults TakeSavedResults() {
+    const SavedResults taken = savedResults;
+    savedResults.Clear();
+    return taken;
+  }
+  void ForgetSavedResults() { savedResults.Clear(); }
+  // The table's mouse move: the own video's hover ends; then an open seat video was closed.
+  void OwnVideoHoverEnded() { ownVideoShown = false; }
+  void SeatVideoClosedByTable() { videoSeat = 0; }
+  // The main loop's tick of the chest countdown: true when a second passed and was counted
+  // down; the countdown over (a chest picked or opened for the player).
+  bool ChestCountdownTicked(int16_t ticksPerSecond) {
+    if (++chestTicks < ticksPerSecond) return false;
+    chestTicks = 0;
+    --chestSeconds;
+    return true;
+  }
+  void ChestCountdownOver() { chestCountdownOn = false; }
+  // The main loop's tick of a seat's VIP badge: true when the next frame is due (and taken);
+  // the frame shown.
+  bool VipTicked(int s, int16_t ticksPerFrame) {
+    const size_t i = static_cast<size_t>(s);
+    if (++vipTicks[i] != ticksPerFrame) return false;
+    vipFrame[i] = static_cast<int16_t>((vipFrame[i] + 1) % 4 + 1);
+    return true;
+  }
+  void VipFrameShown(int s) { vipTicks[static_cast<size_t>(s)] = 0; }
   // Start-up and the client reset: no cigarette purchase waits.
   void ForgetDeferredPurchase() {
     smokeOrderPending = false;

@@ -33,8 +33,8 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
   // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
   if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
   const int n = count;
-  cards::SeatRecord& own = cards_.custom[0];
-  own.sum = 0;
+  const cards::SeatRecord& own = cards_.custom[0];
+  cards_.OwnDealBegins();
   const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
   for (int16_t phase : phases) {
     if (!FaPaiFlash(phase)) return;
@@ -43,28 +43,20 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
   table::OwnHand ownHand(form_);
   for (int k = 0; k < n; ++k) {
     const cards::CardCode code = dealt[k];
-    own.cards[own.sum] = {code, static_cast<int16_t>(k)};
-    ++own.sum;
+    cards_.OwnCardDealt(code, static_cast<int16_t>(k));
     ownHand.Deal(k, own.handX, n, cards::CardPictureIndex(code), table_.cardTop);
   }
   for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);
-  cards_.sortMode = cards::kByValue;
+  cards_.SortChosen(cards::kByValue);
   hand_.handReceived = true;
-  for (int s = 1; s < 4; ++s) {
-    cards_.custom[s].sum = cards::kHandSize;
-    for (int k = 0; k < cards::kSlotCount; ++k)
-      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
-  }
-  for (int k = cards::kHandSize; k < cards::kSlotCount; ++k)
-    own.cards[k].ind = static_cast<int16_t>(k);
+  cards_.HandsDealt();
 
-  cards_.recentreCount = kRecentreSlot;
-  cards_.handCentreX = table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind));
+  cards_.DealtRowCentre(kRecentreSlot, table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind)));
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = s_.session.cd.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);
-  table_.cardOverlap =
-      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind));
+  table_.DealtRowOverlap(
+      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind)));
 }
 
 bool HandFlow::FaPaiFlash(int16_t phase) {

@@ -61,14 +61,14 @@ void HandFlow::ResetTableForNewHand() {
   dispatch::State& dispatch = s_.states.dispatch;
   social::State& social = s_.states.social;
 
-  cd.countdownShown = false;
+  cd.ResetForNewHand();
   table::TurnClock(form_).Hide();
   dispatch.ResetForNewHand();
   hand_.partnerCardsShown = false;
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
-  table_.cardToRestore = -1;
+  table_.NewHandNoCardToRestore();
   s_.tableCalls.UnloadDragWindow();
-  table_.seat3RowLow = false;
+  table_.NewHandRowLevel();
 
   // The level board's labels, the count badges and the fifth finishing badge.
   table::LevelBoard(form_).Reset();
@@ -77,7 +77,7 @@ void HandFlow::ResetTableForNewHand() {
 
   // Tribute.
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  cd.tributeCountdownOn = false;
+  cd.TributeCountdownOver();
   hand_.handReceived = false;
   table::TributeDisplay tribute(form_);
   tribute.HideButton();
@@ -103,12 +103,8 @@ void HandFlow::ResetTableForNewHand() {
   for (int seat = 0; seat < 4; ++seat) table::SeatPanel(form_, seat).HideSpeakingMark();
   s_.socialCalls.HideChatWindows();
 
-  for (int s = 0; s < 4; ++s) {
-    cards_.custom[s].handX = anchors.handX[s];
-    cards_.custom[s].handY = anchors.handY[s];
-  }
-  table_.ownHandLeft = static_cast<float>(anchors.ownHandLeft);
-  table_.cardTop = table_.cardTopDrag = anchors.cardTop;
+  cards_.NewHandAnchors(anchors.handX, anchors.handY);
+  table_.NewHandRowPlaced(static_cast<float>(anchors.ownHandLeft), anchors.cardTop);
 
   table::OwnHand(form_).ClearAll(area.card.width, area.card.height);
   deal.PlaceSeatMarkers(places.shanImage);
@@ -126,31 +122,23 @@ void HandFlow::ResetTableForNewHand() {
   hand_.wildFrameTable = {};
   hand_.seatCardStart = {};
   hand_.firstTurnOfHand = true;
-  table_.restoreAtHandEnd = false;
+  table_.NewHandNoRestore();
   hand_.FlagIndex = {};
-  cards_.handRecentred = false;
-  cards_.recentreCount = 0;
+  cards_.ResetForNewHand();
 
   deal.PlacePile(places.imgFaPai, places.imgFaPaiStretch);
   deal.HideFlyingCard();
 
-  table_.pendingCardIdx = -1;
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
   hand_.fourJokersPlayed = false;
   s_.session.ResetForNewHand();
   social.ResetForNewHand();
-  table_.lastClickedCard = -1;
-  table_.raisedCount = 0;
-  table_.swipeActive = false;
   // The hint lists were the last hand's; the next presses build them from the new cards.
-  table_.hintIndex = 0;
-  table_.hintBuilt = false;
-  table_.flushHintIndex = 0;
+  table_.ResetForNewHand();
   for (int i = 0; i < cards::kElementCount; ++i) table::OwnHand(form_).Enable(i, true);
   if (hand_.handNo == 0) s_.scoreWindows.ClearHistoryTotals();
 
-  table_.propExitPending = false;
-  table_.resultMode = 0;
+  table_.NewHandResultForgotten();
   if (dispatch.isWealthMutiple == 0) {
     table::WealthDisplay wealth(form_);
     wealth.SetCaption("1");
@@ -161,15 +149,11 @@ void HandFlow::ResetTableForNewHand() {
 
 void HandFlow::ClearSeatHands() {
   ++hand_.tableEpoch;
-  for (cards::SeatRecord& seat : cards_.custom) {
-    seat.score = 0;
-    for (cards::CardSlot& slot : seat.cards) slot.ind = -1;
-    seat.sum = 0;
-  }
+  cards_.SeatHandsCleared();
   s_.states.dispatch.SeatHandsCleared();
   s_.states.turn.HandOff(session::HandEnd::kSeatsCleared);
   s_.economy.HideJadeTask();
-  table_.pressedButton = -1;
+  table_.SeatHandsCleared();
 }
 
 }  // namespace hand

@@ -57,7 +57,7 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
   } else if (d.action == PlayAction::kPlay) {
     EndOwnTurn(session::TurnEnd::kPlayed);
     table::ActionRow(form_).HideAndDisablePlayButtons();
-    table_.raisedCount = 0;
+    table_.OwnCardsLowered();
     if (hand_.lastPlayType == 0) {
       // A lead: the play and hint buttons move left for the next turn's pair without a pass.
       table::ActionRow(form_).ShiftAfterLead();
@@ -75,7 +75,7 @@ void HandFlow::PlaySelectedCards(bool rightClick) {
     // Only a play that goes out sets the next turn's clock: outside the own turn the clock may
     // be another seat's, which a handler is still setting up.
     if (queue(PlayOf(own.seat, d.type, d.cards.data(), n, d.substitutes.data(), level))) {
-      cd.countdownSecs = table_.turnSeconds;
+      cd.NextTurnSeconds(table_.turnSeconds);
       table::ActionRow(form_).SetPlayPicture(false);
     }
   }

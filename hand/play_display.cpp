@@ -84,7 +84,7 @@ bool HandFlow::ShowBombAnimation(int playType, int seat) {
 void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   const int n = play.count;
   const table::Scale sc = form_.TableScale();
-  cards::SeatRecord& record = cards_.custom[seat];
+  const cards::SeatRecord& record = cards_.custom[seat];
   platform::ControlArray<platform::Image>& pictures = SeatCards(seat);
   MoveToPreviousTrick(seat);
   auto& frames = hand_.wildFrameTable[seat];
@@ -119,7 +119,7 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   table::SeatPanel(form_, seat).SpeakingMarkToFront();
   table::BombAnimation(form_).ToFront();
   hand_.tableCards[seat][kTableCountEntry] = static_cast<int16_t>(shown);
-  record.sum = static_cast<int16_t>(std::max(0, record.sum - n));
+  cards_.SeatPlayed(seat, n);
   hand_.seatCardStart[seat] = static_cast<int16_t>(hand_.seatCardStart[seat] + n);
 
   if (faceUp && record.sum > 0) {
@@ -165,7 +165,7 @@ void HandFlow::WarnFewCards(int seat) {
 bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
   const int n = play.count;
   const table::Scale sc = form_.TableScale();
-  cards::SeatRecord& own = cards_.custom[0];
+  const cards::SeatRecord& own = cards_.custom[0];
   if (own.sum == 0) hand_.finishedSeat = 0;
   EnableOwnCards(false);
   table::OwnHand ownHand(form_);
@@ -198,20 +198,14 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
     return false;
 
   // The played slots leave the hand; the rest keep their order.
-  int kept = 0;
-  for (int p = 0; p < held; ++p) {
-    if (hand_.FlagIndex[p]) continue;
-    own.cards[kept] = own.cards[p];
-    ++kept;
-  }
-  own.sum = static_cast<int16_t>(kept);
+  cards_.OwnPlayLeaves(hand_.FlagIndex, held);
   hand_.FlagIndex = {};
   RelayOwnHand();
   return true;
 }
 
 void HandFlow::RelayOwnHand() {
-  cards::SeatRecord& own = cards_.custom[0];
+  const cards::SeatRecord& own = cards_.custom[0];
   table::OwnHand ownHand(form_);
   for (int q = 0; q < own.sum; ++q) ownHand.PlaceInRow(own.cards[q].ind, own.handX, own.sum, q);
   table::BombAnimation(form_).ToFront();
@@ -223,7 +217,7 @@ void HandFlow::RelayOwnHand() {
   } else {
     for (int q = 0; q < own.sum; ++q) ownHand.ToFront(own.cards[q].ind);
   }
-  table_.flushHintIndex = 0;
+  table_.OwnRowRelaid();
 }
 
 }  // namespace hand

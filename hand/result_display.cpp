@@ -31,8 +31,7 @@ void ResultDisplay::SuanFen(const session::Record& record) {
 }
 
 void ResultDisplay::ShowSavedResults() {
-  const economy::SavedResults saved = economy_.savedResults;
-  economy_.savedResults.Clear();
+  const economy::SavedResults saved = economy_.TakeSavedResults();
   for (int i = 0; i < saved.count; ++i) SuanFen(saved.records[i]);
 }
 
@@ -54,8 +53,8 @@ void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
   }
   f.sessionScore = hand_.sessionScore;
   const ResultBoard board = DecideResult(records, in, f);
+  cards_.HandResultScored(f.score);
   for (int s = 0; s < 4; ++s) {
-    cards_.custom[s].score = f.score[s];
     dispatch_.Detail[s].gold = f.gold[s];
     dispatch_.Detail[s].wins = f.wins[s];
     dispatch_.Detail[s].losses = f.losses[s];
@@ -65,18 +64,11 @@ void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
   ClearTable(records);
   RevealHands(board);
   FillWindows(board);
-  // The plug-in's lines are shown once.
-  for (int s = 0; s < 4; ++s) {
-    if (economy_.score.names[s].empty()) continue;
-    economy_.score.values[s] = 0;
-    economy_.score.names[s].clear();
-    for (auto& row : economy_.score.texts) row.fill({});
-  }
+  economy_.PluginLinesShown();
 
   if (form_.WindowState() != 1) {
     windows_.CentreScore();
-    economy_.scorePanelPending = true;
-    economy_.scorePanelTime = s_.clock.TickMs();
+    economy_.HandResultShown(s_.clock.TickMs());
   }
   ReadyNextHand();
 }
@@ -95,12 +87,11 @@ void ResultDisplay::ClearTable(const std::array<session::Record, 4>& records) {
 
 void ResultDisplay::RevealHands(const ResultBoard& board) {
   for (int s = 1; s < 4; ++s) {
-    cards::SeatRecord& seat = cards_.custom[s];
     const std::vector<cards::CardCode>& held = board.revealed[s];
     const int n = static_cast<int>(held.size());
-    seat.sum = static_cast<int16_t>(n);
+    cards_.SeatRevealed(s, n);
     if (n == 0 || (s == 2 && hand_.partnerCardsShown)) continue;
-    for (int k = 0; k < n; ++k) seat.cards[k].Value = held[k];
+    cards_.SeatCardsRevealed(s, held);
     cards::SortCard(cards_, form_.cardView, form_.CardLayout(), s, n, cards::kByValue);
   }
   if (hand_.lastActedSeat != 0) return;
@@ -140,24 +131,24 @@ void ResultDisplay::ReadyNextHand() {
   table::ChatBar bar(form_);
   bar.ClearSysmsg(0);
   bar.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
-  table_.AnNiuUsed[2] = false;
+  table_.FreeStartButton();
   s_.states.turn.HandOff(session::HandEnd::kResultEnd);
-  table_.readyPressed = false;
-  st.cd.readyDone = false;
+  table_.HandResultShown();
+  st.cd.NotReady();
   bar.ClearSysmsg(1);
   bar.AddSysmsg(1, "游戏将在15秒内开始");
   s_.economy.HideJadeTask();
-  st.HoldLeaveMsg = false;
+  st.HandResultShown();
   if (!st.cmdLine.watchMode) {
     session::StartReadyCountdown(st.cd, s_.tableCalls, s_.clock.SecondsOfDay(),
                                  table_.hiddenPlay ? 1 : kReadySeconds);
   }
   windows_.SaveHandRecord(hand_.handNo);
-  for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
+  cards_.HandResultShown();
   if (table_.propExitPending) {
     if (economy_.PropState > 0) s_.economy.ExitGameDll(0);
   } else {
-    table_.resultMode = 2;
+    table_.ResultShownPluginStays();
   }
   s_.economy.PropLabelToFront();
   s_.states.turn.DealCleared();

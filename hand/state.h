@@ -138,6 +138,8 @@ struct State {
     tributePhase = false;
     (pay ? payTributeTurn : returnTributeTurn) = false;
   }
+  // The main loop stops (leaving, the client reset): every wait on the table ends.
+  void MainLoopStopped() { ++tableEpoch; }
   // The previous-trick button shows a seat's previous trick.
   void PreviousTrickShown(int seat) {
     shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];

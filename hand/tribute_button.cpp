@@ -50,12 +50,11 @@ void TributeButton::Click() {
   if (!s_.session.isOnline || !hand_.InGame) return;
   const int slot = GivableSlot();
   if (slot < 0) return;
-  cards::SeatRecord& own = cards_.custom[0];
+  const cards::SeatRecord& own = cards_.custom[0];
   const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
   const cards::CardSlot given = own.cards[slot];
   hand_.tributePhase = false;
-  table_.tributeCardId = cards::CardId(given.Value);
-  table_.tributeCardIdx = given.ind;
+  table_.TributeCardGiven(cards::CardId(given.Value), given.ind);
   table::OwnHand ownHand(form_);
   ownHand.Hide(given.ind);
 
@@ -67,14 +66,10 @@ void TributeButton::Click() {
   session::SendMsg(s_.session, s_.states, r);
 
   // Only the given card leaves the row; the one that was raised is gone, so none is raised now.
-  std::copy(own.cards.begin() + slot + 1, own.cards.begin() + n, own.cards.begin() + slot);
-  own.sum = static_cast<int16_t>(n - 1);
-  own.cards[own.sum] = {};
-  table_.raisedCount = 0;
+  cards_.OwnCardGiven(slot, n);
+  table_.OwnCardsLowered();
   // The hint lists were built from the old hand.
-  table_.hintIndex = 0;
-  table_.hintBuilt = false;
-  table_.flushHintIndex = 0;
+  table_.TributeHandChanged();
 
   for (int u = 0; u < own.sum; ++u) {
     const int element = own.cards[u].ind;

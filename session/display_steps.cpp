@@ -123,11 +123,9 @@ void DisplaySteps::HandEndDisplay() {
 
 void DisplaySteps::ChestCountdown() {
   economy::State& e = n_.economy;
-  if (++e.chestTicks < kChestTicksPerSecond) return;
-  e.chestTicks = 0;
-  --e.chestSeconds;
+  if (!e.ChestCountdownTicked(kChestTicksPerSecond)) return;
   if (e.chestPicked) {
-    e.chestCountdownOn = false;
+    e.ChestCountdownOver();
     return;
   }
   // The seconds first, then what the player is to do, as the round's start showed it.
@@ -135,13 +133,13 @@ void DisplaySteps::ChestCountdown() {
   if (e.chestTakesPart) {
     n_.economyCalls.SetPropCaption(seconds + "请选择一个宝箱打开");
     if (e.chestSeconds <= 0) {
-      e.chestCountdownOn = false;
+      e.ChestCountdownOver();
       n_.economyCalls.OpenChest(RandomChestIndex(rng_));
     }
   } else {
     n_.economyCalls.SetPropCaption(seconds + "请等待玩家打开宝箱");
     if (e.chestSeconds <= 2) {
-      e.chestCountdownOn = false;
+      e.ChestCountdownOver();
       n_.economyCalls.OpenChest(-1);
     }
   }
@@ -150,25 +148,21 @@ void DisplaySteps::ChestCountdown() {
 void DisplaySteps::EmoticonAndVip() {
   social::State& s = n_.social;
   if (s.DBQS_Num >= kEmoticonTicks) {
-    if (s.DBQS_flag) {
-      n_.socialCalls.ClearEmoticons();
-      s.DBQS_flag = false;
-    }
-    s.DBQS_Num = 0;
+    if (s.DBQS_flag) n_.socialCalls.ClearEmoticons();
+    s.EmoticonTimeUp();
   }
   economy::State& e = n_.economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
     if (!n_.tableCalls.VipBadgeVisible(i)) continue;
-    if (++e.vipTicks[i] != kVipFrameTicks) continue;
-    e.vipFrame[i] = static_cast<int16_t>((e.vipFrame[i] + 1) % 4 + 1);
+    if (!e.VipTicked(i, kVipFrameTicks)) continue;
     const int16_t vip = n_.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
       n_.tableCalls.ShowVipFrame(i, vip * 4 + kVipPictureBase + e.vipFrame[i]);
     } else {
       n_.tableCalls.HideVipBadge(i);
     }
-    e.vipTicks[i] = 0;
+    e.VipFrameShown(i);
   }
 }
 

@@ -32,7 +32,7 @@ void ClearDeferredPurchase(States& n) {
 void Leaving::StopLoop() {
   // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
   // handler's pause) ends here and its handler returns: no table is left to draw on.
-  ++n_.hand.tableEpoch;
+  n_.hand.MainLoopStopped();
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;
@@ -47,8 +47,8 @@ void Leaving::StopLoop() {
 
 void Leaving::LeaveTable() {
   const Record leave = LeaveRecord(n_.cards.custom[0].seat);
-  n_.cards.custom[1].name.clear();
-  n_.cards.custom[2].name.clear();
+  n_.cards.SeatEmptied(1);
+  n_.cards.SeatEmptied(2);
   n_.hand.ForgetPassedA();
   n_.tableCalls.HideHandMarks();
   n_.dispatch.TableLeft();
@@ -104,12 +104,12 @@ void Leaving::ResetGameClient() {
   n_.economyCalls.InitPrizeChip();
   n_.economyCalls.InitJadeTask();
   n_.hand.ResetForClientReset();  // no result records of the old table are gathered or held
-  n_.economy.savedResults.Clear();
+  n_.economy.ForgetSavedResults();
   if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   n_.tableCalls.ClearChatInput();
   n_.tableCalls.MinimizeMainWindow();
   n_.tableCalls.ResetWealthDisplay();
-  n_.cards.seatWealth.fill(0);
+  n_.cards.ForgetSeatWealth();
 }
 
 void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table) {

@@ -65,7 +65,7 @@ struct CountdownState {
     watchCardsOn = false;
     countdownShown = false;
   }
-  void NextTurnSeconds(int16_t seconds) { countdownSecs = seconds; }
+  void NextTurnSeconds(int16_t seconds) { countdownSecs = seconds; }  // also the own play sent
   void TurnClockShown(double now) { turnClockStamp = now; }
   void HandResultArrived() { countdownShown = false; }
   // The session at the table ends: no ready countdown, not ready.
@@ -80,6 +80,10 @@ struct CountdownState {
   void AutoPlayChosen() {
     if (ownCountdown) countdownSecs = 1;
   }
+  // The start button pressed: the ready countdown ends.
+  void StartPressed() { readyCountdownOn = false; }
+  // The new-hand reset: the clock is not brought to the front.
+  void ResetForNewHand() { countdownShown = false; }
 };
 
 // Reconnection after the connection was lost with the login accepted.
@@ -236,6 +240,14 @@ struct State {
     if (!TimerKeepAlive.Enabled()) TimerKeepAlive.Start();
   }
   void KeepAliveStops() { TimerKeepAlive.Stop(); }
+  // The start button takes up the restart the connection-lost dialog asked for: the main
+  // loop's timer stops.
+  void RestartTakenUp() {
+    restartPending = false;
+    TimerBong.Stop();
+  }
+  // The hand result shown: a player-left record is no longer held.
+  void HandResultShown() { HoldLeaveMsg = false; }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

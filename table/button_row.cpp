@@ -98,8 +98,8 @@ void ButtonRow::Click(int index) {
 void ButtonRow::LeaveForHall() {
   s_.session.cd.NotReady();
   s_.flow.leaving.ResetGameClient();
-  s_.n.handCalls.ClearSeatHands2();
-  s_.n.handCalls.ResetTableForNewHand();
+  s_.hand.ClearSeatHands2();
+  s_.hand.ResetTableForNewHand();
   s_.flow.exits.BackToHall();
 }
 
@@ -116,27 +116,26 @@ void ButtonRow::StartOrContinue() {
   f.OK[0].SetVisible(true);
   f.OK[0].ZOrder(0);
   t.readyPressed = true;
-  st.cd.readyCountdownOn = false;
+  st.cd.StartPressed();
   TurnClock(f).Hide();
   t.AnNiuUsed[kStartButton] = true;
   if (st.restartPending) {
-    st.restartPending = false;
-    st.TimerBong.Stop();
+    st.RestartTakenUp();
     s_.dialogs.CloseOtherExit();
-    st.cd.readyDone = false;
+    st.cd.NotReady();
     s_.flow.leaving.ResetGameClient();
-    s_.n.handCalls.ClearSeatHands2();
-    s_.n.handCalls.ResetTableForNewHand();
+    s_.hand.ClearSeatHands2();
+    s_.hand.ResetTableForNewHand();
   }
   if (!st.cd.readyDone) {
-    s_.n.handCalls.ResetTableForNewHand();
-    s_.n.handCalls.ClearSeatHands();
-    st.cd.readyDone = true;
+    s_.hand.ResetTableForNewHand();
+    s_.hand.ClearSeatHands();
+    st.cd.TableReadied();
   }
   if (s_.n.economy.skipBetOnce) {
     s_.n.economy.BetSkipped();
   } else {
-    s_.n.economyCalls.ApplyChip(true);
+    s_.economy.ApplyChip(true);
   }
   s_.economy.SkipJadeAnim();
   if (t.shufflePending && t.shufflePageOk) panels_.RaiseShuffleScreen();

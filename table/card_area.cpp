@@ -113,7 +113,7 @@ void MainForm::ArrangeCardArea() {
   Bird.ZOrder(0);
   Place(WebBrowser1, c.webBrowser1);
 
-  cards_.seatWealth.fill(0);
+  cards_.ForgetSeatWealth();
 
   SizeTo(imggong, c.imggong);
 

@@ -17,6 +17,11 @@ class HandActions {
   virtual void SendPass() = 0;
   // The own turn given up: the turn clock hidden, the turn ended with the reason.
   virtual void EndOwnTurn(session::TurnEnd reason) = 0;
+  // The start button and the way back to the hall: the table back to "no hand", the seats'
+  // hands emptied.
+  virtual void ResetTableForNewHand() = 0;
+  virtual void ClearSeatHands() = 0;
+  virtual void ClearSeatHands2() = 0;
 };
 
 // The tribute button's check of the one raised card, run after a release while that button

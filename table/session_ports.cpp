@@ -133,7 +133,7 @@ void SessionPort::ResetWealthDisplay() {
   WealthDisplay wealth(f_);
   wealth.SetCaption("0");
   wealth.SetShown(false);
-  cards_.seatWealth.fill(0);
+  cards_.ForgetSeatWealth();
 }
 
 void SessionPort::StopTableAnimation() {

@@ -8,6 +8,7 @@
 #include "platform/forms.h"
 #include "session/exit_dialog_forms.h"
 #include "session/startup.h"
+#include "table/hand_actions.h"
 #include "table/main_form.h"
 #include "table/tournament_on_table.h"
 
@@ -37,8 +38,7 @@ class SideWindows {
   virtual void LoadHandRecord(int16_t handNo) = 0;
 };
 
-// The economy's panels, buttons and windows on the table and its after-hand step. The exchange
-// shop is hidden through the session's economy calls.
+// The economy's panels, buttons and windows on the table, its after-hand step and the bet.
 enum class EconomyPanel { kPic_buy, kPic_chipinfo, kPic_prizesort };
 
 class EconomyOnTable {
@@ -56,6 +56,10 @@ class EconomyOnTable {
   virtual void HideVipPanel() = 0;
   // The start button: the after-hand figures jump to their end and the ready record follows.
   virtual void SkipJadeAnim() = 0;
+  // The start button: the saved bet put in the bet box and sent (force: even when unchanged).
+  virtual void ApplyChip(bool force) = 0;
+  // A click on the table: the exchange shop hidden.
+  virtual void HideExchangeShop() = 0;
 };
 
 // The props plug-in's members that the table calls; the callers check PropState first.
@@ -71,11 +75,12 @@ class PropsOnTable {
 struct TableServices {
   MainForm& form;
   session::State& session;
-  session::Neighbours n;  // the states, and the session's calls of the hand and the economy
+  session::Neighbours n;  // the states
   session::Flow& flow;    // leaving, the client reset, the hall window, the end of the program
   session::ExitDialogs& dialogs;
   SideWindows& windows;
   EconomyOnTable& economy;
+  HandActions& hand;
   PropsOnTable& props;
   TournamentOnTable& tournament;
 };

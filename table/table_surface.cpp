@@ -40,7 +40,7 @@ void TableSurface::MouseDown(int button) {
     if (t.cardToRestore >= 0) own_.cards.PutBackCards();
     if (s_.n.turn.IsOpen()) {
       s_.session.cd.OwnActionTaken();
-      s_.n.handCalls.PlaySelectedCards(true);
+      s_.hand.PlaySelectedCards(true);
       t.restoreAtHandEnd = false;
     }
     t.dragLock = false;
@@ -63,7 +63,7 @@ void TableSurface::Click() {
   if (platform::Form* other = s_.dialogs.otherExitForm()) other->Hide();
   info_.Hide();
   rules_.Hide();
-  s_.n.economyCalls.HideExchangeShop();
+  s_.economy.HideExchangeShop();
   HideSideWindow(s_.windows, SideWindow::kFrmBiaoqing);
   s_.economy.HideVipPanel();
   for (EconomyPanel p : {EconomyPanel::kPic_prizesort, EconomyPanel::kPic_chipinfo}) {
@@ -84,11 +84,11 @@ void TableSurface::MouseMove() {
   own_.cards.PutBackPressLift();
   t.lastClickedCard = -1;
   economy::State& e = s_.n.economy;
-  e.ownVideoShown = false;
+  e.OwnVideoHoverEnded();
   if (e.videoSeat >= 1 && e.videoSeat <= 3 && e.PropState > 0) {
     s_.props.ShowQxVideo(static_cast<int16_t>(e.videoSeat - 1), false, 0);
   }
-  e.videoSeat = 0;
+  e.SeatVideoClosedByTable();
 }
 
 void TableSurface::BottomBarMouseMove() {

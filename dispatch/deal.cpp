@@ -62,7 +62,7 @@ void OnDeal(Context& c, const Record& m) {
   if (!AcceptDeal(deal->seatBit, cards.custom[0].seat, hand.handDealt)) return;
 
   // Result records still held for the plug-in's round belong to the hand before: dropped.
-  c.n.economy.DealAccepted();
+  c.n.economy.ForgetSavedResults();
   // The plug-in's records held back during the result screen go out once.
   for (session::Record& held : st.EndHoldsAtDeal()) {
     if (held[session::kCmdOffset] != 0) session::SendMsg(c.session, c.n, held);
@@ -70,7 +70,7 @@ void OnDeal(Context& c, const Record& m) {
   // Nothing of an earlier hand's tribute can be received in this one.
   d.tributeSeats = {};
   table.DealTaken();
-  if (c.n.economy.PropState != 0) c.calls.economy.ResetPropShow();
+  if (c.n.economy.PropState != 0) c.calls.plugin.ResetPropShow();
   c.turn.End(session::TurnEnd::kSeatPlayed);
   const bool full = deal->dealCount == cards::kHandSize;
   if (full) c.hand.ResetTableForNewHand();

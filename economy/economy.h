@@ -71,7 +71,6 @@ class Economy : public session::EconomyCalls, public table::EconomyOnTable, publ
   // The props plug-in bridge's (economy_plugin.cpp).
   void ExitGameDll(int16_t kind) override;
   void ReleasePlugin() override;
-  void ResetPropShow() override;
   void RecState(bool connected) override;
   void FixBuffPos() override;
   void UpdataMyProp() override;

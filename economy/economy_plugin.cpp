@@ -7,8 +7,6 @@ void Economy::ExitGameDll(int16_t kind) { plugin.ExitGameDll(kind); }
 
 void Economy::ReleasePlugin() { plugin.ReleasePlugin(); }
 
-void Economy::ResetPropShow() { plugin.ResetPropShow(); }
-
 void Economy::RecState(bool connected) { plugin.RecState(3, connected); }
 
 void Economy::FixBuffPos() { plugin.FixBuffPos(); }

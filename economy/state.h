@@ -254,9 +254,7 @@ struct State {
   void BetSkipped() { skipBetOnce = false; }
   // The end-of-hand step took the plug-in's score: no chest is picked yet.
   void ScoreTaken() { chestPicked = false; }
-  // The accepted deal: result records still held for the plug-in's round belong to the hand
-  // before. A hand result the plug-in's round shows first waits for it.
-  void DealAccepted() { savedResults.Clear(); }
+  // A hand result the plug-in's round shows first waits for it.
   void ResultHeldForPlugin(const session::Record& r) { savedResults.Push(r); }
 };
 

@@ -54,11 +54,7 @@ void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
   f.sessionScore = hand_.sessionScore;
   const ResultBoard board = DecideResult(records, in, f);
   cards_.HandResultScored(f.score);
-  for (int s = 0; s < 4; ++s) {
-    dispatch_.Detail[s].gold = f.gold[s];
-    dispatch_.Detail[s].wins = f.wins[s];
-    dispatch_.Detail[s].losses = f.losses[s];
-  }
+  dispatch_.TakeResultFigures(f.gold, f.wins, f.losses);
   hand_.sessionScore = f.sessionScore;
 
   ClearTable(records);

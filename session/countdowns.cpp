@@ -28,9 +28,7 @@ void Countdowns::Run() {
 }
 
 void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs) {
-  cd.readyCountdownOn = true;
-  cd.readyClockStamp = secondsOfDay;
-  cd.countdownSecs = secs;
+  cd.ReadyCountdownStarts(secs, secondsOfDay);
   table.HideTurnClock();
   table.ShowDigit(secs);
   table.RevealTurnClock();

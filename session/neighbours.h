@@ -177,7 +177,6 @@ class EconomyCalls {
   virtual void ReleasePlugin() = 0;
   virtual void HideExchangeShop() = 0;
   virtual void HideJadeTask() = 0;   // the panel hidden, the tasks forgotten
-  virtual void ResetPropShow() = 0;  // the plug-in's chests and notice cleared for a new hand
   // Plug-in members.
   virtual void RecState(bool connected) = 0;
   virtual void FixBuffPos() = 0;

@@ -159,7 +159,6 @@ class EconomyStandIn : public session::EconomyCalls {
   void HideExchangeShop() override {}
   void ExitGameDll(int16_t) override {}
   void ReleasePlugin() override {}
-  void ResetPropShow() override {}
   void RecState(bool) override {}
   void FixBuffPos() override {}
   void UpdataMyProp() override {}

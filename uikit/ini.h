@@ -35,4 +35,8 @@ class ClassIniFile {
                     const std::vector<std::pair<std::string, std::string>>& keys) const;
 };
 
+// The text a value written here reads back as: its first line, trimmed, cut as the readers cut
+// it. A caller that looks up a value it wrote compares in this form.
+std::string IniValueAsRead(std::string_view value);
+
 }  // namespace uikit

@@ -6,6 +6,7 @@
 #include <optional>
 #include <pugixml.hpp>
 
+#include "platform/web_address.h"
 #include "uikit/file_bytes.h"
 #include "uikit/gbk.h"
 #include "uikit/text_utils.h"
@@ -22,10 +23,6 @@ std::string Trim(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
-bool IsWebAddress(std::string_view url) {
-  return url.starts_with("http://") || url.starts_with("https://");
 }
 
 // Reading stops at the first missing piece: every reader gives nullopt then.
@@ -106,9 +103,10 @@ void FindPicture(State& st, int k, const GoodsPictureLoader& loadPicture) {
     goods.loaded = true;
     return;
   }
-  if (!IsWebAddress(st.goodsPicUrl)) return;
-  st.picJobs.push_back({goods.id, st.goodsPicUrl + goods.sid + goods.ext, goods.sid, goods.ext,
-                        false, static_cast<int16_t>(k)});
+  std::string url = st.goodsPicUrl + goods.sid + goods.ext;
+  if (!platform::IsWebAddress(url)) return;
+  st.picJobs.push_back({goods.id, std::move(url), goods.sid, goods.ext, false,
+                        static_cast<int16_t>(k)});
   st.picJobCount = static_cast<int16_t>(st.picJobs.size());
 }
 

@@ -189,6 +189,26 @@ TEST_F(CatalogueTest, ReadsOrRefusesTheCatalogue) {
   }
 }
 
+// Pictures are fetched only from addresses the downloads can request; the catalogue still reads.
+TEST_F(CatalogueTest, PicturesComeOnlyFromAddressesTheDownloadsCanRequest) {
+  const std::string gone =
+      Items(R"(<i1 id="1" na="a" des="" un="" sid1="gone" qlt="1" exchange="0" price1="1"/>)", 1);
+  for (const char* res : {"http://h:99999/", "http://h:80x/", "http://a b/", "http://h%/",
+                          "http://[::1/", "http://-h-/"}) {
+    st.picJobs.clear();
+    Pictures pictures;
+    ASSERT_TRUE(ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(gone, res)), 1, pictures.loader()))
+        << res;
+    EXPECT_TRUE(st.picJobs.empty()) << res;
+  }
+  st.picJobs.clear();
+  Pictures pictures;
+  ASSERT_TRUE(ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(gone, "http://h:8080/")), 1,
+                                 pictures.loader()));
+  ASSERT_EQ(st.picJobs.size(), 1u);
+  EXPECT_EQ(st.picJobs[0].url, "http://h:8080/gone.gif");
+}
+
 // Items are found by name, whatever their order; every look-up stays inside the catalogue at the
 // largest count the reader takes, and a larger count is refused.
 TEST_F(CatalogueTest, TheLargestCatalogueReadsAndLooksUpSafely) {

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPictureExt = ".gif";
-static_assert(kMaxGoods <= std::numeric_limits<int16_t>::max(), "goods indexes are 16-bit");
+static_assert(kMaxGoods == std::numeric_limits<int16_t>::max(), "the count is read as 16-bit");
 
 std::string Trim(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
@@ -126,7 +126,7 @@ bool ReadDocument(const pugi::xml_document& doc, State& st, int16_t siteNo,
   const pugi::xml_node items = root.child("item");
   if (!items) return true;  // a catalogue without goods
   const auto n = Number<int16_t>(items, "n");
-  if (!n || *n > kMaxGoods) return false;
+  if (!n) return false;  // also a count beyond kMaxGoods, which no 16-bit number holds
   const std::string priceName = "price" + std::to_string(siteNo);
   st.AllGoods.assign(static_cast<size_t>(std::max<int16_t>(*n, 0)), {});
   const std::vector<pugi::xml_node> children = NumberedChildren(items, 'i', st.AllGoods.size());

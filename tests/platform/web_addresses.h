@@ -61,6 +61,7 @@ inline std::vector<WebAddressCase> WebAddressCases() {
       {"http://[1.2.3.4]/x", false},
       {"http://[::1]x/x", false},
       {"http://a\u3000b/x", false},
+      {"http://a\xff/x", false},  // not UTF-8
       {"http://" + label64 + ".h/x", false},
       // Not web addresses at all.
       {"javascript:alert(1)", false},

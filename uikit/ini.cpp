@@ -209,6 +209,8 @@ std::vector<std::pair<std::string, std::string>> ClassIniFile::GetIniSection(
   return keys;
 }
 
+std::string IniValueAsRead(std::string_view value) { return ValueText(OneLineGbk(value)); }
+
 void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
                                std::string_view strValue) const {
   WriteIniKeys(strSection, {{std::string(strKey), std::string(strValue)}});

@@ -36,6 +36,10 @@ class ClassIniFile {
                     const std::vector<std::pair<std::string, std::string>>& keys) const;
 };
 
+// The text a value written here reads back as: its first line, trimmed, cut as the readers cut
+// it. A caller that looks up a value it wrote compares in this form.
+std::string IniValueAsRead(std::string_view value);
+
 // Lines of INI files stepped over by this thread so far, reading or writing: every walk over a
 // file's lines counts here, so tests can bound the work of a call.
 uint64_t IniLinesVisited();

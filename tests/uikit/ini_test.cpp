@@ -113,6 +113,20 @@ TEST_F(Ini, Writes) {
   }
 }
 
+// What a value reads back as, for callers that look up what they wrote.
+TEST_F(Ini, AValueReadsBackAsIniValueAsReadSays) {
+  std::string zh;
+  for (int i = 0; i < 550; ++i) zh += "中";
+  for (const std::string& value :
+       {std::string("bob"), std::string(" bob "), std::string("\tbob\t"), std::string("a b"),
+        std::string("bob\r\nnext"), std::string("a\0b", 3), std::string(1100, 'v'), zh,
+        std::string("  ")}) {
+    ini_.WriteIniKey("user", "username1", value);
+    EXPECT_EQ(ini_.GetIniKey("user", "username1"), IniValueAsRead(value)) << value;
+  }
+  EXPECT_EQ(IniValueAsRead(" bob\t"), "bob");
+}
+
 TEST_F(Ini, RoundTripsChineseAndCreatesTheFile) {
   ini_.WriteIniKey("录像", "第1局", "东家胜 得分：+3");
   ini_.WriteIniKey("录像", "第2局", "  两个前导空格");

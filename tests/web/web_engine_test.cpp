@@ -10,6 +10,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -272,6 +273,11 @@ TEST_F(WebEngineOnTable, TheAdvertisementCoversTheBirdOnceLoaded) {
       << "grab saved as " << (folder_ / "table_grab.png").string()
       << (grab_.save((folder_ / "table_grab.png").c_str()) ? "" : " (failed)") << " centre "
       << centre.x() << "," << centre.y();
+  // The page shows in a window of its own; the table's window stays on the raster path, not
+  // composed through textures.
+  QWebEngineView* view = table::Ui(table_).WebBrowser1.Widget()->findChild<QWebEngineView*>();
+  EXPECT_NE(view->window(), table_.Widget());
+  EXPECT_EQ(table_.Widget()->windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
 
 TEST_F(WebEngineOnTable, AFailedAdvertisementStaysHiddenForGood) {

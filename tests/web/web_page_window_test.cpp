@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -34,17 +36,26 @@ xcb_connection_t* X() {
 
 xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(X())).data->root; }
 
-// A window manager has said so on the root window.
-bool WindowManagerRuns() {
-  const char name[] = "_NET_SUPPORTING_WM_CHECK";
+// The windows a property of the root window names, as a window manager sets them.
+std::vector<xcb_window_t> RootWindows(const char* name) {
   std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-      xcb_intern_atom_reply(X(), xcb_intern_atom(X(), 0, sizeof name - 1, name), nullptr), free);
-  if (!atom) return false;
+      xcb_intern_atom_reply(X(), xcb_intern_atom(X(), 0, std::strlen(name), name), nullptr), free);
+  if (!atom) return {};
   std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> property(
       xcb_get_property_reply(
-          X(), xcb_get_property(X(), 0, Root(), atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr),
+          X(), xcb_get_property(X(), 0, Root(), atom->atom, XCB_ATOM_WINDOW, 0, 1024), nullptr),
       free);
-  return property && xcb_get_property_value_length(property.get()) > 0;
+  if (!property) return {};
+  const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
+  return {ids, ids + xcb_get_property_value_length(property.get()) / sizeof(xcb_window_t)};
+}
+
+bool WindowManagerRuns() { return !RootWindows("_NET_SUPPORTING_WM_CHECK").empty(); }
+
+xcb_window_t ParentOf(xcb_window_t id) {
+  std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+      xcb_query_tree_reply(X(), xcb_query_tree(X(), id), nullptr), free);
+  return tree ? tree->parent : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // A window as the X server has it: viewable (mapped, and its ancestors too) and where.
@@ -215,6 +226,21 @@ TEST_F(PageWindowTest, StaysUnderTheProgramsOtherWindows) {
   panel_->show();
   ASSERT_TRUE(WaitShown());
   EXPECT_EQ(At(covered), kCover);
+}
+
+// The page's window is a window inside the table window, not one of the screen's: no window
+// manager lists it (no taskbar entry) and none frames it.
+TEST_F(PageWindowTest, IsNoWindowOfTheScreen) {
+  const auto page = static_cast<xcb_window_t>(Page().winId());
+  EXPECT_EQ(ParentOf(page), static_cast<xcb_window_t>(top_.winId()));
+  if (WindowManagerRuns()) {
+    const auto listed = [](xcb_window_t id) {
+      const std::vector<xcb_window_t> all = RootWindows("_NET_CLIENT_LIST");
+      return std::find(all.begin(), all.end(), id) != all.end();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return listed(static_cast<xcb_window_t>(top_.winId())); }));
+    EXPECT_FALSE(listed(page));
+  }
 }
 
 // A click on the page leaves the keyboard focus in the table window.

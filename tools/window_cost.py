@@ -447,6 +447,10 @@ def main():
 
     print(f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.2f} at the start")
     with tempfile.TemporaryDirectory() as work:
+        # A runtime folder of its own, for the client's one-instance lock: another client on the
+        # machine does not stop this one.
+        os.environ["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime")
+        os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
         figures = Figures()
         page = PageServer()
         try:

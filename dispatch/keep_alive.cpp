@@ -1,7 +1,7 @@
 #include "dispatch/keep_alive.h"
 
 #include "cards/card_code.h"
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 #include "dispatch/records.h"
 
 namespace dispatch {
@@ -25,7 +25,7 @@ KeepAlive KeepAliveAfter(const session::Record& m, uint8_t ownSeat, bool handDea
       return KeepAlive::kStart;
     case session::kCmdPlayerLeft:
       return KeepAlive::kStartIfStopped;
-    case kCmdDeal:
+    case hand::kCmdDeal:
       return (m[session::kSeatOffset] & 15) == ownSeat && !handDealt ? KeepAlive::kStop
                                                                      : KeepAlive::kLeave;
     case kCmdSeatState:

@@ -58,7 +58,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.social.ResetForStartUp();
   st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
-  n.turn.End(TurnEnd::kReset);
+  n.handCalls.StartUp();
 
   n.socialCalls.InitSoundFiles();
   if (n.social.soundSystemOn) {
@@ -67,12 +67,11 @@ bool Flow::Load(std::string_view commandLine) {
   }
   st.cd.readyDone = false;
   n.dispatch.SeatsEmptied();
-  n.turn.NewLogin();
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
   // passedA is the layout's to clear; the flag lives with the result display.
   n.hand.ResetForStartUp();
-  ClearDeferredPurchase(n);
+  n.economy.ForgetDeferredPurchase();
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();
   n.tournament.ResetForStartUp();

@@ -124,7 +124,7 @@ const Setting kSettings[] = {
     {"during tribute", 0,
      [](ClientOnFakes& f) {
        Deal(f, 3000);
-       f.socket.Deliver(Tagged(dispatch::WriteTributePhase({dispatch::kTributeKindPay, kOwnSeat})));
+       f.socket.Deliver(Tagged(hand::WriteTributePhase({hand::kTributeKindPay, kOwnSeat})));
        f.clock.Advance(200);
      }},
     {"plug-in active", 2, [](ClientOnFakes&) {}},

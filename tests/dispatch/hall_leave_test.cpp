@@ -70,7 +70,7 @@ TEST_F(HallLeave, DuringAnAnimationTheRecordStopsWhereItWas) {
 
     table::MainForm& f = *client.mainForm;
     EXPECT_FALSE(client.hand.myTurn);
-    EXPECT_FALSE(client.session.cd.turnCountdownOn);
+    EXPECT_FALSE(client.hand.turnCountdownOn);
     EXPECT_FALSE(table::Ui(f).Shape2.Visible());
     for (int i = 0; i < 3; ++i) {
       EXPECT_FALSE(table::Ui(f).Operation[i].Visible()) << i;

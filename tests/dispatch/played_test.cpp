@@ -125,7 +125,7 @@ TEST_F(Played, TheTurnArrives) {
     EXPECT_EQ(table::Ui(*client.mainForm).Operation[0].Visible(), c.turnOpens);
     EXPECT_EQ(table::Ui(*client.mainForm).Operation[1].Visible(), c.turnOpens);
     EXPECT_EQ(table::Ui(*client.mainForm).Operation[2].Visible(), c.passButton);
-    EXPECT_EQ(client.session.cd.ownCountdown, c.turnOpens);
+    EXPECT_EQ(client.hand.ownCountdown, c.turnOpens);
     if (c.turnOpens) {
       EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
     }
@@ -140,7 +140,7 @@ TEST_F(Played, TheTurnArrives) {
       EXPECT_EQ(pass[6], kOwnSeat);
     }
     client.table.autoTurn = false;
-    client.session.cd.turnCountdownOn = false;
+    client.hand.turnCountdownOn = false;
   }
 }
 
@@ -167,13 +167,13 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   ASSERT_EQ(client.table.turnSeconds, 200);
   Receive(PlayedOf(2, kOwnSeat, 1, kCheck), 100);  // the opening record: the player leads
   ASSERT_TRUE(client.hand.myTurn);
-  dispatch::PlayedRecord forPlayer;
+  hand::PlayedRecord forPlayer;
   forPlayer.seatBit = kOwnSeat;
   forPlayer.playNextSeat = 8;
   forPlayer.playCards = {cards::MakeCard(3, cards::kSuitHearts, 0, 12)};  // as dealt: id 12
   forPlayer.playCount = 1;
   forPlayer.playType = 1;
-  Receive(Tagged(dispatch::WritePlayed(forPlayer)), 100);
+  Receive(Tagged(hand::WritePlayed(forPlayer)), 100);
   table::MainForm& f = *client.mainForm;
   const cards::SeatRecord& own = client.cards.custom[0];
   ASSERT_EQ(own.sum, 26);
@@ -207,7 +207,7 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
 TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {
   Receive(PlayedOf(kOwnSeat, 1, 0, 0, "9c", 1), 100);
   EXPECT_EQ(client.session.cd.countdownSecs, 20);
-  EXPECT_FALSE(client.session.cd.ownCountdown);
+  EXPECT_FALSE(client.hand.ownCountdown);
   EXPECT_TRUE(table::Ui(*client.mainForm).imgDirection.Visible());
   EXPECT_DOUBLE_EQ(table::Ui(*client.mainForm).imgDirection.Left(), 492);  // the partner
   EXPECT_DOUBLE_EQ(table::Ui(*client.mainForm).imgDirection.Top(), 296);
@@ -229,27 +229,27 @@ TEST_F(Played, APassIsVoicedAndClearsTheSeatsCards) {
 
 TEST_F(Played, BadgesFollowTheSeatsGoingOut) {
   client.dispatch.finishText[3] = "头游1次";
-  dispatch::PlayedRecord out;
+  hand::PlayedRecord out;
   out.seatBit = 8;
   out.playNextSeat = 1;
-  out.playStatus = dispatch::kStatusSeatOut;
+  out.playStatus = hand::kStatusSeatOut;
   out.playFinishKind = 1;
   out.playFinishCount = 2;
   out.playCards = cards::Cards("9c");
   out.playCount = 1;
   out.playType = 1;
   client.cards.custom[1].sum = 1;
-  Receive(Tagged(dispatch::WritePlayed(out)), 100);
+  Receive(Tagged(hand::WritePlayed(out)), 100);
   EXPECT_EQ(client.dispatch.finishText[1], "头游2次");
   EXPECT_EQ(client.dispatch.finishText[3], "");
   EXPECT_FALSE(table::Ui(*client.mainForm).lblNumpai[0].Visible());
-  dispatch::PlayedRecord over;
+  hand::PlayedRecord over;
   over.seatBit = 1;
   over.playNextSeat = 2;
-  over.playStatus = dispatch::kStatusHandOver;
+  over.playStatus = hand::kStatusHandOver;
   over.playLastSeat = 2;
   over.playLastCount = 3;
-  Receive(Tagged(dispatch::WritePlayed(over)), 100);
+  Receive(Tagged(hand::WritePlayed(over)), 100);
   EXPECT_EQ(client.dispatch.finishText[3], "末游3次");
   EXPECT_FALSE(client.hand.ownTurn);
 }

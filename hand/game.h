@@ -145,6 +145,7 @@ class Game : public session::HandCalls,
   void ShowResist(int seat, bool bothJokers);
   void StartTributeCountdown();
   void ReceiveTributeCard(int seat);
+  void ServerGaveOwnCard(cards::CardCode card);
   void GiveOwnCard(int slot, bool send);
   int GivableSlot();
   void EnableOwnCards(bool enabled);

@@ -76,6 +76,9 @@ void Game::OnTributeCard(const TributeExchange& r) {
     const int g = cards::RelativeSeat(r.seatBit, ownSeat);
     hand_.tributeSeats[g] = {r.tributeRank, r.tributeSuit};
     display_.ShowTributeCard(g, cards::CardPictureIndex(*card));
+    // The server gave the own card (its countdown ran out first): it leaves the own row as the
+    // button would have given it, so the card returned has its place and nothing more is given.
+    if (g == 0 && (hand_.payTributeTurn || hand_.returnTributeTurn)) ServerGaveOwnCard(*card);
   }
 
   if (r.exchangeNow == 1) {
@@ -113,6 +116,24 @@ void Game::ReceiveTributeCard(int p) {
   display_.SortOwnHand(cards::kByValue);
   // The hint lists were built from the old hand.
   table_.TributeHandChanged();
+}
+
+void Game::ServerGaveOwnCard(cards::CardCode card) {
+  const cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  for (int i = 0; i < n; ++i) {
+    if (cards::CardRank(own.cards[i].Value) == cards::CardRank(card) &&
+        cards::CardSuit(own.cards[i].Value) == cards::CardSuit(card)) {
+      GiveOwnCard(i, false);
+      return;
+    }
+  }
+  // Not in the row: the tribute turn ends all the same.
+  hand_.tributePhase = false;
+  display_.HideTurnClock();
+  hand_.payTributeTurn = hand_.returnTributeTurn = false;
+  hand_.tributeCountdownOn = false;
+  display_.HideTributeWaiting();
 }
 
 // The own slot of the one raised card when the rule lets it go now; -1 otherwise.

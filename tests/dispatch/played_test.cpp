@@ -204,6 +204,52 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   EXPECT_TRUE(SentRecords().empty());
 }
 
+// The link dropped during the player's own turn of 200 seconds; the server played for the player
+// meanwhile, and that record went with the old connection. Back after the relogin, two seats
+// pass, and the player presses Play on a raised ace while the third record hands the turn back:
+// the press sends nothing, and once the turn is open one play goes out.
+TEST_F(Played, AfterAReloginTheOldTurnSendsNothing) {
+  Receive(Tagged(dispatch::WriteLoginReply({200, 1, ""})), 100);
+  Receive(PlayedOf(2, 2, 1, 0), 100);  // the opening record: seat 3 leads
+  Receive(PlayedOf(2, kOwnSeat, 0, kCheck, "9c", 1), 100);
+  ASSERT_TRUE(client.hand.myTurn);
+  Receive(Tagged(dispatch::WriteReloginResult(1)), 100);
+  Receive(PlayedOf(8, 1, 0, kCheck), 100);  // seat 1 passes
+  Receive(PlayedOf(1, 2, 0, kCheck), 100);  // the partner passes
+  table::MainForm& f = *client.mainForm;
+  const cards::SeatRecord& own = client.cards.custom[0];
+  for (int i = 0; i < own.sum; ++i) {
+    if (cards::CardId(own.cards[i].Value) != 1) continue;  // the ace of hearts
+    platform::Image& ace = table::Ui(f).cardImage0[own.cards[i].ind];
+    ace.SetTop(client.table.cardTop - ace.Height() / 5);
+  }
+  SentRecords();
+  const auto press = [&] {
+    const QPoint at = forms_test::At(table::Ui(f).Operation[0], 3, 3);
+    forms_test::MoveTo(f, at);
+    forms_test::Press(f, at);
+    forms_test::Release(f, at);
+  };
+
+  bool pressed = false;
+  clock.onPump = [&] {
+    if (pressed) return;
+    pressed = true;
+    press();
+  };
+  Receive(PlayedOf(2, kOwnSeat, 0, kCheck + 1), 100);  // seat 3 passes: the player's turn again
+  clock.onPump = nullptr;
+  ASSERT_TRUE(pressed);
+  EXPECT_TRUE(client.hand.myTurn);
+  clock.Advance(200);
+  EXPECT_TRUE(SentRecords().empty());
+  press();
+  clock.Advance(200);
+  const std::vector<session::Record> sent = SentRecords();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][15], hand::kPlayStatusPlay);
+}
+
 TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {
   Receive(PlayedOf(kOwnSeat, 1, 0, 0, "9c", 1), 100);
   EXPECT_EQ(client.session.cd.countdownSecs, 20);

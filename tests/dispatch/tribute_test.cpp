@@ -302,6 +302,29 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
   }
 }
 
+// The player's tribute countdown was paused while the link was down and the server's ran out: it
+// gave the player's big joker itself. The card leaves the own row as the button would have given
+// it, a right press on the table gives nothing more, and the exchange brings the card returned.
+TEST_F(Tribute, TheServerGivesTheOwnCard) {
+  Dispatch(Phase(hand::kTributeKindPay, kOwnSeat));
+  const int16_t bigJoker = own().cards[SlotOf(16, 0)].ind;
+  Dispatch(Shown(kOwnSeat, 16, 0));
+  EXPECT_EQ(own().sum, 26);
+  EXPECT_EQ(SlotOf(16, 0), -1);
+  EXPECT_FALSE(ui().cardImage0[bigJoker].Visible());
+  EXPECT_FALSE(client.hand.payTributeTurn);
+
+  platform::Image& card = ui().cardImage0[bigJoker];
+  card.SetTop(client.table.cardTop - card.Height() / 5);
+  client.surface->MouseDown(platform::kRightButton);
+  EXPECT_TRUE(TributeCards().empty());
+  EXPECT_EQ(own().sum, 26);
+
+  Dispatch(Shown(kSeat3, 9, 8, 1, kOwnSeat, kSeat3));
+  EXPECT_EQ(own().sum, 27);
+  EXPECT_GE(SlotOf(9, 8), 0);
+}
+
 TEST_F(Tribute, NothingOfAnEarlierHandIsReceived) {
   // Hand 1: the player pays and receives.
   PayBigJoker();

@@ -47,6 +47,7 @@ void NoHandTimeOut(Turn& t) { t.End(TurnEnd::kNoHandTimeOut); }
 void Reset(Turn& t) { t.End(TurnEnd::kReset); }
 void Queued(Turn& t) { t.PlayQueued(); }
 void StopClock(Turn& t) { t.StopClock(); }
+void Closed(Turn& t) { t.End(TurnEnd::kClosed); }
 
 struct Case {
   const char* name;
@@ -76,6 +77,11 @@ const Case kCases[] = {
     {"start-up reset from idle", kIdle, Reset, kIdle, false, false},
     {"a new deal or the hand's end stops the clock", kOpen, StopClock, kClockOff, true, true},
     {"leaving stops another seat's clock", kWatching, StopClock, kIdle, false, false},
+    // A relogin: the server may have played the own turn meanwhile.
+    {"a relogin closes the open turn and its clock", kOpen, Closed, {false, false, false, true},
+     false, false},
+    {"a relogin leaves another seat's clock", kWatching, Closed, kWatching, false, false},
+    {"a relogin after the own play was given up", kGivenUp, Closed, kQueued, false, false},
 };
 
 TEST(Turn, EachEventFromEachPhase) {

@@ -143,8 +143,8 @@ session::States Client::States() {
 }
 
 hand::HandServices Client::HandServices() {
-  return {clock,       session,      States(),      *mainForm,    *frmTuoGuan, *webPanels,
-          *tableCalls, *socialCalls, *economyCalls, *scoreWindows};
+  return {clock,      session,     States(),     *mainForm,     *frmTuoGuan,
+          *webPanels, *tableCalls, *socialCalls, *economyCalls, *scoreWindows};
 }
 
 hand::GameServices Client::GameServices() {
@@ -154,13 +154,12 @@ hand::GameServices Client::GameServices() {
 table::CardHandlerServices Client::CardHandlers() { return {session, States(), *game, sounds}; }
 
 table::TableServices Client::TableServices() {
-  return {*mainForm,     session,   Neighbours(),         *flow,       *dialogs, sideWindows,
-          *economyCalls, *game, economyCalls->plugin, *matchPanels};
+  return {*mainForm,     session, Neighbours(),         *flow,       *dialogs, sideWindows,
+          *economyCalls, *game,   economyCalls->plugin, *matchPanels};
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),     *tableCalls,   *game,           *dispatcher,
-          *socialCalls, *economyCalls, *tournamentCalls};
+  return {States(), *tableCalls, *game, *dispatcher, *socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -116,8 +116,7 @@ struct State {
     recentreCount = slot;
     handCentreX = x;
   }
-  // The deal empties the own row, then each dealt card joins it in its picture element.
-  void OwnDealBegins() { custom[0].sum = 0; }
+  // The deal: each dealt card joins the own row in its picture element.
   void OwnCardDealt(CardCode code, int16_t element) {
     SeatRecord& own = custom[0];
     own.cards[own.sum] = {code, element};

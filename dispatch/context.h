@@ -6,8 +6,8 @@
 #include "dispatch/calls.h"
 #include "hand/game.h"
 #include "hand/score_windows.h"
-#include "session/exit_dialog_forms.h"
 #include "session/dispatcher_session.h"
+#include "session/exit_dialog_forms.h"
 #include "social/log_ticker.h"
 #include "table/main_form.h"
 #include "tournament/decoder.h"
@@ -27,7 +27,7 @@ struct Context {
   // The tournament's records of commands 72 to 99 but 88; the economy's go to calls.economy.
   tournament::MatchHandlers& match;
   tournament::MatchInfoBar& matchBar;
-  hand::Game& game;  // the hand's engine: its records, the relogin, the hand's ends
+  hand::Game& game;                  // the hand's engine: its records, the relogin, the hand's ends
   hand::ScoreWindows& scoreWindows;  // the score board and the hand history
 
   State& st() { return n.dispatch; }

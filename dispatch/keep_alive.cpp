@@ -1,8 +1,8 @@
 #include "dispatch/keep_alive.h"
 
 #include "cards/card_code.h"
-#include "hand/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/hand_records.h"
 
 namespace dispatch {
 namespace {

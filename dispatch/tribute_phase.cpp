@@ -5,7 +5,8 @@
 namespace dispatch {
 
 void OnTributePhase(Context& c, const Record& m) {
-  if (const std::optional<hand::TributePhase> r = hand::ReadTributePhase(m)) c.game.OnTributePhase(*r);
+  if (const std::optional<hand::TributePhase> r = hand::ReadTributePhase(m))
+    c.game.OnTributePhase(*r);
 }
 
 }  // namespace dispatch

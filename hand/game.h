@@ -112,7 +112,7 @@ class Game : public session::HandCalls,
 
   // What a click or a record that waited asks.
   HandPhase Phase() const { return turn_.Phase(); }
-  bool MayAct() const { return turn_.MayAct(); }                  // one play or pass left
+  bool MayAct() const { return turn_.MayAct(); }           // one play or pass left
   bool IsOpen() const override { return turn_.IsOpen(); }  // and not given up
 
   // The play action: the raised own cards as a play, or a pass on a right press with nothing

@@ -83,7 +83,7 @@ void Game::OnDeal(const DealRecord& deal) {
 void Game::ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt) {
   // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
   if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
-  cards_.OwnDealBegins();
+  cards_.custom[0].sum = 0;  // the own row empties; the dealt cards join it
   const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
   for (int16_t phase : phases) {
     if (phase == 0) display_.ShowDealPile();
@@ -128,9 +128,9 @@ void Game::OnPartnerHand(const PartnerHand& r) {
   cards::SortByValue(cards_, 2, n, cards_.LevelCards[0]);
   const table::Scale sc = display_.TableScale();
   for (int i = 0; i < n; ++i) {
-    display_.ShowPartnerCard(partner.cards[i].ind,
-                             static_cast<float>(PartnerRowLeft(partner.handX, n, i, sc)),
-                             kPartnerRowTop * sc.y, cards::CardPictureIndex(partner.cards[i].Value));
+    display_.ShowPartnerCard(
+        partner.cards[i].ind, static_cast<float>(PartnerRowLeft(partner.handX, n, i, sc)),
+        kPartnerRowTop * sc.y, cards::CardPictureIndex(partner.cards[i].Value));
   }
 }
 
@@ -182,8 +182,8 @@ void Game::OnTableCountdown(const TableAnim& r) {
 void Game::OnSeatState(const SeatState& s) {
   display_.StopTableCountdown();
   if (s.form == 0) {
-    const TableStart out = DecideTableStart(s, dispatch_.g_bTimeLimit,
-                                            s_.session.cmdLine.watchMode, dispatch_.isWealthMutiple);
+    const TableStart out = DecideTableStart(s, dispatch_.g_bTimeLimit, s_.session.cmdLine.watchMode,
+                                            dispatch_.isWealthMutiple);
     if (out.timeLimitEnded) {
       dispatch_.g_bTimeLimit = false;
       turn_.TimeLimitEnded();

@@ -37,7 +37,8 @@ void Game::OnTributePhase(const TributePhase& r) {
     display_.ShowTributeButton(pay);
   }
   display_.HideTributeWaiting();
-  if (giving && !seats.ownActs) display_.ShowTributeWaiting(pay ? kWaitPayPicture : kWaitReturnPicture);
+  if (giving && !seats.ownActs)
+    display_.ShowTributeWaiting(pay ? kWaitPayPicture : kWaitReturnPicture);
 
   if (kind == kTributeKindResistOne || kind == kTributeKindResistTwo) {
     const bool one = kind == kTributeKindResistOne;

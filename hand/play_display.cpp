@@ -122,7 +122,9 @@ bool HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   return true;
 }
 
-bool HandFlow::FewCardsWarningShown(int seat) { return table::SeatPanel(form_, seat).WarningShown(); }
+bool HandFlow::FewCardsWarningShown(int seat) {
+  return table::SeatPanel(form_, seat).WarningShown();
+}
 
 void HandFlow::StartFewCardsWarning(int seat) {
   table::SeatPanel(form_, seat).StartWarning(kFirstLampGif + seat - 1);

@@ -11,7 +11,7 @@ class SoundCalls {
   // The voice of relative seat 0..3's player for a play of this type, once; nothing for the
   // types without a voice.
   virtual void PlayVoice(int seat, int playType) = 0;
-  virtual void PassVoice(int seat) = 0;   // one of the three pass voices, at random
+  virtual void PassVoice(int seat) = 0;  // one of the three pass voices, at random
   virtual void PlayCountdownTick() = 0;  // the turn clock's last seconds, once, at full volume
   virtual void HintClick() = 0;          // the hint button
 };

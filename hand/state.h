@@ -63,7 +63,7 @@ struct State {
   bool countdownShown = false;      // bring another seat's clock to the front at the next tick
   double turnClockStamp = 0;        // the time of day the turn countdown last stepped
   double watchClockStamp = 0;       // and the hand-viewing countdown
-  bool handReceived = false;  // the own cards of this deal are in; the sort buttons need it
+  bool handReceived = false;        // the own cards of this deal are in; the sort buttons need it
   bool firstTurnOfHand = false;   // the new-hand reset sets it; the opening play record clears it
   bool fourJokersPlayed = false;  // the play action: the own latest play was the four jokers
 

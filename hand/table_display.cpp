@@ -69,7 +69,8 @@ void HandFlow::EnableOwnCard(int element, bool enabled) {
 
 void HandFlow::EnableOwnCards(bool enabled) {
   const cards::SeatRecord& own = cards_.custom[0];
-  for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) EnableOwnCard(own.cards[i].ind, enabled);
+  for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i)
+    EnableOwnCard(own.cards[i].ind, enabled);
 }
 
 void HandFlow::HideOwnCard(int element) { table::OwnHand(form_).Hide(element); }
@@ -185,7 +186,9 @@ bool HandFlow::TributeButtonShown() { return table::TributeDisplay(form_).Button
 
 void HandFlow::HideTributeButton() { table::TributeDisplay(form_).HideButton(); }
 
-void HandFlow::ShowTributeWaiting(int picture) { table::TributeDisplay(form_).ShowWaiting(picture); }
+void HandFlow::ShowTributeWaiting(int picture) {
+  table::TributeDisplay(form_).ShowWaiting(picture);
+}
 
 void HandFlow::HideTributeWaiting() { table::TributeDisplay(form_).HideWaiting(); }
 

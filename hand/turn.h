@@ -57,13 +57,13 @@ class Turn {
   bool IsOpen() const { return hand_.ownTurn && hand_.myTurn; }
 
   // The hand's course, in the order the records bring it.
-  void DealArrived();   // any deal record: purchases wait for the result
-  void DealAccepted();  // handDealt set (a second deal is ignored), HandStarted 1
-  void HandOn();        // InGame set: plays may go out
-  void TributeOn();     // the tribute phase record
-  void HandResult();    // each result record: purchases no longer wait
+  void DealArrived();            // any deal record: purchases wait for the result
+  void DealAccepted();           // handDealt set (a second deal is ignored), HandStarted 1
+  void HandOn();                 // InGame set: plays may go out
+  void TributeOn();              // the tribute phase record
+  void HandResult();             // each result record: purchases no longer wait
   void HandOff(HandEnd reason);  // InGame cleared
-  void DealCleared();   // handDealt cleared: the new-hand reset, the result's end
+  void DealCleared();            // handDealt cleared: the new-hand reset, the result's end
   // The table's start once the time limit ran: purchases no longer wait.
   void TimeLimitEnded();
   void NewLogin();   // start-up, the login reply: HandStarted 0

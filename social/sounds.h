@@ -36,7 +36,7 @@ class Sounds : public hand::SoundCalls, public table::CardSounds {
   void RaiseClick() override;
   void LowerClick() override;
   void HintClick() override;
-  void StartSound() override;         // a hand is dealt: once, at full volume
+  void StartSound() override;  // a hand is dealt: once, at full volume
 
  private:
   static constexpr int32_t kFullVolume = 3000;

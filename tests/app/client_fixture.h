@@ -11,8 +11,8 @@
 
 #include "app/client.h"
 #include "cards/notation.h"
-#include "hand/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/hand_records.h"
 #include "hand/records.h"
 #include "platform/sound.h"
 #include "platform/web.h"

@@ -170,7 +170,8 @@ TEST(TableStart, ShuffleAndWealth) {
        false},
   };
   for (const auto& c : cases) {
-    const hand::TableStart out = hand::DecideTableStart(c.s, c.timeLimit, c.watch, c.multipleBefore);
+    const hand::TableStart out =
+        hand::DecideTableStart(c.s, c.timeLimit, c.watch, c.multipleBefore);
     EXPECT_EQ(out.timeLimitEnded, c.timeLimit) << c.what;
     EXPECT_EQ(out.shuffle, c.shuffle) << c.what;
     EXPECT_EQ(out.pageOk, c.pageOk) << c.what;

@@ -266,8 +266,7 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     EXPECT_FALSE(ui().imgdedai.Visible());
     EXPECT_FALSE(client.hand.tributeCountdownOn);
     const bool swapped =
-        hand::DecideTributeSwap(*hand::ReadTributeExchange(c.exchange), kOwnSeat).players !=
-        0;
+        hand::DecideTributeSwap(*hand::ReadTributeExchange(c.exchange), kOwnSeat).players != 0;
     // The pause, the slide and its second; with nothing to swap only the pause.
     EXPECT_GE(clock.tickMs - start, swapped ? 3800u : 2000u);
     for (int k = 0; k < 8; ++k) {

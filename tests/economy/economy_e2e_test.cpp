@@ -54,7 +54,8 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[1].List(0), "您赢得100000金币");
 
   // A hand: two purchases go into one order, which waits for the result.
-  client.economy.inHandForShop = true;  // the dispatcher's deal: the hand's engine, then the economy
+  // The dispatcher's deal: the hand's engine, then the economy.
+  client.economy.inHandForShop = true;
   eco().OnDeal();
   eco().bar.Img_buy_bt.Click();
   eco().bar.Txt_buy_num.SetText("100");

@@ -58,7 +58,9 @@ TEST(ShownTributeCard, OnlyCardsOfTheDeck) {
     r.tributeSuit = c.suit;
     const auto card = ShownTributeCard(r);
     ASSERT_EQ(card.has_value(), c.shown) << int{c.rank} << "/" << int{c.suit};
-    if (card) EXPECT_EQ(*card, cards::MakeCard(c.rank, c.suit));
+    if (card) {
+      EXPECT_EQ(*card, cards::MakeCard(c.rank, c.suit));
+    }
   }
 }
 

@@ -9,7 +9,6 @@
 namespace hand {
 namespace {
 
-
 // The turn's four flags: myTurn, ownTurn, the clock running, the clock the own.
 struct Flags {
   bool my, own, clock, ownClock;
@@ -78,8 +77,12 @@ const Case kCases[] = {
     {"a new deal or the hand's end stops the clock", kOpen, StopClock, kClockOff, true, true},
     {"leaving stops another seat's clock", kWatching, StopClock, kIdle, false, false},
     // A relogin: the server may have played the own turn meanwhile.
-    {"a relogin closes the open turn and its clock", kOpen, Closed, {false, false, false, true},
-     false, false},
+    {"a relogin closes the open turn and its clock",
+     kOpen,
+     Closed,
+     {false, false, false, true},
+     false,
+     false},
     {"a relogin leaves another seat's clock", kWatching, Closed, kWatching, false, false},
     {"a relogin after the own play was given up", kGivenUp, Closed, kQueued, false, false},
 };

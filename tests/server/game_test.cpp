@@ -484,8 +484,7 @@ TEST_F(GameTest, TwoPairTributeAfterADoubleDownTheClientReturns) {
   // Both payers pay at once; then the receivers must return.
   std::vector<Record> got = Advance(0);
   ASSERT_EQ(got.size(), 3u);
-  const auto paid1 = hand::ReadTributeExchange(got[0]),
-             paid2 = hand::ReadTributeExchange(got[1]);
+  const auto paid1 = hand::ReadTributeExchange(got[0]), paid2 = hand::ReadTributeExchange(got[1]);
   EXPECT_EQ(paid1->seatBit, 2);
   EXPECT_EQ(paid2->seatBit, 8);
   EXPECT_EQ(paid1->exchangeNow, 0);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cards/notation.h"
-#include "hand/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/hand_records.h"
 #include "hand/records.h"
 #include "session/records.h"
 #include "tests/session/net_helpers.h"

@@ -98,11 +98,9 @@ class RecordingDisplay : public hand::Display {
   void FlashSeatMarkers(bool) override {}
   // As the table takes the dealt cards: the own row holds them, the other seats a full hand.
   void TakeDealtCards(std::span<const cards::CardCode> dealt) override {
-    cards::SeatRecord& own = cards_.custom[0];
-    own.sum = static_cast<int16_t>(dealt.size());
     for (size_t k = 0; k < dealt.size(); ++k)
-      own.cards[k] = {dealt[k], static_cast<int16_t>(k)};
-    for (int s = 1; s < cards::kSeatCount; ++s) cards_.custom[s].sum = cards::kHandSize;
+      cards_.OwnCardDealt(dealt[k], static_cast<int16_t>(k));
+    cards_.HandsDealt();
     Log("take cards " + std::to_string(dealt.size()));
   }
   void ShowLevels(const std::array<std::optional<std::string>, 3>&, bool) override {

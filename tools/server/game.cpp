@@ -98,7 +98,7 @@ bool Game::StartTribute(const Places& last, uint32_t now) {
   plan_ = PlanTribute(last, hands_);
   auto bits = [](const std::vector<int>& seats) {
     return hand::TributePhase{0, SeatBit(seats.at(0)),
-                                  seats.size() > 1 ? SeatBit(seats[1]) : uint8_t{0}};
+                              seats.size() > 1 ? SeatBit(seats[1]) : uint8_t{0}};
   };
   since_ = now;
   if (plan_.resistKind != 0) {
@@ -124,7 +124,7 @@ void Game::GiveTribute(int seat, CardCode card, uint32_t now) {
   std::erase(pending_, seat);
   const bool exchange = returning_ && pending_.empty();
   hand::TributeExchange shown{SeatBit(seat), Clamp255(cards::CardRank(card)),
-                                  Clamp255(cards::CardSuit(card))};
+                              Clamp255(cards::CardSuit(card))};
   if (exchange) {
     // One pair named; with two pairs the other two seats form the second.
     shown.exchangeNow = 1;
@@ -140,7 +140,7 @@ void Game::GiveTribute(int seat, CardCode card, uint32_t now) {
     match_ = MatchPayers(plan_, paid, *lastPlaces_, level_);
     const std::vector<int>& back = plan_.receivers;
     Send(hand::WriteTributePhase({hand::kTributeKindReturn, SeatBit(back[0]),
-                                      back.size() > 1 ? SeatBit(back[1]) : uint8_t{0}}));
+                                  back.size() > 1 ? SeatBit(back[1]) : uint8_t{0}}));
     pending_ = back;
     returning_ = true;
     return;
@@ -214,8 +214,7 @@ void Game::Announce(PlayedRecord p, const Marks& marks, uint32_t now) {
     passes_ = 0;
   }
   const bool clientsTurn = phase_ == Phase::kPlaying && turn_ == client_ &&
-                           p.playNextSeat == clientSeat_ &&
-                           p.playStatus != hand::kStatusHandOver;
+                           p.playNextSeat == clientSeat_ && p.playStatus != hand::kStatusHandOver;
   optcheck_ = clientsTurn ? NewOptcheck() : 0;
   if (marks.optcheck) optcheck_ = *marks.optcheck;
   p.optcheck = optcheck_;

@@ -69,8 +69,8 @@ TributePlan PlanTribute(const Places& last, const Hands& hands) {
     bigJokers += held;
   }
   if (bigJokers == 2) {
-    plan.resistKind = plan.resisters.size() == 1 ? hand::kTributeKindResistOne
-                                                 : hand::kTributeKindResistTwo;
+    plan.resistKind =
+        plan.resisters.size() == 1 ? hand::kTributeKindResistOne : hand::kTributeKindResistTwo;
   } else {
     plan.resisters.clear();
   }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "uikit/file_bytes.h"
 #include "uikit/ini.h"
 #include "uikit/number_text.h"
 #include "uikit/text_utils.h"
@@ -73,13 +74,32 @@ SavedBets ReadSavedBets(const std::string& iniPath) {
   return out;
 }
 
+// An account as the file holds it: the form a written name reads back in (trimmed), so that
+// the load and the save look for the name the save wrote.
+std::string EntryName(const std::string& account) { return uikit::IniValueAsRead(account); }
+
 // The first entry 1..last holding the account; 0 when none. Gaps are skipped.
 int32_t FindEntry(const SavedBets& bets, const std::string& account, int32_t last) {
-  for (const auto& [i, name] : bets.names) {
+  const std::string name = EntryName(account);
+  for (const auto& [i, entry] : bets.names) {
     if (i > last) break;
-    if (name == account) return i;
+    if (entry == name) return i;
   }
   return 0;
+}
+
+// The lowest index no username or chip key uses; 0 when all 1..kMaxEntries are taken.
+int32_t FreeIndex(const SavedBets& bets) {
+  for (int32_t i = 1; i <= kMaxEntries; ++i) {
+    if (!bets.names.contains(i) && !bets.chips.contains(i)) return i;
+  }
+  return 0;
+}
+
+// The file as it is read and written: one past the size bound is set aside first.
+SavedBets OpenSavedBets(const std::string& iniPath) {
+  uikit::SetAsideOversizedFile(iniPath);
+  return ReadSavedBets(iniPath);
 }
 
 }  // namespace
@@ -186,7 +206,7 @@ PurchaseResult DecidePurchase(double money, int32_t price, bool inHand, int32_t 
 }
 
 int16_t LoadSavedChip(const std::string& iniPath, const std::string& account) {
-  const SavedBets bets = ReadSavedBets(iniPath);
+  const SavedBets bets = OpenSavedBets(iniPath);
   const int32_t i = FindEntry(bets, account, bets.num);
   if (i == 0) return kDefaultBet;
   const auto chip = bets.chips.find(i);
@@ -195,7 +215,7 @@ int16_t LoadSavedChip(const std::string& iniPath, const std::string& account) {
 }
 
 void SaveChip(const std::string& iniPath, const std::string& account, int16_t bet) {
-  const SavedBets bets = ReadSavedBets(iniPath);
+  const SavedBets bets = OpenSavedBets(iniPath);
   uikit::ClassIniFile ini;
   ini.INIFileName = iniPath;
   // The bet goes where the next load looks: the account's first entry in the file, with the
@@ -207,15 +227,20 @@ void SaveChip(const std::string& iniPath, const std::string& account, int16_t be
     ini.WriteIniKeys(kUserSection, keys);
     return;
   }
-  // A new entry goes behind every index in use, so that no other account's bet is overwritten,
-  // and the count then covers every entry, also those a hand-edited count left out.
-  const int32_t next = bets.lastIndex + 1;
-  if (next > kMaxEntries) return;
+  // A new entry takes the lowest index no other entry uses, so that nobody's bet is overwritten,
+  // and the count is raised to cover every entry, also those a hand-edited count left out.
+  const int32_t i = FreeIndex(bets);
+  if (i == 0) return;
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(iniPath).parent_path(), ec);
-  const std::string n = std::to_string(next);
-  ini.WriteIniKeys(kUserSection,
-                   {{"num", n}, {"username" + n, account}, {"chip" + n, std::to_string(bet)}});
+  std::vector<std::pair<std::string, std::string>> keys;
+  if (const int32_t count = std::max(i, bets.lastIndex); count > bets.num) {
+    keys.emplace_back("num", std::to_string(count));
+  }
+  const std::string n = std::to_string(i);
+  keys.emplace_back("username" + n, EntryName(account));
+  keys.emplace_back("chip" + n, std::to_string(bet));
+  ini.WriteIniKeys(kUserSection, keys);
 }
 
 }  // namespace economy

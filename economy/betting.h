@@ -62,10 +62,12 @@ PurchaseResult DecidePurchase(double money, int32_t price, bool inHand, int32_t 
 
 // The bet saved per account in userinfo.ini, section "user": num, username<i>, chip<i>.
 // A missing file or entry, or a bet of 0 or less, reads as 1; a saved bet is 1 to 32,767.
+// Accounts compare in the form the file gives a name back (trimmed). A file past
+// uikit::kMaxDataFileBytes is set aside first, as the hand records are.
 int16_t LoadSavedChip(const std::string& iniPath, const std::string& account);
-// Overwrites the account's first entry in the file, raising num to cover it, or appends one
-// behind the last entry; all keys in one write, so the next load returns this bet. Creates the
-// file and its folder as needed.
+// Overwrites the account's first entry in the file, raising num to cover it, or adds one at the
+// lowest free index (none when all 32,767 are taken); all keys in one write, so the next load
+// returns this bet. Creates the file and its folder as needed.
 void SaveChip(const std::string& iniPath, const std::string& account, int16_t bet);
 
 }  // namespace economy

@@ -6,6 +6,7 @@
 #include <optional>
 #include <pugixml.hpp>
 
+#include "platform/web_address.h"
 #include "uikit/file_bytes.h"
 #include "uikit/gbk.h"
 #include "uikit/text_utils.h"
@@ -16,16 +17,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPictureExt = ".gif";
-static_assert(kMaxGoods <= std::numeric_limits<int16_t>::max(), "goods indexes are 16-bit");
+static_assert(kMaxGoods == std::numeric_limits<int16_t>::max(), "the count is read as 16-bit");
 
 std::string Trim(std::string_view s) {
   const size_t first = s.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
-}
-
-bool IsWebAddress(std::string_view url) {
-  return url.starts_with("http://") || url.starts_with("https://");
 }
 
 // Reading stops at the first missing piece: every reader gives nullopt then.
@@ -106,9 +103,10 @@ void FindPicture(State& st, int k, const GoodsPictureLoader& loadPicture) {
     goods.loaded = true;
     return;
   }
-  if (!IsWebAddress(st.goodsPicUrl)) return;
-  st.picJobs.push_back({goods.id, st.goodsPicUrl + goods.sid + goods.ext, goods.sid, goods.ext,
-                        false, static_cast<int16_t>(k)});
+  std::string url = st.goodsPicUrl + goods.sid + goods.ext;
+  if (!platform::IsWebAddress(url)) return;
+  st.picJobs.push_back({goods.id, std::move(url), goods.sid, goods.ext, false,
+                        static_cast<int16_t>(k)});
   st.picJobCount = static_cast<int16_t>(st.picJobs.size());
 }
 
@@ -128,7 +126,7 @@ bool ReadDocument(const pugi::xml_document& doc, State& st, int16_t siteNo,
   const pugi::xml_node items = root.child("item");
   if (!items) return true;  // a catalogue without goods
   const auto n = Number<int16_t>(items, "n");
-  if (!n || *n > kMaxGoods) return false;
+  if (!n) return false;  // also a count beyond kMaxGoods, which no 16-bit number holds
   const std::string priceName = "price" + std::to_string(siteNo);
   st.AllGoods.assign(static_cast<size_t>(std::max<int16_t>(*n, 0)), {});
   const std::vector<pugi::xml_node> children = NumberedChildren(items, 'i', st.AllGoods.size());

@@ -13,7 +13,7 @@ namespace economy {
 
 constexpr int32_t kCigaretteId = 3;    // the bet's stake
 constexpr int32_t kCertificateId = 4;  // the entry certificate of the other tournament
-constexpr int kMaxGoods = 10000;       // a catalogue of more goods fails the read
+constexpr int kMaxGoods = 32767;       // goods indexes are 16-bit; more goods fail the read
 
 // Loads the picture of catalogue entry `index` (1..) from the file; false when it does not
 // decode. The windows keep the pictures.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <filesystem>
 #include <unordered_map>
 
 #include "uikit/text_utils.h"
@@ -41,13 +40,6 @@ IniKeys HandRecordKeys(const BoardCopy& board) {
   }
   for (int i = 0; i < 4; ++i) keys.emplace_back(ForeColor(i), std::to_string(board.colour[i]));
   return keys;
-}
-
-void SetAsideOversizedRecords(const std::string& path) {
-  std::error_code ec;
-  const uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size <= kMaxRecordsFileBytes) return;
-  std::filesystem::rename(path, path + ".old", ec);
 }
 
 LoadedBoard ReadHandRecordKeys(const IniKeys& section) {

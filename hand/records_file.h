@@ -15,9 +15,6 @@ using IniKeys = std::vector<std::pair<std::string, std::string>>;
 
 constexpr const char* kHandRecordsFile = "info.qx";
 constexpr int kMaxBoardRows = 200;  // a list is saved and loaded up to this many rows
-// A records file past this size is set aside and a fresh one begins, so that no save or load
-// reads a file that has grown without end.
-constexpr uintmax_t kMaxRecordsFileBytes = 4 << 20;
 constexpr int kAvatarCount = 20;
 constexpr uint32_t kMaxColour = 0xFFFFFF;  // a list's text colour, &HBBGGRR
 
@@ -33,9 +30,6 @@ struct BoardCopy {
 std::string HandRecordSection(int16_t hand);
 // The section's keys in the order they are written; a list keeps its first kMaxBoardRows rows.
 IniKeys HandRecordKeys(const BoardCopy& board);
-
-// Renames a records file past kMaxRecordsFileBytes to path + ".old", replacing an earlier one.
-void SetAsideOversizedRecords(const std::string& path);
 
 // A board read back from a section.
 struct LoadedBoard {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <filesystem>
 
+#include "uikit/file_bytes.h"
 #include "uikit/ini.h"
 #include "uikit/pictures.h"
 #include "uikit/text_utils.h"
@@ -256,7 +257,7 @@ void ScoreWindows::SaveHandRecord(int16_t hand) {
   // The per-user data folder is made on first use.
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(ctx_.recordsPath).parent_path(), ec);
-  SetAsideOversizedRecords(ctx_.recordsPath);
+  uikit::SetAsideOversizedFile(ctx_.recordsPath);
   uikit::ClassIniFile file;
   file.INIFileName = ctx_.recordsPath;
   file.WriteIniKeys(HandRecordSection(hand), HandRecordKeys(board));
@@ -264,7 +265,7 @@ void ScoreWindows::SaveHandRecord(int16_t hand) {
 
 void ScoreWindows::LoadHandRecord(int16_t hand) {
   if (hand < 1 || hand > ctx_.hand.handNo) return;
-  SetAsideOversizedRecords(ctx_.recordsPath);
+  uikit::SetAsideOversizedFile(ctx_.recordsPath);
   uikit::ClassIniFile file;
   file.INIFileName = ctx_.recordsPath;
   const LoadedBoard board = ReadHandRecordKeys(file.GetIniSection(HandRecordSection(hand)));

@@ -36,7 +36,8 @@ class Http {
  public:
   virtual ~Http() = default;
   // Starts a GET and returns its id (1 and up); the callback runs once, later, from the event
-  // loop. An address that is not http or https returns 0 at once: no request, no callback.
+  // loop. An address that IsWebAddress (platform/web_address.h) refuses returns 0 at once: no
+  // request, no callback.
   virtual int Get(const std::string& url, HttpCallback done) = 0;
   // Stops a transfer; its callback never runs. Ids that are not running are ignored.
   virtual void Cancel(int id) = 0;

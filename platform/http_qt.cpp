@@ -31,11 +31,8 @@ QtHttp::~QtHttp() {
 
 int QtHttp::Get(const std::string& url, HttpCallback done) {
   if (!IsWebAddress(url)) return 0;
-  // Tolerant: a space or a bare "%" is sent encoded rather than refused.
-  const QUrl address(QString::fromStdString(url), QUrl::TolerantMode);
-  if (!address.isValid()) return 0;
-
-  QNetworkRequest request(address);
+  // Tolerant: a space or a bare "%" in the path is sent encoded rather than refused.
+  QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::TolerantMode));
   // Redirects are followed only to http and https addresses (see below).
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                        QNetworkRequest::UserVerifiedRedirectPolicy);

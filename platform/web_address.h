@@ -4,9 +4,12 @@
 
 namespace platform {
 
-// True for an absolute http or https address with a host ("http://host/..."), the scheme in
-// any letter case and no control characters. Everything else (javascript:, file:, about:,
-// data:, relative addresses) is refused.
+// True for an absolute http or https address the downloads can request: the scheme in any case,
+// "//", an optional user info, a host and an optional port 1..65535, no control characters. A
+// host is an IPv6 address in brackets or labels between dots (one dot may end it): ASCII labels
+// of letters, digits, "-" and "_" (at most 63, no "-" at either end), or labels beyond ASCII
+// without spaces or controls. All else (javascript:, file:, relative addresses,
+// "http://h:99999/", "http://a b/", "http://-h-/") is refused.
 bool IsWebAddress(std::string_view url);
 
 }  // namespace platform

@@ -6,19 +6,26 @@ hall, all on loopback, and reports:
   - start-up: from the client's start to its first window on the screen;
   - seated and idle: CPU share of a core and resident memory, with no advertisement page, and
     with a page from the test server's loopback responder that changes once a second;
-  - whole hands played by the server's bots (deal, tribute, plays, results, ready): CPU per hand
-    as a share of the hand's wall time, resident memory after the first and the last hand.
+  - whole hands played by the server's bots (deal, tribute, plays, results, ready) with the
+    page: CPU per hand as a share of the hand's wall time, resident memory after the first and
+    the last hand.
 "client" is the client process alone; "+helpers" adds the processes it started (the web
 engine's). Memory is given as the sum of resident sizes (RSS) and of proportional sizes (PSS,
 shared pages split between the processes that map them).
 
+In the same run it measures the baselines of build/tools/baseline/luodui_baseline: a bare Qt
+window (start-up, idle) and a bare web view showing the same page at the advertisement panel's
+size (idle), and gives each figure of the client as a ratio to its baseline: start-up and idle
+without a page to the bare window, idle with the page and the whole hand to the bare page.
+
   tools/window_cost.py <builddir> [--client PROGRAM] [--idle SECONDS] [--hands N]
-                       [--bot-delay MS]
+                       [--bot-delay MS] [--page-size WxH]
 
 --client measures another build of the client with this build's server and hall. It stops by
 itself: every wait is bounded, and everything it started is ended on the way out.
 """
 import argparse
+import http.server
 import os
 import queue
 import re
@@ -56,6 +63,14 @@ def read(path):
             return f.read()
     except OSError:
         return ""
+
+
+def program(pid):
+    """The process's program file, or None once it has ended."""
+    try:
+        return os.path.realpath(f"/proc/{pid}/exe")
+    except OSError:
+        return None
 
 
 def parent_of(pid):
@@ -188,8 +203,8 @@ class Run:
                                 "--folder", f"{build}/hall", "--client", args.client],
                                open(self.hall_out, "w"), subprocess.STDOUT, env)
         self.client = self.wait(lambda: next(
-            (p for p in tree(self.hall.pid)[1:] if os.path.realpath(f"/proc/{p}/exe") ==
-             os.path.realpath(args.client)), None), "the client to start")
+            (p for p in tree(self.hall.pid)[1:] if program(p) == os.path.realpath(args.client)),
+            None), "the client to start")
         born = started_at(self.client)
         self.wait(lambda: mapped_window(self.client), "the client's window", poll=0.005)
         self.startup = uptime() - born
@@ -246,23 +261,105 @@ class Run:
                 os.killpg(p.pid, signal.SIGKILL)
 
 
-def idle(args, work, name, ad):
-    run = Run(args, work, name, "login accept\nseat\n", ad, args.idle + 60)
+class Baseline:
+    """One run of the baseline program, in the same X server."""
+
+    def __init__(self, args, work, name, options, timeout_s):
+        self.deadline = time.monotonic() + timeout_s
+        self.name = name
+        out = open(os.path.join(work, name.replace(" ", "_") + ".err"), "w")
+        self.proc = subprocess.Popen([f"{args.build}/tools/baseline/luodui_baseline"] + options,
+                                     stdout=out, stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        self.client = self.proc.pid
+
+    def launch(self):
+        born = started_at(self.client)
+        while time.monotonic() < self.deadline:
+            if self.proc.poll() is not None:
+                die(f"{self.name}: the baseline program ended ({self.proc.returncode})")
+            if mapped_window(self.client):
+                self.startup = uptime() - born
+                return
+            time.sleep(0.005)
+        die(f"{self.name}: timed out waiting for the window")
+
+    settle = Run.settle
+
+    def stop(self):
+        try:
+            os.killpg(self.proc.pid, signal.SIGTERM)
+            self.proc.wait(timeout=10)
+        except ProcessLookupError:
+            pass
+        except subprocess.TimeoutExpired:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+
+
+class PageServer:
+    """The advertisement page on a loopback port, for the bare web view."""
+
+    def __init__(self):
+        page = AD_PAGE.encode()
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                self.send_response(200)
+                self.send_header("Content-Type", "text/html; charset=utf-8")
+                self.send_header("Content-Length", str(len(page)))
+                self.end_headers()
+                self.wfile.write(page)
+
+            def log_message(self, *_):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/ad.html"
+
+
+class Figures:
+    """What one run measured, by name: (client, +helpers) CPU shares, memory samples and
+    start-ups."""
+
+    def __init__(self):
+        self.cpu, self.memory, self.startups = {}, {}, {}
+
+
+def measure_idle(run, args, figures, name):
+    run.settle(5)  # seated, and the page loaded
+    before = Sample(run.client)
+    run.settle(args.idle)
+    after = Sample(run.client)
+    figures.cpu[name] = cpu_share(before, after)
+    figures.memory[name] = after
+    client, everything = figures.cpu[name]
+    print(f"seated and idle, {name}: client {client:.2f} % of a core, +helpers "
+          f"{everything:.2f} %; {after.memory()}", flush=True)
+
+
+def baseline(args, work, figures, name, options, idle=True):
+    run = Baseline(args, work, name, options, args.idle + 60)
     try:
         run.launch()
-        run.settle(5)  # seated, and the page loaded
-        before = Sample(run.client)
-        run.settle(args.idle)
-        after = Sample(run.client)
-        client, everything = cpu_share(before, after)
-        print(f"seated and idle, {name}: client {client:.2f} % of a core, +helpers "
-              f"{everything:.2f} %; {after.memory()}")
-        return run.startup
+        figures.startups.setdefault(name, []).append(run.startup)
+        if idle:
+            measure_idle(run, args, figures, name)
     finally:
         run.stop()
 
 
-def hands(args, work):
+def idle(args, work, figures, name, ad):
+    run = Run(args, work, name, "login accept\nseat\n", ad, args.idle + 60)
+    try:
+        run.launch()
+        figures.startups.setdefault("client", []).append(run.startup)
+        measure_idle(run, args, figures, name)
+    finally:
+        run.stop()
+
+
+def hands(args, work, figures):
     run = Run(args, work, "hands", "login accept\nseat\nauto\n", "1", 60 + 120 * args.hands)
     try:
         run.launch()
@@ -271,6 +368,10 @@ def hands(args, work):
             run.wait_line(rf"hand {n} ended")
             samples.append(Sample(run.client))
         shares = [cpu_share(a, b) + (b.time - a.time,) for a, b in zip(samples, samples[1:])]
+        figures.cpu["whole hand"] = tuple(statistics.median(s[column] for s in shares)
+                                          for column in (0, 1))
+        figures.memory["whole hand"] = samples[-1]
+        figures.startups.setdefault("client", []).append(run.startup)
         for column, what in ((0, "client"), (1, "+helpers")):
             values = [s[column] for s in shares]
             print(f"whole hand, {what}: median {statistics.median(values):.2f} %, highest "
@@ -278,10 +379,33 @@ def hands(args, work):
         print(f"hand wall time: median {statistics.median(s[2] for s in shares):.1f} s "
               f"(bots move after {args.bot_delay} ms)")
         print(f"memory after hand 1: {samples[1].memory()}")
-        print(f"memory after hand {args.hands}: {samples[-1].memory()}")
-        return run.startup
+        print(f"memory after hand {args.hands}: {samples[-1].memory()}", flush=True)
     finally:
         run.stop()
+
+
+def ratio(value, base):
+    return f"{value / base:.1f} x" if base > 0.005 else "n/a (baseline ~0)"
+
+
+def report(figures):
+    """Each figure of the client beside its baseline of the same run, and their ratio."""
+    print("\nratios to the baselines of this run (client / +helpers):")
+    for name, base in (("no page", "bare window"), ("page", "bare page"),
+                       ("whole hand", "bare page")):
+        (client, everything), (base_client, base_everything) = figures.cpu[name], figures.cpu[base]
+        print(f"  CPU, {name}: {client:.2f} / {everything:.2f} % against {base} "
+              f"{base_client:.2f} / {base_everything:.2f} %: {ratio(client, base_client)} / "
+              f"{ratio(everything, base_everything)}")
+        mem, base_mem = figures.memory[name], figures.memory[base]
+        print(f"  memory (PSS with helpers), {name}: {mem.all_pss / 1024:.0f} MB against {base} "
+              f"{base_mem.all_pss / 1024:.0f} MB: {ratio(mem.all_pss, base_mem.all_pss)}")
+    client = figures.startups["client"]
+    bare = statistics.median(figures.startups["bare window"])
+    print("  start-up to a mapped window: client " +
+          ", ".join(f"{s * 1000:.0f}" for s in client) + " ms against a bare window " +
+          ", ".join(f"{s * 1000:.0f}" for s in figures.startups["bare window"]) +
+          f" ms: {ratio(statistics.median(client), bare)} (medians)")
 
 
 def main():
@@ -291,6 +415,8 @@ def main():
     parser.add_argument("--idle", type=float, default=30, help="seconds measured idle (30)")
     parser.add_argument("--hands", type=int, default=20, help="hands played (20)")
     parser.add_argument("--bot-delay", type=int, default=100, help="the bots' pace in ms (100)")
+    parser.add_argument("--page-size", default="79x78",
+                        help="the bare page's size, the advertisement panel's at scale 1 (79x78)")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.client = os.path.abspath(args.client or f"{args.build}/app/luodui")
@@ -306,9 +432,17 @@ def main():
 
     print(f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.2f} at the start")
     with tempfile.TemporaryDirectory() as work:
+        figures = Figures()
+        page = PageServer()
         try:
-            startups = [idle(args, work, "no page", "0"), idle(args, work, "page", "1"),
-                        hands(args, work)]
+            for _ in range(2):
+                baseline(args, work, figures, "bare window", ["--window"], idle=False)
+            baseline(args, work, figures, "bare window", ["--window"])
+            idle(args, work, figures, "no page", "0")
+            baseline(args, work, figures, "bare page", ["--page", page.url, "--size",
+                                                        args.page_size])
+            idle(args, work, figures, "page", "1")
+            hands(args, work, figures)
         except Failed as failure:
             for folder, _, files in os.walk(work):
                 for name in files:
@@ -317,8 +451,9 @@ def main():
                         print(f"--- {folder}/{name}", *lines, sep="\n", file=sys.stderr)
             print(failure, file=sys.stderr)
             sys.exit(1)
-    print("start-up to a mapped window: " +
-          ", ".join(f"{s * 1000:.0f}" for s in startups) + " ms")
+        finally:
+            page.server.shutdown()
+    report(figures)
     print(f"load average {os.getloadavg()[0]:.2f} at the end")
 
 

@@ -56,4 +56,11 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes) {
   return ok;
 }
 
+void SetAsideOversizedFile(const std::string& path) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size <= kMaxDataFileBytes) return;
+  std::filesystem::rename(path, path + ".old", ec);
+}
+
 }  // namespace uikit

@@ -1,5 +1,6 @@
 #pragma once
 // Whole-file reads and writes for settings, digests and downloaded files.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,5 +15,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 // whole new one. False when any step fails; the target is then untouched and nothing is left
 // behind. A new file gets the usual permissions (0666 less the umask).
 bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+
+// The files the client adds to as it runs (the hand records, the saved bets) are set aside past
+// this size and begin afresh, so that no save or load reads a file that has grown without end.
+constexpr uintmax_t kMaxDataFileBytes = 4 << 20;
+
+// Renames a file past kMaxDataFileBytes to path + ".old", replacing an earlier one.
+void SetAsideOversizedFile(const std::string& path);
 
 }  // namespace uikit

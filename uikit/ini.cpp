@@ -48,7 +48,11 @@ struct Line {
   std::string_view text;
 };
 
+thread_local uint64_t linesVisited = 0;
+
+// Every walk over the lines goes through here.
 Line LineAt(std::string_view file, size_t pos) {
+  ++linesVisited;
   const size_t eol = file.find('\n', pos);
   Line l;
   l.begin = pos;
@@ -174,6 +178,8 @@ std::string WriteSection(std::string_view file, const Section& s,
 
 }  // namespace
 
+uint64_t IniLinesVisited() { return linesVisited; }
+
 std::string ClassIniFile::GetIniKey(std::string_view strSection, std::string_view strKey) const {
   std::optional<std::string> file = ReadFileBytes(INIFileName);
   if (!file) return "";
@@ -202,6 +208,8 @@ std::vector<std::pair<std::string, std::string>> ClassIniFile::GetIniSection(
   });
   return keys;
 }
+
+std::string IniValueAsRead(std::string_view value) { return ValueText(OneLineGbk(value)); }
 
 void ClassIniFile::WriteIniKey(std::string_view strSection, std::string_view strKey,
                                std::string_view strValue) const {

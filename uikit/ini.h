@@ -4,6 +4,7 @@
 // hold values. Section and key names match without regard to case; names and values are
 // stored as GBK bytes (what GBK lacks becomes "?"). Each call reads or rewrites the whole file
 // and keeps nothing open; a rewrite replaces the file in one step (WriteFileAtomic).
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,5 +35,13 @@ class ClassIniFile {
   bool WriteIniKeys(std::string_view strSection,
                     const std::vector<std::pair<std::string, std::string>>& keys) const;
 };
+
+// The text a value written here reads back as: its first line, trimmed, cut as the readers cut
+// it. A caller that looks up a value it wrote compares in this form.
+std::string IniValueAsRead(std::string_view value);
+
+// Lines of INI files stepped over by this thread so far, reading or writing: every walk over a
+// file's lines counts here, so tests can bound the work of a call.
+uint64_t IniLinesVisited();
 
 }  // namespace uikit

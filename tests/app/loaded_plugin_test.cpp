@@ -16,7 +16,7 @@ namespace app::testing {
 namespace {
 
 constexpr int kEsc = 27, kF2 = 113, kF5 = 116;
-constexpr int kScoreButton = 5;
+constexpr int kSettingsButton = 3, kScoreButton = 5, kHistoryButton = 6, kExitButton = 8;
 
 // The real loader, made before the client that opens the library with it.
 struct RealLoader {
@@ -58,7 +58,10 @@ TEST_F(LoadedPlugin, TheTablesCallsReachItOnlyWhileItRuns) {
       {"F2 in the chat box", [&] { ui().Chat.KeyDown(kF2, 0); }, "SetKeyDown 113\n"},
       {"F5 on the main window", [&] { form().KeyDown(kF5, 0); }, "SetKeyDown 116\n"},
       {"Esc on the table", [&] { ui().Pic1.KeyDown(kEsc, 0); }, "setbankstate 2\n"},
+      {"the settings button", [&] { ui().AnNiu[kSettingsButton].Click(); }, "setbankstate 2\n"},
       {"the score button", [&] { ui().AnNiu[kScoreButton].Click(); }, "setbankstate 2\n"},
+      {"the history button", [&] { ui().AnNiu[kHistoryButton].Click(); }, "setbankstate 2\n"},
+      {"the exit button", [&] { ui().AnNiu[kExitButton].Click(); }, "setbankstate 2\n"},
       {"the table's move with a seat's video open",
        [&] {
          client.economy.videoSeat = 2;

@@ -218,10 +218,11 @@ TEST_F(SavedBets, HandEditedOrHalfWrittenFiles) {
     const char* save;    // what saving dave's bet of 5 writes
     int16_t carolAfter;  // carol's bet once the count covers every entry
   } cases[] = {
-      {"a gap is skipped", "[user]\nnum=3\nusername1=a\nchip1=2\nusername3=carol\nchip3=6\n", 6,
-       "num=4", 6},
+      {"a gap is skipped, and a new entry fills it",
+       "[user]\nnum=3\nusername1=a\nchip1=2\nusername3=carol\nchip3=6\n", 6,
+       "num=3\nusername1=a\nchip1=2\nusername3=carol\nchip3=6\nusername2=dave", 6},
       {"a huge count stays bounded", "[user]\nnum=99999999999\nusername2=carol\nchip2=7\n", 7,
-       "num=3", 7},
+       "username1=dave", 7},
       {"a negative count is 0", "[user]\nnum=-4\nusername1=carol\nchip1=7\n", 1, "num=2", 7},
       {"without a count nothing is overwritten", "[user]\nusername1=carol\nchip1=7\n", 1,
        "username2=dave", 7},
@@ -246,6 +247,81 @@ TEST_F(SavedBets, HandEditedOrHalfWrittenFiles) {
     EXPECT_EQ(LoadSavedChip(path, "dave"), 5) << c.name;
     EXPECT_EQ(LoadSavedChip(path, "carol"), c.carolAfter) << c.name << ": nobody's bet is lost";
   }
+}
+
+// A new account takes the lowest index that no entry uses, whatever indexes are in use above it;
+// only a file with every index taken has no room.
+TEST_F(SavedBets, ANewAccountTakesTheLowestFreeIndex) {
+  std::string full = "[user]\nnum=32767\n";
+  for (int i = 1; i <= 32767; ++i) {
+    full += "username" + std::to_string(i) + "=a" + std::to_string(i) + "\nchip" +
+            std::to_string(i) + "=2\n";
+  }
+  const struct {
+    const char* name;
+    std::string file;
+    const char* save;  // what saving dave's bet of 5 writes; nullptr: nothing
+  } cases[] = {
+      {"a name at the last index", "[user]\nnum=1\nusername32767=x\nchip32767=4\n",
+       "username1=dave\r\nchip1=5\r\n"},
+      {"an empty bet at the last index", "[user]\nchip32767=\n",
+       "username1=dave\r\nchip1=5\r\n"},
+      {"below entries in use", "[user]\nnum=4\nusername1=a\nchip1=2\nchip2=3\nusername4=b\n",
+       "username3=dave\r\nchip3=5\r\n"},
+      {"every index taken", full, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write(c.file);
+    SaveChip(path, "dave", 5);
+    if (!c.save) {
+      EXPECT_EQ(File(), c.file);
+      EXPECT_EQ(LoadSavedChip(path, "dave"), 1);
+      continue;
+    }
+    EXPECT_NE(File().find(c.save), std::string::npos) << File();
+    EXPECT_EQ(LoadSavedChip(path, "dave"), 5);
+  }
+}
+
+// Spaces around an account name are not kept by the file: the name is saved and looked up in the
+// form the file gives back, so saves overwrite one entry, and entries the files already hold
+// (written with the spaces) are found.
+TEST_F(SavedBets, AnAccountWithSpacesAroundItKeepsOneEntry) {
+  for (const std::string account : {" bob", "bob ", "\tbob", " bob "}) {
+    SCOPED_TRACE("[" + account + "]");
+    std::filesystem::remove(path);
+    SaveChip(path, account, 7);
+    SaveChip(path, account, 8);
+    EXPECT_EQ(LoadSavedChip(path, account), 8);
+    EXPECT_EQ(File(), "[user]\r\nnum=1\r\nusername1=bob\r\nchip1=8\r\n");
+  }
+  Write("[user]\nnum=2\nusername1=x\nchip1=3\nusername2= bob \nchip2=6\n");
+  EXPECT_EQ(LoadSavedChip(path, " bob "), 6);
+  SaveChip(path, " bob ", 9);
+  EXPECT_EQ(File(), "[user]\nnum=2\nusername1=x\nchip1=3\nusername2= bob \nchip2=9\n");
+}
+
+// A file past the bound is set aside before it is read, as the hand records are; the bets begin
+// again in a fresh file.
+TEST_F(SavedBets, AnOversizedFileIsSetAside) {
+  std::string file = "[user]\nnum=1\nusername1=carol\nchip1=7\n";
+  file += std::string(uikit::kMaxDataFileBytes + 1 - file.size() - 1, ';') + "\n";
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save ? "save" : "load");
+    std::filesystem::remove(path + ".old");
+    Write(file);
+    if (save) {
+      SaveChip(path, "dave", 5);
+      EXPECT_EQ(File(), "[user]\r\nnum=1\r\nusername1=dave\r\nchip1=5\r\n");
+    }
+    EXPECT_EQ(LoadSavedChip(path, "carol"), 1);
+    EXPECT_EQ(std::filesystem::file_size(path + ".old"), uikit::kMaxDataFileBytes + 1);
+  }
+  // At the bound the file is kept.
+  file.erase(file.size() - 2, 1);
+  Write(file);
+  EXPECT_EQ(LoadSavedChip(path, "carol"), 7);
 }
 
 }  // namespace

@@ -189,24 +189,45 @@ TEST_F(CatalogueTest, ReadsOrRefusesTheCatalogue) {
   }
 }
 
+// Pictures are fetched only from addresses the downloads can request; the catalogue still reads.
+TEST_F(CatalogueTest, PicturesComeOnlyFromAddressesTheDownloadsCanRequest) {
+  const std::string gone =
+      Items(R"(<i1 id="1" na="a" des="" un="" sid1="gone" qlt="1" exchange="0" price1="1"/>)", 1);
+  for (const char* res : {"http://h:99999/", "http://h:80x/", "http://a b/", "http://h%/",
+                          "http://[::1/", "http://-h-/"}) {
+    st.picJobs.clear();
+    Pictures pictures;
+    ASSERT_TRUE(ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(gone, res)), 1, pictures.loader()))
+        << res;
+    EXPECT_TRUE(st.picJobs.empty()) << res;
+  }
+  st.picJobs.clear();
+  Pictures pictures;
+  ASSERT_TRUE(ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(gone, "http://h:8080/")), 1,
+                                 pictures.loader()));
+  ASSERT_EQ(st.picJobs.size(), 1u);
+  EXPECT_EQ(st.picJobs[0].url, "http://h:8080/gone.gif");
+}
+
 // Items are found by name, whatever their order; every look-up stays inside the catalogue at the
-// largest count the reader takes, and a larger count is refused.
+// largest count the 16-bit index holds, which the reader takes, and a larger count is refused.
 TEST_F(CatalogueTest, TheLargestCatalogueReadsAndLooksUpSafely) {
+  constexpr int kLargest = 32767;  // the 16-bit index
   std::string body;
-  for (int k = 32767; k >= 1; --k) {
+  for (int k = kLargest; k >= 1; --k) {
     body += "<i" + std::to_string(k) + " id=\"" + std::to_string(100 + k) +
             R"(" na="n" des="" un="" sid1="cigarette" qlt="1" exchange="0" price1=")" +
             std::to_string(k) + "\"/>";
   }
   Pictures pictures;
-  ASSERT_TRUE(ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(Items(body, kMaxGoods))), 1,
+  ASSERT_TRUE(ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(Items(body, kLargest))), 1,
                                  pictures.loader()));
-  EXPECT_EQ(st.AllGoodsNum(), kMaxGoods);
-  EXPECT_EQ(FindGoodsIndex(st, 100 + kMaxGoods), kMaxGoods);
+  EXPECT_EQ(st.AllGoodsNum(), kLargest);
+  EXPECT_EQ(FindGoodsIndex(st, 100 + kLargest), kLargest);
   EXPECT_EQ(GetGoodsPrice(st, 101), 1);
   EXPECT_EQ(FindGoodsIndex(st, 7), 0);
   EXPECT_EQ(FindGoods(st, 7), nullptr);
-  for (const int n : {kMaxGoods + 1, 32767}) {
+  for (const int n : {kLargest + 1, 99999}) {
     EXPECT_FALSE(
         ReadGoodsCatalogue(st, uikit::ToGbk(Catalogue(Items(body, n))), 1, pictures.loader()))
         << n;

@@ -199,6 +199,46 @@ class HallFolders : public EconomyFixture {
   int made_ = 0;
 };
 
+// A hall folder whose catalogue holds as many goods as the 16-bit index counts, cigarettes (at
+// 321 gold) the last of them; the other goods have no picture. Written once for the binary.
+constexpr int kLargest = 32767;
+
+const std::string& LargestHall() {
+  static const std::string hall = [] {
+    const std::string folder = ScratchFolder("hall_largest");
+    std::filesystem::create_directories(folder + "/site1");
+    std::filesystem::copy(HallFolder() + "/res", folder + "/res");
+    std::string xml = R"(<?xml version="1.0" encoding="GBK"?><iteminfo><download )"
+                      R"(res="http://127.0.0.1/goods/"/><item n=")" +
+                      std::to_string(kLargest) + "\">";
+    for (int k = 1; k < kLargest; ++k) {
+      xml += "<i" + std::to_string(k) + " id=\"" + std::to_string(1000 + k) +
+             R"(" na="物品" des="" un="个" sid1="" qlt="1" exchange="0" price1="5"/>)";
+    }
+    xml += "<i" + std::to_string(kLargest) +
+           R"( id="3" na="香烟" des="下注用" un="根" sid1="cigarette" qlt="1" exchange="0" )"
+           R"(price1="321"/></item></iteminfo>)";
+    std::ofstream(folder + "/site1/iteminfo.xml", std::ios::binary) << uikit::ToGbk(xml);
+    return folder;
+  }();
+  return hall;
+}
+
+// The largest catalogue the 16-bit index counts starts the client; its last entry is found and
+// priced in the purchase panel.
+TEST_F(HallFolders, TheLargestCatalogueStartsTheClient) {
+  ASSERT_TRUE(StartWith(LargestHall()));
+  EXPECT_TRUE(shell.boxes.empty());
+  EXPECT_EQ(st().AllGoodsNum(), kLargest);
+  const int16_t last = economy::FindGoodsIndex(st(), economy::kCigaretteId);
+  EXPECT_EQ(last, kLargest);
+  EXPECT_EQ(eco().GoodsPicture(last).size(), QSize(64, 64));
+  Own(5);
+  Click(bar().Img_buy_bt);
+  ASSERT_TRUE(bar().Pic_buy.Visible());
+  EXPECT_EQ(bar().Lb_buy_all.Caption(), "合计：321");
+}
+
 TEST_F(HallFolders, AMissingCatalogueEndsTheStartUp) {
   ASSERT_FALSE(StartWith(Folder("")));
   EXPECT_EQ(shell.boxes, std::vector<std::string>{"警告: 请检查岚棠大厅配置文件！"});

@@ -99,23 +99,6 @@ TEST(HandRecordsFile, ALongListSavesWhatLoadsBack) {
                                                  board.lists[1].begin() + kMaxBoardRows));
 }
 
-TEST(HandRecordsFile, AnOversizedFileIsSetAside) {
-  namespace fs = std::filesystem;
-  const std::string path = TempFile("info.qx");
-  fs::remove(path + ".old");
-  SetAsideOversizedRecords(path);  // no file: nothing to do
-  EXPECT_FALSE(fs::exists(path + ".old"));
-  for (const uintmax_t size : {kMaxRecordsFileBytes, kMaxRecordsFileBytes + 1}) {
-    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
-    SetAsideOversizedRecords(path);
-    const bool setAside = size > kMaxRecordsFileBytes;
-    EXPECT_EQ(fs::exists(path), !setAside) << size;
-    if (setAside) {
-      EXPECT_EQ(fs::file_size(path + ".old"), size);
-    }
-  }
-}
-
 TEST(HandRecordsFile, DamagedSectionsLoadSafely) {
   auto keysWith = [](const std::string& key, const std::string& value) {
     IniKeys keys = HandRecordKeys(SmallBoard());

@@ -11,6 +11,7 @@
 #include "hand/records_file.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/platform/forms_test_util.h"
+#include "uikit/file_bytes.h"
 #include "uikit/ini.h"
 
 namespace hand_test {
@@ -178,11 +179,11 @@ QPoint RowAt(platform::ListBox& list, int r) {
 TEST_F(ResultDisplay, AnOversizedRecordsFileIsSetAsideAndTheHandSavedAfresh) {
   const std::string path = RecordsFile().INIFileName;
   std::filesystem::create_directories(client.dataDir);
-  std::ofstream(path, std::ios::binary) << std::string(hand::kMaxRecordsFileBytes + 1, 'x');
+  std::ofstream(path, std::ios::binary) << std::string(uikit::kMaxDataFileBytes + 1, 'x');
   Results(ResultsOf(300));
   EXPECT_LT(std::filesystem::file_size(path), 100'000u);
   EXPECT_EQ(RecordsFile().GetIniKey("juNum:1", "name( 1 )"), "东");
-  EXPECT_EQ(std::filesystem::file_size(path + ".old"), hand::kMaxRecordsFileBytes + 1);
+  EXPECT_EQ(std::filesystem::file_size(path + ".old"), uikit::kMaxDataFileBytes + 1);
 }
 
 TEST_F(ResultDisplay, EachHandIsSavedAndTheHistoryOpensItsBoardAgain) {

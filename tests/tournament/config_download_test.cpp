@@ -144,6 +144,12 @@ TEST_F(ConfigDownloadTest, BadNamesAndDigestsSwitchOffWithoutARequest) {
       {kUrl, good.substr(0, 31) + "g"},
       // To be fetched from an address that is not a web address: the download layer refuses it.
       {"file:///etc/match.xml", Md5("another file")},
+      {"http://h:99999/match.xml", Md5("another file")},
+      {"http://h:80x/match.xml", Md5("another file")},
+      {"http://a b/match.xml", Md5("another file")},
+      {"http://h%/match.xml", Md5("another file")},
+      {"http://[::1/match.xml", Md5("another file")},
+      {"http://-h-/match.xml", Md5("another file")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.address + " " + c.digest);

@@ -66,5 +66,20 @@ TEST_F(WriteFileAtomicTest, FailureLeavesTheTargetAndNothingElse) {
   EXPECT_EQ(ReadFileBytes((dir_ / "info.qx" / "inside").string()), "kept");
 }
 
+TEST_F(WriteFileAtomicTest, AnOversizedDataFileIsSetAside) {
+  const std::string path = (dir_ / "info.qx").string();
+  SetAsideOversizedFile(path);  // no file: nothing to do
+  EXPECT_FALSE(fs::exists(path + ".old"));
+  for (const uintmax_t size : {kMaxDataFileBytes, kMaxDataFileBytes + 1}) {
+    std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    SetAsideOversizedFile(path);
+    const bool setAside = size > kMaxDataFileBytes;
+    EXPECT_EQ(fs::exists(path), !setAside) << size;
+    if (setAside) {
+      EXPECT_EQ(fs::file_size(path + ".old"), size);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace uikit

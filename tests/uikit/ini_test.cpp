@@ -113,6 +113,20 @@ TEST_F(Ini, Writes) {
   }
 }
 
+// What a value reads back as, for callers that look up what they wrote.
+TEST_F(Ini, AValueReadsBackAsIniValueAsReadSays) {
+  std::string zh;
+  for (int i = 0; i < 550; ++i) zh += "中";
+  for (const std::string& value :
+       {std::string("bob"), std::string(" bob "), std::string("\tbob\t"), std::string("a b"),
+        std::string("bob\r\nnext"), std::string("a\0b", 3), std::string(1100, 'v'), zh,
+        std::string("  ")}) {
+    ini_.WriteIniKey("user", "username1", value);
+    EXPECT_EQ(ini_.GetIniKey("user", "username1"), IniValueAsRead(value)) << value;
+  }
+  EXPECT_EQ(IniValueAsRead(" bob\t"), "bob");
+}
+
 TEST_F(Ini, RoundTripsChineseAndCreatesTheFile) {
   ini_.WriteIniKey("录像", "第1局", "东家胜 得分：+3");
   ini_.WriteIniKey("录像", "第2局", "  两个前导空格");
@@ -175,6 +189,31 @@ TEST_F(Ini, WritesSeveralKeysInOneStep) {
   EXPECT_EQ(Stored(), "[a]\r\nx=4\r\nY=3\r\n");
   ini_.INIFileName = (dir_ / "no" / "such.ini").string();
   EXPECT_FALSE(ini_.WriteIniKeys("user", {{"num", "1"}}));
+}
+
+// A save steps over each line of the file at most twice (finding the section, then rewriting
+// it), whatever the number of keys: counted on a file of 20 sections of 2,000 keys, as a hand
+// records file at its largest, with 4,000 keys written, half of them new.
+TEST_F(Ini, AWriteStepsOverEachLineAtMostTwice) {
+  constexpr int kSections = 20, kKeys = 2000;
+  std::string file;
+  for (int h = 1; h <= kSections; ++h) {
+    file += "[hand" + std::to_string(h) + "]\r\n";
+    for (int k = 0; k < kKeys; ++k) file += "key" + std::to_string(k) + "=old\r\n";
+  }
+  const uint64_t lines = kSections * (kKeys + 1);
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (int k = 0; k < 2 * kKeys; ++k) keys.emplace_back("KEY" + std::to_string(k), "new");
+
+  for (const char* section : {"hand1", "hand10", "hand20", "hand21"}) {
+    Store(file);
+    const uint64_t before = IniLinesVisited();
+    ASSERT_TRUE(ini_.WriteIniKeys(section, keys)) << section;
+    EXPECT_LE(IniLinesVisited() - before, 2 * lines) << section;
+    EXPECT_EQ(ini_.GetIniKey(section, "key0"), "new") << section;
+    EXPECT_EQ(ini_.GetIniKey(section, "key3999"), "new") << section;
+    EXPECT_EQ(ini_.GetIniKey("hand2", "key1"), "old") << section;
+  }
 }
 
 }  // namespace

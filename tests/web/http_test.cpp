@@ -4,11 +4,15 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrl>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
 #include "platform/http_qt.h"
+#include "platform/web_address.h"
+#include "tests/platform/web_addresses.h"
 #include "tests/session/net_helpers.h"
 #include "tools/server/http_responder.h"
 #include "tools/server/script.h"
@@ -210,6 +214,24 @@ TEST_F(HttpTransfers, ASpaceOrABarePercentInThePathIsSentEncoded) {
   ASSERT_TRUE(got);
   EXPECT_EQ(got->status, 200);
   EXPECT_EQ(got->body, "spaced");
+}
+
+// The address test lets through exactly what the parser the downloads hand an address to takes
+// with a host and a port other than 0; its less usual forms are fetched.
+TEST_F(HttpTransfers, TheAddressTestAgreesWithTheDownloads) {
+  for (const auto& c : platform_test::WebAddressCases()) {
+    const bool control = std::any_of(c.url.begin(), c.url.end(),
+                                     [](unsigned char b) { return b < 0x20 || b == 0x7F; });
+    const QUrl url(QString::fromStdString(c.url), QUrl::TolerantMode);
+    if (control || !url.scheme().startsWith("http", Qt::CaseInsensitive)) continue;
+    const bool requestable = url.isValid() && !url.host().isEmpty() && url.port() != 0;
+    EXPECT_EQ(platform::IsWebAddress(c.url), requestable) << c.url;
+    EXPECT_EQ(c.web, requestable) << c.url;
+  }
+  const std::string port = std::to_string(responder_.Port());
+  const std::optional<HttpReply> got = Fetch("HTTP://u:p@127.0.0.1:0" + port + "/hello.txt#y");
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->body, "hello");
 }
 
 TEST_F(HttpTransfers, ClosingTheLayerDropsItsTransfersSilently) {

@@ -204,7 +204,6 @@ struct State {
     vipTicks[static_cast<size_t>(s)] = 0;
     vipFrame[static_cast<size_t>(s)] = 0;
   }
-  void ResultGoesToPlugin() { score = {}; }  // a hand result the plug-in's round shows first
   // The own seat ran out of coins: the score board waits from nowMs.
   void OwnSeatOutOfCoins(uint32_t nowMs) {
     scorePanelPending = true;
@@ -261,8 +260,6 @@ struct State {
   void BetSkipped() { skipBetOnce = false; }
   // The end-of-hand step took the plug-in's score: no chest is picked yet.
   void ScoreTaken() { chestPicked = false; }
-  // A hand result the plug-in's round shows first waits for it.
-  void ResultHeldForPlugin(const session::Record& r) { savedResults.Push(r); }
 };
 
 }  // namespace economy

@@ -13,7 +13,6 @@
 #include "economy/state.h"
 #include "hand/state.h"
 #include "session/record.h"
-#include "session/turn_calls.h"
 #include "social/state.h"
 #include "table/state.h"
 #include "tournament/state.h"
@@ -29,7 +28,6 @@ struct States {
   social::State& social;
   economy::State& economy;
   tournament::State& tournament;
-  TurnCalls& turn;  // the own turn's owner, the one writer of its flags
 };
 
 // The table window.
@@ -103,20 +101,34 @@ class TableCalls {
   virtual void EnableMainWindow() = 0;
 };
 
-// The hand flow.
+// The hand's engine (hand::Game) as the session layer tells it.
 class HandCalls {
  public:
   virtual ~HandCalls() = default;
+  // Start-up: no turn, clock or hand, purchases free, no hand started since the login.
+  virtual void StartUp() = 0;
+  // The main loop stops (leaving the table, the client reset): every wait of the hand ends, the
+  // turn clock stops.
+  virtual void LoopStopped() = 0;
+  // The client reset: the hand off and cleared, purchases free, the hand count and the results
+  // gathered and shown forgotten.
+  virtual void ClientReset() = 0;
+  virtual void LinkLost() = 0;  // reconnecting gave up: the hand off
+  // The hall asks for a fresh connection: the hand ends, every wait of it with it.
+  virtual void HallReconnect() = 0;
+  // The main loop's countdowns, in the tick's order around the ready countdown: the tribute's,
+  // the clock's reveal and the turn's; then the hand-viewing one.
+  virtual void CountdownsTick() = 0;
+  virtual void WatchCardsTick() = 0;
+  // Whether one of the hand's countdowns runs or the clock is to come to the front: the main
+  // loop's ticks have work.
+  virtual bool CountdownsRun() const = 0;
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
   virtual void ClearSeatHands2() = 0;
-  // The play action; rightClick: a right press asked for it (nothing raised then passes).
-  virtual void PlaySelectedCards(bool rightClick) = 0;
   // The result records held while the props plug-in ran its own end-of-hand round, each to
   // the result display once, in order; the hold is emptied.
   virtual void ShowSavedResults() = 0;
-  // The history window and the score board of one seat cleared and hidden; sessionScore 0.
-  virtual void ClearHandHistory(int seat) = 0;
 };
 
 // The dispatcher of received records.

@@ -49,7 +49,7 @@ void Reconnection::TimerCountTick() {
   }
   // Gone for good: a later loss in this run starts a new series of attempts.
   Unload();
-  n_.turn.HandOff(HandEnd::kLinkLost);
+  n_.handCalls.LinkLost();
   if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   if (showOtherExit) showOtherExit(kReconnectFailedText);
 }

@@ -58,7 +58,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.social.ResetForStartUp();
   st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
-  n.turn.End(TurnEnd::kReset);
+  n.handCalls.StartUp();
 
   n.socialCalls.InitSoundFiles();
   if (n.social.soundSystemOn) {
@@ -67,12 +67,11 @@ bool Flow::Load(std::string_view commandLine) {
   }
   st.cd.readyDone = false;
   n.dispatch.SeatsEmptied();
-  n.turn.NewLogin();
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
   // passedA is the layout's to clear; the flag lives with the result display.
   n.hand.ResetForStartUp();
-  ClearDeferredPurchase(n);
+  n.economy.ForgetDeferredPurchase();
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();
   n.tournament.ResetForStartUp();
@@ -186,7 +185,7 @@ void Flow::TickEnded() {
 
 // The countdowns are asked first: the hand's turn and its clocks may answer for themselves.
 uint32_t Flow::MsUntilTickWork() {
-  if (st.cd.Running() || LoginWatchRuns(st.loginWatch, st)) return 0;
+  if (st.cd.readyCountdownOn || s_.n.handCalls.CountdownsRun() || LoginWatchRuns(st.loginWatch, st)) return 0;
   return MsUntilDisplayWork(s_.n);
 }
 

@@ -162,7 +162,7 @@ void ButtonRow::AutoPlay() {
   t.autoTurn = true;
   t.autoPlayOn = true;
   t.turnSeconds = 1;
-  s_.session.cd.AutoPlayChosen();
+  s_.hand.AutoPlayChosen();
   t.hiddenPlay = true;
   t.restoreAtHandEnd = true;
   info_.Hide();

@@ -64,7 +64,7 @@ const Setting kSettings[] = {
     {"the tribute's pause and slide", 0,
      [](GameTable& t) {
        Dealt(t);
-       t.socket.Deliver(Tagged(dispatch::WriteTributePhase({dispatch::kTributeKindPay, kOwnSeat})));
+       t.socket.Deliver(Tagged(hand::WriteTributePhase({hand::kTributeKindPay, kOwnSeat})));
        t.clock.Advance(300);
      },
      [] { return dispatch_test::Shown(8, 9, 8, 1, 8, kOwnSeat); },
@@ -72,13 +72,13 @@ const Setting kSettings[] = {
     {"a bomb's pause", 0,
      [](GameTable& t) {
        Dealt(t);
-       t.socket.Deliver(dispatch_test::PlayedOf(8, 8, dispatch::kStatusTrickOver, 0));
+       t.socket.Deliver(dispatch_test::PlayedOf(8, 8, hand::kStatusTrickOver, 0));
        t.clock.Advance(300);
      },
      [] { return dispatch_test::PlayedOf(8, 1, 0, 0, "9c 9d 9h 9s", cards::kBomb4); },
-     [](const GameTable& t) { return InBranchOf(t, dispatch::kCmdPlayed); }},
+     [](const GameTable& t) { return InBranchOf(t, hand::kCmdPlayed); }},
     {"the own turn", 0, Dealt,
-     [] { return dispatch_test::PlayedOf(kOwnSeat, kOwnSeat, dispatch::kStatusTrickOver, 0x21); },
+     [] { return dispatch_test::PlayedOf(kOwnSeat, kOwnSeat, hand::kStatusTrickOver, 0x21); },
      [](const GameTable& t) { return t.client.hand.ownTurn; }},
     {"between hands, the plug-in active", 2, [](GameTable&) {}, nullptr, nullptr},
     {"a player-left record held behind a result", 0,

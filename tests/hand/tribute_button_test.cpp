@@ -31,7 +31,7 @@ class TributeButton : public HandTable {
     client.hand.InGame = true;
     client.hand.tributePhase = true;
     (pay ? client.hand.payTributeTurn : client.hand.returnTributeTurn) = true;
-    client.session.cd.tributeCountdownOn = true;
+    client.hand.tributeCountdownOn = true;
     for (platform::Image* c :
          {&ui().imggong, &ui().imgdedai, &ui().Shape2, &ui().imgNum, &ui().imgDirection})
       c->SetVisible(true);
@@ -61,16 +61,16 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
     client.hand.payTributeTurn = c.pay;
     client.hand.returnTributeTurn = !c.pay;
     Raise(c.raised);
-    client.tributeButton->isCanGPai();
+    client.game->isCanGPai();
     EXPECT_TRUE(ButtonShows(c.entry));
   }
   // Two raised, then one of them lowered so that the allowed card remains.
   Start(kHand, true);
   Raise("BJ 3c");
-  client.tributeButton->isCanGPai();
+  client.game->isCanGPai();
   EXPECT_TRUE(ButtonShows(0));
   ui().cardImage0[own().cards[SlotOf("3c")].ind].SetTop(client.table.cardTop);
-  client.tributeButton->isCanGPai();
+  client.game->isCanGPai();
   EXPECT_TRUE(ButtonShows(1));
 }
 
@@ -105,7 +105,7 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
   // The tribute turn is over; the hint lists start again from the new hand.
   EXPECT_FALSE(client.hand.tributePhase);
   EXPECT_FALSE(client.hand.payTributeTurn);
-  EXPECT_FALSE(client.session.cd.tributeCountdownOn);
+  EXPECT_FALSE(client.hand.tributeCountdownOn);
   for (platform::Image* c :
        {&ui().imggong, &ui().imgdedai, &ui().Shape2, &ui().imgNum, &ui().imgDirection})
     EXPECT_FALSE(c->Visible());

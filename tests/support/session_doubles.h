@@ -123,26 +123,21 @@ class RecordingTable : public NullTable {
   OtherStates& s_;
 };
 
-// A hand flow that does nothing.
+// The hand's engine as the session calls it, doing nothing.
 class NullHand : public session::HandCalls {
  public:
+  void StartUp() override {}
+  void LoopStopped() override {}
+  void ClientReset() override {}
+  void LinkLost() override {}
+  void HallReconnect() override {}
+  void CountdownsTick() override {}
+  void WatchCardsTick() override {}
   void ResetTableForNewHand() override {}
   void ClearSeatHands() override {}
   void ClearSeatHands2() override {}
-  void PlaySelectedCards(bool) override {}
   void ShowSavedResults() override {}
-  void ClearHandHistory(int) override {}
-};
-
-class RecordingHand : public NullHand {
- public:
-  void ResetTableForNewHand() override { calls.push_back("reset table"); }
-  void ClearSeatHands() override { calls.push_back("clear hands"); }
-  void ClearSeatHands2() override { calls.push_back("clear hands"); }
-  void PlaySelectedCards(bool rightClick) override {
-    calls.push_back(rightClick ? "right-click play" : "play");
-  }
-  std::vector<std::string> calls;
+  bool CountdownsRun() const override { return false; }
 };
 
 // The economy doing nothing. The props plug-in is never there: nothing queued, no score
@@ -224,21 +219,22 @@ class RecordingDispatch : public session::DispatchCalls {
   std::vector<int> received;
 };
 
-// The states and the recording neighbours of one session layer.
+// The states and the recording neighbours of one session layer; the hand's engine is a real
+// one on a recording display.
 struct Neighbours {
   Neighbours() = default;
-  // The turn's clock flags in the session's countdown state.
-  explicit Neighbours(session::CountdownState& cd) : s(cd) {}
+  // The engine on the session's state, clock and socket.
+  Neighbours(session::State& st, platform::Clock& clock, platform::Socket& socket)
+      : s(st, clock, socket) {}
 
   OtherStates s;
   RecordingTable table{s};
-  RecordingHand hand;
   RecordingDispatch dispatch;
   RecordingSocial social;
   RecordingEconomy economy;
   NullTournament tournament;
   session::Neighbours ports() {
-    return {s.refs, table, hand, dispatch, social, economy, tournament};
+    return {s.refs, table, s.game, dispatch, social, economy, tournament};
   }
 };
 

@@ -121,8 +121,8 @@ struct Client {
   tournament::State tournament;
   dispatch::State dispatch;
 
-  // Modules, in link order; what a module calls up the graph is built before it where it can
-  // be, and bound once in the constructor where a cycle forbids it.
+  // Modules, in the order they are built; what a module calls up the graph is built before it
+  // where it can be, and bound once in the constructor where a cycle forbids it.
   uikit::MagneticWnd oMagneticWnd;
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;

@@ -47,7 +47,7 @@ struct State {
   std::array<int16_t, 3> LevelCards{};
   int16_t sortMode = 1;  // own hand order: 1 by value, 2 by suit, 3 by group size
   // Where the own row stood when it was dealt: the Left of slot recentreCount's picture. The
-  // deal sets both; the new-hand reset clears the count and handRecentred.
+  // deal sets both; the new-hand reset clears the count and handRecentred. Nothing reads them.
   bool handRecentred = false;
   int16_t recentreCount = 0;
   int16_t handCentreX = 0;

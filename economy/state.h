@@ -169,8 +169,9 @@ struct State {
   int16_t chestTicks = 0;
   int16_t chestSeconds = 0;
   bool chestPicked = false;
-  // The plug-in's video windows: the own-area hover asked for the own one; 1 + the seat whose
-  // window is open, 0 none. The table's hover closes an open one.
+  // The plug-in's video windows: the own one shown; 1 + the seat whose window is open, 0 none.
+  // The client opens none (the settings window's video button stays disabled), so only the
+  // table's mouse move writes them, to close one.
   bool ownVideoShown = false;
   int16_t videoSeat = 0;
   // The VIP badges: the player info turns the animation on, the main loop steps the frames,

@@ -34,7 +34,7 @@ std::optional<cards::CardCode> ShownTributeCard(const TributeExchange& r);
 // the card the player gave.
 cards::CardCode ReceivedTributeCard(cards::CardCode shown, int givenId);
 
-// What an exchange record (byte 12 = 1) swaps, as TributeFlash takes it, and whose shown card
+// What an exchange record (byte 12 = 1) swaps, as the exchange's slide takes it, and whose shown card
 // joins the own hand.
 struct TributeSwap {
   int players = 0;           // 2 one pair, 4 both pairs; 0 nothing swaps

@@ -74,7 +74,7 @@ void Leaving::ResetGameClient() {
   socket.Close();
   st_.Disconnect_Flag = false;
   st_.cd.timeOutAuto_Num = 0;
-  st_.HoldLeaveMsg = false;
+  st_.EndLeaveHold();
   platform::WaitForMs(clock, closeWaitLimitMs,
                       [&] { return socket.State() != platform::Socket::kConnected; });
 

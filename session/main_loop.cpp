@@ -57,7 +57,7 @@ void Transport::Tick() {
 
   hooks_.PerTickWork();
   if (!SendStep()) return;  // the program has ended
-  ReceiveStep();
+  if (!ReceiveStep()) return;
   LoginStep();
   if (st_.blinkTicks >= kBlinkThreshold) {
     hooks_.ChatBlink();
@@ -104,14 +104,17 @@ bool Transport::SendStep() {
   return true;
 }
 
-void Transport::ReceiveStep() {
-  if (st_.recvTicks < kRecvThreshold) return;
+bool Transport::ReceiveStep() {
+  // A player-left record that arrives while a result is shown is kept aside, with what must
+  // wait behind it; once the hold ends they go first. It ends early when the result can no
+  // longer come.
+  const uint32_t now = clock_.TickMs();
+  if (st_.HoldLeaveMsg && LeaveHoldOver(st_.leaveHold, nullptr, now)) st_.EndLeaveHold();
+  if (st_.recvTicks < kRecvThreshold) return true;
   if (!st_.dataArrived) {
     st_.recvTicks = 0;
-    return;
+    return true;
   }
-  // A player-left record that arrives while a result is shown is kept aside, with what must
-  // wait behind it; once the hold ends they go first.
   if (TakeKeptLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {
@@ -119,12 +122,23 @@ void Transport::ReceiveStep() {
     // The tag goes by arrival: a record let go later from behind a held leave must not put
     // back an older tag than those dispatched meanwhile.
     hooks_.KeepSessionTag(st_.message);
-    if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message))
-      hooks_.JieMa_Ctrl(st_.message);
+    if (st_.HoldLeaveMsg && LeaveHoldOver(st_.leaveHold, &st_.message, now)) st_.EndLeaveHold();
+    switch (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message, now)) {
+      case Arrival::kDispatch:
+        hooks_.JieMa_Ctrl(st_.message);
+        break;
+      case Arrival::kKept:
+        break;
+      case Arrival::kTooMany:
+        // As when the receive ring overflows.
+        hooks_.RestoreHallAndEnd();
+        return false;
+    }
   }
   // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
   const bool keptDue = !st_.HoldLeaveMsg && !st_.leaveHold.kept.empty();
   st_.recvTicks = (st_.RecvRing.Waiting() >= kRecordSize || keptDue) ? 1 : 0;
+  return true;
 }
 
 void Transport::LoginStep() {

@@ -48,7 +48,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.tableCalls.RegisterForSnapping();
 
   n.table.ResetForStartUp();
-  st.HoldLeaveMsg = false;
+  st.EndLeaveHold();
   n.tableCalls.HideBrowserPanels();
   n.tableCalls.ResetTitleButtons();
   n.tableCalls.SizeForScreen();

@@ -110,7 +110,8 @@ struct State {
   bool isOnline = false;
 
   // Records kept back by the send and receive steps; the dispatcher sets the holds at the
-  // hand result and releases them at the deal and the login reply.
+  // hand result and releases them at the deal and the login reply. Only the steps below write
+  // them.
   bool holdPropMsg1 = false;
   bool holdPropMsg2 = false;
   Record HeldPropMsg1{};
@@ -216,7 +217,10 @@ struct State {
     TimerBong.Stop();
   }
   // The hand result shown: a player-left record is no longer held.
-  void HandResultShown() { HoldLeaveMsg = false; }
+  void HandResultShown() { EndLeaveHold(); }
+  // A player-left record waits no more: the result shown, the client started or reset, or the
+  // main loop finds that the result can no longer come (leave_hold.h); what was kept goes first.
+  void EndLeaveHold() { HoldLeaveMsg = false; }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

@@ -50,7 +50,7 @@ class Transport {
  private:
   // Each returns false when the program has been ended.
   bool SendStep();
-  void ReceiveStep();
+  bool ReceiveStep();
   void LoginStep();
   bool ConnectionCheck();
 

@@ -184,6 +184,13 @@ struct State {
   OperatorLinks links;
   bool bankHover = false;
 
+  // Whether the main loop has work here on its next tick: the displays after a hand, the prize
+  // pool's roll or the props plug-in's polling (its queue may fill at any time).
+  bool TickWorkRuns() const {
+    return drawOn || jadeAnimOn || scorePanelPending || prizeResultOn || ReMyPrizeWeiState ||
+           propPollOn;
+  }
+
   // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
   // Player info: the seat's VIP badge shown or hidden; a seat emptied (also by the client reset).

@@ -35,7 +35,8 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
     : st_(st), socket_(socket), clock_(clock), others_(others), hall_(hall), hooks_(hooks) {
   socket_.onDataArrival = [this](size_t) { DataArrival(); };
   socket_.onClose = [this] { SocketClosed(); };
-  st_.TimerBong.Bind(clock_, [this] { Tick(); });
+  st_.TimerBong.Bind(
+      clock_, [this] { Tick(); }, [this] { return MsUntilTickWork(); });
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
 }
 
@@ -71,6 +72,18 @@ void Transport::Tick() {
   // again; one that started it again (the hall's reconnect request) leaves it running.
   if (st_.TimerBong.Stops() == stops) st_.TimerBong.Start();
   hooks_.TickEnded();
+}
+
+// A tick without work only moves its counters, and each counter that matters again is set back
+// when its step gets work: queueing zeroes the send counter, arriving bytes the receive counter,
+// arming a login the login counter, another seat's chat the blink counter. So the loop skips such
+// ticks and sleeps while nothing is queued, received, logged in, watched or counted down.
+uint32_t Transport::MsUntilTickWork() {
+  if (st_.sendPending || st_.loginPending) return 0;
+  // A player-left record kept aside is retried every tick: the tick counts to the hold's end.
+  if (st_.RecvRing.Waiting() >= kRecordSize || !st_.leaveHold.kept.empty()) return 0;
+  if (st_.DisconnectMonitor && socket_.State() != platform::Socket::kConnected) return 0;
+  return hooks_.MsUntilTickWork();
 }
 
 bool Transport::SendStep() {

@@ -205,6 +205,9 @@ class TournamentCalls {
   virtual int16_t GetMatchTypeById(int32_t id) = 0;
   virtual void ShowMainFormByMatchType() = 0;
   virtual void refreshLeftTime() = 0;
+  // Milliseconds until refreshLeftTime has work (0: at the next tick; platform::kNoDeadline:
+  // none in sight).
+  virtual uint32_t MsUntilClockPass() { return 0; }
   virtual void HideTournamentControls() = 0;
 };
 

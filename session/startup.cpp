@@ -183,6 +183,12 @@ void Flow::TickEnded() {
   }
 }
 
+// The countdowns are asked first: the hand's turn and its clocks may answer for themselves.
+uint32_t Flow::MsUntilTickWork() {
+  if (st.cd.Running() || LoginWatchRuns(st.loginWatch, st)) return 0;
+  return MsUntilDisplayWork(s_.n);
+}
+
 void Flow::FailConnection() {
   s_.shell.MessageBox(kConnectFailedText, kWarningTitle);
   hallWindow.PostHallMessage(kHallConnect);

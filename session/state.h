@@ -30,6 +30,13 @@ struct CountdownState {
   bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
                            // result display set or clear it too
 
+  // Whether a countdown runs, or the clock is to be brought to the front: the main loop's ticks
+  // have work.
+  bool Running() const {
+    return tributeCountdownOn || turnCountdownOn || readyCountdownOn || watchCardsOn ||
+           countdownShown;
+  }
+
   // What other subsystems change here, each step named for its event.
   // The table readied for the first hand; not ready (a seat emptied or out of coins, the time
   // limit ended by a player leaving, the button row going back to the hall).

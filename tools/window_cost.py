@@ -98,14 +98,15 @@ def tree(root):
 
 
 def cpu_ns(pid):
-    """Nanoseconds on the CPU, over the process's threads."""
-    total = 0
+    """Nanoseconds on the CPU of each of the process's threads, by thread id: a thread that ends
+    between two samples must not take its time out of the sum."""
+    ns = {}
     try:
         for task in os.listdir(f"/proc/{pid}/task"):
-            total += int(read(f"/proc/{pid}/task/{task}/schedstat").split()[0] or 0)
+            ns[task] = int(read(f"/proc/{pid}/task/{task}/schedstat").split()[0] or 0)
     except (OSError, IndexError, ValueError):
         pass
-    return total
+    return ns
 
 
 def memory_kb(pid):
@@ -122,7 +123,7 @@ class Sample:
         self.time = time.monotonic()
         pids = tree(client)
         self.helpers = len(pids) - 1
-        self.cpu = {p: cpu_ns(p) for p in pids}
+        self.cpu = {(p, t): ns for p in pids for t, ns in cpu_ns(p).items()}
         self.client = client
         mem = {p: memory_kb(p) for p in pids}
         self.client_rss = mem.get(client, (0, 0))[0]
@@ -136,10 +137,11 @@ class Sample:
 
 def cpu_share(before, after):
     """Share of a core in percent, for the client and with its helpers, between two samples.
-    A helper that ended in between is left out."""
+    A helper or a thread that ended in between is left out, with its last slice."""
     wall = (after.time - before.time) * 1e9
-    client = after.cpu.get(after.client, 0) - before.cpu.get(after.client, 0)
-    everything = sum(ns - before.cpu.get(p, 0) for p, ns in after.cpu.items())
+    ran = {key: ns - before.cpu.get(key, 0) for key, ns in after.cpu.items()}
+    client = sum(ns for (p, _), ns in ran.items() if p == after.client)
+    everything = sum(ran.values())
     return 100 * client / wall, 100 * everything / wall
 
 

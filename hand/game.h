@@ -86,8 +86,7 @@ class Game : public session::HandCalls,
   void ResetTableForNewHand() override;
   void ClearSeatHands() override;
   void ShowSavedResults() override;
-  // Whether a countdown of the engine runs: the main loop's tick is then due every second.
-  bool CountdownsRun() const;
+  bool CountdownsRun() const override;
 
   // The player's moves (table::HandActions).
   bool ActionButtonPressed(bool playButton) override;

@@ -39,7 +39,7 @@ class TableCalls {
   // digit picture when there is one (0..25), else imgNum keeps the picture it has.
   virtual void ShowDigit(int16_t n) = 0;
   virtual void HideTurnClock() = 0;
-  virtual void RevealTurnClock() = 0;    // Shape2 and imgNum to the front, shown
+  virtual void RevealTurnClock() = 0;  // Shape2 and imgNum to the front, shown
   // Start button AnNiu(2): the start picture (true) or the continue picture.
   virtual void SetStartButtonPicture(bool start) = 0;
   virtual void SetChatButtonLit(bool lit) = 0;  // AnNiu(1)
@@ -116,6 +116,8 @@ class HandCalls {
   // the clock's reveal and the turn's; then the hand-viewing one.
   virtual void CountdownsTick() = 0;
   virtual void WatchCardsTick() = 0;
+  // Whether one of those runs, or the turn clock is to be brought to the front: the tick has work.
+  virtual bool CountdownsRun() const = 0;
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
   // The result records held while the props plug-in ran its own end-of-hand round, each to
@@ -145,7 +147,7 @@ class SocialCalls {
   virtual ~SocialCalls() = default;
   virtual void InitSoundFiles() = 0;
   virtual void InitSound() = 0;
-  virtual void StartMusic() = 0;         // StopSound, SoundFiles(1) looping, full volume
+  virtual void StartMusic() = 0;  // StopSound, SoundFiles(1) looping, full volume
   virtual void StopSound() = 0;
   virtual void StopMusic() = 0;
   virtual void StartPrivateChat(int seat) = 0;  // Tou Click(seat)
@@ -179,7 +181,7 @@ class EconomyCalls {
   virtual void ExitGameDll(int16_t kind) = 0;
   virtual void ReleasePlugin() = 0;
   virtual void HideExchangeShop() = 0;
-  virtual void HideJadeTask() = 0;   // the panel hidden, the tasks forgotten
+  virtual void HideJadeTask() = 0;  // the panel hidden, the tasks forgotten
   // Plug-in members.
   virtual void RecState(bool connected) = 0;
   virtual void FixBuffPos() = 0;

@@ -126,6 +126,7 @@ class NullHand : public session::HandCalls {
   void HallReconnect() override {}
   void CountdownsTick() override {}
   void WatchCardsTick() override {}
+  bool CountdownsRun() const override { return false; }
   void ResetTableForNewHand() override {}
   void ClearSeatHands() override {}
   void ShowSavedResults() override {}

@@ -65,7 +65,7 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   if (table::SeatPanel(f, 1).ReadyMarkShown() && table::SeatPanel(f, 2).ReadyMarkShown() &&
       c.st().HandStarted == 0) {
     c.game.ResetTableForNewHand();
-    c.game.ClearSeatHands2();
+    c.game.ClearSeatHands();
     c.session.cd.TableReadied();
   }
 
@@ -113,7 +113,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
 
   if (st.SeatedCount == 4 && !c.session.cd.readyDone) {
     c.game.ResetTableForNewHand();
-    c.game.ClearSeatHands2();
+    c.game.ClearSeatHands();
     c.session.cd.TableReadied();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);

@@ -85,9 +85,7 @@ class Game : public session::HandCalls,
   void WatchCardsTick() override;
   void ResetTableForNewHand() override;
   void ClearSeatHands() override;
-  void ClearSeatHands2() override { ClearSeatHands(); }
   void ShowSavedResults() override;
-  // Whether a countdown of the engine runs: the main loop's tick is then due every second.
   bool CountdownsRun() const override;
 
   // The player's moves (table::HandActions).

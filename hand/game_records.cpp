@@ -217,7 +217,7 @@ void Game::OnPlayerReady(const PlayerReady& r) {
   }
   if (display_.ReadyMarkShown(1) && display_.ReadyMarkShown(2) && dispatch_.HandStarted == 0) {
     ResetTableForNewHand();
-    ClearSeatHands2();
+    ClearSeatHands();
     cd_.TableReadied();
   }
 }

@@ -39,8 +39,7 @@ class TableCalls {
   // digit picture when there is one (0..25), else imgNum keeps the picture it has.
   virtual void ShowDigit(int16_t n) = 0;
   virtual void HideTurnClock() = 0;
-  virtual void RevealTurnClock() = 0;    // Shape2 and imgNum to the front, shown
-  virtual void HideActionButtons() = 0;  // Operation 0 to 2
+  virtual void RevealTurnClock() = 0;  // Shape2 and imgNum to the front, shown
   // Start button AnNiu(2): the start picture (true) or the continue picture.
   virtual void SetStartButtonPicture(bool start) = 0;
   virtual void SetChatButtonLit(bool lit) = 0;  // AnNiu(1)
@@ -54,12 +53,10 @@ class TableCalls {
   virtual void RaiseOwnCard(int element) = 0;  // Top = cardTop - height / 5
   virtual void EnableOwnCard(int element) = 0;
   virtual void SortOwnHand(int order) = 0;  // SortCard(0, own sum, order)
-  virtual void ClickTribute() = 0;          // imggong's Click
   virtual void BossKey() = 0;               // Pic1 KeyDown(112, 0)
   virtual void KeyDown(int16_t keyCode) = 0;
   virtual void ShowInfoCard(int seat) = 0;  // Tou MouseMove(seat, 0, 0, 0, 0)
 
-  virtual void SetWatchCardsCaption(int16_t n) = 0;
   virtual void HideWatchCards() = 0;
   virtual void ShowShuffleScreen() = 0;
   virtual void TakeDownShuffleScreen() = 0;
@@ -97,7 +94,6 @@ class TableCalls {
   virtual void BringMainWindowToFront() = 0;  // topmost and at once not topmost again
   virtual void MinimizeMainWindow() = 0;
   virtual void ShowMainWindowNormal() = 0;
-  virtual bool MainWindowEnabled() = 0;
   virtual void EnableMainWindow() = 0;
 };
 
@@ -120,12 +116,10 @@ class HandCalls {
   // the clock's reveal and the turn's; then the hand-viewing one.
   virtual void CountdownsTick() = 0;
   virtual void WatchCardsTick() = 0;
-  // Whether one of the hand's countdowns runs or the clock is to come to the front: the main
-  // loop's ticks have work.
+  // Whether one of those runs, or the turn clock is to be brought to the front: the tick has work.
   virtual bool CountdownsRun() const = 0;
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
-  virtual void ClearSeatHands2() = 0;
   // The result records held while the props plug-in ran its own end-of-hand round, each to
   // the result display once, in order; the hold is emptied.
   virtual void ShowSavedResults() = 0;
@@ -153,8 +147,7 @@ class SocialCalls {
   virtual ~SocialCalls() = default;
   virtual void InitSoundFiles() = 0;
   virtual void InitSound() = 0;
-  virtual void StartMusic() = 0;         // StopSound, SoundFiles(1) looping, full volume
-  virtual void PlayCountdownTick() = 0;  // SoundFiles(6) once, full volume
+  virtual void StartMusic() = 0;  // StopSound, SoundFiles(1) looping, full volume
   virtual void StopSound() = 0;
   virtual void StopMusic() = 0;
   virtual void StartPrivateChat(int seat) = 0;  // Tou Click(seat)
@@ -188,7 +181,7 @@ class EconomyCalls {
   virtual void ExitGameDll(int16_t kind) = 0;
   virtual void ReleasePlugin() = 0;
   virtual void HideExchangeShop() = 0;
-  virtual void HideJadeTask() = 0;   // the panel hidden, the tasks forgotten
+  virtual void HideJadeTask() = 0;  // the panel hidden, the tasks forgotten
   // Plug-in members.
   virtual void RecState(bool connected) = 0;
   virtual void FixBuffPos() = 0;

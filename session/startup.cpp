@@ -183,9 +183,13 @@ void Flow::TickEnded() {
   }
 }
 
-// The countdowns are asked first: the hand's turn and its clocks may answer for themselves.
+// The countdowns are asked first: the ready countdown, and the engine's (the tribute's, the
+// turn's, the hand-viewing one and the clock brought to the front).
 uint32_t Flow::MsUntilTickWork() {
-  if (st.cd.readyCountdownOn || s_.n.handCalls.CountdownsRun() || LoginWatchRuns(st.loginWatch, st)) return 0;
+  if (st.cd.readyCountdownOn || s_.n.handCalls.CountdownsRun() ||
+      LoginWatchRuns(st.loginWatch, st)) {
+    return 0;
+  }
   return MsUntilDisplayWork(s_.n);
 }
 

@@ -30,7 +30,6 @@ struct CountdownState {
   bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
                            // result display set or clear it too
 
-
   // What other subsystems change here, each step named for its event.
   // The table readied for the first hand; not ready (a seat emptied or out of coins, the time
   // limit ended by a player leaving, the button row going back to the hall).
@@ -148,7 +147,7 @@ struct State {
   // Another seat's chat starts the chat blink over.
   void RestartChatBlink() { blinkTicks = 0; }
 
-// What other subsystems change here, each step named for its event.
+  // What other subsystems change here, each step named for its event.
   // The login reply: nothing held back any longer, the link taken as sound; accepted: online
   // and logged in, not leaving, automatic play after two own turns that ran out.
   void LoginReplyArrived() {

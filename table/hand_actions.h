@@ -29,7 +29,6 @@ class HandActions {
   // hands emptied.
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
-  virtual void ClearSeatHands2() = 0;
 };
 
 // The tribute button's check of the one raised card, run after a release while that button

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cards/seat_hands.h"
+#include "table/tribute_display.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/session/record_bytes.h"
 
@@ -119,7 +120,7 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
 TEST_F(TributeButton, TheTablesPressIsTheButtonsPress) {
   Start(kHand, true);
   Raise("BJ");
-  client.tableCalls->ClickTribute();
+  table::TributeDisplay(*client.mainForm).ClickButton();
   EXPECT_EQ(Queued().size(), 1u);
   EXPECT_FALSE(Holds("BJ"));
   EXPECT_FALSE(ui().imggong.Visible());

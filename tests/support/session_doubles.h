@@ -22,7 +22,6 @@ class NullTable : public session::TableCalls {
   void ShowDigit(int16_t) override {}
   void HideTurnClock() override {}
   void RevealTurnClock() override {}
-  void HideActionButtons() override {}
   void SetStartButtonPicture(bool) override {}
   void SetChatButtonLit(bool) override {}
   void PutBackCards() override {}
@@ -31,11 +30,9 @@ class NullTable : public session::TableCalls {
   void RaiseOwnCard(int) override {}
   void EnableOwnCard(int) override {}
   void SortOwnHand(int) override {}
-  void ClickTribute() override {}
   void BossKey() override {}
   void KeyDown(int16_t) override {}
   void ShowInfoCard(int) override {}
-  void SetWatchCardsCaption(int16_t) override {}
   void HideWatchCards() override {}
   void ShowShuffleScreen() override {}
   void TakeDownShuffleScreen() override {}
@@ -67,7 +64,6 @@ class NullTable : public session::TableCalls {
   void BringMainWindowToFront() override {}
   void MinimizeMainWindow() override {}
   void ShowMainWindowNormal() override {}
-  bool MainWindowEnabled() override { return true; }
   void EnableMainWindow() override {}
 };
 
@@ -78,7 +74,6 @@ class RecordingTable : public NullTable {
   void ShowDigit(int16_t n) override { Log("digit " + std::to_string(n)); }
   void HideTurnClock() override { Log("hide clock"); }
   void RevealTurnClock() override { Log("reveal clock"); }
-  void HideActionButtons() override { Log("hide buttons"); }
   void SetStartButtonPicture(bool start) override {
     Log(start ? "start picture" : "continue picture");
   }
@@ -88,12 +83,10 @@ class RecordingTable : public NullTable {
     cards::SortByValue(s_.cards, 0, s_.cards.custom[0].sum, s_.cards.LevelCards[0]);
     Log("sort " + std::to_string(order));
   }
-  void ClickTribute() override { Log("tribute"); }
   void BossKey() override {
     s_.table.autoTurn = s_.table.hiddenPlay = s_.table.restoreAtHandEnd = true;
     Log("boss key");
   }
-  void SetWatchCardsCaption(int16_t n) override { Log("watch " + std::to_string(n)); }
   void HideWatchCards() override { Log("hide watch"); }
   void ShowShuffleScreen() override { Log("shuffle"); }
   void MinimizeMainWindow() override { Log("minimise main"); }
@@ -133,11 +126,10 @@ class NullHand : public session::HandCalls {
   void HallReconnect() override {}
   void CountdownsTick() override {}
   void WatchCardsTick() override {}
+  bool CountdownsRun() const override { return false; }
   void ResetTableForNewHand() override {}
   void ClearSeatHands() override {}
-  void ClearSeatHands2() override {}
   void ShowSavedResults() override {}
-  bool CountdownsRun() const override { return false; }
 };
 
 // The economy doing nothing. The props plug-in is never there: nothing queued, no score
@@ -185,7 +177,6 @@ class NullSocial : public session::SocialCalls {
   void InitSoundFiles() override {}
   void InitSound() override {}
   void StartMusic() override {}
-  void PlayCountdownTick() override {}
   void StopSound() override {}
   void StopMusic() override {}
   void StartPrivateChat(int) override {}
@@ -194,12 +185,6 @@ class NullSocial : public session::SocialCalls {
   void HideChatWindows() override {}
   void UnloadSpeechBubbles() override {}
   void HideSpeechBubbles(bool) override {}
-};
-
-class RecordingSocial : public NullSocial {
- public:
-  void PlayCountdownTick() override { ++ticks; }
-  int ticks = 0;
 };
 
 // No tournament data: every table is a plain table.
@@ -230,7 +215,7 @@ struct Neighbours {
   OtherStates s;
   RecordingTable table{s};
   RecordingDispatch dispatch;
-  RecordingSocial social;
+  NullSocial social;
   RecordingEconomy economy;
   NullTournament tournament;
   session::Neighbours ports() {

@@ -2,8 +2,8 @@
 # Sets up, builds and runs every test headless. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The web panel's engine test runs in a virtual X server.
-tools/setup.sh xvfb xauth
+# The web panel's tests run in a virtual X server, some beside a window manager.
+tools/setup.sh xvfb xauth openbox
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

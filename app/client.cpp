@@ -50,7 +50,6 @@ Client::Client(const ClientOptions& options)
       pluginLoader(options.pluginLoader ? *options.pluginLoader : *real.pluginLoader),
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
-      turn(hand, session.cd, dispatch.HandStarted, economy.inHandForShop),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
@@ -75,9 +74,9 @@ Client::Client(const ClientOptions& options)
       VosSet(social, sound, economyCalls->plugin, picIds),
       sideWindows(*chat, VosSet, *scoreWindows),
       handFlow(std::make_unique<hand::HandFlow>(HandServices())),
-      tributeButton(std::make_unique<hand::TributeButton>(HandServices())),
-      cardSelection(
-          std::make_unique<table::CardSelection>(*mainForm, CardHandlers(), *tributeButton)),
+      game(std::make_unique<hand::Game>(GameServices())),
+      tributeButton(std::make_unique<hand::TributeButton>(*mainForm, *game)),
+      cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers(), *game)),
       actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
       flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
       matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
@@ -112,20 +111,20 @@ Client::Client(const ClientOptions& options)
                     session::DispatcherSession(*flow),
                     *dialogs,
                     *mainForm,
-                    *frmTuoGuan,
                     {economyCalls->plugin, *chat, *webPanels, *economyCalls},
                     chat->Log(),
                     *tournamentModule,
                     *matchBar,
-                    *handFlow,
-                    turn,
-                    *scoreWindows,
-                    sounds});
+                    *game,
+                    *scoreWindows});
   // The table's session calls put back the card selection's drag; the selection is built on the
   // hand flow, which is built on those calls.
   tableCalls->BindCards(*cardSelection);
-  // The plug-in defers the hand flow's result display; the hand flow is built on the economy.
-  economyCalls->plugin.BindResultDisplay(*handFlow);
+  // The plug-in defers the hand's result display; the hand's engine is built on the economy.
+  economyCalls->plugin.BindResultDisplay(*game);
+  // The hand's display brings the table back with the hall window and closes the exit dialog,
+  // which the session flow and its dialogs, built on the hand, own.
+  handFlow->BindWindows(session::DispatcherSession(*flow), *dialogs);
   // The panels' presses go to the tournament, which is built on the panels.
   matchPanels->Bind(*tournamentModule);
   // The flow opens the other-exit dialog, which is built on the flow's exit state.
@@ -140,24 +139,27 @@ Client::Client(const ClientOptions& options)
 Client::~Client() = default;
 
 session::States Client::States() {
-  return {cards, table, hand, dispatch, social, economy, tournament, turn};
+  return {cards, table, hand, dispatch, social, economy, tournament};
 }
 
 hand::HandServices Client::HandServices() {
-  return {clock,       socket,       session,       States(), *mainForm,    *frmTuoGuan,
-          *tableCalls, *socialCalls, *economyCalls, sounds,   *scoreWindows};
+  return {clock,      session,     States(),     *mainForm,     *frmTuoGuan,
+          *webPanels, *tableCalls, *socialCalls, *economyCalls, *scoreWindows};
 }
 
-table::CardHandlerServices Client::CardHandlers() { return {session, States(), *handFlow, sounds}; }
+hand::GameServices Client::GameServices() {
+  return {clock, socket, session, States(), *handFlow, sounds};
+}
+
+table::CardHandlerServices Client::CardHandlers() { return {session, States(), *game, sounds}; }
 
 table::TableServices Client::TableServices() {
-  return {*mainForm,     session,   Neighbours(),         *flow,       *dialogs, sideWindows,
-          *economyCalls, *handFlow, economyCalls->plugin, *matchPanels};
+  return {*mainForm,     session, Neighbours(),         *flow,       *dialogs, sideWindows,
+          *economyCalls, *game,   economyCalls->plugin, *matchPanels};
 }
 
 session::Neighbours Client::Neighbours() {
-  return {States(),     *tableCalls,   *handFlow,       *dispatcher,
-          *socialCalls, *economyCalls, *tournamentCalls};
+  return {States(), *tableCalls, *game, *dispatcher, *socialCalls, *economyCalls, *tournamentCalls};
 }
 
 bool Client::Start(int argc, char** argv) {

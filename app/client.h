@@ -10,11 +10,11 @@
 #include "dispatch/state.h"
 #include "economy/economy.h"
 #include "economy/state.h"
+#include "hand/game.h"
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
 #include "hand/state.h"
 #include "hand/tribute_button.h"
-#include "hand/turn.h"
 #include "platform/hall_qt.h"
 #include "platform/http_qt.h"
 #include "platform/library.h"
@@ -120,10 +120,9 @@ struct Client {
   economy::State economy;
   tournament::State tournament;
   dispatch::State dispatch;
-  hand::Turn turn;  // the own turn's and the hand's one owner
 
-  // Modules, in link order; what a module calls up the graph is built before it where it can
-  // be, and bound once in the constructor where a cycle forbids it.
+  // Modules, in the order they are built; what a module calls up the graph is built before it
+  // where it can be, and bound once in the constructor where a cycle forbids it.
   uikit::MagneticWnd oMagneticWnd;
   std::unique_ptr<table::MainForm> mainForm;
   std::unique_ptr<table::AutoPlayOverlay> frmTuoGuan;
@@ -146,8 +145,9 @@ struct Client {
   // The settings window (on the plug-in bridge) and the windows the table hides and shows.
   social::SettingsWindow VosSet;
   social::SideWindows sideWindows;
-  // The hand flow on the table window, and the tribute button.
+  // The hand's engine, its display on the table window, and the tribute button.
   std::unique_ptr<hand::HandFlow> handFlow;
+  std::unique_ptr<hand::Game> game;
   std::unique_ptr<hand::TributeButton> tributeButton;
   // The table's handlers of the own cards, the action buttons and the straight-flush button.
   std::unique_ptr<table::CardSelection> cardSelection;
@@ -172,6 +172,7 @@ struct Client {
   session::States States();
   session::Neighbours Neighbours();
   hand::HandServices HandServices();
+  hand::GameServices GameServices();
   table::CardHandlerServices CardHandlers();
   table::TableServices TableServices();
 };

@@ -47,7 +47,7 @@ struct State {
   std::array<int16_t, 3> LevelCards{};
   int16_t sortMode = 1;  // own hand order: 1 by value, 2 by suit, 3 by group size
   // Where the own row stood when it was dealt: the Left of slot recentreCount's picture. The
-  // deal sets both; the new-hand reset clears the count and handRecentred.
+  // deal sets both; the new-hand reset clears the count and handRecentred. Nothing reads them.
   bool handRecentred = false;
   int16_t recentreCount = 0;
   int16_t handCentreX = 0;
@@ -56,10 +56,6 @@ struct State {
   int16_t hintCount = 0;
 
   // What other subsystems change here, each step named for its event.
-  // The deal: the level in play, our side's and the opponents'.
-  void TakeDealLevels(int16_t level, int16_t ours, int16_t theirs) {
-    LevelCards = {level, ours, theirs};
-  }
   // Player info: the own seat bit once known; a seat's account and, but for the own seat, its
   // seat bit; the table's wealth multiple at the seat.
   void OwnSeatKnown(uint8_t bit) { custom[0].seat = bit; }
@@ -71,24 +67,6 @@ struct State {
   // A seat emptied: its player left or ran out of coins, or the session at the table ended.
   void SeatEmptied(int s) { custom[static_cast<size_t>(s)].name.clear(); }
   void SeatWealthGone(int s) { seatWealth[static_cast<size_t>(s)] = 0; }
-  // The partner's hand record: its n cards take the pictures from slot firstUnused on, the
-  // ones the partner's plays have not used yet. The caller keeps n + firstUnused within a row.
-  void TakePartnerHand(const CardCode* codes, int n, int firstUnused) {
-    SeatRecord& partner = custom[2];
-    partner.sum = static_cast<int16_t>(n);
-    for (int i = 0; i < n; ++i) {
-      partner.cards[i].Value = codes[i];
-      partner.cards[i].ind = partner.cards[firstUnused + i].ind;
-    }
-  }
-  // The tribute exchange: the card received joins the own hand in the given picture element;
-  // the slots are numbered again from 0. The caller keeps the count within a row.
-  void ReceiveTributeCard(CardCode code, int16_t element) {
-    SeatRecord& own = custom[0];
-    own.cards[own.sum] = {code, element};
-    ++own.sum;
-    for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
-  }
   // Start-up: the hall's account name is the own; no own seat until the player info names it.
   void HallNameRead(const std::string& name) { custom[0].name = name; }
   void ResetForStartUp() { custom[0].seat = 0; }
@@ -138,8 +116,7 @@ struct State {
     recentreCount = slot;
     handCentreX = x;
   }
-  // The deal empties the own row, then each dealt card joins it in its picture element.
-  void OwnDealBegins() { custom[0].sum = 0; }
+  // The deal: each dealt card joins the own row in its picture element.
   void OwnCardDealt(CardCode code, int16_t element) {
     SeatRecord& own = custom[0];
     own.cards[own.sum] = {code, element};
@@ -163,12 +140,6 @@ struct State {
     own.sum = static_cast<int16_t>(kept);
   }
   // The tribute button gave the card in slot `slot` of the own n: the rest close up.
-  void OwnCardGiven(int slot, int n) {
-    SeatRecord& own = custom[0];
-    std::copy(own.cards.begin() + slot + 1, own.cards.begin() + n, own.cards.begin() + slot);
-    own.sum = static_cast<int16_t>(n - 1);
-    own.cards[own.sum] = {};
-  }
   // The hand result reveals a seat's n cards held, then their codes; shown, no seat holds any.
   void SeatRevealed(int s, int n) { custom[static_cast<size_t>(s)].sum = static_cast<int16_t>(n); }
   void SeatCardsRevealed(int s, const std::vector<CardCode>& held) {

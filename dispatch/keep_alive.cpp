@@ -1,8 +1,8 @@
 #include "dispatch/keep_alive.h"
 
 #include "cards/card_code.h"
-#include "dispatch/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/hand_records.h"
 
 namespace dispatch {
 namespace {
@@ -25,7 +25,7 @@ KeepAlive KeepAliveAfter(const session::Record& m, uint8_t ownSeat, bool handDea
       return KeepAlive::kStart;
     case session::kCmdPlayerLeft:
       return KeepAlive::kStartIfStopped;
-    case kCmdDeal:
+    case hand::kCmdDeal:
       return (m[session::kSeatOffset] & 15) == ownSeat && !handDealt ? KeepAlive::kStop
                                                                      : KeepAlive::kLeave;
     case kCmdSeatState:

@@ -49,7 +49,7 @@ void OnLoginReply(Context& c, const Record& m) {
   c.n.table.LoginReplyArrived();
   c.session.LoginReplyArrived();
   State& st = c.st();
-  c.turn.NewLogin();
+  c.game.NewLogin();
   st.g_bTimeLimit = true;
   st.stopCountdown = false;
   st.pendingNotice.clear();

@@ -39,24 +39,6 @@ EscapeSettlement DecideEscapeSettlement(const Notice& n, uint8_t ownSeatBit,
   return out;
 }
 
-TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
-                            int32_t isWealthMutiple) {
-  TableStart out;
-  if (gTimeLimit) {
-    out.timeLimitEnded = true;
-    if (!watchMode) {
-      out.shuffle = true;
-      out.pageOk = s.pageOrRooms == 1;
-      out.raiseNow = s.shuffleNow;
-    }
-  }
-  if (isWealthMutiple != 0) {
-    out.multiple = s.wealthMultiple;
-    out.wealthShown = s.wealthMultiple >= 2;
-  }
-  return out;
-}
-
 CoinShortage DecideCoinShortage(const SeatState& s, uint8_t ownSeatBit,
                                 const std::array<PlayerDetail, 4>& detail) {
   CoinShortage out;

@@ -23,21 +23,6 @@ struct EscapeSettlement {
 EscapeSettlement DecideEscapeSettlement(const Notice& n, uint8_t ownSeatBit,
                                         const std::array<PlayerDetail, 4>& detail);
 
-// A table start (command 16, byte 15 = 0).
-struct TableStart {
-  bool timeLimitEnded = false;  // g_bTimeLimit was set: it and inHandForShop are cleared
-  bool shuffle = false;         // the shuffle screen is placed and announced (shufflePending)
-  bool pageOk = false;          // shufflePageOk set
-  bool raiseNow = false;        // the shuffle screen rises at once
-  // The wealth badge: a multiplier read from the record (kept whatever its value), the
-  // caption, and whether the badge shows. With no multiplier at the table the record's is not
-  // read and the badge hides.
-  std::optional<int32_t> multiple;
-  bool wealthShown = false;
-};
-TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
-                            int32_t isWealthMutiple);
-
 // A coin shortage (command 16, byte 15 of 3 or more).
 struct CoinShortage {
   // The seats out of coins in seat-bit order: each one's ticker line, which replaces the one

@@ -64,8 +64,8 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   }
   if (table::SeatPanel(f, 1).ReadyMarkShown() && table::SeatPanel(f, 2).ReadyMarkShown() &&
       c.st().HandStarted == 0) {
-    c.hand.ResetTableForNewHand();
-    c.hand.ClearSeatHands2();
+    c.game.ResetTableForNewHand();
+    c.game.ClearSeatHands();
     c.session.cd.TableReadied();
   }
 
@@ -112,8 +112,8 @@ void OnPlayerInfo(Context& c, const Record& m) {
   ShowSeat(c, *info, s);
 
   if (st.SeatedCount == 4 && !c.session.cd.readyDone) {
-    c.hand.ResetTableForNewHand();
-    c.hand.ClearSeatHands2();
+    c.game.ResetTableForNewHand();
+    c.game.ClearSeatHands();
     c.session.cd.TableReadied();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);

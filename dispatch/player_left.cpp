@@ -73,7 +73,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   const std::optional<PlayerLeft> left = ReadPlayerLeft(m);
   if (!left) return;
   State& st = c.st();
-  c.turn.HandOff(session::HandEnd::kPlayerLeft);
+  c.game.HandOff(hand::HandEnd::kPlayerLeft);
   st.stopCountdown = false;
   c.n.hand.ForgetPassedA();
   c.n.table.AllowFreeLeave();
@@ -93,7 +93,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
     c.n.table.FreeStartButton();
-    c.turn.HandOff(session::HandEnd::kPlayerLeft);
+    c.game.HandOff(hand::HandEnd::kPlayerLeft);
     c.session.cd.NotReady();
     if (out.countdownSecs > 0) {
       c.session.cd.ReadyCountdownStarts(out.countdownSecs, c.sessionCalls.Clock().SecondsOfDay());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dispatch/state.h"
+#include "hand/hand_records.h"
 #include "session/record.h"
 
 namespace dispatch {
@@ -37,10 +38,8 @@ Record WriteLoginReply(const LoginReply& reply);
 std::optional<uint8_t> ReadReloginResult(const Record& r);
 Record WriteReloginResult(uint8_t result);
 
-// The 3-2-1 countdown, command 13: byte 9 = 2 starts it.
-struct TableAnim {
-  bool start = false;
-};
+// The 3-2-1 countdown, command 13 (hand/hand_records.h).
+using hand::TableAnim;
 std::optional<TableAnim> ReadTableAnim(const Record& r);
 
 // Player information, command 20: one player's details and what the seat handler reads
@@ -73,11 +72,8 @@ struct PlayerLeft {
 std::optional<PlayerLeft> ReadPlayerLeft(const Record& r);
 Record WritePlayerLeft(const PlayerLeft& left);
 
-// Player ready, command 23.
-struct PlayerReady {
-  bool ready = false;  // byte 15 = 1
-  std::string name;    // bytes 16-31, one character a byte
-};
+// Player ready, command 23 (hand/hand_records.h).
+using hand::PlayerReady;
 std::optional<PlayerReady> ReadPlayerReady(const Record& r);
 Record WritePlayerReady(const PlayerReady& ready);
 
@@ -107,15 +103,8 @@ struct Notice {
 std::optional<Notice> ReadNotice(const Record& r);
 Record WriteNotice(const Notice& n);
 
-// Table start and coin shortage, command 16 from the server.
-struct SeatState {
-  uint8_t form = 0;      // byte 15: 0 a table start, 1 and 2 nothing more, 3 and up a coin shortage
-  uint8_t outSeats = 0;  // byte 6, low four bits: the seats out of coins
-  uint8_t pageOrRooms = 0;     // byte 11: table start 1 = the shuffle page may show; coin
-                               // shortage: the seats told to change rooms
-  bool shuffleNow = false;     // byte 13 = 1: table start, the shuffle screen at once
-  int32_t wealthMultiple = 0;  // bytes 16-19, signed, little-endian
-};
+// Table start and coin shortage, command 16 from the server (hand/hand_records.h).
+using hand::SeatState;
 std::optional<SeatState> ReadSeatState(const Record& r);
 Record WriteSeatState(const SeatState& s);
 

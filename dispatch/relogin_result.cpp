@@ -19,6 +19,7 @@ void OnReloginResult(Context& c, const Record& m) {
       DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
   if (out.accepted) {
     c.session.ReloginAccepted();
+    c.game.Relogin();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.ClearSysmsg(1);

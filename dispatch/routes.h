@@ -43,10 +43,6 @@ void OnRoster(Context& c, const Record& m);         // hand_overs.cpp
 void ToTournament(Context& c, const Record& m);     // hand_overs.cpp
 void Dropped(Context& c, const Record& m);          // hand_overs.cpp
 
-// The card counts of the relative seats 1 to 3 on their labels, the card-back strips shown or
-// hidden; the deal and the tribute records refresh them.
-void ShowCardCounts(Context& c, bool cardBacks);  // deal.cpp
-
 inline constexpr Route kRoutes[] = {
     {1, 1, OnDeal, "deal"},
     {2, 2, OnTributePhase, "tribute phase"},

@@ -80,14 +80,4 @@ LeftOutcome DecidePlayerLeft(const PlayerLeft& left, const cards::State& cards, 
   return out;
 }
 
-std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards,
-                               const std::array<bool, 4>& named) {
-  std::array<bool, 4> seats{};
-  if (!ready.ready) return seats;
-  for (int i = 0; i < cards::kSeatCount; ++i) {
-    seats[i] = named[i] && cards.custom[i].name == ready.name;
-  }
-  return seats;
-}
-
 }  // namespace dispatch

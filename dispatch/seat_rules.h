@@ -56,9 +56,4 @@ struct LeftOutcome {
 LeftOutcome DecidePlayerLeft(const PlayerLeft& left, const cards::State& cards, bool g_bTimeLimit,
                              bool watchMode, bool hiddenPlay);
 
-// The seats a ready record marks: a named seat (its name label not empty) whose account is the
-// record's.
-std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards,
-                               const std::array<bool, 4>& named);
-
 }  // namespace dispatch

@@ -1,6 +1,6 @@
-// Table start and coin shortage, command 16: every form first stops the 3-2-1 countdown; a table
-// start may announce the seat-shuffle screen and refreshes the wealth multiplier; a coin
-// shortage names the players out of coins and, when the own seat is among them, ends the
+// Table start and coin shortage, command 16: the hand's engine stops the 3-2-1 countdown, starts
+// the table (the seat-shuffle screen, the wealth multiplier) or ends the hand on a coin shortage;
+// a coin shortage names the players out of coins and, when the own seat is among them, ends the
 // session at the table.
 #include "dispatch/keep_alive.h"
 #include "dispatch/notice_rules.h"
@@ -8,35 +8,11 @@
 #include "dispatch/session_end.h"
 #include "table/chat_bar.h"
 #include "table/seat_panel.h"
-#include "table/table_animation.h"
-#include "table/wealth_display.h"
 
 namespace dispatch {
 namespace {
 
 constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
-
-void StartTable(Context& c, const SeatState& s) {
-  State& st = c.st();
-  const TableStart out =
-      DecideTableStart(s, st.g_bTimeLimit, c.session.cmdLine.watchMode, st.isWealthMutiple);
-  table::State& t = c.n.table;
-  if (out.timeLimitEnded) {
-    st.g_bTimeLimit = false;
-    c.turn.TimeLimitEnded();
-  }
-  if (out.shuffle) {
-    t.ShuffleAnnounced(out.pageOk);
-    c.calls.panels.PlaceShuffleScreen();
-    if (out.raiseNow) c.calls.panels.RaiseShuffleScreen();
-  }
-  table::WealthDisplay wealth(c.form);
-  if (out.multiple) {
-    st.isWealthMutiple = *out.multiple;
-    wealth.SetCaption(std::to_string(*out.multiple));
-  }
-  wealth.SetShown(out.wealthShown);
-}
 
 // Another seat emptied when the own seat runs out of coins.
 void ClearSeat(Context& c, int j) {
@@ -68,17 +44,16 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
   ClosePluginAtEnd(c);
 }
 
+// The seats out of coins, each with its line, which replaces the one before; the own seat's
+// ends the session at the table. The hand's engine has ended the hand.
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out = DecideCoinShortage(s, c.n.cards.custom[0].seat, c.st().Detail);
-  c.turn.HandOff(session::HandEnd::kCoinsShort);
-  c.n.table.AllowFreeLeave();
-  c.calls.panels.TakeDownShuffleScreen();
   for (const CoinShortage::Seat& seat : out.seats) {
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, seat.line);
     c.session.cd.NotReady();
-    c.turn.HandOff(session::HandEnd::kSeatOutOfCoins);
+    c.game.HandOff(hand::HandEnd::kSeatOutOfCoins);
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }
   if (c.session.cmdLine.watchMode) {
@@ -93,14 +68,8 @@ void OnSeatState(Context& c, const Record& m) {
   const std::optional<SeatState> s = ReadSeatState(m);
   if (!s) return;
   ApplyKeepAlive(KeepAliveAfter(m, c.n.cards.custom[0].seat, c.n.hand.handDealt), c.session);
-  table::TableAnimation countdown(c.form, c.n.table);
-  countdown.Stop();
-  countdown.Rewind();
-  if (s->form == 0) {
-    StartTable(c, *s);
-  } else if (s->form >= 3) {
-    CoinsShort(c, *s);
-  }
+  c.game.OnSeatState(*s);
+  if (s->form >= 3) CoinsShort(c, *s);
 }
 
 }  // namespace dispatch

@@ -30,7 +30,7 @@ void ShowHistoryWindow(Context& c) {
 
 void StopTableSession(Context& c) {
   c.session.TableSessionStopped();
-  c.turn.HandOff(session::HandEnd::kSessionEnd);
+  c.game.HandOff(hand::HandEnd::kSessionEnd);
 }
 
 void ClosePluginAtEnd(Context& c) {

@@ -82,10 +82,6 @@ struct State {
   std::string wealthMultipleText = "1";
   std::array<double, 4> handStartGold{};  // each seat's gold when the hand was dealt
 
-  // The tribute: by relative seat the rank (0) and suit bit (1) of the card last shown there in
-  // this hand, 0 and 0 for none. The tribute record writes a seat's row, the deal clears them.
-  std::array<std::array<int16_t, 2>, 4> tributeSeats{};
-
   // What other subsystems change here: a relayed dialect choice, the economy's gold and wealth
   // multiple.
   void SetDialect(int seat, const std::string& code) {

@@ -169,8 +169,9 @@ struct State {
   int16_t chestTicks = 0;
   int16_t chestSeconds = 0;
   bool chestPicked = false;
-  // The plug-in's video windows: the own-area hover asked for the own one; 1 + the seat whose
-  // window is open, 0 none. The table's hover closes an open one.
+  // The plug-in's video windows: the own one shown; 1 + the seat whose window is open, 0 none.
+  // The client opens none (the settings window's video button stays disabled), so only the
+  // table's mouse move writes them, to close one.
   bool ownVideoShown = false;
   int16_t videoSeat = 0;
   // The VIP badges: the player info turns the animation on, the main loop steps the frames,
@@ -183,6 +184,13 @@ struct State {
   // it).
   OperatorLinks links;
   bool bankHover = false;
+
+  // Whether the main loop has work here on its next tick: the displays after a hand, the prize
+  // pool's roll or the props plug-in's polling (its queue may fill at any time).
+  bool TickWorkRuns() const {
+    return drawOn || jadeAnimOn || scorePanelPending || prizeResultOn || ReMyPrizeWeiState ||
+           propPollOn;
+  }
 
   // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
@@ -197,7 +205,6 @@ struct State {
     vipTicks[static_cast<size_t>(s)] = 0;
     vipFrame[static_cast<size_t>(s)] = 0;
   }
-  void ResultGoesToPlugin() { score = {}; }  // a hand result the plug-in's round shows first
   // The own seat ran out of coins: the score board waits from nowMs.
   void OwnSeatOutOfCoins(uint32_t nowMs) {
     scorePanelPending = true;
@@ -254,8 +261,6 @@ struct State {
   void BetSkipped() { skipBetOnce = false; }
   // The end-of-hand step took the plug-in's score: no chest is picked yet.
   void ScoreTaken() { chestPicked = false; }
-  // A hand result the plug-in's round shows first waits for it.
-  void ResultHeldForPlugin(const session::Record& r) { savedResults.Push(r); }
 };
 
 }  // namespace economy

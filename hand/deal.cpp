@@ -1,16 +1,14 @@
-// The dealt hand and the deal animation.
+// The dealt hand and the deal animation on the table.
 
 #include "cards/seat_hands.h"
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
-#include "platform/waits.h"
 #include "table/deal_animation.h"
 #include "table/own_hand.h"
 
 namespace hand {
 namespace {
 
-constexpr int kDealCycles = 6;
 constexpr int kRecentreSlot = 12;
 
 bool& FlightFlag(State& hand, Flight f) {
@@ -29,17 +27,30 @@ bool& FlightFlag(State& hand, Flight f) {
 
 }  // namespace
 
-void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt) {
-  // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
-  if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
-  const int n = count;
-  const cards::SeatRecord& own = cards_.custom[0];
-  cards_.OwnDealBegins();
-  const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
-  for (int16_t phase : phases) {
-    if (!FaPaiFlash(phase)) return;
-  }
+void HandFlow::ShowDealPile() { table::DealAnimation(form_).ShowPile(); }
 
+bool HandFlow::FlyDealtCard(int flight, Waits& waits) {
+  const table::Scale sc = form_.TableScale();
+  const Flight f = kFlights[flight];
+  table::DealAnimation animation(form_);
+  animation.PlaceFlyingCard(kFlightStartLeft * sc.x, kFlightStartTop * sc.y);
+  bool& flag = FlightFlag(hand_, f);
+  flag = true;
+  animation.StartFlight();
+  const bool arrived = waits.Until([&] {
+    const table::Point at = animation.FlyingCardPlace();
+    return FlightDone(f, at.left, at.top, sc);
+  });
+  animation.StopFlight();
+  flag = false;
+  return arrived;
+}
+
+void HandFlow::FlashSeatMarkers(bool last) { table::DealAnimation(form_).FlashSeatMarkers(last); }
+
+void HandFlow::TakeDealtCards(std::span<const cards::CardCode> dealt) {
+  const int n = static_cast<int>(dealt.size());
+  const cards::SeatRecord& own = cards_.custom[0];
   table::OwnHand ownHand(form_);
   for (int k = 0; k < n; ++k) {
     const cards::CardCode code = dealt[k];
@@ -48,47 +59,14 @@ void HandFlow::ReceiveDealtCards(int count, std::span<const cards::CardCode> dea
   }
   for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);
   cards_.SortChosen(cards::kByValue);
-  hand_.handReceived = true;
   cards_.HandsDealt();
 
   cards_.DealtRowCentre(kRecentreSlot, table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind)));
   cards::HandLayout layout = form_.CardLayout();
-  layout.watchCardsOn = s_.session.cd.watchCardsOn;
+  layout.watchCardsOn = hand_.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);
   table_.DealtRowOverlap(
       static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind)));
-}
-
-bool HandFlow::FaPaiFlash(int16_t phase) {
-  table::DealAnimation animation(form_);
-  if (phase == 0) animation.ShowPile();
-  if (s_.states.social.soundOn) s_.sounds.DealClick();
-  for (int flight = 0; flight < 4; ++flight) {
-    if (!Fly(flight)) return false;
-  }
-  animation.FlashSeatMarkers(phase == 1);
-  return true;
-}
-
-bool HandFlow::Fly(int flight) {
-  const table::Scale sc = form_.TableScale();
-  const Flight f = kFlights[flight];
-  table::DealAnimation animation(form_);
-  animation.PlaceFlyingCard(kFlightStartLeft * sc.x, kFlightStartTop * sc.y);
-  bool& flag = FlightFlag(hand_, f);
-  flag = true;
-  animation.StartFlight();
-  const uint32_t epoch = hand_.tableEpoch;
-  const bool arrived = platform::WaitUntil(
-      s_.clock,
-      [&] {
-        const table::Point at = animation.FlyingCardPlace();
-        return FlightDone(f, at.left, at.top, sc);
-      },
-      [&] { return hand_.tableEpoch != epoch; });
-  animation.StopFlight();
-  flag = false;
-  return arrived;
 }
 
 void HandFlow::MoveCardTick() {

@@ -1,25 +1,31 @@
 #pragma once
-// The hand flow on the table window: the new-hand reset, the dealt hand with its animation,
-// the play action and the play button, the display of every seat's play with the own played
-// cards' slide, and the end-of-hand result (result_display.h).
+// The hand on the table window: the one display of the hand's engine (hand/display.h). Its
+// verbs go to the table's display classes; the drawings of the hand are here: the new-hand
+// reset's work, the dealt hand with its animation, the display of every seat's play with the own
+// played cards' slide, the tribute's slide, and the end-of-hand result (result_display.h).
 //
-// Animations wait with events running, on the client's clock. Every such wait also ends when a
-// reset runs meanwhile (the table epoch moves): the animation then stops where it is and its
-// caller returns at once, so nothing of an old hand is drawn over the new one.
+// It sits in hand/, above table/ in the link order, because those drawings are the hand flow's:
+// table/ shows through verbs and does not include the hand.
+//
+// Animations wait through the engine's Waits, on the client's clock: a wait ends when the hand
+// changes meanwhile (a reset, leaving, the hall's reconnect), and the animation then stops where
+// it is and returns false, so nothing of an old hand is drawn over the new one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "cards/card_code.h"
-#include "hand/sound_calls.h"
+#include "hand/display.h"
 #include "hand/state.h"
 #include "platform/clock.h"
-#include "platform/socket.h"
+#include "session/dispatcher_session.h"
+#include "session/exit_dialog_forms.h"
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "table/auto_play_overlay.h"
-#include "table/hand_actions.h"
 #include "table/main_form.h"
+#include "table/web_panels.h"
 
 namespace hand {
 
@@ -28,103 +34,154 @@ class ScoreWindows;
 
 struct HandServices {
   platform::Clock& clock;
-  platform::Socket& socket;
   session::State& session;
   session::States states;
   table::MainForm& form;
   table::AutoPlayOverlay& frmTuoGuan;
+  table::WebPanels& panels;           // the seat-shuffle screen
   session::TableCalls& tableCalls;    // the card drag's window, the turn clock, the ticker
   session::SocialCalls& socialCalls;  // the chat windows
   session::EconomyCalls& economy;
-  SoundCalls& sounds;
   ScoreWindows& scoreWindows;  // the score board and the hand history
 };
 
-// One play of a seat as its record (command 6) carries it.
-struct ShownPlay {
-  uint8_t seatBit = 0;                     // the seat that played
-  uint8_t status = 0;                      // 1 or 10: the play closes the trick
-  int count = 0;                           // the cards the record counts; a play holds 1 to 10
-  int type = 0;                            // the play's type
-  std::span<const cards::CardCode> cards;  // the cards in the order they were played
-};
-
-// Implements the session's calls of the hand flow and what the table's card and button handlers
-// ask of it.
-class HandFlow : public session::HandCalls, public table::HandActions {
+class HandFlow : public Display {
  public:
   explicit HandFlow(HandServices s);
   ~HandFlow() override;
   HandFlow(const HandFlow&) = delete;
   HandFlow& operator=(const HandFlow&) = delete;
 
-  // The table back to "no hand": pictures hidden and placed, per-hand state cleared.
-  void ResetTableForNewHand() override;
-  // The four seats' hands emptied (the card codes stay), InGame cleared.
-  void ClearSeatHands() override;
-  void ClearSeatHands2() override { ClearSeatHands(); }
+  // The hall window and the exit dialog, which the session flow built on this display owns.
+  void BindWindows(session::DispatcherSession session, session::ExitDialogs& dialogs);
 
-  // A result record (command 9); the fourth seat's ends the hand on the table.
-  void SuanFen(const session::Record& record);
-  void ShowSavedResults() override;
-  // The client reset: the seat's column of the score board and the history emptied, both
-  // windows hidden, its session total 0.
+  // The turn clock and the action row.
+  void ShowTurnClock(int seat, int16_t secs, bool moveArrow) override;
+  void StepTurnClock(int16_t secs) override;
+  void RevealTurnClock() override;
+  void HideTurnClock() override;
+  void ShowPlayButtons(bool withPass) override;
+  void HidePlayButtons() override;
+  void HideAndDisablePlayButtons() override;
+  void ResetPlayButtons() override;
+  void ShiftPlayButtonsAfterLead() override;
+  void SetPlayPicture(bool usable) override;
+  void ShowOrderButtons() override;
+  void ShowFlushButton() override;
+
+  // The own hand.
+  bool IsRaised(int element) override;
+  void RaiseOwnCard(int element) override;
+  void LowerOwnCard(int element, bool show) override;
+  void LowerOwnHand() override;
+  void EnableOwnCard(int element, bool enabled) override;
+  void HideOwnCard(int element) override;
+  void SortOwnHand(int order) override;
+  void RelayOwnRow() override;
+  void ShowReceivedCard(int element, int pictureIndex) override;
+  void PutBackDraggedCards() override;
+  void RaiseHintRow(int row) override;
+  int16_t CountRaised() override;
+  bool PreviousTrickShown() override;
+
+  // The plays (play_display.cpp, played_flash.cpp).
+  bool ShowBigPlay(int playType, int seat, Waits& waits) override;
+  bool ShowOwnPlay(const ShownPlay& play, Waits& waits) override;
+  bool ShowOtherSeatPlay(int seat, const ShownPlay& play) override;
+  void MoveToPreviousTrick(int seat) override;
+  void HidePreviousTrick(int seat) override;
+  void HideCurrentTrick(int seat) override;
+  bool FewCardsWarningShown(int seat) override;
+  void StartFewCardsWarning(int seat) override;
+  void SeatWentOut(int seat) override;
+  void HideBigPlay() override;
+  // The own cards just played slide onto the table; false when the hand changed meanwhile.
+  bool PlayedCardsFlash(int16_t count, Waits& waits);
+
+  // The deal (deal.cpp) and what it shows.
+  void ShowDealPile() override;
+  bool FlyDealtCard(int flight, Waits& waits) override;
+  void FlashSeatMarkers(bool last) override;
+  void TakeDealtCards(std::span<const cards::CardCode> dealt) override;
+  void ShowLevels(const std::array<std::optional<std::string>, 3>& captions,
+                  bool oursThisHand) override;
+  void HideHandLevel() override;
+  void ShowCardCount(int seat, int count, bool cardBack) override;
+  void HideCardCount(int seat) override;
+  void HideCardCounts() override;
+  void ShowWatchCards(int seconds) override;
+  void SetWatchCardsSeconds(int seconds) override;
+  void HideWatchCards() override;
+  void ShowBankButton() override;
+  void ShowStartPicture(bool start) override;
+
+  // The seats.
+  bool SeatNamed(int seat) override;
+  void ShowReadyMark(int seat) override;
+  bool ReadyMarkShown(int seat) override;
+  void HideReadyMark(int seat) override;
+  void ShowSpeakingMark(int seat) override;
+  void MoveSpeakingMark(int seat, double left, double top) override;
+  void HideFewCardsWarning(int seat) override;
+  void SetFinishingMark(int seat, int picture, int count) override;
+  void ClearFinishingMark(int seat) override;
+  void HideFifthBadge() override;
+  table::Scale TableScale() override;
+  void ShowPartnerCard(int element, double left, double top, int pictureIndex) override;
+
+  // The tribute (tribute_flash.cpp for the slide).
+  void ShowTributeButton(bool pay) override;
+  void SetTributeButtonPicture(bool pay, bool usable) override;
+  void PressTributeButton() override;
+  bool TributeButtonShown() override;
+  void HideTributeButton() override;
+  void ShowTributeWaiting(int picture) override;
+  void HideTributeWaiting() override;
+  void ShowTributeCard(int slot, int picture) override;
+  void HideTributeCards() override;
+  bool SlideTributeCards(int players, int withSeat0, int seatA, int seatB, Waits& waits) override;
+
+  // The table's start.
+  void StartTableCountdown() override;
+  void StopTableCountdown() override;
+  void PlaceShuffleScreen() override;
+  void RaiseShuffleScreen() override;
+  void TakeDownShuffleScreen() override;
+  std::string WealthCaption() override;
+  void SetWealthCaption(const std::string& text) override;
+  void ShowWealth(bool shown) override;
+
+  // The new-hand reset and the seats' clear (new_hand.cpp), the result (result_display.cpp).
+  void ResetTableForNewHand() override;
+  void ClearSeatHands() override;
+  bool ShowResult(const session::Record& record) override;
+  void ClearScoreLists() override;
   void ClearHandHistory(int seat) override;
 
-  // The dealt hand (command 1): the animation, then the cards in the own row, sorted by value.
-  // A count other than 27 takes nothing.
-  void ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt);
-  // One cycle of the deal animation; phase 0 the first (shows the pile), 1 the last (hides it),
-  // 2 between. False when a reset ended it.
-  bool FaPaiFlash(int16_t phase);
+  // The windows around the table.
+  void HideAutoPlayOverlay() override;
+  bool BringTableBack() override;
+  bool RestoreTableAtHandEnd() override;
+  void CloseExitDialog() override;
+  void EnableMainWindow() override;
+  void BossKey() override;
 
-  // The play action: the raised own cards as a play, or a pass on a right click (rightClick)
-  // with nothing raised.
-  void PlaySelectedCards(bool rightClick) override;
-  // The play button shows whether the raised cards could be played now.
-  void UpdatePlayButton() override;
-  void SendPass() override;
-  void EndOwnTurn(session::TurnEnd reason) override;
-
-  // Shows a play of any seat.
-  void DaPai(const ShownPlay& play);
-  // The own cards just played slide onto the table; false when a reset ended it.
-  bool PlayedCardsFlash(int16_t count);
-
-  // The tribute exchange: the tribute card pictures of the pairs that TributeFlashPairs names
-  // slide to each other's places in turn, then all eight hide after a second. False when a reset
-  // ended it.
-  bool TributeFlash(int players, int withSeat0, int seatA, int seatB);
-
-  // A seat's cards of this trick move to its previous trick: both sets hidden, the current one
-  // emptied.
-  void MoveToPreviousTrick(int seat);
+  // A seat's cards of this trick move to its previous trick (also the result's table clear).
   // Hides the pictures a seat's entries of the table name; counts and entries stay.
   void HideSeatCards(int seat, const SeatCardTable& table);
-  // Takes a seat's cards of this trick off the table; the previous-trick display will not
-  // bring them back.
-  void HideCurrentTrick(int seat);
-
-  // Waits on the client's clock with events running; false when a reset ran meanwhile.
-  bool DelayMs(int16_t ms);
-  bool WaitSeconds(float seconds);
 
  private:
   // The moving-card timer's tick: the flying card one step on in each direction set.
   void MoveCardTick();
-  bool Fly(int flight);
   void EnableOwnCards(bool enabled);
-  bool ShowBombAnimation(int playType, int seat);
-  void ShowOtherSeatPlay(int seat, const ShownPlay& play);
-  void WarnFewCards(int seat);
-  bool ShowOwnPlay(const ShownPlay& play);
   void RelayOwnHand();
-  bool MoveTributePair(int a, int b);                            // relative seats, a < b
+  bool MoveTributePair(int a, int b, Waits& waits);              // relative seats, a < b
   platform::ControlArray<platform::Image>& SeatCards(int seat);  // seats 0..3
-  bool Raised(int16_t element);
 
   HandServices s_;
   std::unique_ptr<ResultDisplay> results_;
+  std::optional<session::DispatcherSession> session_;
+  session::ExitDialogs* dialogs_ = nullptr;
   State& hand_;
   cards::State& cards_;
   table::State& table_;

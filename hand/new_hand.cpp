@@ -1,8 +1,8 @@
-// The new-hand reset and the per-seat clear.
+// The display's part of the new-hand reset and of the seats' clear: the table's controls and the
+// other subsystems' per-hand state; the engine has reset the hand's own before.
 #include "hand/hand_flow.h"
 #include "hand/layout.h"
 #include "hand/result_display.h"
-#include "platform/waits.h"
 #include "table/action_row.h"
 #include "table/big_plays.h"
 #include "table/card_area_layout.h"
@@ -19,16 +19,6 @@
 #include "table/wealth_display.h"
 
 namespace hand {
-namespace {
-
-void HideAll(auto& controls, int count) {
-  for (int i = 0; i < count; ++i) controls[i].SetVisible(false);
-}
-
-void Place(platform::Control& c, const table::Rect& r) { c.Move(r.left, r.top, r.width, r.height); }
-
-}  // namespace
-
 HandFlow::HandFlow(HandServices s)
     : s_(s),
       results_(std::make_unique<ResultDisplay>(s, *this, s.scoreWindows)),
@@ -41,30 +31,20 @@ HandFlow::HandFlow(HandServices s)
 
 HandFlow::~HandFlow() = default;
 
-bool HandFlow::DelayMs(int16_t ms) {
-  const uint32_t epoch = hand_.tableEpoch;
-  return platform::DelayMs(s_.clock, ms, [this, epoch] { return hand_.tableEpoch != epoch; });
-}
-
-bool HandFlow::WaitSeconds(float seconds) {
-  const uint32_t epoch = hand_.tableEpoch;
-  return platform::WaitSeconds(s_.clock, seconds,
-                               [this, epoch] { return hand_.tableEpoch != epoch; });
+void HandFlow::BindWindows(session::DispatcherSession session, session::ExitDialogs& dialogs) {
+  session_.emplace(session);
+  dialogs_ = &dialogs;
 }
 
 void HandFlow::ResetTableForNewHand() {
-  ++hand_.tableEpoch;
   const table::Scale sc = form_.TableScale();
   const NewHandPlaces places = ComputeNewHandPlaces(sc);
   const table::HandAnchors anchors = table::ComputeHandAnchors(sc);
-  session::CountdownState& cd = s_.session.cd;
   dispatch::State& dispatch = s_.states.dispatch;
   social::State& social = s_.states.social;
 
-  cd.ResetForNewHand();
   table::TurnClock(form_).Hide();
   dispatch.ResetForNewHand();
-  hand_.partnerCardsShown = false;
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.NewHandNoCardToRestore();
   s_.tableCalls.UnloadDragWindow();
@@ -76,15 +56,11 @@ void HandFlow::ResetTableForNewHand() {
   table::CardCounts(form_).HideAll();
 
   // Tribute.
-  hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  cd.TributeCountdownOver();
-  hand_.handReceived = false;
   table::TributeDisplay tribute(form_);
   tribute.HideButton();
   tribute.HideCards();
   const table::CardAreaLayout area = table::ComputeCardArea(sc);
   tribute.PutCardsBack(area.imggpai);
-  s_.states.turn.DealCleared();
 
   // Play, hint and pass in a row from the play button's place.
   table::ActionRow(form_).LineUp(places.operation0Left);
@@ -121,7 +97,6 @@ void HandFlow::ResetTableForNewHand() {
   table::PreviousTrickTimer(form_).Stop();
   hand_.wildFrameTable = {};
   hand_.seatCardStart = {};
-  hand_.firstTurnOfHand = true;
   table_.NewHandNoRestore();
   hand_.FlagIndex = {};
   cards_.ResetForNewHand();
@@ -130,7 +105,6 @@ void HandFlow::ResetTableForNewHand() {
   deal.HideFlyingCard();
 
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
-  hand_.fourJokersPlayed = false;
   s_.session.ResetForNewHand();
   social.ResetForNewHand();
   // The hint lists were the last hand's; the next presses build them from the new cards.
@@ -144,14 +118,11 @@ void HandFlow::ResetTableForNewHand() {
     wealth.SetCaption("1");
     wealth.SetShown(false);
   }
-  hand_.finishedSeat = -1;
 }
 
 void HandFlow::ClearSeatHands() {
-  ++hand_.tableEpoch;
   cards_.SeatHandsCleared();
   s_.states.dispatch.SeatHandsCleared();
-  s_.states.turn.HandOff(session::HandEnd::kSeatsCleared);
   s_.economy.HideJadeTask();
   table_.SeatHandsCleared();
 }

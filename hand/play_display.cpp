@@ -1,5 +1,5 @@
-// Showing a play of any seat: its voice and animation, its cards on the table, the play to beat,
-// the cards taken off the seat's hand, the few-cards warning and the seat that went out.
+// Showing a play of any seat on the table: the big play's animation, its cards in front of the
+// seat, the cards taken off the seat's hand, the few-cards warning and the seat that went out.
 #include <algorithm>
 
 #include "cards/seat_hands.h"
@@ -17,8 +17,6 @@
 namespace hand {
 namespace {
 
-constexpr uint8_t kTrickOver = 1, kHandOver = 10;
-constexpr int kFewCards = 10;
 constexpr int kFirstLampGif = 845;  // seats 1, 2, 3: 845, 846, 847
 
 }  // namespace
@@ -30,6 +28,8 @@ platform::ControlArray<platform::Image>& HandFlow::SeatCards(int seat) {
 void HandFlow::HideSeatCards(int seat, const SeatCardTable& table) {
   ForEachTableCard(table, seat, [&](int16_t e) { SeatCards(seat)[e].SetVisible(false); });
 }
+
+void HandFlow::HidePreviousTrick(int seat) { HideSeatCards(seat, hand_.prevTableCards); }
 
 void HandFlow::HideCurrentTrick(int seat) {
   HideSeatCards(seat, hand_.tableCards);
@@ -44,36 +44,12 @@ void HandFlow::MoveToPreviousTrick(int seat) {
   hand_.tableCards[seat][kTableCountEntry] = 0;
 }
 
-void HandFlow::DaPai(const ShownPlay& play) {
-  const int n = play.count;
-  // A play holds 1 to 10 cards; anything else is no play to show or count.
-  if (n < 1 || n > kMaxPlayCards || play.cards.size() < static_cast<size_t>(n)) return;
-  const int seat = cards::RelativeSeat(play.seatBit & 0x0F, cards_.custom[0].seat);
-  hand_.lastActedSeat = static_cast<uint8_t>(seat);
-  if (s_.states.social.soundOn) s_.sounds.PlayVoice(seat, play.type);
-  if (!ShowBombAnimation(play.type, seat)) return;
-
-  // The play to beat, whoever played it, in the order it was sent; a play that closes the trick
-  // leaves none: the next seat leads freely.
-  const bool trickOver = play.status == kTrickOver || play.status == kHandOver;
-  hand_.lastPlayType = trickOver ? 0 : static_cast<int16_t>(play.type);
-  hand_.lastPlayCount = static_cast<int16_t>(n);
-  for (int k = 0; k < n; ++k)
-    hand_.lastPlayCards[k] = cards::CardRank(play.cards[k]) * 256 + cards::CardSuit(play.cards[k]);
-
-  if (seat == 0) {
-    ShowOwnPlay(play);
-  } else {
-    ShowOtherSeatPlay(seat, play);
-  }
-}
-
-bool HandFlow::ShowBombAnimation(int playType, int seat) {
+bool HandFlow::ShowBigPlay(int playType, int seat, Waits& waits) {
   const std::optional<BombAnimation> a = BombAnimationFor(playType, seat, form_.TableScale());
   if (!a) return true;
   table::BombAnimation bomb(form_);
   bomb.Load(a->gif, a->stretch, a->box);
-  if (!DelayMs(80)) return false;
+  if (!waits.DelayMs(80)) return false;
   bomb.Show();
   if (a->buttonsToFront) {
     table::ActionRow(form_).PlayButtonsToFront();
@@ -81,7 +57,13 @@ bool HandFlow::ShowBombAnimation(int playType, int seat) {
   return true;
 }
 
-void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
+void HandFlow::HideBigPlay() {
+  table::BombAnimation bomb(form_);
+  bomb.Hide();
+  bomb.Clear();
+}
+
+bool HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   const int n = play.count;
   const table::Scale sc = form_.TableScale();
   const cards::SeatRecord& record = cards_.custom[seat];
@@ -96,7 +78,7 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   int shown = 0;
   for (int k = 0; k < n; ++k) {
     const int j = hand_.seatCardStart[seat] + shown;
-    if (j >= cards::kSlotCount) return;  // the seat's pictures are used up
+    if (j >= cards::kSlotCount) return false;  // the seat's pictures are used up
     const int rank = cards::CardRank(play.cards[k]), suit = cards::CardSuit(play.cards[k]);
     const cards::CardCode card = cards::MakeCard(rank, suit);
     if (!cards::IsDeckCard(card)) continue;
@@ -137,36 +119,28 @@ void HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
       p->ZOrder(0);
     }
   }
-  if (record.sum > 0) {
-    WarnFewCards(seat);
-  } else {
-    table::DealAnimation(form_).HideSeatMarker(seat);
-    hand_.finishedSeat = static_cast<int16_t>(seat);
-    table::CardCounts(form_).Hide(seat);
-    table::SeatPanel(form_, seat).StopWarning();
-  }
+  return true;
 }
 
-void HandFlow::WarnFewCards(int seat) {
-  table::SeatPanel panel(form_, seat);
-  if (cards_.custom[seat].sum > kFewCards || panel.WarningShown()) return;
-  const bool soundOn = s_.states.social.soundOn;
-  if (seat != 2) {
-    if (soundOn) s_.sounds.FewCardsWarning();
-  } else if (hand_.fewCardsWarned) {
-    hand_.fewCardsWarned = false;  // the partner's warning sounds once a hand
-    if (soundOn) s_.sounds.FewCardsWarning();
-  }
-  if (seat == 2 && hand_.partnerCardsShown) return;  // the face-up row says it already
-  panel.StartWarning(kFirstLampGif + seat - 1);
+bool HandFlow::FewCardsWarningShown(int seat) {
+  return table::SeatPanel(form_, seat).WarningShown();
+}
+
+void HandFlow::StartFewCardsWarning(int seat) {
+  table::SeatPanel(form_, seat).StartWarning(kFirstLampGif + seat - 1);
   table::DealAnimation(form_).SeatMarkerToFront(seat);
 }
 
-bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
+void HandFlow::SeatWentOut(int seat) {
+  table::DealAnimation(form_).HideSeatMarker(seat);
+  table::CardCounts(form_).Hide(seat);
+  table::SeatPanel(form_, seat).StopWarning();
+}
+
+bool HandFlow::ShowOwnPlay(const ShownPlay& play, Waits& waits) {
   const int n = play.count;
   const table::Scale sc = form_.TableScale();
   const cards::SeatRecord& own = cards_.custom[0];
-  if (own.sum == 0) hand_.finishedSeat = 0;
   EnableOwnCards(false);
   table::OwnHand ownHand(form_);
 
@@ -194,7 +168,7 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play) {
     hand_.tableCards[0][k] = slot.ind;
   }
   hand_.tableCards[0][kTableCountEntry] = static_cast<int16_t>(found);
-  if (!s_.states.dispatch.stopCountdown && !PlayedCardsFlash(static_cast<int16_t>(found)))
+  if (!s_.states.dispatch.stopCountdown && !PlayedCardsFlash(static_cast<int16_t>(found), waits))
     return false;
 
   // The played slots leave the hand; the rest keep their order.

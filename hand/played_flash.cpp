@@ -7,7 +7,7 @@
 
 namespace hand {
 
-bool HandFlow::PlayedCardsFlash(int16_t count) {
+bool HandFlow::PlayedCardsFlash(int16_t count, Waits& waits) {
   count = std::min<int16_t>(count, kRealOrderSize);
   if (count <= 0) return true;
   const table::Scale sc = form_.TableScale();
@@ -35,7 +35,7 @@ bool HandFlow::PlayedCardsFlash(int16_t count) {
       const int b = element(i + 1);
       if (ownHand.Has(b) && ownHand.Top(b) <= handY + 8 * sc.y) step(element(i + 2));
     }
-    if (!DelayMs(1)) return false;
+    if (!waits.DelayMs(1)) return false;
   }
   return true;
 }

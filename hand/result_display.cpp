@@ -26,13 +26,10 @@ ResultDisplay::ResultDisplay(HandServices s, HandFlow& flow, ScoreWindows& windo
       economy_(s.states.economy),
       form_(s.form) {}
 
-void ResultDisplay::SuanFen(const session::Record& record) {
-  if (GatherResult(hand_, record, cards_.custom[0].seat)) Show(hand_.resultMsg);
-}
-
-void ResultDisplay::ShowSavedResults() {
-  const economy::SavedResults saved = economy_.TakeSavedResults();
-  for (int i = 0; i < saved.count; ++i) SuanFen(saved.records[i]);
+bool ResultDisplay::SuanFen(const session::Record& record) {
+  if (!GatherResult(hand_, record, cards_.custom[0].seat)) return false;
+  Show(hand_.resultMsg);
+  return true;
 }
 
 void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
@@ -128,7 +125,6 @@ void ResultDisplay::ReadyNextHand() {
   bar.ClearSysmsg(0);
   bar.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
   table_.FreeStartButton();
-  s_.states.turn.HandOff(session::HandEnd::kResultEnd);
   table_.HandResultShown();
   st.cd.NotReady();
   bar.ClearSysmsg(1);
@@ -147,16 +143,17 @@ void ResultDisplay::ReadyNextHand() {
     table_.ResultShownPluginStays();
   }
   s_.economy.PropLabelToFront();
-  s_.states.turn.DealCleared();
 }
 
-void HandFlow::SuanFen(const session::Record& record) { results_->SuanFen(record); }
+bool HandFlow::ShowResult(const session::Record& record) { return results_->SuanFen(record); }
 
-void HandFlow::ShowSavedResults() { results_->ShowSavedResults(); }
-
-void HandFlow::ClearHandHistory(int seat) {
-  s_.scoreWindows.ClearSeat(seat);
-  if (seat >= 0 && seat < 4) hand_.sessionScore[seat] = 0;
+void HandFlow::ClearScoreLists() {
+  for (int k = 0; k < 4; ++k) {
+    s_.scoreWindows.Score.State[k].Clear();
+    s_.scoreWindows.Score.State[k + 4].Clear();
+  }
 }
+
+void HandFlow::ClearHandHistory(int seat) { s_.scoreWindows.ClearSeat(seat); }
 
 }  // namespace hand

@@ -1,9 +1,10 @@
 #pragma once
 // The end-of-hand result display: the four result records (command 9) gathered by seat; the
-// fourth closes the hand on the table (table cards cleared, the other hands turned up), fills
-// the score board and the history, settles gold, wins and levels on the seat panels, saves the
-// board to the hand records file, marks the board to be shown and starts the ready countdown.
-// Everything it shows comes from the records; nothing in them can end the program.
+// fourth closes the hand on the table (the engine then ends the hand's course) (table cards
+// cleared, the other hands turned up), fills the score board and the history, settles gold, wins
+// and levels on the seat panels, saves the board to the hand records file, marks the board to be
+// shown and starts the ready countdown. Everything it shows comes from the records; nothing in them
+// can end the program.
 #include "hand/hand_flow.h"
 #include "hand/result_board.h"
 #include "hand/score_windows.h"
@@ -16,11 +17,8 @@ class ResultDisplay {
   ResultDisplay(const ResultDisplay&) = delete;
   ResultDisplay& operator=(const ResultDisplay&) = delete;
 
-  // One result record; the fourth seat's runs the display.
-  void SuanFen(const session::Record& record);
-  // The records held while the props plug-in ran its own end-of-hand round, each once and in
-  // order; the hold is emptied.
-  void ShowSavedResults();
+  // One result record; the fourth seat's runs the display and makes it true.
+  bool SuanFen(const session::Record& record);
 
  private:
   void Show(const std::array<session::Record, 4>& records);

@@ -31,11 +31,12 @@ constexpr int kMaxPlayCards = 10;  // a play holds 1 to 10 cards
 constexpr int kRealOrderSize = 20;
 
 struct State {
-  // The hand and the own turn; hand::Turn writes these, the turn clock's flags (session
-  // cd.turnCountdownOn, cd.ownCountdown), dispatch.HandStarted and economy.inHandForShop;
-  // everybody reads them. Turn also keeps the hand's phase, which the flags follow:
+  // The hand and the own turn. hand::Game writes these, the countdowns below and
+  // dispatch.HandStarted and economy.inHandForShop; everybody reads them. The engine also keeps
+  // the hand's phase, which the flags follow:
   //   none     no hand: before the deal, after the result's end, leaving, a forced exit, a coin
-  //            shortage or a reset; InGame clear, handDealt clear once the new-hand reset ran
+  //            shortage, the hall's reconnect or a reset; InGame clear, handDealt clear once the
+  //            new-hand reset ran
   //   dealt    the accepted deal: handDealt set, HandStarted 1 (until the next login)
   //   playing  the deal's end, or the first turn clock after the tribute: InGame set
   //   tribute  its record: the flags as in playing
@@ -46,12 +47,23 @@ struct State {
   // not been given up yet, so the play button follows the raised cards. Opening the turn sets
   // both and the own clock; the play or pass action clears ownTurn and the clock, the queued
   // record myTurn; the time-out clears myTurn and the clock; every play record clears ownTurn,
-  // the own seat's record myTurn too.
+  // the own seat's record myTurn too; an accepted relogin closes both (the server may have
+  // played the turn while the link was down).
   bool InGame = false;
   bool handDealt = false;
-  bool handReceived = false;  // the own cards of this deal are in; the sort buttons need it
   bool myTurn = false;
   bool ownTurn = false;
+
+  // The countdowns of the engine, stepped once a second by the main loop's tick on the time of
+  // day; the seconds left are the session's cd.countdownSecs, which the ready countdown shares.
+  bool tributeCountdownOn = false;  // the tribute phase starts it; the tribute given ends it
+  bool turnCountdownOn = false;     // a play record naming the next seat starts it
+  bool ownCountdown = false;        // the running turn countdown is the own turn's
+  bool watchCardsOn = false;        // the deal starts the seconds to look at the hand
+  bool countdownShown = false;      // bring another seat's clock to the front at the next tick
+  double turnClockStamp = 0;        // the time of day the turn countdown last stepped
+  double watchClockStamp = 0;       // and the hand-viewing countdown
+  bool handReceived = false;        // the own cards of this deal are in; the sort buttons need it
   bool firstTurnOfHand = false;   // the new-hand reset sets it; the opening play record clears it
   bool fourJokersPlayed = false;  // the play action: the own latest play was the four jokers
 
@@ -85,8 +97,9 @@ struct State {
   // The flying card of the deal: the directions the moving-card timer moves it.
   bool moveCardUp = false, moveCardDown = false, moveCardLeft = false, moveCardRight = false;
 
-  // The new-hand reset, the per-seat clear and leaving the table advance it; a wait inside an
-  // animation or a handler ends when it changes.
+  // hand::Game advances it whenever the hand on the table changes under a wait: the new-hand
+  // reset, the seats' clear, the loop stopped, the hall's reconnect. A wait inside an animation
+  // or a record ends when it changes.
   uint32_t tableEpoch = 0;
 
   int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
@@ -96,24 +109,16 @@ struct State {
   std::array<session::Record, 4> resultMsg{};
   int16_t Num_4 = 0;
   std::array<double, 4> sessionScore{};  // the result display: totals since the login
-  // The tribute phase (command 2) sets them; the tribute button and the countdown clear them.
+  // The tribute phase (command 2) sets them; the tribute given (by the button, the countdown
+  // or the server) clears them.
   bool tributePhase = false;
   bool payTributeTurn = false;
   bool returnTributeTurn = false;
+  // By relative seat the rank (0) and suit bit (1) of the tribute card last shown there in this
+  // hand, 0 and 0 for none. The tribute record writes a seat's row, the deal clears them.
+  std::array<std::array<int16_t, 2>, 4> tributeSeats{};
 
   // What other subsystems change here, each step named for its event.
-  void DealArrived() { fewCardsWarned = true; }          // the partner's warning armed
-  void PartnerHandShown() { partnerCardsShown = true; }  // the partner's hand record
-  // The tribute phase gives the own seat the tribute to pay or to return.
-  void TributeTurnGiven(bool pay) {
-    (pay ? payTributeTurn : returnTributeTurn) = true;
-    tributePhase = true;
-  }
-  // A play record: the own turn opens a new trick; a play after a seat went out took its last
-  // cards off; the opening pass of the hand.
-  void OwnLeadOnNewTrick() { lastPlayType = 0; }
-  void FinishedSeatCleared() { finishedSeat = -1; }
-  void FirstTurnPassed() { firstTurnOfHand = false; }
   // An escape settled: the amounts join the totals and the settlement counts as a hand.
   void EscapeSettled(const std::array<double, 4>& amounts) {
     for (size_t i = 0; i < sessionScore.size(); ++i) sessionScore[i] += amounts[i];
@@ -128,18 +133,6 @@ struct State {
   void WatchModeStarted() { handNo = 0; }
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
-  // The client reset: no hand counted, no result records gathered.
-  void ResetForClientReset() {
-    handNo = 0;
-    Num_4 = 0;
-  }
-  // The tribute countdown ran out and paid or returned the tribute for the player.
-  void TributeCountdownActed(bool pay) {
-    tributePhase = false;
-    (pay ? payTributeTurn : returnTributeTurn) = false;
-  }
-  // The main loop stops (leaving, the client reset): every wait on the table ends.
-  void MainLoopStopped() { ++tableEpoch; }
   // The previous-trick button shows a seat's previous trick.
   void PreviousTrickShown(int seat) {
     shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];

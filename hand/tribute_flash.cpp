@@ -9,7 +9,7 @@
 
 namespace hand {
 
-bool HandFlow::MoveTributePair(int a, int b) {
+bool HandFlow::MoveTributePair(int a, int b, Waits& waits) {
   table::TributeDisplay display(form_);
   const table::Point first = display.CardPlace(a), second = display.CardPlace(b);
   // Rounded once and applied twenty times, so a picture may stop a few pixels short.
@@ -20,18 +20,18 @@ bool HandFlow::MoveTributePair(int a, int b) {
   for (int step = 0; step < 20; ++step) {
     display.ShiftCard(a, dx, dy);
     display.ShiftCard(b, -dx, -dy);
-    if (!DelayMs(40)) return false;
+    if (!waits.DelayMs(40)) return false;
   }
   const bool lowerOnTop = !(a == 2 && b == 3);
   for (int slot : lowerOnTop ? std::array{b, a} : std::array{a, b}) display.CardToFront(slot);
   return true;
 }
 
-bool HandFlow::TributeFlash(int players, int withSeat0, int seatA, int seatB) {
+bool HandFlow::SlideTributeCards(int players, int withSeat0, int seatA, int seatB, Waits& waits) {
   for (const auto& [a, b] : TributeFlashPairs(players, withSeat0, seatA, seatB)) {
-    if (!MoveTributePair(a, b)) return false;
+    if (!MoveTributePair(a, b, waits)) return false;
   }
-  if (!DelayMs(1000)) return false;
+  if (!waits.DelayMs(1000)) return false;
   table::TributeDisplay(form_).HideCards();
   return true;
 }

@@ -2,20 +2,17 @@
 
 namespace hand {
 
-using session::HandEnd;
-using session::TurnEnd;
-
 void Turn::Open() {
-  cd_.ownCountdown = true;
-  cd_.turnCountdownOn = true;
+  hand_.ownCountdown = true;
+  hand_.turnCountdownOn = true;
   hand_.ownTurn = true;
   hand_.myTurn = true;
   if (phase_ == HandPhase::kTribute) phase_ = HandPhase::kPlaying;
 }
 
 void Turn::Watch() {
-  cd_.ownCountdown = false;
-  cd_.turnCountdownOn = true;
+  hand_.ownCountdown = false;
+  hand_.turnCountdownOn = true;
   if (phase_ == HandPhase::kTribute) phase_ = HandPhase::kPlaying;
 }
 
@@ -23,12 +20,12 @@ void Turn::End(TurnEnd reason) {
   switch (reason) {
     case TurnEnd::kPlayed:
     case TurnEnd::kPassed:
-      cd_.turnCountdownOn = false;
+      hand_.turnCountdownOn = false;
       hand_.ownTurn = false;
       break;
     case TurnEnd::kTimedOut:
     case TurnEnd::kReset:
-      cd_.turnCountdownOn = false;
+      hand_.turnCountdownOn = false;
       hand_.myTurn = false;
       break;
     case TurnEnd::kServerPlayed:
@@ -43,14 +40,19 @@ void Turn::End(TurnEnd reason) {
       break;
     case TurnEnd::kNoHandTimeOut:
       hand_.myTurn = false;
-      cd_.ownCountdown = false;
+      hand_.ownCountdown = false;
+      break;
+    case TurnEnd::kClosed:
+      hand_.myTurn = false;
+      hand_.ownTurn = false;
+      if (hand_.ownCountdown) hand_.turnCountdownOn = false;
       break;
   }
 }
 
 void Turn::PlayQueued() { hand_.myTurn = false; }
 
-void Turn::StopClock() { cd_.turnCountdownOn = false; }
+void Turn::StopClock() { hand_.turnCountdownOn = false; }
 
 bool Turn::Live() const {
   return phase_ == HandPhase::kDealt || phase_ == HandPhase::kTribute ||

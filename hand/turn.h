@@ -1,42 +1,73 @@
 #pragma once
-// The one owner of the own turn, its clock and the hand's course: the only writer of hand.myTurn,
-// hand.ownTurn, cd.turnCountdownOn, cd.ownCountdown, hand.InGame, hand.handDealt,
-// dispatch.HandStarted and economy.inHandForShop. It keeps the hand's phase besides.
+// The own turn's and the hand's course as flags, the engine's part that writes them: the only
+// writer of hand.myTurn, hand.ownTurn, the turn clock's flags (hand.turnCountdownOn,
+// hand.ownCountdown), hand.InGame, hand.handDealt, dispatch.HandStarted and
+// economy.inHandForShop. It keeps the hand's phase besides. hand::Game holds the one Turn and
+// takes every input that moves it.
 #include <cstdint>
 
 #include "hand/state.h"
-#include "session/state.h"
-#include "session/turn_calls.h"
 
 namespace hand {
 
 // The hand's course (see State).
 enum class HandPhase { kNone, kDealt, kTribute, kPlaying, kResult };
 
-class Turn : public session::TurnCalls {
+// Why the own turn ends.
+enum class TurnEnd {
+  kPlayed,         // the play action: clock off, turn given up; the queued play clears myTurn
+  kPassed,         // the pass action or the automatic pass: as kPlayed
+  kTimedOut,       // the turn clock ran out: clock off, myTurn cleared
+  kServerPlayed,   // the own seat's play record (the server's play when its clock ran out first)
+  kSeatPlayed,     // another seat's play record or a new deal: the turn given up
+  kNoHand,         // a click with no hand on: myTurn cleared
+  kNoHandTimeOut,  // the own clock ran out with no hand on: myTurn and the own clock cleared
+  kReset,          // start-up: clock off, myTurn cleared
+  kClosed,         // a relogin, the hall's reconnect: the turn closed, the own clock off
+};
+
+// Why the hand goes off: InGame cleared, the hand's phase none.
+enum class HandEnd {
+  kResultEnd,       // the result shown: the next hand waits for the continue button
+  kSeatsCleared,    // the seats' hands emptied
+  kLeaving,         // a deal that came in while leaving the table, or the client reset
+  kPlayerLeft,      // a player left the table
+  kSessionEnd,      // the session at the table ends
+  kLinkLost,        // reconnecting gave up
+  kReconnect,       // the hall asked for a fresh connection
+  kCoinsShort,      // a coin shortage; besides, purchases no longer wait for the result
+  kSeatOutOfCoins,  // each seat a coin shortage names
+};
+
+class Turn {
  public:
   // handStarted is dispatch.HandStarted, inHandForShop economy.inHandForShop.
-  Turn(State& hand, session::CountdownState& cd, int16_t& handStarted, bool& inHandForShop)
-      : hand_(hand), cd_(cd), handStarted_(handStarted), inHandForShop_(inHandForShop) {}
+  Turn(State& hand, int16_t& handStarted, bool& inHandForShop)
+      : hand_(hand), handStarted_(handStarted), inHandForShop_(inHandForShop) {}
 
-  void Open() override;
-  void Watch() override;
-  void End(session::TurnEnd reason) override;
-  void PlayQueued() override;
-  void StopClock() override;
-  bool MayAct() const override { return hand_.myTurn; }
-  bool IsOpen() const override { return hand_.ownTurn && hand_.myTurn; }
+  // The own seat is next: its clock runs and the turn is open.
+  void Open();
+  // Another seat is next: its clock runs; the own turn stays as it is.
+  void Watch();
+  void End(TurnEnd reason);
+  void PlayQueued();  // one play or pass a turn: myTurn cleared
+  void StopClock();   // the turn clock off, whoever's it was
+  // A click or a record that waited: whether the own turn is still open.
+  bool MayAct() const { return hand_.myTurn; }
+  bool IsOpen() const { return hand_.ownTurn && hand_.myTurn; }
 
-  void DealArrived() override;
-  void DealAccepted() override;
-  void HandOn() override;
-  void TributeOn() override;
-  void HandResult() override;
-  void HandOff(session::HandEnd reason) override;
-  void DealCleared() override;
-  void TimeLimitEnded() override;
-  void NewLogin() override;
-  void ResetHand() override;
+  // The hand's course, in the order the records bring it.
+  void DealArrived();            // any deal record: purchases wait for the result
+  void DealAccepted();           // handDealt set (a second deal is ignored), HandStarted 1
+  void HandOn();                 // InGame set: plays may go out
+  void TributeOn();              // the tribute phase record
+  void HandResult();             // each result record: purchases no longer wait
+  void HandOff(HandEnd reason);  // InGame cleared
+  void DealCleared();            // handDealt cleared: the new-hand reset, the result's end
+  // The table's start once the time limit ran: purchases no longer wait.
+  void TimeLimitEnded();
+  void NewLogin();   // start-up, the login reply: HandStarted 0
+  void ResetHand();  // start-up, the client reset: purchases no longer wait
 
   HandPhase Phase() const { return phase_; }
 
@@ -44,7 +75,6 @@ class Turn : public session::TurnCalls {
   bool Live() const;  // dealt, tribute or playing
 
   State& hand_;
-  session::CountdownState& cd_;
   int16_t& handStarted_;
   bool& inHandForShop_;
   HandPhase phase_ = HandPhase::kNone;

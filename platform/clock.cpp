@@ -31,9 +31,19 @@ void Clock::Changed() {
 std::optional<uint32_t> Clock::MsUntilNextDue() {
   const uint32_t now = TickMs();
   std::optional<uint32_t> next;
-  for (const ClockTimer* t : timers_) {
+  for (ClockTimer* t : timers_) {
     if (!t->Runs()) continue;
-    const uint32_t wait = static_cast<uint32_t>(std::max<int32_t>(0, Until(t->dueMs_, now)));
+    uint32_t due = t->dueMs_;
+    if (const uint32_t work = t->MsUntilWork(); work != 0) {
+      // The idle ticks before now go by; one due now is left to the timers' round, where a
+      // timer firing before it at the same moment may still give it work.
+      t->dueMs_ = t->TickAtOrAfter(now);
+      if (t->dueMs_ != now) {
+        if (work == kNoDeadline) continue;
+        due = t->TickAtOrAfter(now + work);
+      }
+    }
+    const uint32_t wait = static_cast<uint32_t>(std::max<int32_t>(0, Until(due, now)));
     if (!next || wait < *next) next = wait;
   }
   return next;
@@ -48,11 +58,18 @@ void Clock::RunDueTimers() {
     const uint32_t now = TickMs();
     ClockTimer* next = nullptr;
     for (ClockTimer* t : timers_) {
-      if (!t->Runs() || t->round_ == round || Until(t->dueMs_, now) > 0) continue;
+      if (!t->Runs() || t->round_ == round) continue;
+      // Idle ticks before now go by; a timer with work now fires late, as any other.
+      if (Until(t->dueMs_, now) < 0 && t->MsUntilWork() != 0) t->dueMs_ = t->TickAtOrAfter(now);
+      if (Until(t->dueMs_, now) > 0) continue;
       if (!next || Until(t->dueMs_, next->dueMs_) < 0) next = t;
     }
     if (!next) break;
     next->round_ = round;
+    if (next->MsUntilWork() != 0) {  // nothing to do: the tick goes by
+      next->dueMs_ = now + next->interval_;
+      continue;
+    }
     next->dueMs_ = now + next->interval_;
     next->firing_ = true;
     std::function<void()> tick = next->onTick_;  // the handler may unbind its own timer
@@ -67,9 +84,11 @@ void Clock::RunDueTimers() {
 
 ClockTimer::~ClockTimer() { Unbind(); }
 
-void ClockTimer::Bind(Clock& clock, std::function<void()> onTick) {
+void ClockTimer::Bind(Clock& clock, std::function<void()> onTick,
+                      std::function<uint32_t()> msUntilWork) {
   Unbind();
   onTick_ = std::move(onTick);
+  msUntilWork_ = std::move(msUntilWork);
   clock_ = &clock;
   Arm();
   clock.Add(this);
@@ -80,7 +99,15 @@ void ClockTimer::Unbind() {
   Clock* clock = clock_;
   clock_ = nullptr;
   firing_ = false;
+  msUntilWork_ = nullptr;  // it may reach what is being destroyed with its owner
   clock->Remove(this);
+}
+
+uint32_t ClockTimer::TickAtOrAfter(uint32_t ms) const {
+  const int32_t late = Until(ms, dueMs_);
+  if (late <= 0) return dueMs_;
+  const uint32_t ticks = (static_cast<uint32_t>(late) + interval_ - 1) / interval_;
+  return dueMs_ + ticks * interval_;
 }
 
 void ClockTimer::Arm() {
@@ -118,8 +145,9 @@ void FakeClock::Advance(uint32_t ms) {
     const uint64_t left = end > movedMs_ ? end - movedMs_ : 0;
     const std::optional<uint32_t> next = MsUntilNextDue();
     if (!next || *next > left) {
+      // Then the ticks due at the end run, those of a timer that skips idle ticks included.
       Move(static_cast<uint32_t>(left));
-      break;
+      continue;
     }
     Move(*next);
     RunDueTimers();

@@ -34,7 +34,8 @@ class Clock {
   virtual void Sleep(uint32_t ms) = 0;
 
   // Milliseconds until the next enabled timer is due (0 when one is overdue); none when no
-  // timer runs. A timer whose handler is running does not count.
+  // timer runs. A timer whose handler is running does not count; one that skips idle ticks
+  // counts its first tick with work, and lets its idle ticks before now go by.
   std::optional<uint32_t> MsUntilNextDue();
   // Fires every timer that is due now, earliest due first; each fires at most once a call.
   void RunDueTimers();
@@ -42,12 +43,13 @@ class Clock {
  protected:
   // Called whenever the next due time may have changed.
   virtual void TimersChanged() {}
+  // Reports a change through TimersChanged, once no timer's handler runs.
+  void Changed();
 
  private:
   friend class ClockTimer;
   void Add(ClockTimer* timer);
   void Remove(ClockTimer* timer);
-  void Changed();
 
   std::vector<ClockTimer*> timers_;  // in the order they were bound: ties fire in this order
   uint64_t round_ = 0;
@@ -58,6 +60,12 @@ class Clock {
 // milliseconds, counted from Start (or the last change of the interval, or the last tick). It
 // runs once it is bound to a clock; before that it only keeps its settings. A handler that
 // waits with events running is not entered again by its own timer.
+//
+// A timer bound with msUntilWork skips the ticks that would find nothing to do. Whenever the
+// clock looks at it, it asks how many milliseconds from now its handler next has work (0: now;
+// kNoDeadline: none in sight); a tick that comes before then goes by without running the
+// handler, and the clock does not wake for it. The ticks that run keep the timer's cadence, so
+// a handler whose idle ticks change nothing sees what it would see if every tick had run.
 class ClockTimer {
  public:
   explicit ClockTimer(uint32_t intervalMs = 0) : interval_(intervalMs) {}
@@ -65,7 +73,7 @@ class ClockTimer {
   ClockTimer& operator=(const ClockTimer&) = delete;
   ~ClockTimer();
 
-  void Bind(Clock& clock, std::function<void()> onTick);
+  void Bind(Clock& clock, std::function<void()> onTick, std::function<uint32_t()> msUntilWork = {});
   void Unbind();
 
   void Start();
@@ -81,9 +89,14 @@ class ClockTimer {
   friend class Clock;
   bool Runs() const { return clock_ && enabled_ && interval_ > 0 && !firing_; }
   void Arm();
+  // Milliseconds until the handler has work; 0 for a timer that skips no ticks.
+  uint32_t MsUntilWork() const { return msUntilWork_ ? msUntilWork_() : 0; }
+  // The first of the timer's ticks at or after `ms`.
+  uint32_t TickAtOrAfter(uint32_t ms) const;
 
   Clock* clock_ = nullptr;
   std::function<void()> onTick_;
+  std::function<uint32_t()> msUntilWork_;
   uint32_t interval_;
   bool enabled_ = false;
   bool firing_ = false;

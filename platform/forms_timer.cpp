@@ -4,9 +4,12 @@ namespace platform {
 
 Timer::Timer(Clock& clock) {
   timer_.Start();  // enabled, as a new timer control is
-  timer_.Bind(clock, [this] {
-    if (OnTimer) OnTimer();
-  });
+  timer_.Bind(
+      clock,
+      [this] {
+        if (OnTimer) OnTimer();
+      },
+      [this] { return idle_ && idle_() ? kNoDeadline : 0; });
 }
 
 void Timer::SetInterval(int ms) { timer_.SetInterval(ms > 0 ? static_cast<uint32_t>(ms) : 0); }

@@ -23,6 +23,9 @@ class Timer {
   // Whether a tick is scheduled (Enabled and Interval > 0).
   bool Running() const { return timer_.Enabled() && timer_.Interval() > 0; }
   void Tick();
+  // While `idle` holds, the clock lets the timer's ticks go by without raising Timer (the
+  // timer stays enabled; Tick() still raises it).
+  void SetIdleWhile(std::function<bool()> idle) { idle_ = std::move(idle); }
 
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
@@ -32,6 +35,7 @@ class Timer {
 
  private:
   ClockTimer timer_;
+  std::function<bool()> idle_;
   std::string tag_;
 };
 

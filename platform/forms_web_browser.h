@@ -15,7 +15,7 @@
 
 namespace platform {
 
-// Makes the engine that shows its pages inside host.
+// Makes the engine that shows its pages over host, the panel.
 using WebPageFactory = std::function<std::unique_ptr<WebPage>(QWidget& host)>;
 
 // An engine for where none can run: every navigation fails with kNavigateFailed.

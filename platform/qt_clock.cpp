@@ -1,5 +1,6 @@
 #include "platform/qt_clock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTime>
 #include <algorithm>
@@ -13,6 +14,12 @@ QtClock::QtClock() {
   wake_.setSingleShot(true);
   wake_.setTimerType(Qt::PreciseTimer);  // a tick that wakes early would only wake again
   QObject::connect(&wake_, &QTimer::timeout, &wake_, [this] { RunDueTimers(); });
+  // Work for a timer that skips idle ticks comes with events (a record, a click) that touch no
+  // timer: the wake-up is planned again each time the event loop is about to sleep.
+  if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance()) {
+    QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, &wake_,
+                     [this] { Changed(); });
+  }
 }
 
 uint32_t QtClock::TickMs() {

@@ -1,5 +1,5 @@
 #pragma once
-// The three ways the game code waits: two keep the window alive, one freezes it.
+// The three ways the client waits: two keep the window alive, one freezes it.
 #include <cstdint>
 #include <functional>
 

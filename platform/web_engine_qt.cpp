@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -17,6 +16,7 @@
 #include <QWebEngineView>
 
 #include "platform/web_address.h"
+#include "platform/web_page_window.h"
 #endif
 
 namespace platform {
@@ -74,14 +74,15 @@ std::shared_ptr<QWebEngineProfile> SharedProfile() {
   return profile;
 }
 
-// The page and its view are made at the first navigation.
+// The page and its view are made at the first navigation. The view shows in a window of its
+// own over the panel (PageWindow), so that the panel's window stays on the raster path.
 class EnginePage : public WebPage {
  public:
   explicit EnginePage(QWidget& host) : host_(host) {}
 
-  // The view goes first, then the page, then the profile the page lives in.
+  // The view goes first, with its window, then the page, then the profile the page lives in.
   ~EnginePage() override {
-    delete view_.data();
+    delete window_.data();
     page_.reset();
     profile_.reset();
   }
@@ -111,12 +112,10 @@ class EnginePage : public WebPage {
     QObject::connect(page_.get(), &QWebEnginePage::loadingChanged,
                      [this](const QWebEngineLoadingInfo& info) { LoadingChanged(info); });
 
-    view_ = new QWebEngineView(&host_);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    view_->setPage(page_.get());
-    auto* layout = new QVBoxLayout(&host_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    auto* view = new QWebEngineView;
+    view->setContextMenuPolicy(Qt::NoContextMenu);
+    view->setPage(page_.get());
+    window_ = new PageWindow(host_, view);
   }
 
   void LoadingChanged(const QWebEngineLoadingInfo& info) {
@@ -139,7 +138,7 @@ class EnginePage : public WebPage {
   QWidget& host_;
   std::shared_ptr<QWebEngineProfile> profile_;
   std::unique_ptr<GuardedPage> page_;
-  QPointer<QWebEngineView> view_;
+  QPointer<PageWindow> window_;  // goes with the panel's widget, if that goes first
 };
 
 bool EngineCanRun() {

@@ -1,8 +1,8 @@
-// The stand-in props plug-in, built as plugin/tools/libpropdll.so beside the program. It logs
-// every call in order (to standard error, and for tests through PropDllCallLog), greets the
-// server with a record once started, arms a chest round when the server announces one (command
-// 46) and answers it after the hand's result, and gives a chest layout with small generated
-// pictures. Built twice more, broken: without its factory, and with a wrong interface version.
+// The repository's own props plug-in, built as plugin/tools/libpropdll.so beside the program. It
+// logs every call in order (to standard error, and for tests through PropDllCallLog), greets the
+// server with a record once started, arms a chest round when the server announces one (command 46)
+// and answers it after the hand's result, and gives a chest layout with small generated pictures.
+// Built twice more, broken: without its factory, and with a wrong interface version.
 #include <cstdio>
 #include <deque>
 #include <string>

@@ -1,16 +1,14 @@
 #pragma once
-// The tribute, turn, ready and watch-cards countdowns of the main loop. They step once a second
-// on the time of day (which wraps at midnight) and act for the player when they run out: pay or
-// return tribute, pass or lead the right-most card, ready for the next hand, hide the marker.
+// The ready countdown of the main loop: it steps once a second on the time of day (which wraps
+// at midnight) and, when it runs out, readies the player for the next hand. The tribute's, the
+// turn's and the hand-viewing countdowns are the hand's engine's (hand::Game); the tick runs
+// them around this one.
 #include <cstdint>
 
 #include "session/neighbours.h"
 #include "session/transport.h"
 
 namespace session {
-
-// Due when the stamp is a second or more in the past, or in the future (midnight passed).
-bool CountdownDue(double stamp, double now);
 
 // Starts the ready countdown at secs: its digit on the turn clock, without the turn's arrow.
 void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs);
@@ -19,20 +17,13 @@ class Countdowns {
  public:
   Countdowns(State& st, Transport& transport, Neighbours n);
 
-  // Steps 8 to 12 of the tick, in order.
+  // Steps 8 to 12 of the tick, in order: the hand's tribute, clock reveal and turn steps, the
+  // ready step, the hand's watch-cards step.
   void Run();
 
-  void TributeStep();
-  void ClockReveal();
-  void TurnStep();
   void ReadyStep();
-  void WatchCardsStep();
 
  private:
-  void LowerOwnHand();  // own slots 0..sum-1 back on the row, shown
-  void PayOrReturnTribute(bool pay);
-  void TurnRanOut();
-
   CountdownState& cd_;
   State& st_;
   Transport& transport_;

@@ -32,6 +32,18 @@ std::optional<int16_t> PropTextNumber(const std::string& text) {
 
 DisplaySteps::DisplaySteps(State& st, Neighbours n) : st_(st), n_(n) {}
 
+// The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
+// steps once a second.
+uint32_t MsUntilDisplayWork(Neighbours& n) {
+  if (n.social.blinkOn || n.social.DBQS_flag || n.economy.TickWorkRuns()) return 0;
+  if (n.economy.vipAnimOn) {
+    for (int i = 0; i < 4; ++i) {
+      if (n.tableCalls.VipBadgeVisible(i)) return 0;
+    }
+  }
+  return n.tournamentCalls.MsUntilClockPass();
+}
+
 void DisplaySteps::PerTickWork() {
   n_.tournamentCalls.refreshLeftTime();
   n_.economyCalls.PerTickWork();

@@ -32,6 +32,11 @@ class DisplaySteps {
   std::mt19937 rng_{std::random_device{}()};  // the chest picked when time runs out
 };
 
+// Milliseconds until these steps have work in a tick (0: the next one; platform::kNoDeadline:
+// none in sight). It reads the states and the table only, so it may be asked while the flow's
+// parts are being destroyed.
+uint32_t MsUntilDisplayWork(Neighbours& n);
+
 // A chest of a group of five picked at random: a value of [0, 4) rounded half to even, so 0 and 4
 // come one time in eight each.
 int16_t RandomChestIndex(std::mt19937& rng);

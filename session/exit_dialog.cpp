@@ -30,7 +30,7 @@ void ExitActions::ConfirmLeave() {
   n_.hand.ForgetPassedA();
   st_.cd.readyDone = false;
   leaving_.ResetGameClient();
-  n_.handCalls.ClearSeatHands2();
+  n_.handCalls.ClearSeatHands();
   n_.handCalls.ResetTableForNewHand();
   st_.leavingTable = true;  // the next deal for this table is ignored
   if (BackToHall()) n_.tableCalls.StopTableAnimation();
@@ -39,7 +39,7 @@ void ExitActions::ConfirmLeave() {
 void ExitActions::OtherExitOk() {
   st_.cd.readyDone = false;
   leaving_.ResetGameClient();
-  n_.handCalls.ClearSeatHands2();
+  n_.handCalls.ClearSeatHands();
   n_.handCalls.ResetTableForNewHand();
   BackToHall();
 }

@@ -77,6 +77,8 @@ void HallMessages::LeaveAndReset() {
 }
 
 void HallMessages::Reconnect() {
+  // A fresh login: the hand of the old one ends here, with every wait of it.
+  n_.handCalls.HallReconnect();
   st_.ProxyDone = true;
   // A fresh login, whichever way it goes, even after relogin attempts made it a relogin.
   st_.LoginMsg[kCmdOffset] = kCmdLogin;

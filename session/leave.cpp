@@ -24,21 +24,16 @@ void ClearDetail(dispatch::PlayerDetail& detail) {
   detail = std::move(cleared);
 }
 
-void ClearDeferredPurchase(States& n) {
-  n.turn.ResetHand();
-  n.economy.ForgetDeferredPurchase();
-}
-
 void Leaving::StopLoop() {
   // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
-  // handler's pause) ends here and its handler returns: no table is left to draw on.
-  n_.hand.MainLoopStopped();
+  // handler's pause) ends here and its handler returns: no table is left to draw on. The turn
+  // clock stops.
+  n_.handCalls.LoopStopped();
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;
   n_.social.EndChatBlink();
   st_.DisconnectMonitor = false;
-  n_.turn.StopClock();
   st_.cd.readyCountdownOn = false;
   st_.linkCheckTicks = 0;
   st_.TimerBong.Stop();
@@ -62,16 +57,14 @@ void Leaving::LeaveTable() {
 }
 
 void Leaving::ResetGameClient() {
-  n_.turn.HandOff(HandEnd::kLeaving);
+  n_.handCalls.ClientReset();
   n_.table.ResetForClientReset();
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
   n_.social.ForgetEmoticonClicks();
   n_.tableCalls.HideWatchCards();
   n_.tableCalls.HideAutoPlayOverlay();
-  st_.cd.countdownShown = false;
   n_.tableCalls.HideTurnClock();
-  n_.turn.DealCleared();
   n_.tableCalls.ClearSysmsg(0);
   n_.tableCalls.ClearSysmsg(1);
   n_.tableCalls.UnloadDragWindow();
@@ -81,7 +74,7 @@ void Leaving::ResetGameClient() {
   socket.Close();
   st_.Disconnect_Flag = false;
   st_.cd.timeOutAuto_Num = 0;
-  st_.HoldLeaveMsg = false;
+  st_.EndLeaveHold();
   platform::WaitForMs(clock, closeWaitLimitMs,
                       [&] { return socket.State() != platform::Socket::kConnected; });
 
@@ -91,7 +84,6 @@ void Leaving::ResetGameClient() {
     ClearDetail(n_.dispatch.Detail[i]);
   }
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    n_.handCalls.ClearHandHistory(i);
     n_.tableCalls.HideSeatBadges(i);
     n_.economy.SeatEmptied(i);
   }
@@ -99,12 +91,11 @@ void Leaving::ResetGameClient() {
   n_.dispatch.SeatsEmptied();
   n_.table.SeatsEmptied();
   n_.socialCalls.UnloadSpeechBubbles();
-  ClearDeferredPurchase(n_);
+  n_.economy.ForgetDeferredPurchase();
   n_.tournamentCalls.HideTournamentControls();
   n_.economyCalls.InitPrizeChip();
   n_.economyCalls.InitJadeTask();
-  n_.hand.ResetForClientReset();  // no result records of the old table are gathered or held
-  n_.economy.ForgetSavedResults();
+  n_.economy.ForgetSavedResults();  // no result records of the old table are held
   if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   n_.tableCalls.ClearChatInput();
   n_.tableCalls.MinimizeMainWindow();

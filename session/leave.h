@@ -34,7 +34,6 @@ class Leaving {
 void ClearDetail(dispatch::PlayerDetail& detail);
 
 // Drops the deferred cigarette purchase; the hand's owner stops holding purchases.
-void ClearDeferredPurchase(States& n);
 
 // Automatic play off: its overlay hidden, the flag cleared.
 void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table);

@@ -2,8 +2,9 @@
 
 namespace session {
 namespace {
-// No more can arrive than the ring holds; past that a record is dispatched rather than lost.
-constexpr size_t kMaxKept = 512;
+constexpr uint8_t kCmdDeal = 1;
+constexpr uint8_t kCmdSeatState = 16;
+constexpr size_t kSeatStateKindOffset = 15;  // 0: the table starts
 constexpr uint8_t kCmdNotice = 88;
 }  // namespace
 
@@ -23,13 +24,23 @@ bool PassesHeldLeave(uint8_t cmd) {
   }
 }
 
-bool PassOrKeepLeave(LeaveHold& hold, bool HoldLeaveMsg, const Record& message) {
+bool LeaveHoldOver(const LeaveHold& hold, const Record* message, uint32_t nowMs) {
+  if (hold.kept.empty()) return false;
+  if (nowMs - hold.keptSinceMs >= kLeaveHoldLimitMs) return true;
+  if (!message) return false;
+  const uint8_t cmd = (*message)[kCmdOffset];
+  return cmd == kCmdDeal || (cmd == kCmdSeatState && (*message)[kSeatStateKindOffset] == 0);
+}
+
+Arrival PassOrKeepLeave(LeaveHold& hold, bool HoldLeaveMsg, const Record& message, uint32_t nowMs) {
   const uint8_t cmd = message[kCmdOffset];
   const bool keep =
       (HoldLeaveMsg && cmd == kCmdPlayerLeft) || (!hold.kept.empty() && !PassesHeldLeave(cmd));
-  if (!keep || hold.kept.size() >= kMaxKept) return true;
+  if (!keep) return Arrival::kDispatch;
+  if (hold.kept.size() >= kMaxKept) return Arrival::kTooMany;
+  if (hold.kept.empty()) hold.keptSinceMs = nowMs;
   hold.kept.push_back(message);
-  return false;
+  return Arrival::kKept;
 }
 
 bool TakeKeptLeave(LeaveHold& hold, bool HoldLeaveMsg, Record& message) {

@@ -34,6 +34,10 @@ class Hooks {
   virtual void DisplaySteps() {}  // emoticon expiry, VIP badges
   // After a tick that ran to its end.
   virtual void TickEnded() {}
+  // Milliseconds until the steps above have work in a tick (0: the next one;
+  // platform::kNoDeadline: none in sight), beside the transport's own. It reads only states:
+  // the clock may ask while the flow's parts are being destroyed.
+  virtual uint32_t MsUntilTickWork() { return 0; }
   // The props plug-in's rec_state(3, connected), only while it is active.
   virtual void PropRecState(bool connected) { (void)connected; }
   // Creates the reconnection controller, which makes the relogin attempts.

@@ -35,7 +35,8 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
     : st_(st), socket_(socket), clock_(clock), others_(others), hall_(hall), hooks_(hooks) {
   socket_.onDataArrival = [this](size_t) { DataArrival(); };
   socket_.onClose = [this] { SocketClosed(); };
-  st_.TimerBong.Bind(clock_, [this] { Tick(); });
+  st_.TimerBong.Bind(
+      clock_, [this] { Tick(); }, [this] { return MsUntilTickWork(); });
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
 }
 
@@ -57,7 +58,7 @@ void Transport::Tick() {
 
   hooks_.PerTickWork();
   if (!SendStep()) return;  // the program has ended
-  ReceiveStep();
+  if (!ReceiveStep()) return;
   LoginStep();
   if (st_.blinkTicks >= kBlinkThreshold) {
     hooks_.ChatBlink();
@@ -71,6 +72,18 @@ void Transport::Tick() {
   // again; one that started it again (the hall's reconnect request) leaves it running.
   if (st_.TimerBong.Stops() == stops) st_.TimerBong.Start();
   hooks_.TickEnded();
+}
+
+// A tick without work only moves its counters, and each counter that matters again is set back
+// when its step gets work: queueing zeroes the send counter, arriving bytes the receive counter,
+// arming a login the login counter, another seat's chat the blink counter. So the loop skips such
+// ticks and sleeps while nothing is queued, received, logged in, watched or counted down.
+uint32_t Transport::MsUntilTickWork() {
+  if (st_.sendPending || st_.loginPending) return 0;
+  // A player-left record kept aside is retried every tick: the tick counts to the hold's end.
+  if (st_.RecvRing.Waiting() >= kRecordSize || !st_.leaveHold.kept.empty()) return 0;
+  if (st_.DisconnectMonitor && socket_.State() != platform::Socket::kConnected) return 0;
+  return hooks_.MsUntilTickWork();
 }
 
 bool Transport::SendStep() {
@@ -104,14 +117,17 @@ bool Transport::SendStep() {
   return true;
 }
 
-void Transport::ReceiveStep() {
-  if (st_.recvTicks < kRecvThreshold) return;
+bool Transport::ReceiveStep() {
+  // A player-left record that arrives while a result is shown is kept aside, with what must
+  // wait behind it; once the hold ends they go first. It ends early when the result can no
+  // longer come.
+  const uint32_t now = clock_.TickMs();
+  if (st_.HoldLeaveMsg && LeaveHoldOver(st_.leaveHold, nullptr, now)) st_.EndLeaveHold();
+  if (st_.recvTicks < kRecvThreshold) return true;
   if (!st_.dataArrived) {
     st_.recvTicks = 0;
-    return;
+    return true;
   }
-  // A player-left record that arrives while a result is shown is kept aside, with what must
-  // wait behind it; once the hold ends they go first.
   if (TakeKeptLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message)) {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {
@@ -119,12 +135,23 @@ void Transport::ReceiveStep() {
     // The tag goes by arrival: a record let go later from behind a held leave must not put
     // back an older tag than those dispatched meanwhile.
     hooks_.KeepSessionTag(st_.message);
-    if (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message))
-      hooks_.JieMa_Ctrl(st_.message);
+    if (st_.HoldLeaveMsg && LeaveHoldOver(st_.leaveHold, &st_.message, now)) st_.EndLeaveHold();
+    switch (PassOrKeepLeave(st_.leaveHold, st_.HoldLeaveMsg, st_.message, now)) {
+      case Arrival::kDispatch:
+        hooks_.JieMa_Ctrl(st_.message);
+        break;
+      case Arrival::kKept:
+        break;
+      case Arrival::kTooMany:
+        // As when the receive ring overflows.
+        hooks_.RestoreHallAndEnd();
+        return false;
+    }
   }
   // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
   const bool keptDue = !st_.HoldLeaveMsg && !st_.leaveHold.kept.empty();
   st_.recvTicks = (st_.RecvRing.Waiting() >= kRecordSize || keptDue) ? 1 : 0;
+  return true;
 }
 
 void Transport::LoginStep() {

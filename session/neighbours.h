@@ -13,7 +13,6 @@
 #include "economy/state.h"
 #include "hand/state.h"
 #include "session/record.h"
-#include "session/turn_calls.h"
 #include "social/state.h"
 #include "table/state.h"
 #include "tournament/state.h"
@@ -29,7 +28,6 @@ struct States {
   social::State& social;
   economy::State& economy;
   tournament::State& tournament;
-  TurnCalls& turn;  // the own turn's owner, the one writer of its flags
 };
 
 // The table window.
@@ -41,8 +39,7 @@ class TableCalls {
   // digit picture when there is one (0..25), else imgNum keeps the picture it has.
   virtual void ShowDigit(int16_t n) = 0;
   virtual void HideTurnClock() = 0;
-  virtual void RevealTurnClock() = 0;    // Shape2 and imgNum to the front, shown
-  virtual void HideActionButtons() = 0;  // Operation 0 to 2
+  virtual void RevealTurnClock() = 0;  // Shape2 and imgNum to the front, shown
   // Start button AnNiu(2): the start picture (true) or the continue picture.
   virtual void SetStartButtonPicture(bool start) = 0;
   virtual void SetChatButtonLit(bool lit) = 0;  // AnNiu(1)
@@ -56,12 +53,10 @@ class TableCalls {
   virtual void RaiseOwnCard(int element) = 0;  // Top = cardTop - height / 5
   virtual void EnableOwnCard(int element) = 0;
   virtual void SortOwnHand(int order) = 0;  // SortCard(0, own sum, order)
-  virtual void ClickTribute() = 0;          // imggong's Click
   virtual void BossKey() = 0;               // Pic1 KeyDown(112, 0)
   virtual void KeyDown(int16_t keyCode) = 0;
   virtual void ShowInfoCard(int seat) = 0;  // Tou MouseMove(seat, 0, 0, 0, 0)
 
-  virtual void SetWatchCardsCaption(int16_t n) = 0;
   virtual void HideWatchCards() = 0;
   virtual void ShowShuffleScreen() = 0;
   virtual void TakeDownShuffleScreen() = 0;
@@ -99,24 +94,35 @@ class TableCalls {
   virtual void BringMainWindowToFront() = 0;  // topmost and at once not topmost again
   virtual void MinimizeMainWindow() = 0;
   virtual void ShowMainWindowNormal() = 0;
-  virtual bool MainWindowEnabled() = 0;
   virtual void EnableMainWindow() = 0;
 };
 
-// The hand flow.
+// The hand's engine (hand::Game) as the session layer tells it.
 class HandCalls {
  public:
   virtual ~HandCalls() = default;
+  // Start-up: no turn, clock or hand, purchases free, no hand started since the login.
+  virtual void StartUp() = 0;
+  // The main loop stops (leaving the table, the client reset): every wait of the hand ends, the
+  // turn clock stops.
+  virtual void LoopStopped() = 0;
+  // The client reset: the hand off and cleared, purchases free, the hand count and the results
+  // gathered and shown forgotten.
+  virtual void ClientReset() = 0;
+  virtual void LinkLost() = 0;  // reconnecting gave up: the hand off
+  // The hall asks for a fresh connection: the hand ends, every wait of it with it.
+  virtual void HallReconnect() = 0;
+  // The main loop's countdowns, in the tick's order around the ready countdown: the tribute's,
+  // the clock's reveal and the turn's; then the hand-viewing one.
+  virtual void CountdownsTick() = 0;
+  virtual void WatchCardsTick() = 0;
+  // Whether one of those runs, or the turn clock is to be brought to the front: the tick has work.
+  virtual bool CountdownsRun() const = 0;
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
-  virtual void ClearSeatHands2() = 0;
-  // The play action; rightClick: a right press asked for it (nothing raised then passes).
-  virtual void PlaySelectedCards(bool rightClick) = 0;
   // The result records held while the props plug-in ran its own end-of-hand round, each to
   // the result display once, in order; the hold is emptied.
   virtual void ShowSavedResults() = 0;
-  // The history window and the score board of one seat cleared and hidden; sessionScore 0.
-  virtual void ClearHandHistory(int seat) = 0;
 };
 
 // The dispatcher of received records.
@@ -141,8 +147,7 @@ class SocialCalls {
   virtual ~SocialCalls() = default;
   virtual void InitSoundFiles() = 0;
   virtual void InitSound() = 0;
-  virtual void StartMusic() = 0;         // StopSound, SoundFiles(1) looping, full volume
-  virtual void PlayCountdownTick() = 0;  // SoundFiles(6) once, full volume
+  virtual void StartMusic() = 0;  // StopSound, SoundFiles(1) looping, full volume
   virtual void StopSound() = 0;
   virtual void StopMusic() = 0;
   virtual void StartPrivateChat(int seat) = 0;  // Tou Click(seat)
@@ -176,7 +181,7 @@ class EconomyCalls {
   virtual void ExitGameDll(int16_t kind) = 0;
   virtual void ReleasePlugin() = 0;
   virtual void HideExchangeShop() = 0;
-  virtual void HideJadeTask() = 0;   // the panel hidden, the tasks forgotten
+  virtual void HideJadeTask() = 0;  // the panel hidden, the tasks forgotten
   // Plug-in members.
   virtual void RecState(bool connected) = 0;
   virtual void FixBuffPos() = 0;
@@ -202,6 +207,9 @@ class TournamentCalls {
   virtual int16_t GetMatchTypeById(int32_t id) = 0;
   virtual void ShowMainFormByMatchType() = 0;
   virtual void refreshLeftTime() = 0;
+  // Milliseconds until refreshLeftTime has work (0: at the next tick; platform::kNoDeadline:
+  // none in sight).
+  virtual uint32_t MsUntilClockPass() { return 0; }
   virtual void HideTournamentControls() = 0;
 };
 

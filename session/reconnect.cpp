@@ -49,7 +49,7 @@ void Reconnection::TimerCountTick() {
   }
   // Gone for good: a later loss in this run starts a new series of attempts.
   Unload();
-  n_.turn.HandOff(HandEnd::kLinkLost);
+  n_.handCalls.LinkLost();
   if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
   if (showOtherExit) showOtherExit(kReconnectFailedText);
 }
@@ -78,9 +78,18 @@ void Reconnection::ReconnectServer(Record& record) {
   }
 }
 
+namespace {
+
+// Connecting, sending the login or waiting for its answer.
+bool LoginWaits(const LoginWatchState& ws, const State& st) {
+  return !st.LoggedIn && (st.loginPending || (st.DisconnectMonitor && !ws.answered));
+}
+
+}  // namespace
+
 bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs) {
   if (st.loginPending) ws.answered = false;  // a new login waits to go out
-  const bool waiting = !st.LoggedIn && (st.loginPending || (st.DisconnectMonitor && !ws.answered));
+  const bool waiting = LoginWaits(ws, st);
   if (!waiting) {
     ws.watching = false;
     return false;
@@ -93,6 +102,10 @@ bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs) {
   if (nowMs - ws.sinceMs < ws.loginTimeoutMs) return false;
   ws.watching = false;
   return true;
+}
+
+bool LoginWatchRuns(const LoginWatchState& ws, const State& st) {
+  return ws.watching || LoginWaits(ws, st);
 }
 
 }  // namespace session

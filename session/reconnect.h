@@ -43,5 +43,7 @@ class Reconnection {
 // One tick's look: true once the login has waited longer than the time-out, while connecting,
 // sending or waiting for the answer. The watch then starts over.
 bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs);
+// Whether the watch has work at the next tick: it watches, or is to start or to end.
+bool LoginWatchRuns(const LoginWatchState& ws, const State& st);
 
 }  // namespace session

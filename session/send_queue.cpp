@@ -35,14 +35,14 @@ bool QueueRecord(State& st, const Record& r) {
   return true;
 }
 
-void SendMsg(State& st, States& others, Record& message) {
+bool SendMsg(State& st, States& others, Record& message) {
   const uint8_t cmd = message[kCmdOffset];
   // The server disconnects a player who sends these outside a hand.
-  if ((cmd == kCmdTribute || cmd == kCmdPlay) && !others.hand.InGame) return;
+  if ((cmd == kCmdTribute || cmd == kCmdPlay) && !others.hand.InGame) return false;
   if (cmd == kCmdChat) {
     const uint32_t marker = ReadBe32(message, kChatMarkerOffset);
     if (marker != kPluginChatMarkerA && marker != kPluginChatMarkerB) {
-      if (others.social.ChatText.empty() && !st.KeepPayload) return;
+      if (others.social.ChatText.empty() && !st.KeepPayload) return false;
       const size_t end = WriteChat(message, others, IsChatKindWithName(message[kChatKindOffset]));
       if (!st.KeepPayload) std::fill(message.begin() + end, message.end(), 0);
     }
@@ -50,10 +50,9 @@ void SendMsg(State& st, States& others, Record& message) {
   if (cmd == kCmdPlay) message[kOptcheckOffset] = others.dispatch.optcheck;
   st.KeepPayload = false;
   WriteTag(message, others.dispatch.SessionTag);
-  if (!QueueRecord(st, message)) return;
+  if (!QueueRecord(st, message)) return false;
   MarkQueued(st);
-  // One play or pass a turn: the turn's check byte has been used.
-  if (cmd == kCmdPlay) others.turn.PlayQueued();
+  return true;
 }
 
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message) {

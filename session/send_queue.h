@@ -6,11 +6,10 @@
 
 namespace session {
 
-// Completes a filled record in place (chat text, turn check byte, session tag) and queues it.
-// Drops plays and tribute outside a hand (hand.InGame) and chat records without text
-// (social.ChatText, which a chat record consumes). A queued play or pass ends the own turn
-// (hand.myTurn).
-void SendMsg(State& st, States& others, Record& message);
+// Completes a filled record in place (chat text, turn check byte, session tag) and queues it;
+// returns whether it was queued. Drops plays and tribute outside a hand (hand.InGame) and chat
+// records without text (social.ChatText, which a chat record consumes).
+bool SendMsg(State& st, States& others, Record& message);
 
 // Builds a record from its short form and queues it.
 void SendCmdRecord(State& st, States& others, const CmdRecord& cmd);

@@ -48,7 +48,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.tableCalls.RegisterForSnapping();
 
   n.table.ResetForStartUp();
-  st.HoldLeaveMsg = false;
+  st.EndLeaveHold();
   n.tableCalls.HideBrowserPanels();
   n.tableCalls.ResetTitleButtons();
   n.tableCalls.SizeForScreen();
@@ -58,7 +58,7 @@ bool Flow::Load(std::string_view commandLine) {
   n.social.ResetForStartUp();
   st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
-  n.turn.End(TurnEnd::kReset);
+  n.handCalls.StartUp();
 
   n.socialCalls.InitSoundFiles();
   if (n.social.soundSystemOn) {
@@ -67,12 +67,11 @@ bool Flow::Load(std::string_view commandLine) {
   }
   st.cd.readyDone = false;
   n.dispatch.SeatsEmptied();
-  n.turn.NewLogin();
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
   // passedA is the layout's to clear; the flag lives with the result display.
   n.hand.ResetForStartUp();
-  ClearDeferredPurchase(n);
+  n.economy.ForgetDeferredPurchase();
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();
   n.tournament.ResetForStartUp();
@@ -182,6 +181,16 @@ void Flow::TickEnded() {
   if (st.TimerBong.Enabled() && LoginTimedOut(st.loginWatch, st, s_.clock.TickMs())) {
     FailConnection();
   }
+}
+
+// The countdowns are asked first: the ready countdown, and the engine's (the tribute's, the
+// turn's, the hand-viewing one and the clock brought to the front).
+uint32_t Flow::MsUntilTickWork() {
+  if (st.cd.readyCountdownOn || s_.n.handCalls.CountdownsRun() ||
+      LoginWatchRuns(st.loginWatch, st)) {
+    return 0;
+  }
+  return MsUntilDisplayWork(s_.n);
 }
 
 void Flow::FailConnection() {

@@ -95,6 +95,7 @@ class Flow : public Hooks {
   void DisplaySteps() override;
   // Watches the login.
   void TickEnded() override;
+  uint32_t MsUntilTickWork() override;
   void PropRecState(bool connected) override;
   void LoadReconnect() override;
   void MinimizeMainWindow() override;

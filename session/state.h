@@ -16,19 +16,15 @@
 
 namespace session {
 
-// The tribute, turn, ready and watch-cards countdowns of the main loop.
+// The ready countdown between hands and what it shares with the hand's countdowns.
 struct CountdownState {
-  int16_t countdownSecs = 0;        // shared by all four; the dispatcher sets it when it starts one
-  bool tributeCountdownOn = false;  // the tribute phase starts it; the tribute button ends it
-  bool turnCountdownOn = false;     // hand::Turn: a play record naming the next seat starts it
-  bool readyCountdownOn = false;    // the dispatcher and the result display start it
-  bool watchCardsOn = false;        // the dispatcher starts it
-  bool ownCountdown = false;    // the running turn countdown is the player's own; the dispatcher
-  bool countdownShown = false;  // bring the clock to the front at the next tick
-  // Time of day in seconds when each countdown last stepped; tribute and ready share one.
-  double turnClockStamp = 0;
+  // The seconds left on the running countdown: the ready countdown's here, the tribute's, the
+  // turn's and the hand-viewing one's in hand::Game, which also writes it; one value for all four.
+  int16_t countdownSecs = 0;
+  bool readyCountdownOn = false;  // the dispatcher and the result display start it
+  // Time of day in seconds when the ready countdown (and the tribute's, which shares it) last
+  // stepped.
   double readyClockStamp = 0;
-  double watchClockStamp = 0;
   int16_t timeOutAuto_Num = 0;  // own turns that ran out in a row; every own action zeroes it
   int16_t timeOut2F1_Num = 0;   // after this many, automatic play (0 never); the login reply
   bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
@@ -39,35 +35,12 @@ struct CountdownState {
   // limit ended by a player leaving, the button row going back to the hall).
   void TableReadied() { readyDone = true; }
   void NotReady() { readyDone = false; }
-  // The deal: the hand begun; the seven seconds to look at the hand started at now.
-  void HandBegun() { readyCountdownOn = false; }
-  void WatchCardsStart(int16_t seconds, double now) {
-    countdownSecs = seconds;
-    watchCardsOn = true;
-    watchClockStamp = now;
-  }
-  // The tribute phase; its countdown started at now; over (the exchange, the tribute given).
-  void TributePhaseBegins() { watchCardsOn = false; }
-  void TributeCountdownStarts(int16_t seconds, double now) {
-    tributeCountdownOn = true;
-    countdownSecs = seconds;
-    readyClockStamp = now;  // the countdown's one stamp
-  }
-  void TributeCountdownOver() { tributeCountdownOn = false; }
   // A player left and ended the time limit: the ready countdown of seconds started at now.
   void ReadyCountdownStarts(int16_t seconds, double now) {
     readyCountdownOn = true;
     readyClockStamp = now;
     countdownSecs = seconds;
   }
-  // A play record; the seconds of the turn it hands on; the turn clock shown at now.
-  void PlayArrived() {
-    watchCardsOn = false;
-    countdownShown = false;
-  }
-  void NextTurnSeconds(int16_t seconds) { countdownSecs = seconds; }  // also the own play sent
-  void TurnClockShown(double now) { turnClockStamp = now; }
-  void HandResultArrived() { countdownShown = false; }
   // The session at the table ends: no ready countdown, not ready.
   void TableSessionStopped() {
     readyCountdownOn = false;
@@ -76,15 +49,13 @@ struct CountdownState {
   // Every own action (play, pass, hint, a click on the cards or the table) ends the run of
   // time-outs.
   void OwnActionTaken() { timeOutAuto_Num = 0; }
-  // Automatic play chosen: a running own turn countdown ends at its next step.
-  void AutoPlayChosen() {
-    if (ownCountdown) countdownSecs = 1;
-  }
   // The start button pressed: the ready countdown ends.
   void StartPressed() { readyCountdownOn = false; }
-  // The new-hand reset: the clock is not brought to the front.
-  void ResetForNewHand() { countdownShown = false; }
 };
+
+// A countdown is due when its stamp is a second or more in the past, or in the future
+// (midnight passed).
+inline bool CountdownDue(double stamp, double now) { return now - stamp >= 1.0 || now < stamp; }
 
 // Reconnection after the connection was lost with the login accepted.
 struct ReconnectState {
@@ -139,7 +110,8 @@ struct State {
   bool isOnline = false;
 
   // Records kept back by the send and receive steps; the dispatcher sets the holds at the
-  // hand result and releases them at the deal and the login reply.
+  // hand result and releases them at the deal and the login reply. Only the steps below write
+  // them.
   bool holdPropMsg1 = false;
   bool holdPropMsg2 = false;
   Record HeldPropMsg1{};
@@ -175,7 +147,7 @@ struct State {
   // Another seat's chat starts the chat blink over.
   void RestartChatBlink() { blinkTicks = 0; }
 
-// What other subsystems change here, each step named for its event.
+  // What other subsystems change here, each step named for its event.
   // The login reply: nothing held back any longer, the link taken as sound; accepted: online
   // and logged in, not leaving, automatic play after two own turns that ran out.
   void LoginReplyArrived() {
@@ -196,8 +168,7 @@ struct State {
     slowLeave = true;
     sendPending = true;
   }
-  // The first hand result holds the plug-in's records back (none held yet); one that waits
-  // for the plug-in's round leaves the result to the end-of-hand step.
+  // The first hand result holds the plug-in's records back (none held yet).
   void HoldForResult() {
     if (HoldLeaveMsg) return;
     holdPropMsg1 = holdPropMsg2 = true;
@@ -205,7 +176,6 @@ struct State {
     HeldPropMsg2.fill(0);
     HoldLeaveMsg = true;
   }
-  void ResultWaitsForPlugin() { handEndShowOn = true; }
   // The accepted deal ends the holds: returns the held plug-in records that go out once (a
   // command byte 0: none; a record whose hold is still set stays) and holds nothing more.
   std::array<Record, 2> EndHoldsAtDeal() {
@@ -247,7 +217,10 @@ struct State {
     TimerBong.Stop();
   }
   // The hand result shown: a player-left record is no longer held.
-  void HandResultShown() { HoldLeaveMsg = false; }
+  void HandResultShown() { EndLeaveHold(); }
+  // A player-left record waits no more: the result shown, the client started or reset, or the
+  // main loop finds that the result can no longer come (leave_hold.h); what was kept goes first.
+  void EndLeaveHold() { HoldLeaveMsg = false; }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

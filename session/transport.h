@@ -27,6 +27,9 @@ class Transport {
 
   // One tick of the main loop (TimerBong's body).
   void Tick();
+  // Milliseconds until a tick has work (0: the next one; platform::kNoDeadline: none in
+  // sight); TimerBong skips the ticks before.
+  uint32_t MsUntilTickWork();
 
   // Socket events.
   void DataArrival();
@@ -50,7 +53,7 @@ class Transport {
  private:
   // Each returns false when the program has been ended.
   bool SendStep();
-  void ReceiveStep();
+  bool ReceiveStep();
   void LoginStep();
   bool ConnectionCheck();
 

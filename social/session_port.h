@@ -23,7 +23,6 @@ class SessionPort : public session::SocialCalls {
   void InitSoundFiles() override { sounds_.InitSoundFiles(programFolder_); }
   void InitSound() override { sounds_.InitSound(minimised_); }
   void StartMusic() override { sounds_.StartMusic(); }
-  void PlayCountdownTick() override { sounds_.PlayCountdownTick(); }
   void StopSound() override { sounds_.StopSound(); }
   void StopMusic() override { sounds_.StopMusic(); }
 

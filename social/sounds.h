@@ -25,18 +25,18 @@ class Sounds : public hand::SoundCalls, public table::CardSounds {
   void InitSoundFiles(std::string_view programFolder);
   void InitSound(std::function<bool()> mainWindowMinimised);
   void StartMusic();         // what played stops; the music loops at full volume
-  void PlayCountdownTick();  // once, at full volume
+  void PlayCountdownTick() override;  // once, at full volume
   void StopSound();
   void StopMusic();
 
   void DealClick() override;
   void FewCardsWarning() override;
   void PlayVoice(int seat, int playType) override;
-  void PassVoice(int seat);  // one of the three pass voices, at random
+  void PassVoice(int seat) override;  // one of the three pass voices, at random
   void RaiseClick() override;
   void LowerClick() override;
   void HintClick() override;
-  void StartSound();         // a hand is dealt: once, at full volume
+  void StartSound() override;  // a hand is dealt: once, at full volume
 
  private:
   static constexpr int32_t kFullVolume = 3000;

@@ -63,22 +63,17 @@ void ActionButtons::LoadSortPicture(int entry, platform::Image& button) {
 
 void ActionButtons::Click(int index) {
   if (index < 0 || index > kRestoreOrder || !f_.Operation.Contains(index)) return;
-  hand::State& hand = s_.states.hand;
   if (!s_.session.isOnline) return;
-  if (index < kPlayButtons && !s_.states.turn.MayAct()) return;
-  if (!hand.InGame) {
-    s_.states.turn.End(session::TurnEnd::kNoHand);
-    return;
-  }
+  if (!s_.hand.ActionButtonPressed(index < kPlayButtons)) return;
   switch (index) {
     case kPlay:
-      Play();
+      s_.hand.Play();
       break;
     case kHint:
-      Hint();
+      s_.hand.Hint();
       break;
     case kPass:
-      Pass();
+      s_.hand.Pass();
       break;
     case kPreviousTrick:
       ShowPreviousTrick();
@@ -90,71 +85,6 @@ void ActionButtons::Click(int index) {
       Sort(index);
       break;
   }
-}
-
-void ActionButtons::Play() {
-  s_.hand.PlaySelectedCards(false);
-  s_.session.cd.OwnActionTaken();
-  t_.restoreAtHandEnd = false;
-  t_.dragLock = false;
-}
-
-void ActionButtons::ResetPlayButtons() {
-  for (int i = 0; i < kPlayButtons; ++i) {
-    platform::Image& button = f_.Operation[i];
-    button.SetVisible(false);
-    LoadPlayPicture(3 * i, button);
-    button.SetEnabled(false);
-  }
-}
-
-void ActionButtons::Hint() {
-  cards::State& cards = s_.states.cards;
-  const hand::State& hand = s_.states.hand;
-  if (s_.states.social.soundOn) s_.sounds.HintClick();
-  s_.session.cd.OwnActionTaken();
-  t_.flushHintIndex = 0;  // the straight-flush button builds its own list again
-  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
-  if (!t_.hintBuilt) {
-    cards::ClearHints(cards);
-    if (hand.lastPlayType == 0) {
-      cards::PromptLead(cards);
-    } else {
-      const int count = std::clamp<int>(hand.lastPlayCount, 0, hand.lastPlayCards.size());
-      cards::PromptFollow(cards, hand.lastPlayType, count,
-                          std::span<const cards::CardCode>(hand.lastPlayCards.data(), count));
-    }
-    t_.hintBuilt = true;
-    t_.hintIndex = 0;
-  }
-  t_.raisedCount = 0;
-  if (hand.lastPlayType != 0 && cards.hintCount == 0) {
-    // Nothing beats the table: the hint passes.
-    s_.hand.EndOwnTurn(session::TurnEnd::kPassed);
-    ResetPlayButtons();
-    s_.hand.SendPass();
-    return;
-  }
-  if (cards.hintCount == 0) return;
-  if (t_.hintIndex < cards.hintCount) RaiseHintRow(f_, cards, t_.hintIndex + 1, t_.cardTop);
-  t_.hintIndex = static_cast<int16_t>((t_.hintIndex + 1) % cards.hintCount);
-  t_.raisedCount = CountRaised(f_.cardImage0, cards.custom[0], t_.cardTop);
-  if (s_.states.turn.IsOpen()) s_.hand.UpdatePlayButton();
-}
-
-void ActionButtons::Pass() {
-  hand::State& hand = s_.states.hand;
-  s_.session.cd.OwnActionTaken();
-  if (hand.lastPlayType == 0) return;  // a lead cannot be passed
-  s_.hand.EndOwnTurn(session::TurnEnd::kPassed);
-  ActionRow(f_).HidePlayButtons();
-  OwnHand(f_).LowerAll(s_.states.cards.custom[0], t_.cardTop);
-  if (s_.states.turn.MayAct()) {
-    s_.states.turn.PlayQueued();
-    s_.hand.SendPass();
-  }
-  t_.raisedCount = 0;
-  ResetPlayButtons();
 }
 
 void ActionButtons::ShowPreviousTrick() {
@@ -235,7 +165,7 @@ void ActionButtons::Sort(int index) {
   const hand::State& hand = s_.states.hand;
   cards::State& cards = s_.states.cards;
   if (!hand.handReceived || cards.custom[0].sum < 2) return;
-  if (s_.states.turn.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
+  if (s_.hand.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
   cards.SortChosen(static_cast<int16_t>(SortOrderOf(index)));
@@ -248,7 +178,7 @@ void ActionButtons::RestoreOrder() {
   if (!hand.handReceived) return;
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
-  if (s_.states.turn.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
+  if (s_.hand.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
   cards.SortChosen(cards::kByValue);
   f_.SortOwnHand(cards::kByValue);
   for (int j = kFirstSort; j <= kLastSort; ++j) {

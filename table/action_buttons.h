@@ -28,15 +28,10 @@ class ActionButtons {
   void PutBackHover();
 
  private:
-  void Play();
-  void Hint();
-  void Pass();
   void ShowPreviousTrick();
   void Sort(int index);
   void RestoreOrder();
   void MarkSortButton(int index);
-  // Buttons 0..2 hidden, disabled and back on their first pictures.
-  void ResetPlayButtons();
   void ButtonsToFront();
   void LoadPlayPicture(int entry, platform::Image& button);
   void LoadSortPicture(int entry, platform::Image& button);

@@ -31,6 +31,15 @@ void ActionRow::ShowForTurn(bool withPass) {
   }
 }
 
+void ActionRow::ResetPlayButtons() {
+  auto& b = Ui(f_).Operation;
+  for (int i = 0; i < kPlayButtons; ++i) {
+    b[i].SetVisible(false);
+    f_.LoadGifRes(uikit::PicNumber(f_.PicIds().PlayButtonPicId[3 * i]), b[i]);
+    b[i].SetEnabled(false);
+  }
+}
+
 void ActionRow::LineUp(double left) {
   auto& b = Ui(f_).Operation;
   b[kPlay].SetLeft(left);

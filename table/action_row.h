@@ -18,6 +18,8 @@ class ActionRow {
   void ShiftAfterLead();
   void HidePlayButtons();
   void HideAndDisablePlayButtons();
+  // Play, hint and pass hidden, back on their first pictures, disabled.
+  void ResetPlayButtons();
   void PlayButtonsToFront();
   // The previous trick, sort and restore buttons shown and enabled.
   void ShowOrderButtons();

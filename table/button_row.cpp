@@ -98,7 +98,7 @@ void ButtonRow::Click(int index) {
 void ButtonRow::LeaveForHall() {
   s_.session.cd.NotReady();
   s_.flow.leaving.ResetGameClient();
-  s_.hand.ClearSeatHands2();
+  s_.hand.ClearSeatHands();
   s_.hand.ResetTableForNewHand();
   s_.flow.exits.BackToHall();
 }
@@ -124,7 +124,7 @@ void ButtonRow::StartOrContinue() {
     s_.dialogs.CloseOtherExit();
     st.cd.NotReady();
     s_.flow.leaving.ResetGameClient();
-    s_.hand.ClearSeatHands2();
+    s_.hand.ClearSeatHands();
     s_.hand.ResetTableForNewHand();
   }
   if (!st.cd.readyDone) {
@@ -162,7 +162,7 @@ void ButtonRow::AutoPlay() {
   t.autoTurn = true;
   t.autoPlayOn = true;
   t.turnSeconds = 1;
-  s_.session.cd.AutoPlayChosen();
+  s_.hand.AutoPlayChosen();
   t.hiddenPlay = true;
   t.restoreAtHandEnd = true;
   info_.Hide();

@@ -47,11 +47,7 @@ void CardSelection::MouseDown(int index, int button, double x, double y) {
   if (button == platform::kRightButton) {
     if (!s_.session.isOnline) return;
     t_.dragLock = true;
-    s_.session.cd.OwnActionTaken();
-    if (s_.states.turn.IsOpen()) {
-      s_.hand.PlaySelectedCards(true);
-      t_.restoreAtHandEnd = false;
-    }
+    s_.hand.RightPress();
     t_.dragLock = false;
     return;
   }
@@ -258,7 +254,7 @@ void CardSelection::MouseUp(int index, int button) {
   FinallyIndex_ = -1;
   t_.dragging = false;
   HideGhostAndMarker();
-  if (s_.states.turn.IsOpen()) s_.hand.UpdatePlayButton();
+  s_.hand.RaisedCardsChanged();
   if (f_.imggong.Visible()) tribute_.isCanGPai();
   t_.cardToRestore = -1;
 }
@@ -328,7 +324,7 @@ void CardSelection::DblClick(int index) {
     if (platform::Image* card = Card(own.cards[i].ind)) RaiseCard(*card, t_.cardTop);
   }
   t_.raisedCount = CountRaised(f_.cardImage0, own, t_.cardTop);
-  if (s_.states.turn.IsOpen()) s_.hand.UpdatePlayButton();
+  s_.hand.RaisedCardsChanged();
 }
 
 void CardSelection::HideGhostAndMarker() {

@@ -1,6 +1,6 @@
 #pragma once
-// What the table's card and button handlers ask of the hand flow and of the sound, and the
-// states they read and write. The hand flow and the sound implement the calls.
+// What the table's card and button handlers ask of the hand's engine and of the sound, and the
+// states they read and write. The engine (hand::Game) and the sound implement the calls.
 #include "session/neighbours.h"
 #include "session/state.h"
 
@@ -9,19 +9,26 @@ namespace table {
 class HandActions {
  public:
   virtual ~HandActions() = default;
-  // The play action; rightClick: a right press asked for it (nothing raised then passes).
-  virtual void PlaySelectedCards(bool rightClick) = 0;
-  // The play button shows whether the raised cards could be played now.
-  virtual void UpdatePlayButton() = 0;
-  // The own pass (command 7) to the send queue.
-  virtual void SendPass() = 0;
-  // The own turn given up: the turn clock hidden, the turn ended with the reason.
-  virtual void EndOwnTurn(session::TurnEnd reason) = 0;
+  // A press of an action button: whether it goes on. A play button (play, hint, pass) only in
+  // the own turn; any button only with a hand on, and a press with no hand on ends the turn.
+  virtual bool ActionButtonPressed(bool playButton) = 0;
+  virtual void Play() = 0;  // the play button: the raised cards as the play
+  virtual void Pass() = 0;  // the pass button
+  virtual void Hint() = 0;  // the hint button: the next hint raised, or a pass when none beats
+  virtual void PlayerActed() = 0;  // any own action ends the run of turns that ran out
+  // A right press on the own cards or the table: in the open own turn the raised cards as the
+  // play, or a pass with none raised.
+  virtual void RightPress() = 0;
+  // The raised cards changed: in the open own turn the play button shows whether they play.
+  virtual void RaisedCardsChanged() = 0;
+  // The own turn is open: the play button follows the raised cards.
+  virtual bool IsOpen() const = 0;
+  // Automatic play chosen: a running own turn countdown ends at its next step.
+  virtual void AutoPlayChosen() = 0;
   // The start button and the way back to the hall: the table back to "no hand", the seats'
   // hands emptied.
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
-  virtual void ClearSeatHands2() = 0;
 };
 
 // The tribute button's check of the one raised card, run after a release while that button
@@ -38,7 +45,6 @@ class CardSounds {
   virtual ~CardSounds() = default;
   virtual void RaiseClick() = 0;  // a card raised, once, at full volume
   virtual void LowerClick() = 0;  // a card lowered
-  virtual void HintClick() = 0;   // the hint button
 };
 
 struct CardHandlerServices {

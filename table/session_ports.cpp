@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "table/action_row.h"
 #include "table/card_counts.h"
 #include "table/finishing_marks.h"
 #include "table/level_board.h"
@@ -54,8 +53,6 @@ void SessionPort::HideTurnClock() { TurnClock(f_).Hide(); }
 
 void SessionPort::RevealTurnClock() { TurnClock(f_).Reveal(); }
 
-void SessionPort::HideActionButtons() { ActionRow(f_).HidePlayButtons(); }
-
 void SessionPort::SetStartButtonPicture(bool start) { MainButtons(f_).ShowStartPicture(start); }
 
 void SessionPort::SetChatButtonLit(bool lit) { MainButtons(f_).LightChatButton(lit); }
@@ -78,8 +75,6 @@ void SessionPort::EnableOwnCard(int element) { OwnHand(f_).Enable(element, true)
 
 void SessionPort::SortOwnHand(int order) { OwnHand(f_).Sort(order); }
 
-void SessionPort::ClickTribute() { TributeDisplay(f_).ClickButton(); }
-
 void SessionPort::BossKey() { KeyDown(kBossKey); }
 
 void SessionPort::KeyDown(int16_t keyCode) {
@@ -90,8 +85,6 @@ void SessionPort::ShowInfoCard(int seat) {
   platform::Image* portrait = f_.Tou.Find(seat);
   if (portrait && portrait->MouseMove) portrait->MouseMove(0, 0, 0, 0);
 }
-
-void SessionPort::SetWatchCardsCaption(int16_t n) { WatchCardsNotice(f_).SetSeconds(n); }
 
 void SessionPort::HideWatchCards() { WatchCardsNotice(f_).Hide(); }
 

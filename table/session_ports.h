@@ -28,7 +28,6 @@ class SessionPort : public session::TableCalls {
   void ShowDigit(int16_t n) override;
   void HideTurnClock() override;
   void RevealTurnClock() override;
-  void HideActionButtons() override;
   void SetStartButtonPicture(bool start) override;
   void SetChatButtonLit(bool lit) override;
 
@@ -40,12 +39,10 @@ class SessionPort : public session::TableCalls {
   void RaiseOwnCard(int element) override;
   void EnableOwnCard(int element) override;
   void SortOwnHand(int order) override;
-  void ClickTribute() override;
   void BossKey() override;
   void KeyDown(int16_t keyCode) override;
   void ShowInfoCard(int seat) override;
 
-  void SetWatchCardsCaption(int16_t n) override;
   void HideWatchCards() override;
   void ShowShuffleScreen() override { panels_.RaiseShuffleScreen(); }
   void TakeDownShuffleScreen() override;
@@ -81,7 +78,6 @@ class SessionPort : public session::TableCalls {
   void BringMainWindowToFront() override;
   void MinimizeMainWindow() override { f_.SetWindowState(1); }
   void ShowMainWindowNormal() override { f_.SetWindowState(0); }
-  bool MainWindowEnabled() override { return f_.Enabled(); }
   void EnableMainWindow() override { f_.SetEnabled(true); }
 
  private:

@@ -82,46 +82,13 @@ struct State {
   // No card is dragged while a countdown's end plays for the player; dragging again.
   void LockDrag() { dragLock = true; }
   void FreeDrag() { dragLock = false; }
-  // The deal: on arrival; taken (no tribute card given yet, the shuffle page not loaded); the
-  // hand on; the seven seconds to look at it.
-  void DealArrived() {
-    dragLock = false;
-    freeLeave = false;
-  }
-  void DealTaken() {
-    tributeCardIdx = -1;
-    shufflePageOk = false;
-  }
-  void HandOn() {
-    prevTrickReady = true;
-    showStartButton = false;
-  }
-  void WatchCardsBegin() { dragDisabled = true; }
-  // A play record; the own turn arriving, opened; the swipe over (the own turn passed by itself,
-  // another seat's turn).
-  void PlayArrived() { dragDisabled = false; }
-  void OwnTurnArrives() {
-    swipeActive = true;
-    dragLock = false;
-  }
-  void OwnTurnOpens() {
-    hintIndex = 0;
-    hintBuilt = false;
-  }
+  // The swipe over: the own turn passed by itself, another seat's turn.
   void EndSwipe() { swipeActive = false; }
-  // The tribute: the card received for the one given; the hints of the changed hand dropped.
-  void TributeCardReceived() { tributeCardIdx = -1; }
+  // The tribute: the hints of the changed hand dropped.
   void TributeHandChanged() {
     hintIndex = 0;
     hintBuilt = false;
     flushHintIndex = 0;
-  }
-  // A hand result; one that waits for the plug-in's round; the window brought back at its end.
-  void HandResultArrived() { seat3RowLow = true; }
-  void ResultWaitsForPlugin() { resultMode = 1; }
-  void RestoredAtHandEnd() {
-    restoreAtHandEnd = false;
-    hiddenPlay = false;
   }
   // The login reply; accepted, with the own turn's seconds; with an advertisement page.
   void LoginReplyArrived() {
@@ -132,11 +99,6 @@ struct State {
   void LoginAdPage(const std::string& shufflePage) { shufflePageUrl = shufflePage; }
   // Player info: the fourth record frees buttons 5 and 6.
   void FourthPlayerInfo() { AnNiuUsed[5] = AnNiuUsed[6] = false; }
-  // The table start announcing the seat-shuffle screen.
-  void ShuffleAnnounced(bool pageOk) {
-    if (pageOk) shufflePageOk = true;
-    shufflePending = true;
-  }
   // The session at the table ends during the result's plug-in round: the plug-in exits after it.
   void PluginExitAfterResult() { propExitPending = true; }
   // Start-up: no automatic play, no page failed or loaded yet, the start button shown.
@@ -169,10 +131,6 @@ struct State {
   // The client reset emptied the seats: the start button shows again.
   void SeatsEmptied() { showStartButton = true; }
   // The tribute button gave this card from that picture element.
-  void TributeCardGiven(int32_t cardId, int16_t element) {
-    tributeCardId = cardId;
-    tributeCardIdx = element;
-  }
   // The own row laid out again after the own play: the flush hints start over.
   void OwnRowRelaid() { flushHintIndex = 0; }
   // The hand result shown: the start button not pressed yet; with the plug-in staying, the

@@ -34,15 +34,11 @@ void TableSurface::MouseDown(int button) {
   table::State& t = s_.n.table;
   hand::State& h = s_.n.hand;
   if (!s_.session.isOnline || t.autoPlayOn) return;
-  s_.session.cd.OwnActionTaken();
+  s_.hand.PlayerActed();
   if (button == platform::kRightButton) {
     t.dragLock = true;
     if (t.cardToRestore >= 0) own_.cards.PutBackCards();
-    if (s_.n.turn.IsOpen()) {
-      s_.session.cd.OwnActionTaken();
-      s_.hand.PlaySelectedCards(true);
-      t.restoreAtHandEnd = false;
-    }
+    s_.hand.RightPress();
     t.dragLock = false;
   }
   if (button == platform::kLeftButton && h.payTributeTurn && s_.form.imgdedai.Visible()) {

@@ -6,17 +6,19 @@ hall, all on loopback, and reports:
   - start-up: from the client's start to its first window on the screen;
   - seated and idle: CPU share of a core and resident memory, with no advertisement page, and
     with a page from the test server's loopback responder that changes once a second;
-  - whole hands played by the server's bots (deal, tribute, plays, results, ready) with the
-    page: CPU per hand as a share of the hand's wall time, resident memory after the first and
-    the last hand.
+  - whole hands played by the server's bots (deal, tribute, plays, results, ready), without
+    and with the page: CPU per hand as a share of the hand's wall time, from the second hand on
+    (the web engine starts during the first), resident memory after the first and the last
+    hand.
 "client" is the client process alone; "+helpers" adds the processes it started (the web
 engine's). Memory is given as the sum of resident sizes (RSS) and of proportional sizes (PSS,
 shared pages split between the processes that map them).
 
-In the same run it measures the baselines of build/tools/baseline/luodui_baseline: a bare Qt
-window (start-up, idle) and a bare web view showing the same page at the advertisement panel's
-size (idle), and gives each figure of the client as a ratio to its baseline: start-up and idle
-without a page to the bare window, idle with the page and the whole hand to the bare page.
+In the same run it measures the baselines of build/tools/baseline/: a bare Qt window linked with
+Qt Widgets alone (luodui_bare_window: start-up, idle) and a bare web view showing the same page
+at the advertisement panel's size (luodui_bare_page: idle), and gives each figure of the client as a ratio to its baseline: start-up and idle
+without a page to the bare window, idle and the whole hand with the page to the bare page, and
+what the page adds to idle and to a hand (with less without) to the bare page.
 
   tools/window_cost.py <builddir> [--client PROGRAM] [--idle SECONDS] [--hands N]
                        [--bot-delay MS] [--page-size WxH]
@@ -96,14 +98,15 @@ def tree(root):
 
 
 def cpu_ns(pid):
-    """Nanoseconds on the CPU, over the process's threads."""
-    total = 0
+    """Nanoseconds on the CPU of each of the process's threads, by thread id: a thread that ends
+    between two samples must not take its time out of the sum."""
+    ns = {}
     try:
         for task in os.listdir(f"/proc/{pid}/task"):
-            total += int(read(f"/proc/{pid}/task/{task}/schedstat").split()[0] or 0)
+            ns[task] = int(read(f"/proc/{pid}/task/{task}/schedstat").split()[0] or 0)
     except (OSError, IndexError, ValueError):
         pass
-    return total
+    return ns
 
 
 def memory_kb(pid):
@@ -120,7 +123,7 @@ class Sample:
         self.time = time.monotonic()
         pids = tree(client)
         self.helpers = len(pids) - 1
-        self.cpu = {p: cpu_ns(p) for p in pids}
+        self.cpu = {(p, t): ns for p in pids for t, ns in cpu_ns(p).items()}
         self.client = client
         mem = {p: memory_kb(p) for p in pids}
         self.client_rss = mem.get(client, (0, 0))[0]
@@ -134,10 +137,11 @@ class Sample:
 
 def cpu_share(before, after):
     """Share of a core in percent, for the client and with its helpers, between two samples.
-    A helper that ended in between is left out."""
+    A helper or a thread that ended in between is left out, with its last slice."""
     wall = (after.time - before.time) * 1e9
-    client = after.cpu.get(after.client, 0) - before.cpu.get(after.client, 0)
-    everything = sum(ns - before.cpu.get(p, 0) for p, ns in after.cpu.items())
+    ran = {key: ns - before.cpu.get(key, 0) for key, ns in after.cpu.items()}
+    client = sum(ns for (p, _), ns in ran.items() if p == after.client)
+    everything = sum(ran.values())
     return 100 * client / wall, 100 * everything / wall
 
 
@@ -264,11 +268,11 @@ class Run:
 class Baseline:
     """One run of the baseline program, in the same X server."""
 
-    def __init__(self, args, work, name, options, timeout_s):
+    def __init__(self, args, work, name, command, timeout_s):
         self.deadline = time.monotonic() + timeout_s
         self.name = name
         out = open(os.path.join(work, name.replace(" ", "_") + ".err"), "w")
-        self.proc = subprocess.Popen([f"{args.build}/tools/baseline/luodui_baseline"] + options,
+        self.proc = subprocess.Popen([f"{args.build}/tools/baseline/{command[0]}"] + command[1:],
                                      stdout=out, stderr=subprocess.STDOUT,
                                      start_new_session=True)
         self.client = self.proc.pid
@@ -338,8 +342,8 @@ def measure_idle(run, args, figures, name):
           f"{everything:.2f} %; {after.memory()}", flush=True)
 
 
-def baseline(args, work, figures, name, options, idle=True):
-    run = Baseline(args, work, name, options, args.idle + 60)
+def baseline(args, work, figures, name, command, idle=True):
+    run = Baseline(args, work, name, command, args.idle + 60)
     try:
         run.launch()
         figures.startups.setdefault(name, []).append(run.startup)
@@ -359,27 +363,31 @@ def idle(args, work, figures, name, ad):
         run.stop()
 
 
-def hands(args, work, figures):
-    run = Run(args, work, "hands", "login accept\nseat\nauto\n", "1", 60 + 120 * args.hands)
+def hands(args, work, figures, name, ad):
+    hand_s = 60 + args.bot_delay * 0.3  # about 150 moves and the results' pauses
+    run = Run(args, work, name, "login accept\nseat\nauto\n", ad,
+              60 + hand_s * (args.hands + 1))
     try:
         run.launch()
+        # The first hand warms up (the web engine starts during it): measured from its end.
+        run.wait_line(r"hand 1 ended")
         samples = [Sample(run.client)]
-        for n in range(1, args.hands + 1):
+        for n in range(2, args.hands + 2):
             run.wait_line(rf"hand {n} ended")
             samples.append(Sample(run.client))
         shares = [cpu_share(a, b) + (b.time - a.time,) for a, b in zip(samples, samples[1:])]
-        figures.cpu["whole hand"] = tuple(statistics.median(s[column] for s in shares)
-                                          for column in (0, 1))
-        figures.memory["whole hand"] = samples[-1]
+        figures.cpu[name] = tuple(statistics.median(s[column] for s in shares)
+                                  for column in (0, 1))
+        figures.memory[name] = samples[-1]
         figures.startups.setdefault("client", []).append(run.startup)
         for column, what in ((0, "client"), (1, "+helpers")):
             values = [s[column] for s in shares]
-            print(f"whole hand, {what}: median {statistics.median(values):.2f} %, highest "
+            print(f"{name}, {what}: median {statistics.median(values):.2f} %, highest "
                   f"{max(values):.2f} % of the hand's wall time")
-        print(f"hand wall time: median {statistics.median(s[2] for s in shares):.1f} s "
+        print(f"{name}: hand wall time median {statistics.median(s[2] for s in shares):.1f} s "
               f"(bots move after {args.bot_delay} ms)")
-        print(f"memory after hand 1: {samples[1].memory()}")
-        print(f"memory after hand {args.hands}: {samples[-1].memory()}", flush=True)
+        print(f"{name}: memory after hand 1: {samples[0].memory()}")
+        print(f"{name}: memory after hand {args.hands + 1}: {samples[-1].memory()}", flush=True)
     finally:
         run.stop()
 
@@ -389,10 +397,11 @@ def ratio(value, base):
 
 
 def report(figures):
-    """Each figure of the client beside its baseline of the same run, and their ratio."""
+    """Each figure of the client beside its baseline of the same run, and their ratio; and what
+    the page adds to the client, beside the bare page."""
     print("\nratios to the baselines of this run (client / +helpers):")
     for name, base in (("no page", "bare window"), ("page", "bare page"),
-                       ("whole hand", "bare page")):
+                       ("whole hand, page", "bare page")):
         (client, everything), (base_client, base_everything) = figures.cpu[name], figures.cpu[base]
         print(f"  CPU, {name}: {client:.2f} / {everything:.2f} % against {base} "
               f"{base_client:.2f} / {base_everything:.2f} %: {ratio(client, base_client)} / "
@@ -400,6 +409,13 @@ def report(figures):
         mem, base_mem = figures.memory[name], figures.memory[base]
         print(f"  memory (PSS with helpers), {name}: {mem.all_pss / 1024:.0f} MB against {base} "
               f"{base_mem.all_pss / 1024:.0f} MB: {ratio(mem.all_pss, base_mem.all_pss)}")
+    base_client, base_everything = figures.cpu["bare page"]
+    for page, without in (("page", "no page"), ("whole hand, page", "whole hand, no page")):
+        client = figures.cpu[page][0] - figures.cpu[without][0]
+        everything = figures.cpu[page][1] - figures.cpu[without][1]
+        print(f"  CPU the page adds, {page} less {without}: {client:.2f} / {everything:.2f} % "
+              f"against the bare page: {ratio(client, base_client)} / "
+              f"{ratio(everything, base_everything)}")
     client = figures.startups["client"]
     bare = statistics.median(figures.startups["bare window"])
     print("  start-up to a mapped window: client " +
@@ -413,7 +429,8 @@ def main():
     parser.add_argument("build")
     parser.add_argument("--client", help="the client program (default <build>/app/luodui)")
     parser.add_argument("--idle", type=float, default=30, help="seconds measured idle (30)")
-    parser.add_argument("--hands", type=int, default=20, help="hands played (20)")
+    parser.add_argument("--hands", type=int, default=20,
+                        help="hands measured, after a first one (20)")
     parser.add_argument("--bot-delay", type=int, default=100, help="the bots' pace in ms (100)")
     parser.add_argument("--page-size", default="79x78",
                         help="the bare page's size, the advertisement panel's at scale 1 (79x78)")
@@ -432,17 +449,22 @@ def main():
 
     print(f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.2f} at the start")
     with tempfile.TemporaryDirectory() as work:
+        # A runtime folder of its own, for the client's one-instance lock: another client on the
+        # machine does not stop this one.
+        os.environ["XDG_RUNTIME_DIR"] = os.path.join(work, "runtime")
+        os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
         figures = Figures()
         page = PageServer()
         try:
             for _ in range(2):
-                baseline(args, work, figures, "bare window", ["--window"], idle=False)
-            baseline(args, work, figures, "bare window", ["--window"])
+                baseline(args, work, figures, "bare window", ["luodui_bare_window"], idle=False)
+            baseline(args, work, figures, "bare window", ["luodui_bare_window"])
             idle(args, work, figures, "no page", "0")
-            baseline(args, work, figures, "bare page", ["--page", page.url, "--size",
-                                                        args.page_size])
+            baseline(args, work, figures, "bare page",
+                     ["luodui_bare_page", "--page", page.url, "--size", args.page_size])
             idle(args, work, figures, "page", "1")
-            hands(args, work, figures)
+            hands(args, work, figures, "whole hand, no page", "0")
+            hands(args, work, figures, "whole hand, page", "1")
         except Failed as failure:
             for folder, _, files in os.walk(work):
                 for name in files:

@@ -11,8 +11,9 @@
 
 namespace tournament {
 
-// The tournament's handlers the decoder calls; each does nothing until its feature is built. The
-// economy's records (85, 86, 91 to 95) go to the economy's handlers.
+// The tournament's handlers the decoder calls (Tournament takes them all; one not overridden does
+// nothing, as a test's handlers may leave it). The economy's records (85, 86, 91 to 95) go to the
+// economy's handlers.
 class MatchHandlers {
  public:
   virtual ~MatchHandlers() = default;

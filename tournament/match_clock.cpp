@@ -161,13 +161,20 @@ RowCountdown CountdownOf(const State& st, MatchInstance& e) {
   }
 }
 
+uint32_t MsUntilClockPass(const State& st, uint32_t nowMs, bool isOnline) {
+  if (!st.MatchUIReady || st.ServerTime == 0 || !st.serverTimeTick || !isOnline) {
+    return platform::kNoDeadline;
+  }
+  const uint32_t elapsed = nowMs - st.clockStepTick;
+  return st.clockFirstPass || elapsed >= 1000 ? 0 : 1000 - elapsed;
+}
+
 void refreshLeftTime(MatchContext& ctx, uint32_t now, bool isOnline) {
   State& st = ctx.st;
-  if (!st.MatchUIReady || st.ServerTime == 0 || !st.serverTimeTick || !isOnline) return;
+  if (MsUntilClockPass(st, now, isOnline) != 0) return;
 
   // The clock moves by whole seconds; the reference keeps the part below a second.
   const uint32_t elapsed = now - st.clockStepTick;
-  if (!st.clockFirstPass && elapsed < 1000) return;
   st.clockFirstPass = false;
   st.ServerTime += elapsed / 1000;  // 64 bits: a time near 2^31 moves on past it
   st.clockStepTick += elapsed / 1000 * 1000;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/clock.h"
 #include "tournament/match_context.h"
 #include "tournament/records.h"
 
@@ -17,6 +18,9 @@ void OnAutoSignUpWindow(MatchContext& ctx, const AutoSignUpWindow& rec);
 // logged in and connected. Runs a pass at the first tick after a server time, then once every
 // whole second the clock has advanced by.
 void refreshLeftTime(MatchContext& ctx, uint32_t nowMs, bool isOnline);
+// Milliseconds from nowMs to refreshLeftTime's next pass (0: the pass runs at this tick);
+// platform::kNoDeadline while the clock does not run.
+uint32_t MsUntilClockPass(const State& st, uint32_t nowMs, bool isOnline);
 
 // Seconds to the start of a session, or to its end while it runs, from the seconds since its
 // start (negative before it) and its length.

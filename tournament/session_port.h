@@ -29,6 +29,9 @@ class SessionPort : public session::TournamentCalls {
   }
   void ShowMainFormByMatchType() override { tournament::ShowMainFormByMatchType(form_, prizeBar_); }
   void refreshLeftTime() override { t_.PerTick(clock_.TickMs(), session_.isOnline); }
+  uint32_t MsUntilClockPass() override {
+    return t_.MsUntilClockPass(clock_.TickMs(), session_.isOnline);
+  }
   void HideTournamentControls() override { panels_.HideTournamentControls(); }
 
  private:

@@ -37,6 +37,9 @@ void Tournament::OnAutoSignUpWindow(const AutoSignUpWindow& r) {
 }
 
 void Tournament::PerTick(uint32_t nowMs, bool isOnline) { refreshLeftTime(ctx_, nowMs, isOnline); }
+uint32_t Tournament::MsUntilClockPass(uint32_t nowMs, bool isOnline) const {
+  return tournament::MsUntilClockPass(ctx_.st, nowMs, isOnline);
+}
 
 void Tournament::MatchButtonPress() { tournament::MatchButtonPress(ctx_); }
 void Tournament::SortButtonPress() { tournament::SortButtonPress(ctx_); }

@@ -35,6 +35,8 @@ class Tournament : public MatchHandlers {
   // The main loop's per-tick step: its millisecond tick, and whether the client is logged in
   // and connected.
   void PerTick(uint32_t nowMs, bool isOnline);
+  // Milliseconds to the next per-tick step that has work; platform::kNoDeadline: none.
+  uint32_t MsUntilClockPass(uint32_t nowMs, bool isOnline) const;
 
   // Presses: the tournament and ranking buttons, a list row, the refresh button, the sign-up
   // button, the list's and the ranking's page arrows.

@@ -9,6 +9,9 @@ namespace uikit {
 UcAniGif::UcAniGif(platform::Container& parent)
     : Control(parent, true), timer_(parent.TimerClock()), pixelSize_(0, 0) {
   timer_.SetEnabled(false);
+  // Hidden, an animation that never ends shows and tells nothing: its frames wait until it
+  // shows again, without waking the program.
+  timer_.SetIdleWhile([this] { return !Visible() && play_.loops == 0 && !gif_.DecodingPending(); });
 }
 
 void UcAniGif::CopyFrom(const UcAniGif& other) {

@@ -3,8 +3,10 @@
 // their own delays (at least MinFrameDelay), fits the picture into itself by Stretch, counts
 // loops, and raises LoopsEnded when a loop limit is reached (the control then shows nothing)
 // and reportOver after painting the last frame. Hiding it, or the window or container it sits
-// in, pauses the animation; showing it plays on from the frame it stopped at. Mouse events are those of every control, with x, y in
-// the container's units.
+// in, pauses the animation; showing it plays on from the frame it stopped at. A control loaded
+// while hidden plays, but its frame timer lets its ticks go by while the animation never ends
+// and the control stays hidden. Mouse events are those of every control, with x, y in the
+// container's units.
 //
 // Frames are decoded by our own reader: the first at load, by default the others one timer
 // tick (20 ms) later. The frame timer runs on the form's clock; tests of the control alone may

@@ -54,7 +54,7 @@ struct Table : app::testing::ClientOnFakes {
   }
   // Once through, so that what loads on first use (the picture plug-in, fonts) is loaded.
   void ReplayUntimed(const std::vector<session::Record>& records) {
-    client.turn.DealCleared();
+    client.hand.handDealt = false;  // a new hand takes its deal
     for (const session::Record& r : records) Dispatch(r);
   }
 };
@@ -66,7 +66,7 @@ void BM_HandRecords(benchmark::State& state) {
   table.ReplayUntimed(hand);
   std::vector<double> times, cpu;
   for (auto _ : state) {
-    table.client.turn.DealCleared();  // each replay is a new hand
+    table.client.hand.handDealt = false;  // each replay is a new hand
     for (const session::Record& r : hand) {
       const Clock::time_point start = Clock::now();
       const double cpuStart = CpuMicros();
@@ -109,7 +109,7 @@ void BM_DealAnimationStep(benchmark::State& state) {
     }
   };
   for (auto _ : state) {
-    table.client.turn.DealCleared();
+    table.client.hand.handDealt = false;
     pumps = 0;
     table.Dispatch(hand.front());
   }

@@ -16,15 +16,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/client.h"
 #include "bench/bench_timing.h"
-#include "tests/app/client_fixture.h"
-#include "tools/server/game.h"
+#include "tests/app/game_table.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using app::testing::kOwnSeat;
 constexpr int kHands = 50;
 constexpr int kMemoryFrom = 5;
 
@@ -48,78 +45,29 @@ double ResidentKb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-// The client at the own seat and the game, joined through the fake socket: what the client
-// sends goes to the game, what the game writes comes back, whenever the clock moves or a wait
-// of the client lets events run.
-struct Table : app::testing::ClientOnFakes {
-  Table() : ClientOnFakes(DataFolder()) {
-    game.automatic = true;
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      Exchange();
-    };
-  }
-  ~Table() { clock.onPump = nullptr; }
-
-  static std::string DataFolder() {
-    const std::string folder = "/tmp/bench_hands";
-    std::filesystem::remove_all(folder);
-    return folder;
-  }
-
-  // Logged in and seated as the game seats the players; own turns play themselves after 1 s.
-  bool SitDownAutomatic() {
-    if (!SitDown()) return false;
-    client.table.autoTurn = true;
-    return true;
-  }
-
-  void Exchange() {
-    const uint32_t now = clock.TickMs();
-    for (const session::Record& r : Sent()) {
-      tributeCards += r[session::kCmdOffset] == session::kCmdTribute;
-      game.OnClientRecord(r, now);
-    }
-    game.Advance(now);
-    for (const session::Record& r : game.TakeOutbox()) socket.Deliver(app::testing::Tagged(r));
-    // The fakes' own logs are dropped, so that only the client's memory is measured; the game's
-    // lines (a refused record, a turn or tribute card that timed out) are faults of the client.
-    socket.sendSizes.clear();
-    sound.calls.clear();
-    hall.calls.clear();
-    faults += static_cast<int>(game.TakeLog().size());
-  }
-
-  // Runs the fake clock until the client has shown `hand` results; false when it never does.
-  bool PlayUntil(int hand) {
-    const uint32_t start = clock.TickMs();
-    while (client.hand.handNo < hand) {
-      if (clock.TickMs() - start > 3'000'000) return false;
-      clock.Advance(10);
-      Exchange();
-    }
-    return true;
-  }
-
-  server::Game game{kOwnSeat, 11};
-  int tributeCards = 0;  // the client's tribute cards sent
-  int faults = 0;
-};
+std::string DataFolder() {
+  const std::string folder = "/tmp/bench_hands";
+  std::filesystem::remove_all(folder);
+  return folder;
+}
 
 void BM_FiftyHands(benchmark::State& state) {
   bench::OffscreenApp("bench_hands");
   for (auto _ : state) {
-    Table table;
-    if (!table.SitDownAutomatic()) {
+    app::testing::GameTable table(DataFolder());
+    table.NewGame(11);
+    // Own turns play themselves after 1 s.
+    if (!table.SitDown()) {
       state.SkipWithError("the client did not sit down");
       return;
     }
+    table.client.table.autoTurn = true;
     std::vector<double> wall, cpu;
     double rssFrom = 0, rssTo = 0, heapFrom = 0, heapTo = 0;
     for (int hand = 1; hand <= kHands; ++hand) {
       const Clock::time_point start = Clock::now();
       const double cpuStart = CpuMs();
-      if (!table.PlayUntil(hand)) {
+      if (!table.PlayUntil(hand, 3'000'000)) {
         state.SkipWithError("a hand did not end");
         return;
       }
@@ -134,7 +82,7 @@ void BM_FiftyHands(benchmark::State& state) {
         heapTo = HeapInUseKb();
       }
     }
-    if (table.faults != 0 || table.tributeCards == 0) {
+    if (!table.faults.empty() || table.tributeCards == 0) {
       state.SkipWithError("the game refused a record or timed the client out, or no tribute ran");
       return;
     }

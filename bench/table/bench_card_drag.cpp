@@ -31,10 +31,10 @@ struct Table : app::testing::ClientOnFakes {
     client.session.isOnline = true;
     clock.onPump = [] { QCoreApplication::processEvents(); };
     client.cards.LevelCards[0] = 2;
-    client.handFlow->ResetTableForNewHand();
+    client.game->ResetTableForNewHand();
     const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
-    client.handFlow->ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
-    client.turn.HandOn();
+    client.game->ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
+    client.hand.InGame = true;  // the hand on, as at the deal's end
     QCoreApplication::processEvents();
   }
   int Card(int slot) const { return client.cards.custom[0].cards[slot].ind; }

@@ -11,8 +11,8 @@
 
 #include "app/client.h"
 #include "cards/notation.h"
-#include "dispatch/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/hand_records.h"
 #include "hand/records.h"
 #include "platform/sound.h"
 #include "platform/web.h"
@@ -73,7 +73,7 @@ inline session::Record Player(uint8_t seat, const std::string& nickname,
 // A full deal for a seat bit: the first 27 cards of the notation, all three levels `level`,
 // the level the seat's own.
 inline session::Record DealRecordOf(std::string_view notation, int level, uint8_t seat) {
-  dispatch::DealRecord deal;
+  hand::DealRecord deal;
   deal.seatBit = seat;
   deal.dealCount = cards::kHandSize;
   deal.dealLevel = deal.dealOurLevel = deal.dealTheirLevel = static_cast<uint8_t>(level);
@@ -81,7 +81,7 @@ inline session::Record DealRecordOf(std::string_view notation, int level, uint8_
   const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
   for (size_t k = 0; k < dealt.size() && k < deal.dealCards.size(); ++k)
     deal.dealCards[k] = dealt[k];
-  return Tagged(dispatch::WriteDeal(deal));
+  return Tagged(hand::WriteDeal(deal));
 }
 
 // Whether a picture control shows the numbered picture (same pixels, whatever format it keeps).

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 #include "tests/app/client_fixture.h"
 
 namespace app::testing {
@@ -27,12 +27,12 @@ TEST_F(WholeClient, TheLastFiveSecondsOfTheOwnTurnTick) {
                    "3h W Ac 6d",
                    2, kOwnSeat));
   clock.Advance(3000);
-  dispatch::PlayedRecord opening;
+  hand::PlayedRecord opening;
   opening.seatBit = 8;
   opening.playNextSeat = kOwnSeat;
-  opening.playStatus = dispatch::kStatusTrickOver;
+  opening.playStatus = hand::kStatusTrickOver;
   opening.optcheck = 0x21;
-  socket.Deliver(Tagged(dispatch::WritePlayed(opening)));
+  socket.Deliver(Tagged(hand::WritePlayed(opening)));
   clock.Advance(200);
   ASSERT_EQ(client.session.cd.countdownSecs, 25);
   sound.calls.clear();

@@ -126,14 +126,14 @@ TEST_F(TableNotices, AStopNoticeDuringAHandEndsTheTurnCountdown) {
   ASSERT_TRUE(SitDown());
   client.hand.InGame = true;
   session::CountdownState& cd = client.session.cd;
-  cd.turnCountdownOn = true;
+  client.hand.turnCountdownOn = true;
   cd.countdownSecs = 15;
   clock.Advance(1000);
-  ASSERT_TRUE(cd.turnCountdownOn);
+  ASSERT_TRUE(client.hand.turnCountdownOn);
   Dispatch(NoticeOf(dispatch::kNoticeStop));
   EXPECT_TRUE(client.dispatch.stopCountdown);
   clock.Advance(1100);
-  EXPECT_FALSE(cd.turnCountdownOn);
+  EXPECT_FALSE(client.hand.turnCountdownOn);
 }
 
 // The own seat escaped and pays 1000 to seat 1: gold, the session totals and the board of hand 1,

@@ -30,7 +30,7 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
     EXPECT_TRUE(ui().Operation[i].Visible() && ui().Operation[i].Enabled());
   EXPECT_TRUE(ui().imgTongHuaShun.Visible());
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ui().lblNumpai[i].Caption(), "27");
-  EXPECT_TRUE(client.session.cd.watchCardsOn);
+  EXPECT_TRUE(client.hand.watchCardsOn);
   EXPECT_TRUE(ui().shapeWatchCards.Visible());
   EXPECT_FALSE(client.session.TimerKeepAlive.Enabled());
   EXPECT_EQ(std::count(sound.calls.begin(), sound.calls.end(),
@@ -38,7 +38,7 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
             1);
   // The watch-cards countdown runs out after seven seconds.
   clock.Advance(8500);
-  EXPECT_FALSE(client.session.cd.watchCardsOn);
+  EXPECT_FALSE(client.hand.watchCardsOn);
   EXPECT_FALSE(ui().shapeWatchCards.Visible());
 }
 
@@ -73,7 +73,7 @@ TEST_F(Dealt, ADealOfAnotherCountOpensTheHandWithoutCards) {
   EXPECT_EQ(client.cards.custom[0].sum, 0);
   EXPECT_TRUE(client.hand.InGame);
   EXPECT_EQ(ui().lbljipai[2].Caption(), "J");
-  EXPECT_TRUE(client.session.cd.watchCardsOn);
+  EXPECT_TRUE(client.hand.watchCardsOn);
 }
 
 TEST_F(Dealt, LevelsReadAsTheBoardShowsThem) {
@@ -89,14 +89,14 @@ TEST_F(Dealt, LevelsReadAsTheBoardShowsThem) {
   };
   for (const Case& c : cases) {
     client.hand.handDealt = false;
-    dispatch::DealRecord deal;
+    hand::DealRecord deal;
     deal.seatBit = kOwnSeat;
     deal.dealCount = 0;
     deal.dealLevel = c.played;
     deal.dealOurLevel = c.ours;
     deal.dealTheirLevel = c.theirs;
     deal.dealLevelOwner = c.owner;
-    Receive(Tagged(dispatch::WriteDeal(deal)), 200);
+    Receive(Tagged(hand::WriteDeal(deal)), 200);
     EXPECT_EQ(ui().lbljipai[0].Caption(), c.ourCaption);
     EXPECT_EQ(ui().lbljipai[1].Caption(), c.theirCaption);
     EXPECT_EQ(ui().lbljipai[2].Caption(), c.playedCaption);
@@ -112,7 +112,7 @@ TEST_F(Dealt, WhileLeavingTheDealOpensNothing) {
   EXPECT_FALSE(client.hand.InGame);
   EXPECT_TRUE(ui().lbljipai[2].Visible());
   EXPECT_FALSE(ui().Operation[3].Visible());
-  EXPECT_FALSE(client.session.cd.watchCardsOn);
+  EXPECT_FALSE(client.hand.watchCardsOn);
 }
 
 TEST_F(Dealt, AHeldPluginRecordGoesOutOnce) {
@@ -136,22 +136,22 @@ TEST_F(Dealt, AHeldPluginRecordGoesOutOnce) {
 TEST_F(Dealt, AResetDuringTheDealAnimationEndsTheDeal) {
   int pumps = 0;
   clock.onPump = [&] {
-    if (++pumps == 30) client.handFlow->ResetTableForNewHand();
+    if (++pumps == 30) client.game->ResetTableForNewHand();
   };
   Receive(DealOf(kHand), 3000);
   clock.onPump = nullptr;
   EXPECT_EQ(client.cards.custom[0].sum, 0);
   EXPECT_FALSE(client.hand.InGame);
   EXPECT_FALSE(ui().lbljipai[2].Visible());
-  EXPECT_FALSE(client.session.cd.watchCardsOn);
+  EXPECT_FALSE(client.hand.watchCardsOn);
 }
 
 // Command 8.
 session::Record PartnerHandOf(std::string_view notation, int count = -1) {
-  dispatch::PartnerHand hand;
+  hand::PartnerHand hand;
   hand.partnerCards = cards::Cards(notation);
   hand.partnerCount = static_cast<uint8_t>(count < 0 ? hand.partnerCards.size() : count);
-  return Tagged(dispatch::WritePartnerHand(hand));
+  return Tagged(hand::WritePartnerHand(hand));
 }
 
 TEST_F(Dealt, ThePartnersHandLiesFaceUpSortedByValue) {

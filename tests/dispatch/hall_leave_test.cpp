@@ -70,7 +70,7 @@ TEST_F(HallLeave, DuringAnAnimationTheRecordStopsWhereItWas) {
 
     table::MainForm& f = *client.mainForm;
     EXPECT_FALSE(client.hand.myTurn);
-    EXPECT_FALSE(client.session.cd.turnCountdownOn);
+    EXPECT_FALSE(client.hand.turnCountdownOn);
     EXPECT_FALSE(table::Ui(f).Shape2.Visible());
     for (int i = 0; i < 3; ++i) {
       EXPECT_FALSE(table::Ui(f).Operation[i].Visible()) << i;
@@ -83,6 +83,31 @@ TEST_F(HallLeave, DuringAnAnimationTheRecordStopsWhereItWas) {
     EXPECT_EQ(hall.posted, std::vector<int32_t>{kHallLeave});
     Rejoin();
   }
+}
+
+// The hall asks for a fresh connection (message 22) while the deal's cards fly: the hand of the
+// old login ends there, so the deal stops, the hall hears the client is out of a hand, and after
+// the new login the next deal is taken.
+TEST_F(HallLeave, AReconnectDuringTheDealEndsTheHand) {
+  int pumps = 0;
+  clock.onPump = [&] {
+    if (++pumps == 30) hall.Deliver(22);
+  };
+  Dispatch(DealOf(kHand));
+  clock.onPump = nullptr;
+  ASSERT_GE(pumps, 30);
+  EXPECT_FALSE(client.hand.InGame);
+  EXPECT_FALSE(client.hand.handDealt);
+  EXPECT_FALSE(table::Ui(*client.mainForm).imgWatchCards.Visible());
+  hall.posted.clear();
+  hall.Deliver(kHallInHand);
+  EXPECT_EQ(hall.posted, std::vector<int32_t>{kHallLeave});
+
+  Rejoin();
+  Receive(DealOf(kHand, 3), 3000);  // the next hand, at level 3
+  EXPECT_EQ(client.cards.LevelCards[0], 3);
+  EXPECT_TRUE(client.hand.InGame);
+  EXPECT_EQ(client.cards.custom[0].sum, 27);
 }
 
 }  // namespace

@@ -27,12 +27,12 @@ class HandResult : public SeatedClient {
 
 TEST_F(HandResult, AWholeResultThenTheBoardAndTheReady) {
   Receive(DealOf(kHand), 3000);
-  client.session.cd.turnCountdownOn = true;
+  client.hand.turnCountdownOn = true;
   const auto records = ResultsOf(300);
   Receive(records[0], 100);
   EXPECT_TRUE(client.session.HoldLeaveMsg);
   EXPECT_TRUE(client.session.holdPropMsg1 && client.session.holdPropMsg2);
-  EXPECT_FALSE(client.session.cd.turnCountdownOn);
+  EXPECT_FALSE(client.hand.turnCountdownOn);
   EXPECT_FALSE(client.session.handEndShowOn);  // nothing waits for a plug-in round
   EXPECT_FALSE(table::Ui(*client.mainForm).lblNumpai[0].Visible());
   EXPECT_EQ(client.dispatch.SeatedCount, 0);
@@ -116,7 +116,7 @@ TEST_F(HandResult, ThePluginsRoundHoldsEachRecordOnceInOrder) {
   EXPECT_EQ(client.hand.handNo, 1);
   EXPECT_EQ(Grades(0), std::vector<std::string>{"300"});
   EXPECT_EQ(client.table.resultMode, 2);
-  client.handFlow->ShowSavedResults();  // nothing left to show
+  client.game->ShowSavedResults();  // nothing left to show
   EXPECT_EQ(client.hand.handNo, 1);
   EXPECT_EQ(client.hand.Num_4, 0);
 }

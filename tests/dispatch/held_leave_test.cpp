@@ -79,6 +79,48 @@ TEST_F(HeldLeave, WhatWaitsBehindTheLeaveGoesAfterTheResultInOrderOfArrival) {
   EXPECT_EQ(client.dispatch.pendingNotice, "");
 }
 
+// Seat 0's result twice and never the fourth: the result display never comes. What the hold
+// waits for ends it: a deal behind the held leave, or else the hold's limit; the leave and what
+// arrived behind it then go in order of arrival.
+TEST_F(HeldLeave, AHoldWhoseResultNeverCompletesEndsAtTheDealOrAtItsLimit) {
+  const auto results = ResultsOf(300);
+  const std::vector<session::Record> incomplete = {results[0], Left("bot1"), results[0], results[1],
+                                                   results[2]};
+  {
+    SCOPED_TRACE("a deal and 49 plays behind the leave");
+    std::vector<session::Record> records = incomplete;
+    records.push_back(DealOf(kHand));
+    constexpr uint8_t kOthers[] = {8, 1, 2};
+    for (int k = 0; k < 49; ++k) {
+      const uint8_t seat = kOthers[k % 3], next = kOthers[(k + 1) % 3];
+      records.push_back(k < 48 ? PlayedOf(seat, next, 0, 0) : PlayedOf(seat, next, 0, 0, "5c", 1));
+    }
+    ReceiveAll(records);
+    clock.Advance(60000);
+    EXPECT_FALSE(client.session.HoldLeaveMsg);
+    EXPECT_TRUE(client.session.leaveHold.kept.empty());
+    EXPECT_EQ(client.session.RecvRing.Waiting(), 0u);
+    EXPECT_EQ(client.cards.custom[1].name, "");  // the leave
+    EXPECT_EQ(client.dispatch.SeatedCount, 4);   // the deal, after the leave
+    EXPECT_EQ(client.hand.lastPlayCount, 1);     // the plays
+    EXPECT_EQ(shell.ends, 0);
+  }
+  {
+    SCOPED_TRACE("the limit, with a new player behind the leave");
+    Receive(Player(8, "东", "bot1"));
+    ASSERT_EQ(client.cards.custom[1].name, "bot1");
+    ReceiveAll(incomplete);
+    ReceiveAll({Player(8, "新东", "bot4")});
+    clock.Advance(session::kLeaveHoldLimitMs - 2000);
+    EXPECT_TRUE(client.session.HoldLeaveMsg);
+    EXPECT_EQ(client.cards.custom[1].name, "bot1");
+    clock.Advance(2500);
+    EXPECT_FALSE(client.session.HoldLeaveMsg);
+    EXPECT_EQ(client.cards.custom[1].name, "bot4");
+    EXPECT_EQ(client.dispatch.Detail[1].username, "新东");
+  }
+}
+
 TEST_F(HeldLeave, ARelogOverTheDirectConnectionKeepsTheHeldLeave) {
   const auto results = ResultsOf(300);
   Receive(Deferred("一条通知"));

@@ -125,7 +125,7 @@ TEST_F(Played, TheTurnArrives) {
     EXPECT_EQ(table::Ui(*client.mainForm).Operation[0].Visible(), c.turnOpens);
     EXPECT_EQ(table::Ui(*client.mainForm).Operation[1].Visible(), c.turnOpens);
     EXPECT_EQ(table::Ui(*client.mainForm).Operation[2].Visible(), c.passButton);
-    EXPECT_EQ(client.session.cd.ownCountdown, c.turnOpens);
+    EXPECT_EQ(client.hand.ownCountdown, c.turnOpens);
     if (c.turnOpens) {
       EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
     }
@@ -140,7 +140,7 @@ TEST_F(Played, TheTurnArrives) {
       EXPECT_EQ(pass[6], kOwnSeat);
     }
     client.table.autoTurn = false;
-    client.session.cd.turnCountdownOn = false;
+    client.hand.turnCountdownOn = false;
   }
 }
 
@@ -167,13 +167,13 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   ASSERT_EQ(client.table.turnSeconds, 200);
   Receive(PlayedOf(2, kOwnSeat, 1, kCheck), 100);  // the opening record: the player leads
   ASSERT_TRUE(client.hand.myTurn);
-  dispatch::PlayedRecord forPlayer;
+  hand::PlayedRecord forPlayer;
   forPlayer.seatBit = kOwnSeat;
   forPlayer.playNextSeat = 8;
   forPlayer.playCards = {cards::MakeCard(3, cards::kSuitHearts, 0, 12)};  // as dealt: id 12
   forPlayer.playCount = 1;
   forPlayer.playType = 1;
-  Receive(Tagged(dispatch::WritePlayed(forPlayer)), 100);
+  Receive(Tagged(hand::WritePlayed(forPlayer)), 100);
   table::MainForm& f = *client.mainForm;
   const cards::SeatRecord& own = client.cards.custom[0];
   ASSERT_EQ(own.sum, 26);
@@ -204,10 +204,56 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   EXPECT_TRUE(SentRecords().empty());
 }
 
+// The link dropped during the player's own turn of 200 seconds; the server played for the player
+// meanwhile, and that record went with the old connection. Back after the relogin, two seats
+// pass, and the player presses Play on a raised ace while the third record hands the turn back:
+// the press sends nothing, and once the turn is open one play goes out.
+TEST_F(Played, AfterAReloginTheOldTurnSendsNothing) {
+  Receive(Tagged(dispatch::WriteLoginReply({200, 1, ""})), 100);
+  Receive(PlayedOf(2, 2, 1, 0), 100);  // the opening record: seat 3 leads
+  Receive(PlayedOf(2, kOwnSeat, 0, kCheck, "9c", 1), 100);
+  ASSERT_TRUE(client.hand.myTurn);
+  Receive(Tagged(dispatch::WriteReloginResult(1)), 100);
+  Receive(PlayedOf(8, 1, 0, kCheck), 100);  // seat 1 passes
+  Receive(PlayedOf(1, 2, 0, kCheck), 100);  // the partner passes
+  table::MainForm& f = *client.mainForm;
+  const cards::SeatRecord& own = client.cards.custom[0];
+  for (int i = 0; i < own.sum; ++i) {
+    if (cards::CardId(own.cards[i].Value) != 1) continue;  // the ace of hearts
+    platform::Image& ace = table::Ui(f).cardImage0[own.cards[i].ind];
+    ace.SetTop(client.table.cardTop - ace.Height() / 5);
+  }
+  SentRecords();
+  const auto press = [&] {
+    const QPoint at = forms_test::At(table::Ui(f).Operation[0], 3, 3);
+    forms_test::MoveTo(f, at);
+    forms_test::Press(f, at);
+    forms_test::Release(f, at);
+  };
+
+  bool pressed = false;
+  clock.onPump = [&] {
+    if (pressed) return;
+    pressed = true;
+    press();
+  };
+  Receive(PlayedOf(2, kOwnSeat, 0, kCheck + 1), 100);  // seat 3 passes: the player's turn again
+  clock.onPump = nullptr;
+  ASSERT_TRUE(pressed);
+  EXPECT_TRUE(client.hand.myTurn);
+  clock.Advance(200);
+  EXPECT_TRUE(SentRecords().empty());
+  press();
+  clock.Advance(200);
+  const std::vector<session::Record> sent = SentRecords();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][15], hand::kPlayStatusPlay);
+}
+
 TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {
   Receive(PlayedOf(kOwnSeat, 1, 0, 0, "9c", 1), 100);
   EXPECT_EQ(client.session.cd.countdownSecs, 20);
-  EXPECT_FALSE(client.session.cd.ownCountdown);
+  EXPECT_FALSE(client.hand.ownCountdown);
   EXPECT_TRUE(table::Ui(*client.mainForm).imgDirection.Visible());
   EXPECT_DOUBLE_EQ(table::Ui(*client.mainForm).imgDirection.Left(), 492);  // the partner
   EXPECT_DOUBLE_EQ(table::Ui(*client.mainForm).imgDirection.Top(), 296);
@@ -229,27 +275,27 @@ TEST_F(Played, APassIsVoicedAndClearsTheSeatsCards) {
 
 TEST_F(Played, BadgesFollowTheSeatsGoingOut) {
   client.dispatch.finishText[3] = "头游1次";
-  dispatch::PlayedRecord out;
+  hand::PlayedRecord out;
   out.seatBit = 8;
   out.playNextSeat = 1;
-  out.playStatus = dispatch::kStatusSeatOut;
+  out.playStatus = hand::kStatusSeatOut;
   out.playFinishKind = 1;
   out.playFinishCount = 2;
   out.playCards = cards::Cards("9c");
   out.playCount = 1;
   out.playType = 1;
   client.cards.custom[1].sum = 1;
-  Receive(Tagged(dispatch::WritePlayed(out)), 100);
+  Receive(Tagged(hand::WritePlayed(out)), 100);
   EXPECT_EQ(client.dispatch.finishText[1], "头游2次");
   EXPECT_EQ(client.dispatch.finishText[3], "");
   EXPECT_FALSE(table::Ui(*client.mainForm).lblNumpai[0].Visible());
-  dispatch::PlayedRecord over;
+  hand::PlayedRecord over;
   over.seatBit = 1;
   over.playNextSeat = 2;
-  over.playStatus = dispatch::kStatusHandOver;
+  over.playStatus = hand::kStatusHandOver;
   over.playLastSeat = 2;
   over.playLastCount = 3;
-  Receive(Tagged(dispatch::WritePlayed(over)), 100);
+  Receive(Tagged(hand::WritePlayed(over)), 100);
   EXPECT_EQ(client.dispatch.finishText[3], "末游3次");
   EXPECT_FALSE(client.hand.ownTurn);
 }

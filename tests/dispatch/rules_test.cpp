@@ -3,6 +3,7 @@
 
 #include "dispatch/login_rules.h"
 #include "dispatch/seat_rules.h"
+#include "hand/hand_rules.h"
 
 namespace dispatch {
 namespace {
@@ -174,11 +175,11 @@ TEST(PlayerReadyRule, NamedSeatsOfThatAccount) {
   for (int i = 0; i < 4; ++i) cards.custom[i].name = names[i];
   const std::array<bool, 4> named = {true, true, true, false};
   using Marks = std::array<bool, 4>;
-  EXPECT_EQ(ReadySeats({true, "east"}, cards, named), (Marks{false, true, true, false}));
-  EXPECT_EQ(ReadySeats({false, "east"}, cards, named), Marks{});
-  EXPECT_EQ(ReadySeats({true, "east"}, cards, {true, false, true, false}),
+  EXPECT_EQ(hand::ReadySeats({true, "east"}, cards, named), (Marks{false, true, true, false}));
+  EXPECT_EQ(hand::ReadySeats({false, "east"}, cards, named), Marks{});
+  EXPECT_EQ(hand::ReadySeats({true, "east"}, cards, {true, false, true, false}),
             (Marks{false, false, true, false}));
-  EXPECT_EQ(ReadySeats({true, ""}, cards, named), Marks{});  // seat 3 has no name label
+  EXPECT_EQ(hand::ReadySeats({true, ""}, cards, named), Marks{});  // seat 3 has no name label
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cards/notation.h"
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 #include "hand/records.h"
 #include "tests/app/client_fixture.h"
 
@@ -20,7 +20,7 @@ using app::testing::Tagged;
 // the notation numbers its cards from 1.
 inline session::Record PlayedOf(uint8_t seatBit, uint8_t next, uint8_t status, uint8_t optcheck,
                                 std::string_view notation = {}, uint8_t type = 0) {
-  dispatch::PlayedRecord r;
+  hand::PlayedRecord r;
   r.seatBit = seatBit;
   r.playNextSeat = next;
   r.playStatus = status;
@@ -28,14 +28,14 @@ inline session::Record PlayedOf(uint8_t seatBit, uint8_t next, uint8_t status, u
   if (!notation.empty()) r.playCards = cards::Cards(notation);
   r.playCount = static_cast<uint8_t>(r.playCards.size());
   r.playType = type;
-  return Tagged(dispatch::WritePlayed(r));
+  return Tagged(hand::WritePlayed(r));
 }
 
 // A given tribute card shown (command 3); with pairs 1 or 2 the exchange of the named pair.
 inline session::Record Shown(uint8_t giver, uint8_t rank, uint8_t suit, uint8_t pairs = 0,
                              uint8_t pair1 = 0, uint8_t pair2 = 0) {
-  dispatch::TributeExchange r{giver, rank, suit, pairs != 0, pairs, pair1, pair2};
-  return Tagged(dispatch::WriteTributeExchange(r));
+  hand::TributeExchange r{giver, rank, suit, pairs != 0, pairs, pair1, pair2};
+  return Tagged(hand::WriteTributeExchange(r));
 }
 
 class SeatedClient : public app::testing::WholeClient {

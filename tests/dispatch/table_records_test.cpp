@@ -4,6 +4,7 @@
 
 #include "dispatch/notice_rules.h"
 #include "dispatch/records.h"
+#include "hand/hand_rules.h"
 #include "tests/session/record_bytes.h"
 #include "uikit/gbk.h"
 
@@ -169,7 +170,8 @@ TEST(TableStart, ShuffleAndWealth) {
        false},
   };
   for (const auto& c : cases) {
-    const TableStart out = DecideTableStart(c.s, c.timeLimit, c.watch, c.multipleBefore);
+    const hand::TableStart out =
+        hand::DecideTableStart(c.s, c.timeLimit, c.watch, c.multipleBefore);
     EXPECT_EQ(out.timeLimitEnded, c.timeLimit) << c.what;
     EXPECT_EQ(out.shuffle, c.shuffle) << c.what;
     EXPECT_EQ(out.pageOk, c.pageOk) << c.what;

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "cards/seat_hands.h"
-#include "dispatch/tribute_rules.h"
+#include "hand/tribute_rule.h"
 #include "tests/dispatch/seated_client.h"
 
 namespace dispatch_test {
@@ -20,7 +20,7 @@ constexpr std::string_view kHand =
 constexpr uint8_t kSeat1 = 8, kSeat2 = 1, kSeat3 = 2;  // bits of the relative seats 1 to 3
 
 session::Record Phase(uint8_t kind, uint8_t seat1, uint8_t seat2 = 0) {
-  return Tagged(dispatch::WriteTributePhase({kind, seat1, seat2}));
+  return Tagged(hand::WriteTributePhase({kind, seat1, seat2}));
 }
 
 class Tribute : public SeatedClient {
@@ -49,7 +49,7 @@ class Tribute : public SeatedClient {
   }
   // The own seat pays its big joker with the button.
   void PayBigJoker() {
-    Dispatch(Phase(dispatch::kTributeKindPay, kOwnSeat));
+    Dispatch(Phase(hand::kTributeKindPay, kOwnSeat));
     platform::Image& card = ui().cardImage0[own().cards[SlotOf(16, 0)].ind];
     card.SetTop(client.table.cardTop - card.Height() / 5);
     ui().imggong.Click();
@@ -92,7 +92,7 @@ TEST_F(Tribute, ThePhaseGivesTheButtonTheBannerAndTheClock) {
     ui().imgdedai.SetVisible(true);
     Dispatch(c.record);
     EXPECT_FALSE(ui().imgWatchCards.Visible());
-    EXPECT_FALSE(client.session.cd.watchCardsOn);
+    EXPECT_FALSE(client.hand.watchCardsOn);
     EXPECT_EQ(client.hand.payTributeTurn, c.pay);
     EXPECT_EQ(client.hand.returnTributeTurn, c.ret);
     EXPECT_EQ(client.hand.tributePhase, c.pay || c.ret);
@@ -106,7 +106,7 @@ TEST_F(Tribute, ThePhaseGivesTheButtonTheBannerAndTheClock) {
     if (c.banner != 0) {
       EXPECT_TRUE(ShowsPicture(ui().imgdedai, c.banner));
     }
-    EXPECT_EQ(client.session.cd.tributeCountdownOn, c.seconds != 0);
+    EXPECT_EQ(client.hand.tributeCountdownOn, c.seconds != 0);
     if (c.seconds != 0) {
       EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
       EXPECT_TRUE(ShowsPicture(ui().imgNum, 730 + c.seconds));
@@ -152,14 +152,14 @@ TEST_F(Tribute, AResistedTributeShowsBigJokersAndTheSign) {
     }
     EXPECT_FALSE(ui().imggong.Visible());
     EXPECT_FALSE(ui().imgdedai.Visible());
-    EXPECT_FALSE(client.session.cd.tributeCountdownOn);
+    EXPECT_FALSE(client.hand.tributeCountdownOn);
     EXPECT_FALSE(client.hand.tributePhase);
   }
 }
 
 TEST_F(Tribute, AResetDuringTheResistPauseEndsTheRecord) {
   const double left = ui().Speak[1].Left();
-  clock.onPump = [&] { client.handFlow->ResetTableForNewHand(); };
+  clock.onPump = [&] { client.game->ResetTableForNewHand(); };
   Dispatch(Phase(3, kSeat1));
   clock.onPump = nullptr;
   EXPECT_DOUBLE_EQ(ui().Speak[1].Left(), left);
@@ -204,7 +204,7 @@ TEST_F(Tribute, EachGivenCardIsShownAtItsGiversSeat) {
     NewHand();
     Dispatch(Phase(1, kOwnSeat));
     ASSERT_TRUE(ui().imggong.Visible());
-    client.dispatch.tributeSeats[1] = {3, 1};
+    client.hand.tributeSeats[1] = {3, 1};
     Dispatch(Shown(kSeat1, c.rank, c.suit));
     // Every record hides the button; the own seat may still pay.
     EXPECT_FALSE(ui().imggong.Visible());
@@ -212,9 +212,9 @@ TEST_F(Tribute, EachGivenCardIsShownAtItsGiversSeat) {
     EXPECT_EQ(ui().imggpai[1].Visible(), c.picture != 0);
     if (c.picture != 0) {
       EXPECT_TRUE(ShowsPicture(ui().imggpai[1], c.picture));
-      EXPECT_EQ(client.dispatch.tributeSeats[1], (std::array<int16_t, 2>{c.rank, c.suit}));
+      EXPECT_EQ(client.hand.tributeSeats[1], (std::array<int16_t, 2>{c.rank, c.suit}));
     } else {
-      EXPECT_EQ(client.dispatch.tributeSeats[1], (std::array<int16_t, 2>{3, 1}));
+      EXPECT_EQ(client.hand.tributeSeats[1], (std::array<int16_t, 2>{3, 1}));
     }
     EXPECT_EQ(form().WindowState(), 0);
     EXPECT_EQ(own().sum, 27);
@@ -264,10 +264,9 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     const uint32_t start = clock.tickMs;
     Dispatch(c.exchange);
     EXPECT_FALSE(ui().imgdedai.Visible());
-    EXPECT_FALSE(client.session.cd.tributeCountdownOn);
+    EXPECT_FALSE(client.hand.tributeCountdownOn);
     const bool swapped =
-        dispatch::DecideTributeSwap(*dispatch::ReadTributeExchange(c.exchange), kOwnSeat).players !=
-        0;
+        hand::DecideTributeSwap(*hand::ReadTributeExchange(c.exchange), kOwnSeat).players != 0;
     // The pause, the slide and its second; with nothing to swap only the pause.
     EXPECT_GE(clock.tickMs - start, swapped ? 3800u : 2000u);
     for (int k = 0; k < 8; ++k) {
@@ -300,6 +299,29 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
       EXPECT_DOUBLE_EQ(ui().cardImage0[i].Top(), client.table.cardTop) << i;
     }
   }
+}
+
+// The player's tribute countdown was paused while the link was down and the server's ran out: it
+// gave the player's big joker itself. The card leaves the own row as the button would have given
+// it, a right press on the table gives nothing more, and the exchange brings the card returned.
+TEST_F(Tribute, TheServerGivesTheOwnCard) {
+  Dispatch(Phase(hand::kTributeKindPay, kOwnSeat));
+  const int16_t bigJoker = own().cards[SlotOf(16, 0)].ind;
+  Dispatch(Shown(kOwnSeat, 16, 0));
+  EXPECT_EQ(own().sum, 26);
+  EXPECT_EQ(SlotOf(16, 0), -1);
+  EXPECT_FALSE(ui().cardImage0[bigJoker].Visible());
+  EXPECT_FALSE(client.hand.payTributeTurn);
+
+  platform::Image& card = ui().cardImage0[bigJoker];
+  card.SetTop(client.table.cardTop - card.Height() / 5);
+  client.surface->MouseDown(platform::kRightButton);
+  EXPECT_TRUE(TributeCards().empty());
+  EXPECT_EQ(own().sum, 26);
+
+  Dispatch(Shown(kSeat3, 9, 8, 1, kOwnSeat, kSeat3));
+  EXPECT_EQ(own().sum, 27);
+  EXPECT_GE(SlotOf(9, 8), 0);
 }
 
 TEST_F(Tribute, NothingOfAnEarlierHandIsReceived) {
@@ -335,7 +357,7 @@ TEST_F(Tribute, AResetDuringTheExchangeReceivesNothing) {
     PayBigJoker();
     int pumps = 0;
     clock.onPump = [&] {
-      if (++pumps == pumpsBeforeReset) client.handFlow->ResetTableForNewHand();
+      if (++pumps == pumpsBeforeReset) client.game->ResetTableForNewHand();
     };
     Dispatch(Shown(kSeat1, 9, 8, 1, kSeat1, kOwnSeat));
     clock.onPump = nullptr;

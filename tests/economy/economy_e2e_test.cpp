@@ -54,7 +54,8 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   EXPECT_EQ(table::Ui(*client.mainForm).Sysmsg[1].List(0), "您赢得100000金币");
 
   // A hand: two purchases go into one order, which waits for the result.
-  client.turn.DealArrived();  // the dispatcher's deal: the hand's owner, then the economy
+  // The dispatcher's deal: the hand's engine, then the economy.
+  client.economy.inHandForShop = true;
   eco().OnDeal();
   eco().bar.Img_buy_bt.Click();
   eco().bar.Txt_buy_num.SetText("100");
@@ -64,7 +65,7 @@ TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {
   for (int k = 0; k < 20; ++k) Step();
   EXPECT_EQ(CountReceived(93), 1) << "nothing bought before the result";
   for (int k = 0; k < 4; ++k) {  // the hand's four result records
-    client.turn.HandResult();
+    client.economy.inHandForShop = false;  // the hand's engine, then the economy
     eco().OnHandResult();
   }
 

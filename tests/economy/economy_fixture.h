@@ -76,13 +76,14 @@ class EconomyFixture : public ::testing::Test, public app::testing::ClientFakes 
   economy::BetBarControls& bar() { return eco().bar; }
   economy::State& st() { return client.economy; }
 
-  // The hand's deal and result as the dispatcher takes them: the hand's owner, then the economy.
+  // The hand's deal and result as the dispatcher takes them: the purchases wait for the result
+  // (the hand's engine sets and clears the flag), then the economy.
   void Deal() {
-    client.turn.DealArrived();
+    client.economy.inHandForShop = true;
     eco().OnDeal();
   }
   void HandResult() {
-    client.turn.HandResult();
+    client.economy.inHandForShop = false;
     eco().OnHandResult();
   }
 

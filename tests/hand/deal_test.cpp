@@ -66,13 +66,13 @@ TEST_F(HandTable, WithTheSoundOffTheDealIsSilent) {
 }
 
 TEST_F(HandTable, ADealOfAnotherCountTakesNothing) {
-  flow().ReceiveDealtCards(27, {});  // fewer cards than counted
+  game().ReceiveDealtCards(27, {});  // fewer cards than counted
   EXPECT_EQ(own().sum, 0);
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
   for (int count : {0, 13, 26, 28, 33, 34, 255}) {
     const uint32_t ticks = clock.tickMs;
-    flow().ReceiveDealtCards(count, dealt);
+    game().ReceiveDealtCards(count, dealt);
     EXPECT_EQ(clock.tickMs, ticks) << count;  // no animation
     EXPECT_EQ(own().sum, 0) << count;
     EXPECT_FALSE(client.hand.handReceived) << count;
@@ -80,13 +80,13 @@ TEST_F(HandTable, ADealOfAnotherCountTakesNothing) {
 }
 
 TEST_F(HandTable, AResetDuringTheAnimationEndsItAtOnce) {
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   int pumps = 0;
   clock.onPump = [&] {
-    if (++pumps == 20) flow().ResetTableForNewHand();  // the player left the table meanwhile
+    if (++pumps == 20) game().ResetTableForNewHand();  // the player left the table meanwhile
   };
   const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
-  flow().ReceiveDealtCards(27, dealt);
+  game().ReceiveDealtCards(27, dealt);
   EXPECT_EQ(pumps, 20);
   EXPECT_EQ(own().sum, 0);
   EXPECT_FALSE(client.hand.handReceived);

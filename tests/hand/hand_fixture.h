@@ -27,6 +27,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
     client.session.isOnline = true;
   }
   hand::HandFlow& flow() { return *client.handFlow; }
+  hand::Game& game() { return *client.game; }
   table::MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   cards::SeatRecord& own() { return client.cards.custom[0]; }
@@ -35,9 +36,9 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
   // set first.
   void Deal(std::string_view notation, int level = 2) {
     client.cards.LevelCards[0] = static_cast<int16_t>(level);
-    flow().ResetTableForNewHand();
+    game().ResetTableForNewHand();
     const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
-    flow().ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
+    game().ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
   }
 
   // The own slot holding this card (by rank and suit); -1 when none.

@@ -24,7 +24,7 @@ TEST(NewHandReset, PlacesFollowTheScreen) {
       Table(int w, int h) : HandTable(w, h) {}
       void TestBody() override {}
     } t(c.width, c.height);
-    t.flow().ResetTableForNewHand();
+    t.game().ResetTableForNewHand();
     SCOPED_TRACE(c.width);
     EXPECT_EQ(t.client.table.cardTop, c.cardTop);
     EXPECT_EQ(t.client.table.cardTopDrag, c.cardTop);
@@ -41,10 +41,10 @@ TEST(NewHandReset, PlacesFollowTheScreen) {
 
 TEST_F(HandTable, TheFirstHandLeavesTheBombAnimationWhereItIsLaterHandsPlaceIt) {
   ui().bombPlayer.Move(10, 20, 30, 40);
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   EXPECT_DOUBLE_EQ(ui().bombPlayer.Left(), 10);
   client.hand.handNo = 1;
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   EXPECT_DOUBLE_EQ(ui().bombPlayer.Left(), 400);
   EXPECT_DOUBLE_EQ(ui().bombPlayer.Width(), 225);
 }
@@ -53,10 +53,10 @@ TEST_F(HandTable, TheHistoryTotalsAreEmptiedOnlyBeforeTheFirstHand) {
   platform::ControlArray<platform::Label>& totals = client.scoreWindows->Hero.sunScore;
   for (int s = 0; s < 4; ++s) totals[s].SetCaption("12");
   client.hand.handNo = 1;
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   for (int s = 0; s < 4; ++s) EXPECT_EQ(totals[s].Caption(), "12") << s;
   client.hand.handNo = 0;
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   for (int s = 0; s < 4; ++s) EXPECT_EQ(totals[s].Caption(), "") << s;
 }
 
@@ -64,11 +64,11 @@ TEST_F(HandTable, AWealthMultiplierKeepsItsBadge) {
   ui().lbwealth.SetCaption("3");
   ui().lbwealth.SetVisible(true);
   client.dispatch.isWealthMutiple = 3;
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   EXPECT_EQ(ui().lbwealth.Caption(), "3");
   EXPECT_TRUE(ui().lbwealth.Visible());
   client.dispatch.isWealthMutiple = 0;
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   EXPECT_EQ(ui().lbwealth.Caption(), "1");
   EXPECT_FALSE(ui().lbwealth.Visible());
 }
@@ -77,7 +77,7 @@ TEST_F(HandTable, ClearingTheSeatsKeepsTheOldCardCodes) {
   Deal("BJ SJ W 2s 2c Ah Kh Kd Qs Jc Tc Td 9h 9s 8d 7c 7h 6s 5d 5c 4h 4s 3d 3c 3h Ac 6d");
   const cards::CardCode first = own().cards[0].Value;
   client.hand.InGame = true;
-  flow().ClearSeatHands();
+  game().ClearSeatHands();
   for (const cards::SeatRecord& seat : client.cards.custom) {
     EXPECT_EQ(seat.sum, 0);
     EXPECT_EQ(seat.score, 0);

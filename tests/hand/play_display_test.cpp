@@ -47,7 +47,7 @@ class PlayDisplay : public HandTable {
     for (cards::CardCode& c : play.cards) c = own().cards[SlotOf(cards::CardName(c))].Value;
     return play;
   }
-  void Show(const Play& play) { flow().DaPai(play.Shown()); }
+  void Show(const Play& play) { game().DaPai(play.Shown()); }
   int VisibleCards(int seat) {
     int n = 0;
     for (int i = 0; i < cards::kElementCount; ++i) n += (*form().SeatCards(seat))[i].Visible();
@@ -244,7 +244,7 @@ TEST_F(PlayDisplay, ThePartnersFaceUpRowGivesUpThePlayedCards) {
 }
 
 TEST_F(PlayDisplay, AResetDuringTheAnimationDelayEndsThePlay) {
-  clock.onPump = [this] { flow().ResetTableForNewHand(); };
+  clock.onPump = [this] { game().ResetTableForNewHand(); };
   Show(Play(8, "9c 9d 9s 9h", 8));
   clock.onPump = nullptr;
   EXPECT_EQ(client.cards.custom[1].sum, 27);
@@ -254,7 +254,7 @@ TEST_F(PlayDisplay, AResetDuringTheAnimationDelayEndsThePlay) {
 
 TEST_F(SmallHandTable, ABombOfSixOnTheSmallTableStandsAtItsOwnLeft) {
   Deal(kHand);
-  flow().DaPai(Play(2, "9c 9d 9s 9h 9c 9d", 11).Shown());
+  game().DaPai(Play(2, "9c 9d 9s 9h 9c 9d", 11).Shown());
   EXPECT_TRUE(ui().bombPlayer.Visible());
   EXPECT_DOUBLE_EQ(ui().bombPlayer.Left(), 130);
   EXPECT_EQ(ui().bombPlayer.Stretch(), 4);

@@ -34,7 +34,7 @@ TEST_F(HandTable, APlayTakesFramesByItsSize) {
     Deal(kHand);
     const std::vector<double> lefts = LayOut(*this, n);
     const int pumps = clock.pumpCount;
-    EXPECT_TRUE(flow().PlayedCardsFlash(static_cast<int16_t>(n)));
+    EXPECT_TRUE(flow().PlayedCardsFlash(static_cast<int16_t>(n), game()));
     EXPECT_EQ(clock.pumpCount - pumps, expected);
     for (int k = 0; k < n; ++k) {
       const platform::Image& card = ui().cardImage0[own().cards[k].ind];
@@ -51,7 +51,7 @@ TEST_F(HandTable, ACardAlreadyOnTheLineNeitherMovesNorShows) {
   platform::Image& first = ui().cardImage0[own().cards[0].ind];
   first.SetTop(own().handY);
   const double left = first.Left();
-  flow().PlayedCardsFlash(2);
+  flow().PlayedCardsFlash(2, game());
   EXPECT_FALSE(first.Visible());
   EXPECT_DOUBLE_EQ(first.Left(), left);
   EXPECT_TRUE(ui().cardImage0[own().cards[1].ind].Visible());
@@ -62,7 +62,7 @@ TEST_F(SmallHandTable, SmallStepsEndOnOrJustAboveTheLineAtTheFirstCardsWholeSize
     SCOPED_TRACE(n);
     Deal(kHand);
     LayOut(*this, n);
-    flow().PlayedCardsFlash(static_cast<int16_t>(n));
+    flow().PlayedCardsFlash(static_cast<int16_t>(n), game());
     for (int k = 0; k < n; ++k) {
       const platform::Image& card = ui().cardImage0[own().cards[k].ind];
       EXPECT_LE(card.Top(), own().handY);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cards/seat_hands.h"
+#include "table/tribute_display.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/session/record_bytes.h"
 
@@ -31,7 +32,7 @@ class TributeButton : public HandTable {
     client.hand.InGame = true;
     client.hand.tributePhase = true;
     (pay ? client.hand.payTributeTurn : client.hand.returnTributeTurn) = true;
-    client.session.cd.tributeCountdownOn = true;
+    client.hand.tributeCountdownOn = true;
     for (platform::Image* c :
          {&ui().imggong, &ui().imgdedai, &ui().Shape2, &ui().imgNum, &ui().imgDirection})
       c->SetVisible(true);
@@ -61,16 +62,16 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
     client.hand.payTributeTurn = c.pay;
     client.hand.returnTributeTurn = !c.pay;
     Raise(c.raised);
-    client.tributeButton->isCanGPai();
+    client.game->isCanGPai();
     EXPECT_TRUE(ButtonShows(c.entry));
   }
   // Two raised, then one of them lowered so that the allowed card remains.
   Start(kHand, true);
   Raise("BJ 3c");
-  client.tributeButton->isCanGPai();
+  client.game->isCanGPai();
   EXPECT_TRUE(ButtonShows(0));
   ui().cardImage0[own().cards[SlotOf("3c")].ind].SetTop(client.table.cardTop);
-  client.tributeButton->isCanGPai();
+  client.game->isCanGPai();
   EXPECT_TRUE(ButtonShows(1));
 }
 
@@ -105,7 +106,7 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
   // The tribute turn is over; the hint lists start again from the new hand.
   EXPECT_FALSE(client.hand.tributePhase);
   EXPECT_FALSE(client.hand.payTributeTurn);
-  EXPECT_FALSE(client.session.cd.tributeCountdownOn);
+  EXPECT_FALSE(client.hand.tributeCountdownOn);
   for (platform::Image* c :
        {&ui().imggong, &ui().imgdedai, &ui().Shape2, &ui().imgNum, &ui().imgDirection})
     EXPECT_FALSE(c->Visible());
@@ -119,7 +120,7 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
 TEST_F(TributeButton, TheTablesPressIsTheButtonsPress) {
   Start(kHand, true);
   Raise("BJ");
-  client.tableCalls->ClickTribute();
+  table::TributeDisplay(*client.mainForm).ClickButton();
   EXPECT_EQ(Queued().size(), 1u);
   EXPECT_FALSE(Holds("BJ"));
   EXPECT_FALSE(ui().imggong.Visible());

@@ -16,7 +16,7 @@ struct Place {
 
 class TributeFlash : public HandTable {
  protected:
-  TributeFlash() { flow().ResetTableForNewHand(); }
+  TributeFlash() { game().ResetTableForNewHand(); }
   Place At(int k) { return {ui().imggpai[k].Left(), ui().imggpai[k].Top()}; }
   void ShowAll() {
     for (int k = 0; k < 8; ++k) ui().imggpai[k].SetVisible(true);
@@ -36,7 +36,7 @@ TEST_F(TributeFlash, OnePairSlidesTowardEachOthersPlaces) {
   std::set<double> steps;
   clock.onPump = [&] { steps.insert(At(0).left); };
   const uint32_t start = clock.tickMs;
-  EXPECT_TRUE(flow().TributeFlash(2, 1, 0, 3));
+  EXPECT_TRUE(flow().SlideTributeCards(2, 1, 0, 3, game()));
   clock.onPump = nullptr;
   EXPECT_EQ(steps.size(), 20u);
   EXPECT_EQ(At(0), (Place{675, 300}));
@@ -60,7 +60,7 @@ TEST_F(TributeFlash, BothPairsTheOwnSeatsPairFirst) {
     if (!now.empty() && (moved.empty() || moved.back() != now)) moved.push_back(now);
   };
   const uint32_t start = clock.tickMs;
-  EXPECT_TRUE(flow().TributeFlash(4, 0, 1, 3));
+  EXPECT_TRUE(flow().SlideTributeCards(4, 0, 1, 3, game()));
   clock.onPump = nullptr;
   EXPECT_EQ(moved, (std::vector<std::set<int>>{{0, 2}, {1, 3}}));
   EXPECT_EQ(At(0), (Place{455, 200}));  // (195 - 420) / 20 = -11.25, so 11 a step
@@ -74,7 +74,7 @@ TEST_F(TributeFlash, NothingNamedStillWaitsAndHidesAll) {
   ShowAll();
   const std::array<Place, 4> before = {At(0), At(1), At(2), At(3)};
   const uint32_t start = clock.tickMs;
-  EXPECT_TRUE(flow().TributeFlash(2, 1, 0, 0));
+  EXPECT_TRUE(flow().SlideTributeCards(2, 1, 0, 0, game()));
   for (int k = 0; k < 4; ++k) EXPECT_EQ(At(k), before[k]) << k;
   EXPECT_TRUE(AllHidden());
   EXPECT_GE(clock.tickMs - start, 1000u);
@@ -82,8 +82,8 @@ TEST_F(TributeFlash, NothingNamedStillWaitsAndHidesAll) {
 }
 
 TEST_F(TributeFlash, ASecondCallStartsWhereTheFirstLeft) {
-  flow().TributeFlash(2, 1, 0, 3);
-  flow().TributeFlash(2, 1, 0, 3);
+  flow().SlideTributeCards(2, 1, 0, 3, game());
+  flow().SlideTributeCards(2, 1, 0, 3, game());
   // Back by (675 - 462) / 20 = 10.65, so 11, and (420 - 300) / 20 = 6 a step.
   EXPECT_EQ(At(0), (Place{455, 420}));
   EXPECT_EQ(At(3), (Place{682, 300}));
@@ -93,9 +93,9 @@ TEST_F(TributeFlash, AResetEndsIt) {
   ShowAll();
   int pumps = 0;
   clock.onPump = [&] {
-    if (++pumps == 12) flow().ResetTableForNewHand();
+    if (++pumps == 12) game().ResetTableForNewHand();
   };
-  EXPECT_FALSE(flow().TributeFlash(4, 1, 0, 1));
+  EXPECT_FALSE(flow().SlideTributeCards(4, 1, 0, 1, game()));
   clock.onPump = nullptr;
   // The reset put the pictures back at their seats and hid them; nothing moved afterwards.
   EXPECT_EQ(At(0), (Place{455, 420}));
@@ -104,10 +104,10 @@ TEST_F(TributeFlash, AResetEndsIt) {
 }
 
 TEST_F(SmallHandTable, TheSmallTableStopsShortOfTheOtherPlace) {
-  flow().ResetTableForNewHand();
+  game().ResetTableForNewHand();
   const double from = ui().imggpai[0].Left(), to = ui().imggpai[1].Left();
   ASSERT_DOUBLE_EQ(from - to, 187.5);
-  flow().TributeFlash(2, 1, 1, 0);
+  flow().SlideTributeCards(2, 1, 1, 0, game());
   EXPECT_DOUBLE_EQ(ui().imggpai[0].Left(), from - 180);  // -9.375 rounds to -9 a step
   EXPECT_DOUBLE_EQ(ui().imggpai[1].Left(), to + 180);
 }

@@ -9,8 +9,6 @@
 namespace hand {
 namespace {
 
-using session::TurnEnd;
-
 // The turn's four flags: myTurn, ownTurn, the clock running, the clock the own.
 struct Flags {
   bool my, own, clock, ownClock;
@@ -48,6 +46,7 @@ void NoHandTimeOut(Turn& t) { t.End(TurnEnd::kNoHandTimeOut); }
 void Reset(Turn& t) { t.End(TurnEnd::kReset); }
 void Queued(Turn& t) { t.PlayQueued(); }
 void StopClock(Turn& t) { t.StopClock(); }
+void Closed(Turn& t) { t.End(TurnEnd::kClosed); }
 
 struct Case {
   const char* name;
@@ -77,22 +76,30 @@ const Case kCases[] = {
     {"start-up reset from idle", kIdle, Reset, kIdle, false, false},
     {"a new deal or the hand's end stops the clock", kOpen, StopClock, kClockOff, true, true},
     {"leaving stops another seat's clock", kWatching, StopClock, kIdle, false, false},
+    // A relogin: the server may have played the own turn meanwhile.
+    {"a relogin closes the open turn and its clock",
+     kOpen,
+     Closed,
+     {false, false, false, true},
+     false,
+     false},
+    {"a relogin leaves another seat's clock", kWatching, Closed, kWatching, false, false},
+    {"a relogin after the own play was given up", kGivenUp, Closed, kQueued, false, false},
 };
 
 TEST(Turn, EachEventFromEachPhase) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     State hand;
-    session::CountdownState cd;
     hand.myTurn = c.before.my;
     hand.ownTurn = c.before.own;
-    cd.turnCountdownOn = c.before.clock;
-    cd.ownCountdown = c.before.ownClock;
+    hand.turnCountdownOn = c.before.clock;
+    hand.ownCountdown = c.before.ownClock;
     int16_t handStarted = 0;
     bool inHandForShop = false;
-    Turn turn(hand, cd, handStarted, inHandForShop);
+    Turn turn(hand, handStarted, inHandForShop);
     c.event(turn);
-    const Flags after{hand.myTurn, hand.ownTurn, cd.turnCountdownOn, cd.ownCountdown};
+    const Flags after{hand.myTurn, hand.ownTurn, hand.turnCountdownOn, hand.ownCountdown};
     EXPECT_EQ(after, c.after) << Show(after);
     EXPECT_EQ(turn.MayAct(), c.mayAct);
     EXPECT_EQ(turn.IsOpen(), c.isOpen);
@@ -113,7 +120,6 @@ std::string Show(const HandFlags& f) {
 }
 
 using P = HandPhase;
-using session::HandEnd;
 
 // Each phase as the records bring a fresh login's hand there.
 void Reach(Turn& t, HandPhase p) {
@@ -136,7 +142,7 @@ void DealCleared(Turn& t) { t.DealCleared(); }
 void TimeLimitEnded(Turn& t) { t.TimeLimitEnded(); }
 void NewLogin(Turn& t) { t.NewLogin(); }
 void ResetHand(Turn& t) { t.ResetHand(); }
-template <session::HandEnd reason>
+template <HandEnd reason>
 void Off(Turn& t) {
   t.HandOff(reason);
 }
@@ -232,10 +238,9 @@ TEST(Turn, EachHandEventFromEachPhase) {
   for (const HandCase& c : kHandCases) {
     SCOPED_TRACE(c.name);
     State hand;
-    session::CountdownState cd;
     int16_t handStarted = 0;
     bool inHandForShop = false;
-    Turn turn(hand, cd, handStarted, inHandForShop);
+    Turn turn(hand, handStarted, inHandForShop);
     Reach(turn, c.before);
     ASSERT_EQ(turn.Phase(), c.before);
     c.event(turn);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,81 @@ TEST(ClockTimers, AHandlerThatWaitsLetsOtherTimersRunButIsNotEnteredAgain) {
   EXPECT_EQ(f.log, (std::vector<std::string>{"other@30", "loop@50", "other@60", "other@90",
                                              "other@120", "other@150", "loop@150"}));
   EXPECT_EQ(c.TickMs(), 150u);
+}
+
+// A loop on a 50 ms timer that does one unit of its work a tick, fed by two other timers (one
+// bound before it, one after, each now and then due at the same moment as a tick) and by the
+// test between its steps. Skipping the idle ticks must change nothing but the idle calls.
+struct FedLoop {
+  FakeClock c;
+  ClockTimer before{130}, loop{50}, after{200};
+  int pending = 0;
+  int calls = 0;
+  std::vector<uint32_t> worked;  // when a tick did a unit
+
+  explicit FedLoop(bool skips) {
+    before.Bind(c, [this] { pending += c.TickMs() % 3 == 0 ? 2 : 0; });
+    loop.Bind(
+        c,
+        [this] {
+          ++calls;
+          if (pending > 0) {
+            --pending;
+            worked.push_back(c.TickMs());
+          }
+        },
+        skips ? std::function<uint32_t()>([this] { return pending > 0 ? 0u : kNoDeadline; })
+              : nullptr);
+    after.Bind(c, [this] { pending += c.TickMs() % 400 == 0 ? 1 : 0; });
+    before.Start();
+    loop.Start();
+    after.Start();
+  }
+  void Run() {
+    // Steps that end on a tick, between ticks and on a feeder's time; work from outside.
+    for (uint32_t step : {50u, 1234u, 7u, 43u, 650u, 1000u, 1u, 49u, 3000u}) {
+      c.Advance(step);
+      pending += step % 2;
+    }
+  }
+};
+
+TEST(ClockTimers, ATimerThatSkipsIdleTicksRunsItsWorkAsIfEveryTickHadRun) {
+  FedLoop everyTick(false), skipping(true);
+  everyTick.Run();
+  skipping.Run();
+  ASSERT_GT(everyTick.worked.size(), 10u);
+  EXPECT_EQ(skipping.worked, everyTick.worked);
+  EXPECT_EQ(skipping.c.TickMs(), everyTick.c.TickMs());
+  EXPECT_EQ(skipping.calls, static_cast<int>(skipping.worked.size()));
+  EXPECT_GT(everyTick.calls, skipping.calls);
+}
+
+TEST(ClockTimers, AnIdleTimerWakesTheClockOnlyForItsNextWork) {
+  FakeClock c;
+  ClockTimer loop(50);
+  std::optional<uint32_t> workAt;  // none in sight
+  std::vector<uint32_t> ticks;
+  loop.Bind(
+      c, [&] { ticks.push_back(c.TickMs()); },
+      [&] {
+        if (!workAt) return kNoDeadline;
+        return *workAt > c.TickMs() ? *workAt - c.TickMs() : 0u;
+      });
+  loop.Start();
+  c.Advance(1000);
+  EXPECT_TRUE(ticks.empty());
+  EXPECT_FALSE(c.MsUntilNextDue());  // the clock may sleep for good
+  // The first tick at or after it comes at 1350.
+  workAt = 1320;
+  EXPECT_EQ(c.MsUntilNextDue(), 350u);
+  c.Advance(400);
+  EXPECT_EQ(ticks, (std::vector<uint32_t>{1350, 1400}));
+  loop.Stop();
+  loop.Start();  // a new cadence from 1400
+  workAt = 1410;
+  c.Advance(100);
+  EXPECT_EQ(ticks, (std::vector<uint32_t>{1350, 1400, 1450, 1500}));
 }
 
 TEST(ClockTimers, SleepRunsNothingAndAHandlerMayDestroyItsTimer) {

@@ -29,7 +29,7 @@ struct Table {
   }
 };
 
-TEST(FormsEvents, ClickAndDoubleClickComeInWindowsOrder) {
+TEST(FormsEvents, ClickAndDoubleClickComeInTheirOrder) {
   Table t;
   QPoint at = At(t.left, 5, 5);
   forms_test::Press(t.form, at);

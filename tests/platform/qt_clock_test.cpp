@@ -7,6 +7,8 @@
 #include <time.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "platform/waits.h"
 
@@ -100,6 +102,32 @@ TEST(QtClockWait, AWaitInsideATimersHandlerWakesForTheOtherTimersAndEvents) {
   while (!ended) clock.WaitForEvents(kNoDeadline);
   EXPECT_GE(waited, 30u);
   EXPECT_LT(waited, 2000u);
+}
+
+// Work for a timer that skips idle ticks comes with an event that touches none of the clock's
+// timers: the wake-up is planned again before the event loop sleeps. Idle, it costs no call.
+TEST(QtClockWait, AnIdleTimerSleepsUntilAnEventGivesItWork) {
+  QtClock clock;
+  ClockTimer loop(20);
+  bool work = false;
+  int calls = 0;
+  QEventLoop events;
+  loop.Bind(
+      clock,
+      [&] {
+        ++calls;
+        if (work) events.exit(0);
+      },
+      [&] { return work ? 0u : kNoDeadline; });
+  loop.Start();
+  // A plain Qt timer, not the clock's, gives the work; a lost wake-up fails at the guard.
+  QTimer::singleShot(200, [&] { work = true; });
+  QTimer::singleShot(3000, &events, [&] { events.exit(1); });
+  const uint32_t start = clock.TickMs();
+  EXPECT_EQ(events.exec(), 0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_GE(clock.TickMs() - start, 200u);
+  EXPECT_LT(clock.TickMs() - start, 2000u);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "cards/notation.h"
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 #include "hand/records.h"
 #include "session/records.h"
 #include "social/chat_record.h"
@@ -16,7 +16,7 @@
 namespace server {
 namespace {
 
-using dispatch::PlayedRecord;
+using hand::PlayedRecord;
 using session::testing::Dump;
 
 constexpr uint8_t kClient = 1;  // seat bit of the client, index 0
@@ -76,14 +76,14 @@ class GameTest : public ::testing::Test {
       std::vector<CardCode> chunk(hand.begin(), hand.begin() + std::min<size_t>(10, hand.size()));
       g.Force(seat, chunk, {}, now);
       for (const Record& r : Take()) {
-        if (Cmd(r) == dispatch::kCmdPlayed) played.push_back(*dispatch::ReadPlayed(r));
+        if (Cmd(r) == hand::kCmdPlayed) played.push_back(*hand::ReadPlayed(r));
       }
     }
     return played;
   }
   PlayedRecord LastPlayed() {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
-      if (Cmd(*it) == dispatch::kCmdPlayed) return *dispatch::ReadPlayed(*it);
+      if (Cmd(*it) == hand::kCmdPlayed) return *hand::ReadPlayed(*it);
     }
     ADD_FAILURE() << "no command 6";
     return {};
@@ -100,7 +100,7 @@ class GameTest : public ::testing::Test {
 // the marks, and four results at the end.
 void CheckHand(const std::vector<Record>& records, uint8_t clientSeat) {
   ASSERT_FALSE(records.empty());
-  const auto deal = dispatch::ReadDeal(records.front());
+  const auto deal = hand::ReadDeal(records.front());
   ASSERT_TRUE(deal);
   const int level = deal->dealLevel;
   std::array<int, 4> left{27, 27, 27, 27};
@@ -122,17 +122,17 @@ void CheckHand(const std::vector<Record>& records, uint8_t clientSeat) {
       ++results;
       continue;
     }
-    if (Cmd(r) == dispatch::kCmdPartnerHand) continue;
-    const auto p = dispatch::ReadPlayed(r);
+    if (Cmd(r) == hand::kCmdPartnerHand) continue;
+    const auto p = hand::ReadPlayed(r);
     ASSERT_TRUE(p) << "command " << int(Cmd(r));
     const int seat = SeatIndex(p->seatBit);
     ASSERT_GE(seat, 0);
     const bool namesClient =
-        p->playNextSeat == clientSeat && p->playStatus != dispatch::kStatusHandOver;
+        p->playNextSeat == clientSeat && p->playStatus != hand::kStatusHandOver;
     EXPECT_EQ(p->optcheck != 0, namesClient) << "the check byte goes with the client's turns only";
     if (!opened) {
       EXPECT_EQ(p->playCount, 0);
-      EXPECT_EQ(p->playStatus, dispatch::kStatusTrickOver);
+      EXPECT_EQ(p->playStatus, hand::kStatusTrickOver);
       EXPECT_EQ(p->playNextSeat, p->seatBit);
       opened = true;
       expected = seat;
@@ -151,12 +151,12 @@ void CheckHand(const std::vector<Record>& records, uint8_t clientSeat) {
     } else {
       EXPECT_FALSE(table.cards.empty()) << "a pass on a free lead";
     }
-    if (p->playStatus == dispatch::kStatusSeatOut || p->playStatus == dispatch::kStatusHandOver) {
+    if (p->playStatus == hand::kStatusSeatOut || p->playStatus == hand::kStatusHandOver) {
       EXPECT_EQ(left[seat], 0);
       ++outs;
     }
-    if (p->playStatus == dispatch::kStatusTrickOver) table = {};
-    if (p->playStatus == dispatch::kStatusHandOver) {
+    if (p->playStatus == hand::kStatusTrickOver) table = {};
+    if (p->playStatus == hand::kStatusHandOver) {
       over = true;
       EXPECT_EQ(p->playNextSeat, 0);
       EXPECT_EQ(p->playLastSeat != 0, true);
@@ -198,7 +198,7 @@ TEST_F(GameTest, ASeededDealIsReproducible) {
   const Record ra = a.TakeOutbox().at(0);
   EXPECT_EQ(ra, b.TakeOutbox().at(0));
   EXPECT_NE(ra, c.TakeOutbox().at(0));
-  const auto d = dispatch::ReadDeal(ra);
+  const auto d = hand::ReadDeal(ra);
   EXPECT_EQ(d->seatBit, kClient);
   EXPECT_EQ(d->dealCount, 27);
   EXPECT_EQ(d->dealLevel, 2);
@@ -275,7 +275,7 @@ TEST_F(GameTest, TrickMarksLeadAndFourJokers) {
   PlayedRecord p = LastPlayed();
   EXPECT_EQ(p.seatBit, 2);
   EXPECT_EQ(p.playNextSeat, 2);
-  EXPECT_EQ(p.playStatus, dispatch::kStatusTrickOver);
+  EXPECT_EQ(p.playStatus, hand::kStatusTrickOver);
   EXPECT_EQ(p.optcheck, 0);
 
   g.Force(1, {g.hands()[1].front()}, {}, now);
@@ -291,7 +291,7 @@ TEST_F(GameTest, TrickMarksLeadAndFourJokers) {
   EXPECT_EQ(Client(ClientPass()), "");
   p = LastPlayed();
   EXPECT_EQ(p.seatBit, kClient);
-  EXPECT_EQ(p.playStatus, dispatch::kStatusTrickOver);
+  EXPECT_EQ(p.playStatus, hand::kStatusTrickOver);
   EXPECT_EQ(p.playNextSeat, 2);
 
   // Nothing beats four jokers: the same record closes the trick and names the player again.
@@ -299,7 +299,7 @@ TEST_F(GameTest, TrickMarksLeadAndFourJokers) {
   Take();
   p = LastPlayed();
   EXPECT_EQ(p.playType, cards::kFourJokers);
-  EXPECT_EQ(p.playStatus, dispatch::kStatusTrickOver);
+  EXPECT_EQ(p.playStatus, hand::kStatusTrickOver);
   EXPECT_EQ(p.playNextSeat, 2);
 
   // Scripted marks override what the game would write, and steer the turn.
@@ -331,12 +331,12 @@ TEST_F(GameTest, ASeatOutHandsTheLeadToItsPartnerAndTheClientSeesItsPartnersHand
     ASSERT_EQ(LastPlayed().playNextSeat, kClient);
   }
   const PlayedRecord out = own.back();
-  EXPECT_EQ(out.playStatus, dispatch::kStatusSeatOut);
+  EXPECT_EQ(out.playStatus, hand::kStatusSeatOut);
   EXPECT_EQ(out.playFinishKind, 1);  // first out
   EXPECT_EQ(out.playFinishCount, 1);
   EXPECT_EQ(out.playNextSeat, 2);
   // Right after it, the partner's 27 cards.
-  const auto partner = dispatch::ReadPartnerHand(all.back());
+  const auto partner = hand::ReadPartnerHand(all.back());
   ASSERT_TRUE(partner);
   EXPECT_EQ(partner->partnerCount, 27);
   EXPECT_EQ(partner->partnerCards, g.hands()[2]);
@@ -344,7 +344,7 @@ TEST_F(GameTest, ASeatOutHandsTheLeadToItsPartnerAndTheClientSeesItsPartnersHand
   // The three others pass: the lead goes to the partner of the seat that went out.
   for (int s : {1, 2, 3}) g.Force(s, {}, {}, now);
   Take();
-  EXPECT_EQ(LastPlayed().playStatus, dispatch::kStatusTrickOver);
+  EXPECT_EQ(LastPlayed().playStatus, hand::kStatusTrickOver);
   EXPECT_EQ(LastPlayed().playNextSeat, 4);
   EXPECT_EQ(g.Turn(), 2);
 }
@@ -354,7 +354,7 @@ TEST_F(GameTest, TheHandEndsWhenTheFirstsPartnerIsOutWithTheLastPlaceMarkAndFour
   ASSERT_TRUE(g.Open(1, {}, now));
   Take();
   std::vector<PlayedRecord> first = PlayOut(1);  // the others never get a turn in between
-  EXPECT_EQ(first.back().playStatus, dispatch::kStatusSeatOut);
+  EXPECT_EQ(first.back().playStatus, hand::kStatusSeatOut);
   g.Force(3, {g.hands()[3].front()}, {}, now);              // seat 8 leaves 26
   g.Force(0, {g.hands()[0][0], g.hands()[0][1]}, {}, now);  // the client leaves 25
   Take();
@@ -362,7 +362,7 @@ TEST_F(GameTest, TheHandEndsWhenTheFirstsPartnerIsOutWithTheLastPlaceMarkAndFour
   const std::vector<PlayedRecord> partner = PlayOut(3);
   const PlayedRecord end = partner.back();
   EXPECT_EQ(end.seatBit, 8);
-  EXPECT_EQ(end.playStatus, dispatch::kStatusHandOver);
+  EXPECT_EQ(end.playStatus, hand::kStatusHandOver);
   EXPECT_EQ(end.playNextSeat, 0);
   EXPECT_EQ(end.optcheck, 0);
   EXPECT_EQ(end.playLastSeat, 4);  // 27 cards left against the client's 25
@@ -395,8 +395,8 @@ TEST_F(GameTest, TimeOutPlaysForASilentClientAndItsLateRecordIsRefused) {
   EXPECT_TRUE(Advance(g.clientTimeoutMs - 1).empty());
   const std::vector<Record> got = Advance(1);
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(dispatch::ReadPlayed(got[0])->seatBit, kClient);
-  EXPECT_GT(dispatch::ReadPlayed(got[0])->playCount, 0);
+  EXPECT_EQ(hand::ReadPlayed(got[0])->seatBit, kClient);
+  EXPECT_GT(hand::ReadPlayed(got[0])->playCount, 0);
   EXPECT_EQ(g.TakeLog(), std::vector<std::string>{"the client's turn timed out"});
   EXPECT_NE(Client(late), "");
   // The bots then play at their pace.
@@ -416,7 +416,7 @@ TEST_F(GameTest, OnePairTributeTheClientPaysAndReceivesTheReturnUnderItsCardsId)
   ASSERT_TRUE(g.StartTribute(last, now));
   std::vector<Record> got = Take();
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(Dump(got[0]), Dump(dispatch::WriteTributePhase({1, 1, 0})));
+  EXPECT_EQ(Dump(got[0]), Dump(hand::WriteTributePhase({1, 1, 0})));
 
   const CardCode bigJoker = g.hands()[0][0];
   const CardCode smallJoker = g.hands()[0][1];
@@ -441,14 +441,14 @@ TEST_F(GameTest, OnePairTributeTheClientPaysAndReceivesTheReturnUnderItsCardsId)
             "");
   got = answer;
   ASSERT_EQ(got.size(), 2u);
-  EXPECT_EQ(Dump(got[0]), Dump(dispatch::WriteTributeExchange({1, 16, 0, 0, 0, 0, 0})));
-  EXPECT_EQ(Dump(got[1]), Dump(dispatch::WriteTributePhase({2, 2, 0})));
+  EXPECT_EQ(Dump(got[0]), Dump(hand::WriteTributeExchange({1, 16, 0, 0, 0, 0, 0})));
+  EXPECT_EQ(Dump(got[1]), Dump(hand::WriteTributePhase({2, 2, 0})));
   EXPECT_EQ(g.hands()[0].size(), 26u);
 
   // Seat 2 returns at once: a card of 10 or lower, shown with the exchange of one pair.
   got = Advance(0);
   ASSERT_EQ(got.size(), 1u);
-  const auto ex = dispatch::ReadTributeExchange(got[0]);
+  const auto ex = hand::ReadTributeExchange(got[0]);
   EXPECT_EQ(ex->seatBit, 2);
   EXPECT_LE(ex->tributeRank, 10);
   EXPECT_EQ(ex->exchangeNow, 1);
@@ -480,16 +480,15 @@ TEST_F(GameTest, TwoPairTributeAfterADoubleDownTheClientReturns) {
   Places last;
   ASSERT_TRUE(PlacesFromOrder({1, 4, 2, 8}, last));  // the client and its partner first and second
   ASSERT_TRUE(g.StartTribute(last, now));
-  EXPECT_EQ(Dump(Take().at(0)), Dump(dispatch::WriteTributePhase({1, 2, 8})));
+  EXPECT_EQ(Dump(Take().at(0)), Dump(hand::WriteTributePhase({1, 2, 8})));
   // Both payers pay at once; then the receivers must return.
   std::vector<Record> got = Advance(0);
   ASSERT_EQ(got.size(), 3u);
-  const auto paid1 = dispatch::ReadTributeExchange(got[0]),
-             paid2 = dispatch::ReadTributeExchange(got[1]);
+  const auto paid1 = hand::ReadTributeExchange(got[0]), paid2 = hand::ReadTributeExchange(got[1]);
   EXPECT_EQ(paid1->seatBit, 2);
   EXPECT_EQ(paid2->seatBit, 8);
   EXPECT_EQ(paid1->exchangeNow, 0);
-  EXPECT_EQ(Dump(got[2]), Dump(dispatch::WriteTributePhase({2, 1, 4})));
+  EXPECT_EQ(Dump(got[2]), Dump(hand::WriteTributePhase({2, 1, 4})));
 
   const CardCode two = g.hands()[0][25];
   ASSERT_EQ(cards::CardName(two), "2c");
@@ -502,10 +501,10 @@ TEST_F(GameTest, TwoPairTributeAfterADoubleDownTheClientReturns) {
             "");
   got = answer;
   ASSERT_EQ(got.size(), 1u);
-  EXPECT_EQ(dispatch::ReadTributeExchange(got[0])->exchangeNow, 0);
+  EXPECT_EQ(hand::ReadTributeExchange(got[0])->exchangeNow, 0);
   got = Advance(0);  // the partner returns last: the exchange of two pairs
   ASSERT_EQ(got.size(), 1u);
-  const auto ex = dispatch::ReadTributeExchange(got[0]);
+  const auto ex = hand::ReadTributeExchange(got[0]);
   EXPECT_EQ(ex->seatBit, 4);
   EXPECT_EQ(ex->exchangeNow, 1);
   EXPECT_EQ(ex->exchangePairs, 2);
@@ -528,7 +527,7 @@ TEST_F(GameTest, ThePayerHoldingBothBigJokersResists) {
   Places last;
   ASSERT_TRUE(PlacesFromOrder({2, 4, 8, 1}, last));
   ASSERT_TRUE(g.StartTribute(last, now));
-  EXPECT_EQ(Dump(Take().at(0)), Dump(dispatch::WriteTributePhase({3, 1, 0})));
+  EXPECT_EQ(Dump(Take().at(0)), Dump(hand::WriteTributePhase({3, 1, 0})));
   EXPECT_EQ(g.phase(), Game::Phase::kTributeDone);
   g.automatic = true;
   Advance(0);
@@ -546,7 +545,7 @@ TEST_F(GameTest, AutomaticHandsWaitForReadyAndTheNextStartsWithTribute) {
   EXPECT_EQ(Client(session::ReadyRecord(kClient)), "");
   const std::vector<Record> next = Advance(0);
   ASSERT_GE(next.size(), 1u);
-  const auto deal = dispatch::ReadDeal(next[0]);
+  const auto deal = hand::ReadDeal(next[0]);
   ASSERT_TRUE(deal);
   EXPECT_EQ(deal->GameSerial, 2);
   EXPECT_EQ(deal->dealLevelOwner, SeatBit(first));
@@ -555,7 +554,7 @@ TEST_F(GameTest, AutomaticHandsWaitForReadyAndTheNextStartsWithTribute) {
   EXPECT_EQ(Team(first) == 0 ? deal->dealOurLevel : deal->dealTheirLevel, deal->dealLevel);
   const std::vector<Record> tribute = Advance(0);
   ASSERT_FALSE(tribute.empty());
-  EXPECT_EQ(Cmd(tribute[0]), dispatch::kCmdTributePhase);
+  EXPECT_EQ(Cmd(tribute[0]), hand::kCmdTributePhase);
   const size_t start = all.size() - tribute.size() - next.size();
   while (g.HandsEnded() < 2 && now < 10000) Advance(1);
   ASSERT_EQ(g.HandsEnded(), 2);
@@ -564,12 +563,12 @@ TEST_F(GameTest, AutomaticHandsWaitForReadyAndTheNextStartsWithTribute) {
   bool exchanged = false;
   for (size_t i = start; i < all.size(); ++i) {
     const uint8_t cmd = Cmd(all[i]);
-    if (cmd == dispatch::kCmdTributePhase) {
-      exchanged = exchanged || dispatch::ReadTributePhase(all[i])->tributeKind >= 3;
+    if (cmd == hand::kCmdTributePhase) {
+      exchanged = exchanged || hand::ReadTributePhase(all[i])->tributeKind >= 3;
       continue;
     }
     if (cmd == session::kCmdTribute) {
-      exchanged = exchanged || dispatch::ReadTributeExchange(all[i])->exchangeNow == 1;
+      exchanged = exchanged || hand::ReadTributeExchange(all[i])->exchangeNow == 1;
       continue;
     }
     hand2.push_back(all[i]);
@@ -586,10 +585,10 @@ TEST_F(GameTest, WithoutTributeTheNextHandOpensAtOnceWithTheLastFirstPlaceLeadin
   ASSERT_EQ(g.HandsEnded(), 1);
   const int first = SeatWithPlace(g.places(), 1);
   EXPECT_EQ(Client(session::ReadyRecord(kClient)), "");
-  ASSERT_TRUE(dispatch::ReadDeal(Advance(0).at(0)));
+  ASSERT_TRUE(hand::ReadDeal(Advance(0).at(0)));
   const std::vector<Record> opening = Advance(0);
   ASSERT_EQ(opening.size(), 1u);
-  const auto open = dispatch::ReadPlayed(opening[0]);
+  const auto open = hand::ReadPlayed(opening[0]);
   ASSERT_TRUE(open);
   EXPECT_EQ(open->playNextSeat, SeatBit(first));
 }

@@ -131,6 +131,64 @@ TEST_F(MainLoopTest, TagsAreTakenInOrderOfArrivalWhateverTheOrderOfDispatch) {
   EXPECT_EQ(hooks.tags, (std::vector<int>{1, 2, 3}));  // none taken again when let go
 }
 
+TEST_F(MainLoopTest, TheHoldEndsWhenTheResultItWaitsForCanNoLongerCome) {
+  Record start = Rec(16);
+  start[15] = 0;
+  struct Case {
+    const char* what;
+    std::vector<Record> behind;  // what arrives behind the held leave
+    uint32_t waitMs;             // then the clock moves on, ticking
+    Log dispatched;
+  } cases[] = {
+      {"a deal",
+       {Rec(20), Rec(1), Rec(6)},
+       0,
+       {"dispatch 21", "dispatch 20", "dispatch 1", "dispatch 6"}},
+      {"a table start", {Rec(23), start}, 0, {"dispatch 21", "dispatch 23", "dispatch 16"}},
+      {"nothing more, until the limit",
+       {Rec(20)},
+       kLeaveHoldLimitMs,
+       {"dispatch 21", "dispatch 20"}},
+      {"nothing more, short of the limit", {Rec(20)}, kLeaveHoldLimitMs - 500, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    st.HoldForResult();
+    Deliver(Rec(kCmdPlayerLeft));
+    for (const Record& r : c.behind) Deliver(r);
+    Ticks(2 * static_cast<int>(c.behind.size()) + 4);
+    for (uint32_t t = 0; t < c.waitMs; t += 50) {
+      clock.tickMs += 50;
+      transport.Tick();
+    }
+    Ticks(2 * static_cast<int>(c.behind.size()) + 4);
+    EXPECT_EQ(Only("dispatch"), c.dispatched);
+    EXPECT_EQ(st.HoldLeaveMsg, c.dispatched.empty());
+    ResetNetQueues(st);
+    st.EndLeaveHold();
+  }
+}
+
+TEST_F(MainLoopTest, ARecordPastTheBoundOfTheKeptEndsTheProgramAsAFullRingDoes) {
+  st.HoldForResult();
+  st.TimerBong.Start();
+  // One record a tick: two bursts that the ring holds, within the hold's limit.
+  const int half = static_cast<int>(kMaxKept) / 2;
+  Deliver(Rec(kCmdPlayerLeft));
+  for (int burst = 0; burst < 2; ++burst) {
+    for (int i = burst == 0 ? 1 : 0; i < half; ++i) Deliver(Rec(20));
+    clock.Advance(static_cast<uint32_t>(half) * 50 + 100);
+  }
+  EXPECT_EQ(st.leaveHold.kept.size(), kMaxKept);
+  EXPECT_TRUE(Only("end").empty());
+  Deliver(Rec(23));
+  clock.Advance(200);
+  EXPECT_EQ(Only("restore"), (Log{"restore hall"}));
+  EXPECT_EQ(Only("end"), (Log{"end"}));
+  EXPECT_TRUE(Only("dispatch").empty());
+}
+
 TEST(ByteRing, DropPartialRecordKeepsTheWholeRecords) {
   struct Case {
     const char* what;

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "cards/notation.h"
-#include "dispatch/hand_records.h"
 #include "dispatch/records.h"
+#include "hand/hand_records.h"
 #include "hand/records.h"
 #include "session/records.h"
 #include "tests/session/net_helpers.h"
@@ -181,7 +181,7 @@ class ServerTest : public ::testing::Test {
   }
   // The client's play of cards it was dealt, given by their places in the deal, with a check
   // byte.
-  static Record Play(const dispatch::DealRecord& deal, std::vector<int> places, uint8_t optcheck,
+  static Record Play(const hand::DealRecord& deal, std::vector<int> places, uint8_t optcheck,
                      cards::PlayType type) {
     hand::PlayRecord p;
     p.seat = 1;
@@ -279,28 +279,28 @@ TEST_F(ServerTest, AScriptedHandRunsThroughTheGame) {
   Start(kHandScript);
   Send(*BuildLoginMsg("abc", "key"));
   const std::vector<Record> seated = Read(7);
-  const auto deal = dispatch::ReadDeal(seated[5]);
+  const auto deal = hand::ReadDeal(seated[5]);
   ASSERT_TRUE(deal);
   EXPECT_EQ(deal->dealLevel, 5);
   EXPECT_EQ(deal->dealOurLevel, 5);
   EXPECT_EQ(cards::CardNames(deal->dealCards.data(), 6), "7d 7c 8d 8c 5h 9s");
-  const auto opening = dispatch::ReadPlayed(seated[6]);
+  const auto opening = hand::ReadPlayed(seated[6]);
   EXPECT_EQ(opening->playNextSeat, 1);
   EXPECT_EQ(opening->playStatus, 1);
   ASSERT_NE(opening->optcheck, 0);
 
   Send(Play(*deal, {0, 1}, opening->optcheck, cards::kPair));
   const std::vector<Record> round = Read(4);
-  const auto own = dispatch::ReadPlayed(round[0]);
+  const auto own = hand::ReadPlayed(round[0]);
   EXPECT_EQ(own->seatBit, 1);
   EXPECT_EQ(own->playCards,
             std::vector<cards::CardCode>(deal->dealCards.begin(), deal->dealCards.begin() + 2));
   EXPECT_EQ(own->playNextSeat, 2);
-  const auto pair = dispatch::ReadPlayed(round[1]);
+  const auto pair = hand::ReadPlayed(round[1]);
   EXPECT_EQ(pair->seatBit, 2);
   EXPECT_EQ(pair->playType, cards::kPair);
   EXPECT_EQ(cards::CardNames(pair->playCards.data(), 2), "9h 9d");
-  const auto toClient = dispatch::ReadPlayed(round[3]);
+  const auto toClient = hand::ReadPlayed(round[3]);
   EXPECT_EQ(toClient->seatBit, 8);
   EXPECT_EQ(toClient->playNextSeat, 1);
   ASSERT_NE(toClient->optcheck, 0);
@@ -309,7 +309,7 @@ TEST_F(ServerTest, AScriptedHandRunsThroughTheGame) {
   pass.optcheck = toClient->optcheck;
   Send(hand::WritePlayRecord(pass));
   const std::vector<Record> end = Read(5);
-  const auto closed = dispatch::ReadPlayed(end[0]);
+  const auto closed = hand::ReadPlayed(end[0]);
   EXPECT_EQ(closed->seatBit, 1);
   EXPECT_EQ(closed->playStatus, 1);
   EXPECT_EQ(closed->playNextSeat, 2);
@@ -325,7 +325,7 @@ TEST_F(ServerTest, AnExpectedPlayFailsOnOtherCardsOrAWrongCheckByte) {
     Start(kHandScript);
     Send(*BuildLoginMsg("abc", "key"));
     const std::vector<Record> seated = Read(7);
-    const auto deal = dispatch::ReadDeal(seated[5]);
+    const auto deal = hand::ReadDeal(seated[5]);
     const uint8_t check = seated[6][7];
     if (variant == 0) {
       Send(Play(*deal, {2, 3}, check, cards::kPair));
@@ -350,7 +350,7 @@ TEST_F(ServerTest, ATributeStepTakesTheClientsCardAndEndsWithTheExchange) {
   )");
   Send(*BuildLoginMsg("abc", "key"));
   const std::vector<Record> dealt = Read(7);
-  const auto deal = dispatch::ReadDeal(dealt[5]);
+  const auto deal = hand::ReadDeal(dealt[5]);
   EXPECT_EQ(Dump(dealt[6]), Dump(Golden({{2, "0002"}, {8, "01"}, {12, "01"}, {260, "5aa5"}})));
   // The client pays its big joker; seat 2 is to return it a card.
   Send(hand::WriteTributeCard(
@@ -361,13 +361,13 @@ TEST_F(ServerTest, ATributeStepTakesTheClientsCardAndEndsWithTheExchange) {
   clock.Advance(800);
   srv->Poll();
   const std::vector<Record> exchange = Read(2);
-  const auto ex = dispatch::ReadTributeExchange(exchange[0]);
+  const auto ex = hand::ReadTributeExchange(exchange[0]);
   EXPECT_EQ(ex->seatBit, 2);
   EXPECT_EQ(ex->exchangeNow, 1);
   EXPECT_EQ(ex->exchangePairs, 1);
   EXPECT_EQ(ex->pairSeat1, 1);
   EXPECT_EQ(ex->pairSeat2, 2);
-  EXPECT_EQ(dispatch::ReadPlayed(exchange[1])->playNextSeat, 1);
+  EXPECT_EQ(hand::ReadPlayed(exchange[1])->playNextSeat, 1);
   EXPECT_TRUE(srv->Finished());
   EXPECT_FALSE(srv->Failed()) << srv->Failure();
 }

@@ -124,7 +124,7 @@ class TransportTest : public ::testing::Test {
   State st;
   LoggingSocket socket{log};
   platform::FakeClock clock;
-  OtherStates others{st.cd};
+  OtherStates others{st, clock, socket};
   RecordingHall hall{log};
   RecordingHooks hooks{log};
   Transport transport{st, socket, clock, others.refs, hall, hooks};

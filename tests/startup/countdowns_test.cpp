@@ -1,5 +1,6 @@
-// The countdowns on a fake time of day, run by the real main loop over a fake socket: what they
-// show each second, and the records they send when they run out.
+// The countdowns on a fake time of day, run by the real main loop over a fake socket: the ready
+// countdown of the session and the hand's engine's tribute, turn and hand-viewing countdowns,
+// what they show each second, and the records they send when they run out.
 #include "session/countdowns.h"
 
 #include <gtest/gtest.h>
@@ -59,21 +60,39 @@ class CountdownTest : public ::testing::Test {
 
   void StartOwnTurn(int16_t seconds, int16_t lastPlayType) {
     cd.countdownSecs = seconds;
-    cd.turnCountdownOn = cd.ownCountdown = true;
+    hand.turnCountdownOn = hand.ownCountdown = true;
     n.s.hand.myTurn = true;
     n.s.hand.lastPlayType = lastPlayType;
   }
 
   // Ticks until the turn countdown has run out.
   void RunOutTurn() {
-    for (int i = 0; i < 20 * 40 && cd.turnCountdownOn; ++i) Tick();
-    ASSERT_FALSE(cd.turnCountdownOn);
+    for (int i = 0; i < 20 * 40 && hand.turnCountdownOn; ++i) Tick();
+    ASSERT_FALSE(hand.turnCountdownOn);
   }
 
+  // What the table was told with this prefix: the ready countdown through the session's table
+  // calls, the hand's countdowns through the engine's display.
   std::vector<std::string> TableCalls(const std::string& prefix) {
     std::vector<std::string> out;
-    for (const auto& c : n.table.calls) {
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    for (const auto* calls : {&n.table.calls, &n.s.display.calls}) {
+      for (const auto& c : *calls) {
+        if (c.rfind(prefix, 0) == 0) out.push_back(c);
+      }
+    }
+    return out;
+  }
+  // The play actions the turn's expiry ran: each play it sent.
+  std::vector<std::string> PlayActions() {
+    std::vector<std::string> out;
+    ByteRing queued = st.SendRing;
+    std::vector<Record> records = SentRecords(socket);
+    for (Record r; queued.Waiting() >= kRecordSize;) {
+      queued.TakeRecord(r);
+      records.push_back(r);
+    }
+    for (const Record& r : records) {
+      if (r[kCmdOffset] == kCmdPlay && r[15] == hand::kPlayStatusPlay) out.push_back("play");
     }
     return out;
   }
@@ -81,8 +100,10 @@ class CountdownTest : public ::testing::Test {
   State st;
   platform::FakeSocket socket;
   platform::FakeClock clock;
-  session_test::Neighbours n{st.cd};
+  session_test::Neighbours n{st, clock, socket};
   cards::State& cards = n.s.cards;
+  hand::State& hand = n.s.hand;
+  hand_test::RecordingDisplay& display = n.s.display;
   HallPort hall;
   Hooks hooks;
   Transport transport{st, socket, clock, n.s.refs, hall, hooks};
@@ -104,14 +125,14 @@ Record Expected(uint8_t cmd, uint8_t byte7, uint8_t byte15) {
 TEST_F(CountdownTest, TurnCountsDownOnceASecondTicksTheLastSixAndPasses) {
   StartOwnTurn(20, /*lastPlayType=*/3);
   std::vector<int> stepTicks;
-  for (int tick = 0; tick < 20 * 22 && cd.turnCountdownOn; ++tick) {
+  for (int tick = 0; tick < 20 * 22 && hand.turnCountdownOn; ++tick) {
     Tick();
-    if (!n.table.Take().empty()) stepTicks.push_back(tick);
+    if (!display.Take().empty()) stepTicks.push_back(tick);
   }
   // 20 steps showing 19..0, one a second, then the expiry a second later.
   ASSERT_EQ(stepTicks.size(), 21u);
   for (size_t i = 1; i < stepTicks.size(); ++i) EXPECT_EQ(stepTicks[i] - stepTicks[i - 1], 20);
-  EXPECT_EQ(n.social.ticks, 6);  // at 5, 4, 3, 2, 1 and 0
+  EXPECT_EQ(n.s.sounds.ticks, 6);  // at 5, 4, 3, 2, 1 and 0
 
   Ticks(2);  // the send step takes the queued pass
   ASSERT_EQ(SentRecords(socket).size(), 1u);
@@ -130,18 +151,18 @@ TEST_F(CountdownTest, StoppedCountdownEndsAtItsNextStepWhateverItsSeconds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     cd = CountdownState{};
-    n.table.calls.clear();
+    display.calls.clear();
     socket.sent.clear();
     n.s.dispatch.stopCountdown = true;
     if (c.tribute) {
-      cd.tributeCountdownOn = n.s.hand.tributePhase = n.s.hand.payTributeTurn = true;
+      hand.tributeCountdownOn = n.s.hand.tributePhase = n.s.hand.payTributeTurn = true;
       cd.countdownSecs = 10;
     } else {
       StartOwnTurn(10, 3);
     }
     Tick();
     EXPECT_TRUE(TableCalls("digit").empty());
-    EXPECT_FALSE(cd.turnCountdownOn || cd.tributeCountdownOn);
+    EXPECT_FALSE(hand.turnCountdownOn || hand.tributeCountdownOn);
     EXPECT_EQ(TableCalls("tribute").size(), c.tribute ? 1u : 0u);
     Ticks(2);
     // The tribute's record is the tribute button's to send; the pass is sent from here.
@@ -156,7 +177,7 @@ TEST_F(CountdownTest, LeadThatRunsOutPlaysTheRightMostCard) {
   StartOwnTurn(1, /*lastPlayType=*/0);
   RunOutTurn();
   EXPECT_EQ(TableCalls("raise"), std::vector<std::string>{"raise 26"});
-  EXPECT_EQ(n.hand.calls, std::vector<std::string>{"play"});
+  EXPECT_EQ(PlayActions(), std::vector<std::string>{"play"});
 }
 
 TEST_F(CountdownTest, TwoUnansweredTurnsInARowSwitchAutomaticPlayOn) {
@@ -176,13 +197,13 @@ TEST_F(CountdownTest, TwoUnansweredTurnsInARowSwitchAutomaticPlayOn) {
     cd.timeOut2F1_Num = 2;
     n.s.table.autoPlayOn = c.autoPlayOn;
     n.s.table.restoreAtHandEnd = false;
-    n.table.calls.clear();
+    display.calls.clear();
     for (int turn = 0; turn < 2; ++turn) {
       if (c.answeredBetween) cd.timeOutAuto_Num = 0;  // the player's own play resets it
       StartOwnTurn(1, 3);
       RunOutTurn();
     }
-    EXPECT_EQ(std::count(n.table.calls.begin(), n.table.calls.end(), "boss key"), c.bossKeys);
+    EXPECT_EQ(std::count(display.calls.begin(), display.calls.end(), "boss key"), c.bossKeys);
   }
 }
 
@@ -205,11 +226,11 @@ TEST_F(CountdownTest, TributeGivesTheHighestNonWildCardOrReturnsSlot26) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Deal(c.hand, c.level);
-    n.table.calls.clear();
+    display.calls.clear();
     n.s.hand.tributePhase = true;
     n.s.hand.payTributeTurn = c.pay;
     n.s.hand.returnTributeTurn = !c.pay;
-    cd.tributeCountdownOn = true;
+    hand.tributeCountdownOn = true;
     cd.countdownSecs = 0;
     cd.readyClockStamp = 0;
     Tick();
@@ -217,21 +238,21 @@ TEST_F(CountdownTest, TributeGivesTheHighestNonWildCardOrReturnsSlot26) {
     ASSERT_EQ(raised.size(), 1u);
     int slot = std::stoi(raised[0].substr(6));
     EXPECT_EQ(cards::CardName(cards.custom[0].cards[slot].Value), c.given);
-    EXPECT_EQ(n.table.calls.back(), "hide clock");
-    EXPECT_EQ(std::count(n.table.calls.begin(), n.table.calls.end(), "tribute"), 1);
-    EXPECT_FALSE(cd.tributeCountdownOn || n.s.hand.tributePhase || n.s.hand.payTributeTurn ||
+    EXPECT_EQ(display.calls.back(), "hide clock");
+    EXPECT_EQ(std::count(display.calls.begin(), display.calls.end(), "tribute"), 1);
+    EXPECT_FALSE(hand.tributeCountdownOn || n.s.hand.tributePhase || n.s.hand.payTributeTurn ||
                  n.s.hand.returnTributeTurn || n.s.table.dragLock);
   }
 }
 
 TEST_F(CountdownTest, TributeAfterACancelledHandOnlyClearsItsState) {
   n.s.hand.InGame = false;
-  n.s.hand.tributePhase = n.s.hand.payTributeTurn = cd.tributeCountdownOn = true;
+  n.s.hand.tributePhase = n.s.hand.payTributeTurn = hand.tributeCountdownOn = true;
   cd.countdownSecs = 5;  // cut to 0 because no hand runs
   Ticks(3);
   EXPECT_TRUE(TableCalls("raise").empty());
   EXPECT_TRUE(TableCalls("tribute").empty());
-  EXPECT_FALSE(cd.tributeCountdownOn || n.s.hand.tributePhase || n.s.hand.payTributeTurn);
+  EXPECT_FALSE(hand.tributeCountdownOn || n.s.hand.tributePhase || n.s.hand.payTributeTurn);
   EXPECT_FALSE(n.s.table.dragLock);  // no lock left behind
   EXPECT_TRUE(socket.sent.empty());
   EXPECT_TRUE(st.TimerBong.Enabled());
@@ -239,16 +260,16 @@ TEST_F(CountdownTest, TributeAfterACancelledHandOnlyClearsItsState) {
 
 TEST_F(CountdownTest, StepsOnceASecondAcrossMidnight) {
   clock.dayMs = platform::kMsPerDay - 200;  // 86,399.8
-  cd.turnClockStamp = 86399.8;
+  hand.turnClockStamp = 86399.8;
   StartOwnTurn(10, 3);
-  cd.turnClockStamp = 86399.8;
+  hand.turnClockStamp = 86399.8;
   Ticks(3);  // the clock reads 86,399.95, not yet due
   EXPECT_TRUE(TableCalls("digit").empty());
   std::vector<int> stepTicks;
   for (int tick = 0; tick < 20 * 3; ++tick) {
     Tick();
     if (!TableCalls("digit").empty()) stepTicks.push_back(tick);
-    n.table.calls.clear();
+    display.calls.clear();
   }
   // Due as soon as the clock has wrapped (0.0 < stamp), then every second.
   ASSERT_EQ(stepTicks.size(), 3u);
@@ -281,7 +302,7 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     socket.sent.clear();
-    n.hand.calls.clear();
+    display.calls.clear();
     n.economy.calls.clear();
     n.table.calls.clear();
     st.cd.readyDone = c.readyDone;
@@ -293,7 +314,7 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
     Ticks(2);
     ASSERT_EQ(SentRecords(socket).size(), 1u);
     EXPECT_EQ(SentRecords(socket)[0], Expected(kCmdReadyOrLeave, 0, 1));
-    EXPECT_EQ(n.hand.calls, c.hand);
+    EXPECT_EQ(display.calls, c.hand);
     EXPECT_EQ(n.economy.calls, c.economy);
     EXPECT_TRUE(st.cd.readyDone);
     EXPECT_FALSE(n.s.economy.skipBetOnce);
@@ -303,10 +324,10 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
 }
 
 TEST_F(CountdownTest, WatchCardsCountFromSixThenHide) {
-  cd.watchCardsOn = true;
+  hand.watchCardsOn = true;
   cd.countdownSecs = 6;
-  for (int i = 0; i < 20 * 10 && cd.watchCardsOn; ++i) Tick();
-  EXPECT_EQ(n.table.calls, (std::vector<std::string>{"watch 5", "watch 4", "watch 3", "watch 2",
+  for (int i = 0; i < 20 * 10 && hand.watchCardsOn; ++i) Tick();
+  EXPECT_EQ(display.calls, (std::vector<std::string>{"watch 5", "watch 4", "watch 3", "watch 2",
                                                      "watch 1", "watch 0", "hide watch"}));
 }
 
@@ -314,12 +335,12 @@ TEST_F(CountdownTest, NothingStepsOfflineAndAnExpiryWaitsForTheSocket) {
   st.isOnline = false;
   StartOwnTurn(1, 3);
   Ticks(20 * 3);
-  EXPECT_TRUE(n.table.calls.empty());
+  EXPECT_TRUE(display.calls.empty());
 
   st.isOnline = true;
   socket.state = platform::Socket::kClosed;
   Ticks(20 * 3);
-  EXPECT_TRUE(cd.turnCountdownOn);  // ran out, tried again each second
+  EXPECT_TRUE(hand.turnCountdownOn);  // ran out, tried again each second
   EXPECT_TRUE(socket.sent.empty());
   socket.state = platform::Socket::kConnected;
   RunOutTurn();

@@ -85,7 +85,7 @@ class EndToEndTest : public ::testing::Test {
   platform::QtSocket socket;
   platform::QtHallLink link{hallDir.toStdString()};
   session::RecordingShell shell;
-  Neighbours n{st.cd};  // st is only bound here, not read
+  Neighbours n{st, clock, socket};  // st is only bound here, not read
   cards::State& cards = n.s.cards;
   session::State st;
   session::Flow flow{{clock, socket, link, shell, st, n.ports()}};

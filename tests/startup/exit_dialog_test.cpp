@@ -25,7 +25,7 @@ class ExitDialogTest : public ::testing::Test {
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
   session::RecordingShell shell;
-  Neighbours n{st.cd};  // st is only bound here, not read
+  Neighbours n{st, clock, socket};  // st is only bound here, not read
   session::State st;
   session::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
   uikit::PicIds ids;

@@ -44,7 +44,7 @@ class FlowTest : public ::testing::Test {
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
   session::RecordingShell shell;
-  Neighbours n{st.cd};  // st is only bound here, not read
+  Neighbours n{st, clock, socket};  // st is only bound here, not read
   cards::State& cards = n.s.cards;
   RecordingDispatch& dispatch = n.dispatch;
   session::State st;

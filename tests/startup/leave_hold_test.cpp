@@ -27,7 +27,8 @@ struct Receiver {
       dispatched.push_back(m[kCmdOffset]);
     } else if (next < ring.size()) {
       m = ring[next++];
-      if (PassOrKeepLeave(hold, HoldLeaveMsg, m)) dispatched.push_back(m[kCmdOffset]);
+      if (PassOrKeepLeave(hold, HoldLeaveMsg, m, 0) == Arrival::kDispatch)
+        dispatched.push_back(m[kCmdOffset]);
     }
   }
 };
@@ -74,6 +75,54 @@ TEST(LeaveHold, WithoutTheHoldNothingIsKept) {
   r.Tick(false);
   EXPECT_EQ(r.dispatched, (std::vector<int>{kCmdPlayerLeft, kCmdPlayerLeft}));
   EXPECT_TRUE(r.hold.kept.empty());
+}
+
+Record SeatState(uint8_t kind) {
+  Record r = Command(16);
+  r[15] = kind;
+  return r;
+}
+
+TEST(LeaveHold, TheHoldEndsWhenTheResultCanNoLongerCome) {
+  const Record deal = Command(1), start = SeatState(0), shortage = SeatState(3),
+               ready = Command(23);
+  constexpr uint32_t kKept = 1000;
+  struct Case {
+    const char* what;
+    bool anyKept;
+    const Record* next;
+    uint32_t now;
+    bool over;
+  } cases[] = {
+      {"a deal behind a kept record", true, &deal, kKept, true},
+      {"a table start behind a kept record", true, &start, kKept, true},
+      {"a coin shortage", true, &shortage, kKept, false},
+      {"a player ready", true, &ready, kKept, false},
+      {"just before the limit", true, nullptr, kKept + kLeaveHoldLimitMs - 1, false},
+      {"at the limit", true, nullptr, kKept + kLeaveHoldLimitMs, true},
+      {"a deal with nothing kept: the dispatcher's", false, &deal, kKept, false},
+      {"nothing kept, long after", false, nullptr, kKept + 2 * kLeaveHoldLimitMs, false},
+  };
+  for (const Case& c : cases) {
+    LeaveHold hold;
+    if (c.anyKept) {
+      ASSERT_EQ(PassOrKeepLeave(hold, true, Command(kCmdPlayerLeft), kKept), Arrival::kKept);
+      ASSERT_EQ(PassOrKeepLeave(hold, true, Command(20), kKept + 500), Arrival::kKept);
+    }
+    EXPECT_EQ(LeaveHoldOver(hold, c.next, c.now), c.over) << c.what;
+  }
+}
+
+TEST(LeaveHold, NoMoreAreKeptThanTheReceiveRingHolds) {
+  LeaveHold hold;
+  EXPECT_EQ(PassOrKeepLeave(hold, true, Command(kCmdPlayerLeft), 0), Arrival::kKept);
+  while (hold.kept.size() < kMaxKept) {
+    ASSERT_EQ(PassOrKeepLeave(hold, true, Command(20), 0), Arrival::kKept);
+  }
+  EXPECT_EQ(kMaxKept, 512u);
+  EXPECT_EQ(PassOrKeepLeave(hold, true, Command(20), 0), Arrival::kTooMany);
+  EXPECT_EQ(PassOrKeepLeave(hold, true, Command(kCmdChat), 0), Arrival::kDispatch);
+  EXPECT_EQ(hold.kept.size(), kMaxKept);
 }
 
 }  // namespace

@@ -39,8 +39,8 @@ class SoundEndToEnd : public GameEndToEnd {
     std::vector<std::set<std::string>> out;
     bool opened = false;
     for (const session::Record& r : srv->Sent()) {
-      if (r[session::kCmdOffset] != dispatch::kCmdPlayed) continue;
-      const std::optional<dispatch::PlayedRecord> p = dispatch::ReadPlayed(r);
+      if (r[session::kCmdOffset] != hand::kCmdPlayed) continue;
+      const std::optional<hand::PlayedRecord> p = hand::ReadPlayed(r);
       if (!p) continue;
       const int seat = cards::RelativeSeat(p->seatBit & 0x0F, c.cards.custom[0].seat);
       const dispatch::PlayerDetail& d = c.dispatch.Detail[seat];

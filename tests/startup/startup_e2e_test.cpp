@@ -70,7 +70,7 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
     };
     Goods goods;
     goods.ok = c.goods;
-    session::Neighbours nb{ports.s.refs, ports.table, ports.hand,      ports.dispatch,
+    session::Neighbours nb{ports.s.refs, ports.table, ports.s.game,    ports.dispatch,
                            ports.social, goods,       ports.tournament};
     session::State sst;
     session::Flow f({clk, sock, link, sh, sst, nb});

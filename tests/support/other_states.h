@@ -1,18 +1,25 @@
 #pragma once
-// The other subsystems' states, held by value, for tests of the session layer on its own.
-#include "hand/turn.h"
+// The other subsystems' states, held by value, and the hand's engine over them on a recording
+// display, for tests of the session layer on its own.
+#include "hand/game.h"
+#include "platform/clock.h"
+#include "platform/socket.h"
 #include "session/neighbours.h"
+#include "tests/support/fake_display.h"
 
 namespace session::testing {
 
 struct OtherStates {
-  // The turn's clock flags go to cd, or to a spare set when the test has no session state.
-  OtherStates() : OtherStates(spareCountdowns) {}
-  explicit OtherStates(CountdownState& cd)
-      : turn(hand, cd, dispatch.HandStarted, economy.inHandForShop) {}
+  // The engine runs on the session's state, clock and socket, or on spare ones when the test
+  // has none.
+  OtherStates() : OtherStates(spareSession, spareClock, spareSocket) {}
+  OtherStates(State& session, platform::Clock& clock, platform::Socket& socket)
+      : game({clock, socket, session, refs, display, sounds}) {}
   OtherStates(const OtherStates&) = delete;
 
-  CountdownState spareCountdowns;
+  State spareSession;
+  platform::FakeClock spareClock;
+  platform::FakeSocket spareSocket;
   cards::State cards;
   table::State table;
   hand::State hand;
@@ -20,8 +27,10 @@ struct OtherStates {
   social::State social;
   economy::State economy;
   tournament::State tournament;
-  hand::Turn turn;
-  States refs{cards, table, hand, dispatch, social, economy, tournament, turn};
+  States refs{cards, table, hand, dispatch, social, economy, tournament};
+  hand_test::RecordingDisplay display{cards, table};
+  hand_test::RecordingSounds sounds;
+  hand::Game game;
 };
 
 }  // namespace session::testing

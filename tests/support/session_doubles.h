@@ -22,7 +22,6 @@ class NullTable : public session::TableCalls {
   void ShowDigit(int16_t) override {}
   void HideTurnClock() override {}
   void RevealTurnClock() override {}
-  void HideActionButtons() override {}
   void SetStartButtonPicture(bool) override {}
   void SetChatButtonLit(bool) override {}
   void PutBackCards() override {}
@@ -31,11 +30,9 @@ class NullTable : public session::TableCalls {
   void RaiseOwnCard(int) override {}
   void EnableOwnCard(int) override {}
   void SortOwnHand(int) override {}
-  void ClickTribute() override {}
   void BossKey() override {}
   void KeyDown(int16_t) override {}
   void ShowInfoCard(int) override {}
-  void SetWatchCardsCaption(int16_t) override {}
   void HideWatchCards() override {}
   void ShowShuffleScreen() override {}
   void TakeDownShuffleScreen() override {}
@@ -67,7 +64,6 @@ class NullTable : public session::TableCalls {
   void BringMainWindowToFront() override {}
   void MinimizeMainWindow() override {}
   void ShowMainWindowNormal() override {}
-  bool MainWindowEnabled() override { return true; }
   void EnableMainWindow() override {}
 };
 
@@ -78,7 +74,6 @@ class RecordingTable : public NullTable {
   void ShowDigit(int16_t n) override { Log("digit " + std::to_string(n)); }
   void HideTurnClock() override { Log("hide clock"); }
   void RevealTurnClock() override { Log("reveal clock"); }
-  void HideActionButtons() override { Log("hide buttons"); }
   void SetStartButtonPicture(bool start) override {
     Log(start ? "start picture" : "continue picture");
   }
@@ -88,12 +83,10 @@ class RecordingTable : public NullTable {
     cards::SortByValue(s_.cards, 0, s_.cards.custom[0].sum, s_.cards.LevelCards[0]);
     Log("sort " + std::to_string(order));
   }
-  void ClickTribute() override { Log("tribute"); }
   void BossKey() override {
     s_.table.autoTurn = s_.table.hiddenPlay = s_.table.restoreAtHandEnd = true;
     Log("boss key");
   }
-  void SetWatchCardsCaption(int16_t n) override { Log("watch " + std::to_string(n)); }
   void HideWatchCards() override { Log("hide watch"); }
   void ShowShuffleScreen() override { Log("shuffle"); }
   void MinimizeMainWindow() override { Log("minimise main"); }
@@ -123,26 +116,20 @@ class RecordingTable : public NullTable {
   OtherStates& s_;
 };
 
-// A hand flow that does nothing.
+// The hand's engine as the session calls it, doing nothing.
 class NullHand : public session::HandCalls {
  public:
+  void StartUp() override {}
+  void LoopStopped() override {}
+  void ClientReset() override {}
+  void LinkLost() override {}
+  void HallReconnect() override {}
+  void CountdownsTick() override {}
+  void WatchCardsTick() override {}
+  bool CountdownsRun() const override { return false; }
   void ResetTableForNewHand() override {}
   void ClearSeatHands() override {}
-  void ClearSeatHands2() override {}
-  void PlaySelectedCards(bool) override {}
   void ShowSavedResults() override {}
-  void ClearHandHistory(int) override {}
-};
-
-class RecordingHand : public NullHand {
- public:
-  void ResetTableForNewHand() override { calls.push_back("reset table"); }
-  void ClearSeatHands() override { calls.push_back("clear hands"); }
-  void ClearSeatHands2() override { calls.push_back("clear hands"); }
-  void PlaySelectedCards(bool rightClick) override {
-    calls.push_back(rightClick ? "right-click play" : "play");
-  }
-  std::vector<std::string> calls;
 };
 
 // The economy doing nothing. The props plug-in is never there: nothing queued, no score
@@ -190,7 +177,6 @@ class NullSocial : public session::SocialCalls {
   void InitSoundFiles() override {}
   void InitSound() override {}
   void StartMusic() override {}
-  void PlayCountdownTick() override {}
   void StopSound() override {}
   void StopMusic() override {}
   void StartPrivateChat(int) override {}
@@ -199,12 +185,6 @@ class NullSocial : public session::SocialCalls {
   void HideChatWindows() override {}
   void UnloadSpeechBubbles() override {}
   void HideSpeechBubbles(bool) override {}
-};
-
-class RecordingSocial : public NullSocial {
- public:
-  void PlayCountdownTick() override { ++ticks; }
-  int ticks = 0;
 };
 
 // No tournament data: every table is a plain table.
@@ -224,21 +204,22 @@ class RecordingDispatch : public session::DispatchCalls {
   std::vector<int> received;
 };
 
-// The states and the recording neighbours of one session layer.
+// The states and the recording neighbours of one session layer; the hand's engine is a real
+// one on a recording display.
 struct Neighbours {
   Neighbours() = default;
-  // The turn's clock flags in the session's countdown state.
-  explicit Neighbours(session::CountdownState& cd) : s(cd) {}
+  // The engine on the session's state, clock and socket.
+  Neighbours(session::State& st, platform::Clock& clock, platform::Socket& socket)
+      : s(st, clock, socket) {}
 
   OtherStates s;
   RecordingTable table{s};
-  RecordingHand hand;
   RecordingDispatch dispatch;
-  RecordingSocial social;
+  NullSocial social;
   RecordingEconomy economy;
   NullTournament tournament;
   session::Neighbours ports() {
-    return {s.refs, table, hand, dispatch, social, economy, tournament};
+    return {s.refs, table, s.game, dispatch, social, economy, tournament};
   }
 };
 

@@ -29,7 +29,7 @@ class ActionButtons : public CardTable {
     ui().imgTongHuaShun.SetVisible(true);
     client.table.prevTrickReady = true;
     client.hand.ownTurn = client.hand.myTurn = true;
-    client.session.cd.turnCountdownOn = true;
+    client.hand.turnCountdownOn = true;
   }
   void Press(int button) { ClickControl(ui().Operation[button]); }
   void PressFlush() { ClickControl(ui().imgTongHuaShun); }
@@ -121,7 +121,7 @@ TEST_F(ActionButtons, PlayAndPassTakeTheRaisedCardsOrGiveUpTheTurn) {
   EXPECT_TRUE(RaisedSlots().empty());
   EXPECT_EQ(client.table.raisedCount, 0);
   EXPECT_FALSE(client.hand.ownTurn || client.hand.myTurn);
-  EXPECT_FALSE(client.session.cd.turnCountdownOn);
+  EXPECT_FALSE(client.hand.turnCountdownOn);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(ui().Operation[i].Visible()) << i;
     EXPECT_FALSE(ui().Operation[i].Enabled()) << i;
@@ -172,7 +172,7 @@ TEST_F(ActionButtons, AHintThatFindsNothingToFollowPassesOnce) {
   EXPECT_EQ(sent[0][15], hand::kPlayStatusPass);
   EXPECT_TRUE(RaisedSlots().empty());
   EXPECT_FALSE(client.hand.ownTurn);
-  EXPECT_FALSE(client.session.cd.turnCountdownOn);
+  EXPECT_FALSE(client.hand.turnCountdownOn);
   for (int i = 0; i < 3; ++i) {
     EXPECT_FALSE(ui().Operation[i].Visible()) << i;
     EXPECT_FALSE(ui().Operation[i].Enabled()) << i;
@@ -221,7 +221,7 @@ TEST_F(ActionButtons, ThePreviousTrickShowsOnceAndNothingStaleComesBack) {
       {"the seat plays again",
        [](ActionButtons& t) {
          const auto c = cards::Cards("7d");
-         t.flow().DaPai({kLeft, 0, 1, cards::kSingle, c});
+         t.game().DaPai({kLeft, 0, 1, cards::kSingle, c});
        },
        false},
       {"the hand's result", [](ActionButtons& t) { t.client.hand.InGame = false; }, false},
@@ -230,8 +230,8 @@ TEST_F(ActionButtons, ThePreviousTrickShowsOnceAndNothingStaleComesBack) {
     SCOPED_TRACE(c.name);
     OwnTurn();
     const auto five = cards::Cards("5d"), six = cards::Cards("6d");
-    flow().DaPai({kLeft, 0, 1, cards::kSingle, five});
-    flow().DaPai({kLeft, 0, 1, cards::kSingle, six});
+    game().DaPai({kLeft, 0, 1, cards::kSingle, five});
+    game().DaPai({kLeft, 0, 1, cards::kSingle, six});
     platform::Image& previous = ui().cardImage1[client.hand.prevTableCards[1][0]];
     platform::Image& current = ui().cardImage1[client.hand.tableCards[1][0]];
     ASSERT_TRUE(current.Visible());
@@ -257,7 +257,7 @@ TEST_F(ActionButtons, AnOwnPlayDuringThePreviousTrickKeepsTheOwnOldCardsDown) {
   OwnTurn();
   const cards::CardCode king = own().cards[SlotOf("Kc")].Value;
   const std::vector<cards::CardCode> played = {king};
-  flow().DaPai({hand_test::kOwnSeat, 0, 1, cards::kSingle, played});
+  game().DaPai({hand_test::kOwnSeat, 0, 1, cards::kSingle, played});
   platform::Image& kingOnTable = ui().cardImage0[client.hand.tableCards[0][0]];
   ASSERT_TRUE(kingOnTable.Visible());
   ui().Operation[kPlay].SetVisible(true);

@@ -281,7 +281,7 @@ TEST_F(CardDrag, AHandThatEndsUnderAHeldButtonLeavesNoGhostAndSwallowsNoPress) {
     std::function<void(CardDrag&)> ends;
   } cases[] = {
       {"the result arrives, then the release", [](CardDrag& t) { t.client.hand.InGame = false; }},
-      {"the table is reset for a new hand", [](CardDrag& t) { t.flow().ResetTableForNewHand(); }},
+      {"the table is reset for a new hand", [](CardDrag& t) { t.game().ResetTableForNewHand(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

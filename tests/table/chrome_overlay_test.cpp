@@ -139,7 +139,8 @@ TEST_F(Overlay, CoversTheOwnRowAtBothScales) {
   const int screens[2][2] = {{1280, 1024}, {800, 600}};
   for (const auto& screen : screens) {
     SCOPED_TRACE(screen[0]);
-    app::Client fresh;
+    app::testing::TestClient onFakes;
+    app::Client& fresh = onFakes.client;
     app::ShowTable(fresh, screen[0], screen[1]);
     app::testing::DealSampleHand(fresh);
     fresh.mainForm->Move(1500, 750);

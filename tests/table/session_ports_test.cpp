@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "table/action_row.h"
 #include "table/watch_cards_notice.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"
@@ -57,7 +58,7 @@ TEST_F(Port, TurnClockDigitAndButtons) {
   EXPECT_EQ(ui().AnNiu[1].GetPicture(), MainButton(2));
 
   for (int k = 0; k < 3; ++k) ui().Operation[k].SetVisible(true);
-  port().HideActionButtons();
+  ActionRow(form()).HidePlayButtons();
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(ui().Operation[k].Visible()) << k;
 }
 
@@ -136,7 +137,7 @@ TEST_F(Port, WatchCardsNoticeAndBrowserPanels) {
   EXPECT_DOUBLE_EQ(ui().lbWatchCards.Top(), 467 * sc.y);
   EXPECT_DOUBLE_EQ(ui().shapeWatchCards.Width(), 590 * sc.x);
   EXPECT_EQ(ui().lbWatchCards.Caption(), "7");
-  port().SetWatchCardsCaption(3);
+  WatchCardsNotice(form()).SetSeconds(3);
   EXPECT_EQ(ui().lbWatchCards.Caption(), "3");
   port().HideWatchCards();
   EXPECT_FALSE(ui().imgWatchCards.Visible() || ui().lbWatchCards.Visible() ||

@@ -75,6 +75,24 @@ TEST_F(MatchClockTest, OnePassAtOnceThenOneASecond) {
   EXPECT_EQ(view.serverClock, "2026-01-01 23:59:53");
 }
 
+// The main loop sleeps until the next pass: due at once after the server's time, then at each
+// whole second; none offline or without a list.
+TEST_F(MatchClockTest, TheNextPassIsDueAtItsSecond) {
+  Start({{101, At(20, 0, 0)}}, At(12, 0, 0));
+  EXPECT_EQ(MsUntilClockPass(st, clock.tickMs, true), 0u);
+  EXPECT_EQ(MsUntilClockPass(st, clock.tickMs, false), platform::kNoDeadline);
+  t.PerTick(clock.tickMs, true);
+  Tick(300);
+  EXPECT_EQ(MsUntilClockPass(st, clock.tickMs, true), 700u);
+  Tick(699);
+  EXPECT_EQ(Passes(), 1);
+  Tick(1);
+  EXPECT_EQ(Passes(), 2);
+  EXPECT_EQ(MsUntilClockPass(st, clock.tickMs, true), 1000u);
+  st.MatchUIReady = false;
+  EXPECT_EQ(MsUntilClockPass(st, clock.tickMs, true), platform::kNoDeadline);
+}
+
 TEST_F(MatchClockTest, StepsOf1049MsLoseNoTime) {
   Start({{101, At(20, 0, 0)}}, At(12, 0, 0));
   for (int i = 0; i < 100; ++i) Tick(1049);

@@ -194,6 +194,24 @@ TEST(UcAniGif, HiddenControlPlaysOnAndShowsItsCurrentFrame) {
   EXPECT_EQ(Render(t.gif).pixel(1, 1), ColourOfFrame(2));
 }
 
+// Hidden, an animation without end gives its clock nothing to wake for; one with a loop limit,
+// or a shown one, steps on.
+TEST(UcAniGif, AHiddenAnimationWithoutEndLetsTheClockSleep) {
+  Fixture t;
+  platform::Clock& clock = t.form.OwnTimerClock();
+  t.gif.SetVisible(false);
+  t.gif.SetDelayAnimation(0);
+  ASSERT_TRUE(t.Load(ColourFrames({10, 10, 10})));
+  EXPECT_TRUE(t.gif.FrameTimer().Running());
+  EXPECT_FALSE(clock.MsUntilNextDue());
+  t.gif.SetLoops(2);
+  EXPECT_TRUE(clock.MsUntilNextDue());
+  t.gif.SetLoops(0);
+  EXPECT_FALSE(clock.MsUntilNextDue());
+  t.gif.SetVisible(true);
+  EXPECT_TRUE(clock.MsUntilNextDue());
+}
+
 TEST(UcAniGif, BytesThatAreNotAGifLeaveTheControlEmpty) {
   QImage picture(4, 4, QImage::Format_RGB32);
   picture.fill(Qt::red);

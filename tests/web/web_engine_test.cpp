@@ -10,6 +10,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 
@@ -77,6 +78,11 @@ class WebEngine : public ::testing::Test {
   // Loads a page and waits until it is on the screen, so that it takes clicks.
   void Load(const std::string& path) {
     const size_t before = events_.size();
+    // A navigation the engine is still ending (one refused, or turned into a download) would
+    // abort this one, which then never reports its end.
+    if (panel_->Widget()->findChild<QWebEngineView*>()) {
+      ASSERT_TRUE(PumpUntil([&] { return !EnginePage()->isLoading(); }, kWaitMs));
+    }
     panel_->Navigate(Url(path));
     ASSERT_TRUE(WaitEvents(before + 1));
     ASSERT_EQ(events_.back(), "complete " + Url(path));
@@ -228,20 +234,20 @@ class WebEngineOnTable : public WebEngine {
     table::Ui(table_).Bird.Move(200, 150);
     table::Ui(table_).WebBrowser1.Move(0, 0, 200, 150);
     panels_ = std::make_unique<table::WebPanels>(table_, state_);
+    // Counts the panel's ends of navigation, each after the table has seen it.
+    platform::WebBrowser& panel = table::Ui(table_).WebBrowser1;
+    panel.DocumentComplete = [this, complete = panel.DocumentComplete](const std::string& url) {
+      complete(url);
+      ++completes_;
+    };
     table_.Show();
   }
-  // Shows the page as the login reply does and waits until the engine is done with it.
+  // Shows the page as the login reply does and waits until the panel and the table are done
+  // with it.
   void ShowAd(const std::string& url) {
-    const int before = loads_;
+    const int before = completes_;
     panels_->ShowAdPage(url);
-    // The engine's page is made at the panel's first navigation to a web address.
-    QWebEngineView* view = table::Ui(table_).WebBrowser1.Widget()->findChild<QWebEngineView*>();
-    if (view && !counting_) {
-      QObject::connect(view->page(), &QWebEnginePage::loadFinished, [this](bool) { ++loads_; });
-      counting_ = true;
-    }
-    ASSERT_TRUE(PumpUntil([&] { return loads_ > before || state_.adNavError; }, kWaitMs)) << url;
-    PumpUntil([] { return false; }, 300);  // the panel's own events after the engine's
+    ASSERT_TRUE(PumpUntil([&] { return completes_ > before; }, kWaitMs)) << url;
   }
   bool OverBird() {
     platform::WebBrowser& panel = table::Ui(table_).WebBrowser1;
@@ -255,8 +261,7 @@ class WebEngineOnTable : public WebEngine {
   uikit::PicIds ids_;
   table::MainForm table_;
   std::unique_ptr<table::WebPanels> panels_;
-  int loads_ = 0;
-  bool counting_ = false;
+  int completes_ = 0;
 };
 
 TEST_F(WebEngineOnTable, TheAdvertisementCoversTheBirdOnceLoaded) {
@@ -272,6 +277,11 @@ TEST_F(WebEngineOnTable, TheAdvertisementCoversTheBirdOnceLoaded) {
       << "grab saved as " << (folder_ / "table_grab.png").string()
       << (grab_.save((folder_ / "table_grab.png").c_str()) ? "" : " (failed)") << " centre "
       << centre.x() << "," << centre.y();
+  // The page shows in a window of its own; the table's window stays on the raster path, not
+  // composed through textures.
+  QWebEngineView* view = table::Ui(table_).WebBrowser1.Widget()->findChild<QWebEngineView*>();
+  EXPECT_NE(view->window(), table_.Widget());
+  EXPECT_EQ(table_.Widget()->windowHandle()->surfaceType(), QSurface::RasterSurface);
 }
 
 TEST_F(WebEngineOnTable, AFailedAdvertisementStaysHiddenForGood) {

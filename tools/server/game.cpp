@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cards/notation.h"
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 #include "hand/records.h"
 #include "hand/tribute_rule.h"
 #include "social/chat_record.h"
@@ -12,7 +12,7 @@
 namespace server {
 namespace {
 
-using dispatch::PlayedRecord;
+using hand::PlayedRecord;
 
 uint8_t Clamp255(int n) { return static_cast<uint8_t>(std::clamp(n, 0, 255)); }
 
@@ -74,7 +74,7 @@ bool Game::Deal(const std::vector<CardCode>& fixed, int level, uint32_t now) {
   readyReceived_ = false;
   ++serial_;
 
-  dispatch::DealRecord d;
+  hand::DealRecord d;
   d.seatBit = clientSeat_;
   d.dealCount = cards::kHandSize;
   d.dealLevel = static_cast<uint8_t>(level_);
@@ -84,7 +84,7 @@ bool Game::Deal(const std::vector<CardCode>& fixed, int level, uint32_t now) {
   std::copy(hands_[client_].begin(), hands_[client_].end(), d.dealCards.begin());
   d.dealNoPercent = 1;
   d.GameSerial = serial_;
-  Send(dispatch::WriteDeal(d));
+  Send(hand::WriteDeal(d));
   phase_ = Phase::kDealt;
   since_ = now;
   return true;
@@ -97,21 +97,21 @@ bool Game::StartTribute(const Places& last, uint32_t now) {
   lastPlaces_ = last;
   plan_ = PlanTribute(last, hands_);
   auto bits = [](const std::vector<int>& seats) {
-    return dispatch::TributePhase{0, SeatBit(seats.at(0)),
-                                  seats.size() > 1 ? SeatBit(seats[1]) : uint8_t{0}};
+    return hand::TributePhase{0, SeatBit(seats.at(0)),
+                              seats.size() > 1 ? SeatBit(seats[1]) : uint8_t{0}};
   };
   since_ = now;
   if (plan_.resistKind != 0) {
-    dispatch::TributePhase p = bits(plan_.resisters);
+    hand::TributePhase p = bits(plan_.resisters);
     p.tributeKind = plan_.resistKind;
-    Send(dispatch::WriteTributePhase(p));
+    Send(hand::WriteTributePhase(p));
     leader_ = SeatWithPlace(last, 1);
     phase_ = Phase::kTributeDone;
     return true;
   }
-  dispatch::TributePhase p = bits(plan_.payers);
-  p.tributeKind = dispatch::kTributeKindPay;
-  Send(dispatch::WriteTributePhase(p));
+  hand::TributePhase p = bits(plan_.payers);
+  p.tributeKind = hand::kTributeKindPay;
+  Send(hand::WriteTributePhase(p));
   pending_ = plan_.payers;
   returning_ = false;
   phase_ = Phase::kTribute;
@@ -123,8 +123,8 @@ void Game::GiveTribute(int seat, CardCode card, uint32_t now) {
   given_[seat] = card;
   std::erase(pending_, seat);
   const bool exchange = returning_ && pending_.empty();
-  dispatch::TributeExchange shown{SeatBit(seat), Clamp255(cards::CardRank(card)),
-                                  Clamp255(cards::CardSuit(card))};
+  hand::TributeExchange shown{SeatBit(seat), Clamp255(cards::CardRank(card)),
+                              Clamp255(cards::CardSuit(card))};
   if (exchange) {
     // One pair named; with two pairs the other two seats form the second.
     shown.exchangeNow = 1;
@@ -132,15 +132,15 @@ void Game::GiveTribute(int seat, CardCode card, uint32_t now) {
     shown.pairSeat1 = SeatBit(plan_.payers[0]);
     shown.pairSeat2 = SeatBit(match_[0]);
   }
-  Send(dispatch::WriteTributeExchange(shown));
+  Send(hand::WriteTributeExchange(shown));
   since_ = now;
   if (!returning_ && pending_.empty()) {
     std::vector<CardCode> paid;
     for (int payer : plan_.payers) paid.push_back(given_[payer]);
     match_ = MatchPayers(plan_, paid, *lastPlaces_, level_);
     const std::vector<int>& back = plan_.receivers;
-    Send(dispatch::WriteTributePhase({dispatch::kTributeKindReturn, SeatBit(back[0]),
-                                      back.size() > 1 ? SeatBit(back[1]) : uint8_t{0}}));
+    Send(hand::WriteTributePhase({hand::kTributeKindReturn, SeatBit(back[0]),
+                                  back.size() > 1 ? SeatBit(back[1]) : uint8_t{0}}));
     pending_ = back;
     returning_ = true;
     return;
@@ -198,7 +198,7 @@ bool Game::Open(int leader, const Marks& marks, uint32_t now) {
   PlayedRecord p;
   p.seatBit = SeatBit(leader);
   p.playNextSeat = SeatBit(leader);
-  p.playStatus = dispatch::kStatusTrickOver;  // nothing of the last hand is left to beat
+  p.playStatus = hand::kStatusTrickOver;  // nothing of the last hand is left to beat
   Announce(p, marks, now);
   return true;
 }
@@ -209,17 +209,16 @@ void Game::Announce(PlayedRecord p, const Marks& marks, uint32_t now) {
     p.playNextSeat = *marks.next;
     if (SeatIndex(*marks.next) >= 0) turn_ = SeatIndex(*marks.next);
   }
-  if (p.playStatus == dispatch::kStatusTrickOver) {
+  if (p.playStatus == hand::kStatusTrickOver) {
     table_ = {};
     passes_ = 0;
   }
   const bool clientsTurn = phase_ == Phase::kPlaying && turn_ == client_ &&
-                           p.playNextSeat == clientSeat_ &&
-                           p.playStatus != dispatch::kStatusHandOver;
+                           p.playNextSeat == clientSeat_ && p.playStatus != hand::kStatusHandOver;
   optcheck_ = clientsTurn ? NewOptcheck() : 0;
   if (marks.optcheck) optcheck_ = *marks.optcheck;
   p.optcheck = optcheck_;
-  Send(dispatch::WritePlayed(p));
+  Send(hand::WritePlayed(p));
   since_ = now;
 }
 
@@ -258,7 +257,7 @@ void Game::Act(int seat, const Play& play, const Marks& marks, uint32_t now) {
   if (wentOut && (outCount_ == 3 || places_[Partner(first)] != 0)) {
     FinishPlaces(seat);
     const int last = SeatWithPlace(places_, 4);
-    p.playStatus = dispatch::kStatusHandOver;
+    p.playStatus = hand::kStatusHandOver;
     p.playLastSeat = SeatBit(last);
     p.playLastCount = Clamp255(score_.lastStreak[last] + 1);
     turn_ = -1;
@@ -271,22 +270,22 @@ void Game::Act(int seat, const Play& play, const Marks& marks, uint32_t now) {
   for (int s = 0; s < 4; ++s) others += places_[s] == 0 && s != table_.seat;
   int next = NextActive(seat);
   if (!isPlay && table_.seat >= 0 && passes_ >= others) {
-    p.playStatus = dispatch::kStatusTrickOver;
+    p.playStatus = hand::kStatusTrickOver;
     // A seat that went out hands the lead to its partner.
     next = places_[table_.seat] == 0 ? table_.seat : Partner(table_.seat);
     if (places_[next] != 0) next = NextActive(next);
   } else if (isPlay && play.type == cards::kFourJokers && !wentOut) {
-    p.playStatus = dispatch::kStatusTrickOver;  // nothing beats it: the seat leads again
+    p.playStatus = hand::kStatusTrickOver;  // nothing beats it: the seat leads again
     next = seat;
   } else if (wentOut) {
-    p.playStatus = dispatch::kStatusSeatOut;
+    p.playStatus = hand::kStatusSeatOut;
   }
   turn_ = next;
   p.playNextSeat = SeatBit(next);
   Announce(p, marks, now);
   if (wentOut && seat == client_ && places_[Partner(client_)] == 0) {
     const std::vector<CardCode>& partner = hands_[Partner(client_)];
-    Send(dispatch::WritePartnerHand({Clamp255(static_cast<int>(partner.size())), partner}));
+    Send(hand::WritePartnerHand({Clamp255(static_cast<int>(partner.size())), partner}));
   }
 }
 

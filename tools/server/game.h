@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 #include "session/record.h"
 #include "tools/server/bots.h"
 #include "tools/server/deck.h"
@@ -97,7 +97,7 @@ class Game {
   // Plays
   void Act(int seat, const Play& play, const Marks& marks, uint32_t now);
   // Sends a command 6 with the marks applied; the client's turn gets a fresh check byte.
-  void Announce(dispatch::PlayedRecord p, const Marks& marks, uint32_t now);
+  void Announce(hand::PlayedRecord p, const Marks& marks, uint32_t now);
   void BotMove(int seat, uint32_t now);
   std::string OnClientPlay(const Record& r, uint32_t now);
   int NextActive(int seat) const;

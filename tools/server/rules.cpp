@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 
 namespace server {
 
@@ -69,8 +69,8 @@ TributePlan PlanTribute(const Places& last, const Hands& hands) {
     bigJokers += held;
   }
   if (bigJokers == 2) {
-    plan.resistKind = plan.resisters.size() == 1 ? dispatch::kTributeKindResistOne
-                                                 : dispatch::kTributeKindResistTwo;
+    plan.resistKind =
+        plan.resisters.size() == 1 ? hand::kTributeKindResistOne : hand::kTributeKindResistTwo;
   } else {
     plan.resisters.clear();
   }

@@ -1,12 +1,12 @@
-#include "dispatch/hand_rules.h"
+#include "hand/hand_rules.h"
 
 #include <algorithm>
 
 #include "cards/card_code.h"
 #include "cards/state.h"
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 
-namespace dispatch {
+namespace hand {
 
 bool AcceptDeal(uint8_t seatBit, uint8_t ownSeat, bool handDealt) {
   return (seatBit & 0x0F) == ownSeat && !handDealt;
@@ -44,4 +44,32 @@ bool PartnerHandFits(const PartnerHand& hand, int usedPictures) {
   return std::all_of(hand.partnerCards.begin(), hand.partnerCards.begin() + n, cards::IsDeckCard);
 }
 
-}  // namespace dispatch
+TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
+                            int32_t isWealthMutiple) {
+  TableStart out;
+  if (gTimeLimit) {
+    out.timeLimitEnded = true;
+    if (!watchMode) {
+      out.shuffle = true;
+      out.pageOk = s.pageOrRooms == 1;
+      out.raiseNow = s.shuffleNow;
+    }
+  }
+  if (isWealthMutiple != 0) {
+    out.multiple = s.wealthMultiple;
+    out.wealthShown = s.wealthMultiple >= 2;
+  }
+  return out;
+}
+
+std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards,
+                               const std::array<bool, 4>& named) {
+  std::array<bool, 4> seats{};
+  if (!ready.ready) return seats;
+  for (int i = 0; i < cards::kSeatCount; ++i) {
+    seats[i] = named[i] && cards.custom[i].name == ready.name;
+  }
+  return seats;
+}
+
+}  // namespace hand

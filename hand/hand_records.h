@@ -1,9 +1,11 @@
 #pragma once
-// Readers and writers of the records of a hand that the dispatcher handles: the deal (1), the
-// tribute phase (2), the tribute card shown and exchanged (3), plays and passes (6), the
-// partner's hand (8). The client reads them, the test server writes them.
+// The records of a hand the client receives, as the engine (hand::Game) takes them: the deal
+// (1), the tribute phase (2), the tribute card shown and exchanged (3), plays and passes (6),
+// the partner's hand (8) with their readers and writers (the client reads them, the test server
+// writes them), and the 3-2-1 countdown (13), the table start and coin shortage (16) and a
+// player ready (23), whose readers are the dispatcher's (dispatch/records.h).
 // The readers check only the command number: counts and card codes come as sent, for the
-// handlers to judge.
+// engine to judge.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,7 +15,7 @@
 #include "cards/card_code.h"
 #include "session/record.h"
 
-namespace dispatch {
+namespace hand {
 
 using cards::CardCode;
 using session::Record;
@@ -99,4 +101,25 @@ struct PartnerHand {
 std::optional<PartnerHand> ReadPartnerHand(const Record& r);
 Record WritePartnerHand(const PartnerHand& hand);
 
-}  // namespace dispatch
+// The 3-2-1 countdown, command 13: byte 9 = 2 starts it.
+struct TableAnim {
+  bool start = false;
+};
+
+// Table start and coin shortage, command 16 from the server.
+struct SeatState {
+  uint8_t form = 0;      // byte 15: 0 a table start, 1 and 2 nothing more, 3 and up a coin shortage
+  uint8_t outSeats = 0;  // byte 6, low four bits: the seats out of coins
+  uint8_t pageOrRooms = 0;     // byte 11: table start 1 = the shuffle page may show; coin
+                               // shortage: the seats told to change rooms
+  bool shuffleNow = false;     // byte 13 = 1: table start, the shuffle screen at once
+  int32_t wealthMultiple = 0;  // bytes 16-19, signed, little-endian
+};
+
+// Player ready, command 23.
+struct PlayerReady {
+  bool ready = false;  // byte 15 = 1
+  std::string name;    // bytes 16-31, one character a byte
+};
+
+}  // namespace hand

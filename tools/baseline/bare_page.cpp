@@ -1,9 +1,7 @@
-// The baselines of tools/window_cost.py: a bare web view showing one page at a panel's size, the
-// engine set up as the client sets it up (software rendering, shared graphics contexts, an
-// off-the-record profile, one renderer process); or, with --window, a bare Qt window for the
-// start-up figure.
-//   luodui_baseline --page URL [--size WxH]
-//   luodui_baseline --window
+// The web page baseline of tools/window_cost.py: a bare web view showing one page at a panel's
+// size, the engine set up as the client sets it up (software rendering, shared graphics
+// contexts, an off-the-record profile, one renderer process).
+//   luodui_bare_page --page URL [--size WxH]
 #include <unistd.h>
 
 #include <QApplication>
@@ -22,18 +20,11 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   parser.addOptions({{"page", "The page to show.", "url"},
-                     {"size", "The view's size (79x78).", "WxH", "79x78"},
-                     {"window", "A bare window instead of the page."}});
+                     {"size", "The view's size (79x78).", "WxH", "79x78"}});
   parser.process(app);
-  if (parser.isSet("window")) {
-    QWidget window;
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
-  }
   const QStringList size = parser.value("size").split('x');
   if (!parser.isSet("page") || size.size() != 2) {
-    std::fprintf(stderr, "usage: luodui_baseline --page URL [--size WxH] | --window\n");
+    std::fprintf(stderr, "usage: luodui_bare_page --page URL [--size WxH]\n");
     return 2;
   }
   QWebEngineProfile profile;

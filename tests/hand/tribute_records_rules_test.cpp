@@ -1,11 +1,11 @@
 // The decisions of the tribute records: who acts in a phase, which card a record shows, what an
 // exchange swaps and whose card the player receives. Seen from seat bit 4: 8 sits at seat 1,
 // 1 opposite, 2 at seat 3.
-#include "dispatch/tribute_rules.h"
+#include "hand/tribute_rule.h"
 
 #include <gtest/gtest.h>
 
-namespace dispatch {
+namespace hand {
 namespace {
 
 constexpr uint8_t kOwn = 4;
@@ -58,7 +58,9 @@ TEST(ShownTributeCard, OnlyCardsOfTheDeck) {
     r.tributeSuit = c.suit;
     const auto card = ShownTributeCard(r);
     ASSERT_EQ(card.has_value(), c.shown) << int{c.rank} << "/" << int{c.suit};
-    if (card) EXPECT_EQ(*card, cards::MakeCard(c.rank, c.suit));
+    if (card) {
+      EXPECT_EQ(*card, cards::MakeCard(c.rank, c.suit));
+    }
   }
 }
 
@@ -110,4 +112,4 @@ TEST(TributeSwap, PairsAndTheCardReceived) {
 }
 
 }  // namespace
-}  // namespace dispatch
+}  // namespace hand

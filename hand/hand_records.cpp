@@ -1,10 +1,10 @@
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 
 #include <algorithm>
 
 #include "session/record_text.h"
 
-namespace dispatch {
+namespace hand {
 namespace {
 
 constexpr size_t kCountByte = 8;  // deal and partner's hand
@@ -168,4 +168,4 @@ Record WritePartnerHand(const PartnerHand& h) {
   return r;
 }
 
-}  // namespace dispatch
+}  // namespace hand

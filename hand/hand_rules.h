@@ -1,13 +1,16 @@
 #pragma once
-// The decisions of the deal and play records that need no window: whether a deal is taken, how
-// a level reads, how long the turn clock runs and what the own seat does when the turn is its.
+// The decisions of the hand's records that need no window: whether a deal is taken, how a level
+// reads, how long the turn clock runs and what the own seat does when the turn is its, what a
+// table start changes and which seats a ready record marks.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "dispatch/hand_records.h"
+#include "cards/state.h"
+#include "hand/hand_records.h"
 
-namespace dispatch {
+namespace hand {
 
 // A deal is taken when it names the own seat and no deal has been taken since the last reset.
 bool AcceptDeal(uint8_t seatBit, uint8_t ownSeat, bool handDealt);
@@ -37,4 +40,24 @@ OwnTurn DecideOwnTurn(uint8_t status, uint8_t optcheck, int16_t lastPlayType, in
 // partner's card pictures its plays have not used yet.
 bool PartnerHandFits(const PartnerHand& hand, int usedPictures);
 
-}  // namespace dispatch
+// A table start (command 16, byte 15 = 0).
+struct TableStart {
+  bool timeLimitEnded = false;  // g_bTimeLimit was set: it and inHandForShop are cleared
+  bool shuffle = false;         // the shuffle screen is placed and announced (shufflePending)
+  bool pageOk = false;          // shufflePageOk set
+  bool raiseNow = false;        // the shuffle screen rises at once
+  // The wealth badge: a multiplier read from the record (kept whatever its value), the
+  // caption, and whether the badge shows. With no multiplier at the table the record's is not
+  // read and the badge hides.
+  std::optional<int32_t> multiple;
+  bool wealthShown = false;
+};
+TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
+                            int32_t isWealthMutiple);
+
+// The seats a ready record marks: a named seat (its name label not empty) whose account is the
+// record's.
+std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards,
+                               const std::array<bool, 4>& named);
+
+}  // namespace hand

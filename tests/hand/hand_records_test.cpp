@@ -1,12 +1,12 @@
 // Readers and writers of a hand's records (deal, tribute, plays, partner's hand), against
 // golden records in hex.
-#include "dispatch/hand_records.h"
+#include "hand/hand_records.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/session/record_bytes.h"
 
-namespace dispatch {
+namespace hand {
 namespace {
 
 using cards::MakeCard;
@@ -180,4 +180,4 @@ TEST(PartnerHand, GoldenRecordBothWays) {
 }
 
 }  // namespace
-}  // namespace dispatch
+}  // namespace hand

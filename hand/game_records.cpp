@@ -1,0 +1,248 @@
+// The hand's records in the engine: the deal (1), the partner's hand (8), the hand result (9), the
+// 3-2-1 countdown (13), the table start and coin shortage (16), a player ready (23); and the
+// new-hand reset and the seats' clear they and the session ask for.
+#include "cards/seat_hands.h"
+#include "hand/game.h"
+#include "hand/hand_rules.h"
+#include "hand/layout.h"
+
+namespace hand {
+namespace {
+
+constexpr int16_t kWatchCardsSeconds = 7;
+constexpr int kDealCycles = 6;
+
+}  // namespace
+
+// The deal.
+
+bool Game::TakesDeal(const DealRecord& r) const {
+  return AcceptDeal(r.seatBit, cards_.custom[0].seat, hand_.handDealt);
+}
+
+void Game::OnDeal(const DealRecord& deal) {
+  display_.HideBigPlay();
+  display_.ShowBankButton();
+  hand_.fewCardsWarned = true;  // the partner's warning sounds once a hand
+  table_.dragLock = false;
+  table_.freeLeave = false;
+  dispatch_.stopCountdown = false;
+  turn_.DealArrived();  // cigarette purchases wait for the result
+  if (s_.states.social.soundOn) s_.sounds.StartSound();
+  if (!TakesDeal(deal)) return;
+
+  // Nothing of an earlier hand's tribute can be received in this one, and no card was given.
+  hand_.tributeSeats = {};
+  table_.tributeCardIdx = -1;
+  table_.shufflePageOk = false;
+  turn_.End(TurnEnd::kSeatPlayed);
+  const bool full = deal.dealCount == cards::kHandSize;
+  if (full) ResetTableForNewHand();
+  // After the reset, which clears it: a second deal of this hand is ignored. HandStarted is
+  // read by record handlers only, none of which runs before this.
+  turn_.DealAccepted();
+  if (!display_.BringTableBack()) return;
+  dispatch_.GameSerial = deal.GameSerial;
+  dispatch_.g_bTimeLimit = true;
+  display_.CloseExitDialog();
+  display_.ShowStartPicture(false);
+  cd_.readyCountdownOn = false;  // the hand begun
+  turn_.StopClock();
+  table_.LockStartButton();
+  for (int i = 0; i < cards::kSeatCount; ++i) display_.HideReadyMark(i);
+  cards_.LevelCards = {deal.dealLevel, deal.dealOurLevel, deal.dealTheirLevel};
+  dispatch_.LevelOwnerSeat = deal.dealLevelOwner;
+  if (full) {
+    dispatch_.noPercentLine = deal.dealNoPercent == 1 ? 1 : 0;
+    dispatch_.winnerNote = deal.dealWinnerNote;
+    const uint32_t epoch = hand_.tableEpoch;
+    ReceiveDealtCards(deal.dealCount, deal.dealCards);
+    if (hand_.tableEpoch != epoch) return;  // a reset ran during the deal animation
+  }
+  ShowLevels();
+  if (s_.session.leavingTable) {
+    turn_.HandOff(HandEnd::kLeaving);
+    return;
+  }
+  turn_.HandOn();
+  table_.prevTrickReady = true;
+  table_.showStartButton = false;
+  display_.ShowOrderButtons();
+  display_.ShowFlushButton();
+  dispatch_.wealthMultipleText = dispatch_.isWealthMutiple != 0 ? display_.WealthCaption() : "1";
+  for (int i = 0; i < cards::kSeatCount; ++i) dispatch_.handStartGold[i] = dispatch_.Detail[i].gold;
+  ShowCardCounts(true);
+  // The seconds to look at the hand: no card is dragged meanwhile.
+  table_.dragDisabled = true;
+  cd_.countdownSecs = kWatchCardsSeconds;
+  hand_.watchCardsOn = true;
+  hand_.watchClockStamp = s_.clock.SecondsOfDay();
+  display_.ShowWatchCards(kWatchCardsSeconds);
+}
+
+void Game::ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt) {
+  // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
+  if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
+  cards_.custom[0].sum = 0;  // the own row empties; the dealt cards join it
+  const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
+  for (int16_t phase : phases) {
+    if (phase == 0) display_.ShowDealPile();
+    if (s_.states.social.soundOn) s_.sounds.DealClick();
+    for (int flight = 0; flight < 4; ++flight) {
+      if (!display_.FlyDealtCard(flight, *this)) return;
+    }
+    display_.FlashSeatMarkers(phase == 1);
+  }
+  display_.TakeDealtCards(dealt.first(static_cast<size_t>(count)));
+  hand_.handReceived = true;
+}
+
+void Game::ShowCardCounts(bool cardBacks) {
+  for (int seat = 1; seat <= 3; ++seat)
+    display_.ShowCardCount(seat, cards_.custom[seat].sum, cardBacks);
+}
+
+void Game::ShowLevels() {
+  const bool ours = OwnTeamsLevel(dispatch_.LevelOwnerSeat, cards_.custom[0].seat);
+  std::array<std::optional<std::string>, 3> captions;  // this hand, our side, the opponents
+  for (int i = 0; i < 3; ++i) captions[i] = LevelCaption(cards_.LevelCards[i]);
+  display_.ShowLevels(captions, ours);
+}
+
+// The partner's hand: its remaining cards face up in one row at the partner's place, sorted by
+// value.
+void Game::OnPartnerHand(const PartnerHand& r) {
+  // A record that does not fit would leave the partner's count and pictures disagreeing.
+  if (!PartnerHandFits(r, hand_.seatCardStart[2])) return;
+  const int n = r.partnerCount;
+  hand_.partnerCardsShown = true;
+  display_.HideFewCardsWarning(2);
+  // Its n cards take the pictures the partner's plays have not used yet.
+  cards::SeatRecord& partner = cards_.custom[2];
+  const int firstUnused = hand_.seatCardStart[2];
+  partner.sum = static_cast<int16_t>(n);
+  for (int i = 0; i < n; ++i) {
+    partner.cards[i].Value = r.partnerCards[i];
+    partner.cards[i].ind = partner.cards[firstUnused + i].ind;
+  }
+  cards::SortByValue(cards_, 2, n, cards_.LevelCards[0]);
+  const table::Scale sc = display_.TableScale();
+  for (int i = 0; i < n; ++i) {
+    display_.ShowPartnerCard(
+        partner.cards[i].ind, static_cast<float>(PartnerRowLeft(partner.handX, n, i, sc)),
+        kPartnerRowTop * sc.y, cards::CardPictureIndex(partner.cards[i].Value));
+  }
+}
+
+// The hand result: every record ends the interactive part of the hand (the turn clock and the
+// count badges go) and goes to the result display, unless the plug-in's round comes first;
+// the fourth ends the hand. The window the boss key hid comes back at the hand's end.
+void Game::OnHandResult(const session::Record& r, bool pluginFirst) {
+  table_.seat3RowLow = true;
+  display_.HideFifthBadge();
+  display_.HideHandLevel();
+  display_.HideCardCounts();
+  hand_.countdownShown = false;
+  display_.HideTurnClock();
+  turn_.StopClock();
+  display_.ClearScoreLists();
+  if (!pluginFirst && display_.ShowResult(r)) {
+    turn_.HandOff(HandEnd::kResultEnd);
+    turn_.DealCleared();
+  }
+  turn_.HandResult();
+  if (!table_.restoreAtHandEnd) return;
+  if (!display_.RestoreTableAtHandEnd()) return;
+  table_.restoreAtHandEnd = false;
+  table_.hiddenPlay = false;
+  if (table_.autoPlayOn) {
+    display_.HideAutoPlayOverlay();
+    table_.AutoPlaySwitchedOff();
+  }
+}
+
+void Game::ShowSavedResults() {
+  const economy::SavedResults saved = s_.states.economy.TakeSavedResults();
+  for (int i = 0; i < saved.count; ++i) {
+    if (display_.ShowResult(saved.records[i])) {
+      turn_.HandOff(HandEnd::kResultEnd);
+      turn_.DealCleared();
+    }
+  }
+}
+
+// The 3-2-1 countdown before a hand.
+void Game::OnTableCountdown(const TableAnim& r) {
+  if (r.start) display_.StartTableCountdown();
+}
+
+// Table start and coin shortage: every form first stops the 3-2-1 countdown; a table start may
+// announce the seat-shuffle screen and refreshes the wealth multiplier; a coin shortage ends the
+// hand.
+void Game::OnSeatState(const SeatState& s) {
+  display_.StopTableCountdown();
+  if (s.form == 0) {
+    const TableStart out = DecideTableStart(s, dispatch_.g_bTimeLimit, s_.session.cmdLine.watchMode,
+                                            dispatch_.isWealthMutiple);
+    if (out.timeLimitEnded) {
+      dispatch_.g_bTimeLimit = false;
+      turn_.TimeLimitEnded();
+    }
+    if (out.shuffle) {
+      if (out.pageOk) table_.shufflePageOk = true;
+      table_.shufflePending = true;
+      display_.PlaceShuffleScreen();
+      if (out.raiseNow) display_.RaiseShuffleScreen();
+    }
+    if (out.multiple) {
+      dispatch_.isWealthMutiple = *out.multiple;
+      display_.SetWealthCaption(std::to_string(*out.multiple));
+    }
+    display_.ShowWealth(out.wealthShown);
+  } else if (s.form >= 3) {
+    turn_.HandOff(HandEnd::kCoinsShort);
+    table_.AllowFreeLeave();
+    display_.TakeDownShuffleScreen();
+  }
+}
+
+// Player ready: the ready mark of the named player; with the two seats after the own one ready
+// before the first hand, the table is readied for it.
+void Game::OnPlayerReady(const PlayerReady& r) {
+  std::array<bool, 4> named{};
+  for (int i = 0; i < cards::kSeatCount; ++i) named[i] = display_.SeatNamed(i);
+  const std::array<bool, 4> marks = ReadySeats(r, cards_, named);
+  for (int i = 0; i < cards::kSeatCount; ++i) {
+    if (marks[i]) display_.ShowReadyMark(i);
+  }
+  if (display_.ReadyMarkShown(1) && display_.ReadyMarkShown(2) && dispatch_.HandStarted == 0) {
+    ResetTableForNewHand();
+    ClearSeatHands();
+    cd_.TableReadied();
+  }
+}
+
+// The table back to "no hand": every wait of the old hand ends, the hand's own state is
+// cleared, then the display resets the table.
+void Game::ResetTableForNewHand() {
+  Epoch();
+  hand_.countdownShown = false;
+  hand_.partnerCardsShown = false;
+  hand_.payTributeTurn = hand_.returnTributeTurn = false;
+  hand_.tributeCountdownOn = false;
+  hand_.handReceived = false;
+  turn_.DealCleared();
+  hand_.firstTurnOfHand = true;
+  hand_.fourJokersPlayed = false;
+  hand_.finishedSeat = -1;
+  display_.ResetTableForNewHand();
+}
+
+// The four seats' hands emptied (the card codes stay), the hand off.
+void Game::ClearSeatHands() {
+  Epoch();
+  turn_.HandOff(HandEnd::kSeatsCleared);
+  display_.ClearSeatHands();
+}
+
+}  // namespace hand

@@ -1,0 +1,205 @@
+// The tribute in the engine: the tribute phase (2) gives the seats that must pay or return the
+// tribute button, the others the waiting banner, and every seat the tribute countdown; a resisted
+// tribute shows big jokers and the resist sign instead. The tribute card record (3) shows the
+// given card at the giver's seat; the record that closes the tribute swaps the shown cards of one
+// or two pairs of seats, and the card the own seat's partner in the swap gave joins the own hand
+// in place of the one the player gave. The tribute button gives the one raised card.
+#include <algorithm>
+#include <vector>
+
+#include "cards/seat_hands.h"
+#include "hand/game.h"
+#include "hand/tribute_rule.h"
+
+namespace hand {
+namespace {
+
+constexpr int kWaitPayPicture = 127;
+constexpr int kWaitReturnPicture = 128;
+constexpr int kBigJokerPicture = 17;
+constexpr double kResistSignLeft = 880, kResistSignTop = 160;  // table pixels, not scaled
+constexpr int16_t kTributeSeconds = 20;
+
+}  // namespace
+
+void Game::OnTributePhase(const TributePhase& r) {
+  turn_.TributeOn();
+  display_.HideWatchCards();
+  if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
+  hand_.watchCardsOn = false;
+
+  const TributePhaseSeats seats = DecideTributePhase(r, cards_.custom[0].seat);
+  const uint8_t kind = r.tributeKind;
+  const bool pay = kind == kTributeKindPay, giving = pay || kind == kTributeKindReturn;
+  if (giving && seats.ownActs) {
+    (pay ? hand_.payTributeTurn : hand_.returnTributeTurn) = true;
+    hand_.tributePhase = true;
+    display_.ShowTributeButton(pay);
+  }
+  display_.HideTributeWaiting();
+  if (giving && !seats.ownActs)
+    display_.ShowTributeWaiting(pay ? kWaitPayPicture : kWaitReturnPicture);
+
+  if (kind == kTributeKindResistOne || kind == kTributeKindResistTwo) {
+    const bool one = kind == kTributeKindResistOne;
+    ShowResist(seats.seatA, one);
+    if (!one) ShowResist(seats.seatB, false);
+    if (!DelayMs(2000)) return;  // a reset ended the pause
+    display_.MoveSpeakingMark(seats.seatA, kResistSignLeft, kResistSignTop);
+    if (!one) display_.MoveSpeakingMark(seats.seatB, kResistSignLeft, kResistSignTop);
+  }
+  if (giving) StartTributeCountdown();
+
+  ShowCardCounts(false);
+}
+
+// The big joker face at a resisting seat (both its pictures when it holds both jokers) and its
+// resist sign.
+void Game::ShowResist(int seat, bool bothJokers) {
+  for (int k = seat; k <= (bothJokers ? seat + 4 : seat); k += 4)
+    display_.ShowTributeCard(k, kBigJokerPicture);
+  display_.ShowSpeakingMark(seat);
+}
+
+void Game::StartTributeCountdown() {
+  table_.FreeDrag();
+  hand_.tributeCountdownOn = true;
+  cd_.countdownSecs = table_.hiddenPlay ? 1 : kTributeSeconds;
+  cd_.readyClockStamp = s_.clock.SecondsOfDay();  // the countdown's one stamp
+  display_.ShowTurnClock(Display::kNoSeat, cd_.countdownSecs, false);
+}
+
+void Game::OnTributeCard(const TributeExchange& r) {
+  const uint8_t ownSeat = cards_.custom[0].seat;
+  if (display_.TributeButtonShown()) display_.HideTributeButton();
+  // A card outside the deck is neither shown nor kept for the exchange.
+  if (const std::optional<cards::CardCode> card = ShownTributeCard(r)) {
+    const int g = cards::RelativeSeat(r.seatBit, ownSeat);
+    hand_.tributeSeats[g] = {r.tributeRank, r.tributeSuit};
+    display_.ShowTributeCard(g, cards::CardPictureIndex(*card));
+    // The server gave the own card (its countdown ran out first): it leaves the own row as the
+    // button would have given it, so the card returned has its place and nothing more is given.
+    if (g == 0 && (hand_.payTributeTurn || hand_.returnTributeTurn)) ServerGaveOwnCard(*card);
+  }
+
+  if (r.exchangeNow == 1) {
+    display_.HideTributeWaiting();
+    hand_.tributeCountdownOn = false;
+    if (!DelayMs(2000)) return;  // a reset ended the pause
+    const TributeSwap swap = DecideTributeSwap(r, ownSeat);
+    if (swap.players != 0) {
+      if (!display_.SlideTributeCards(swap.players, swap.withSeat0, swap.seatA, swap.seatB, *this))
+        return;
+      if (swap.receiveFrom >= 0) ReceiveTributeCard(swap.receiveFrom);
+    }
+  }
+
+  ShowCardCounts(true);
+}
+
+// The shown card of seat p into the own hand, at the next free slot and in the picture element
+// of the card the player gave; only when the player gave a card this hand and p showed one.
+void Game::ReceiveTributeCard(int p) {
+  cards::SeatRecord& own = cards_.custom[0];
+  const std::array<int16_t, 2>& row = hand_.tributeSeats[p];
+  const cards::CardCode shown = cards::MakeCard(row[0], row[1]);
+  const int element = table_.tributeCardIdx;
+  if (!cards::IsDeckCard(shown) || element < 0 || element >= cards::kElementCount || own.sum < 0 ||
+      own.sum >= cards::kSlotCount)
+    return;
+  table_.tributeCardIdx = -1;  // one card received for the one given
+  // The slots are numbered again from 0.
+  own.cards[own.sum] = {ReceivedTributeCard(shown, table_.tributeCardId),
+                        static_cast<int16_t>(element)};
+  ++own.sum;
+  for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
+  display_.ShowReceivedCard(element, cards::CardPictureIndex(shown));
+  display_.SortOwnHand(cards::kByValue);
+  // The hint lists were built from the old hand.
+  table_.TributeHandChanged();
+}
+
+void Game::ServerGaveOwnCard(cards::CardCode card) {
+  const cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  for (int i = 0; i < n; ++i) {
+    if (cards::CardRank(own.cards[i].Value) == cards::CardRank(card) &&
+        cards::CardSuit(own.cards[i].Value) == cards::CardSuit(card)) {
+      GiveOwnCard(i, false);
+      return;
+    }
+  }
+  // Not in the row: the tribute turn ends all the same.
+  hand_.tributePhase = false;
+  display_.HideTurnClock();
+  hand_.payTributeTurn = hand_.returnTributeTurn = false;
+  hand_.tributeCountdownOn = false;
+  display_.HideTributeWaiting();
+}
+
+// The own slot of the one raised card when the rule lets it go now; -1 otherwise.
+int Game::GivableSlot() {
+  if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return -1;
+  const cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  int raised = -1;
+  for (int i = 0; i < n; ++i) {
+    if (!display_.IsRaised(own.cards[i].ind)) continue;
+    if (raised >= 0) return -1;  // more than one
+    raised = i;
+  }
+  if (raised < 0) return -1;
+  std::vector<cards::CardCode> held;
+  for (int i = 0; i < n; ++i) held.push_back(own.cards[i].Value);
+  const bool allowed =
+      TributeCardAllowed(held, own.cards[raised].Value, cards_.LevelCards[0], hand_.payTributeTurn);
+  return allowed ? raised : -1;
+}
+
+void Game::isCanGPai() {
+  if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return;
+  display_.SetTributeButtonPicture(hand_.payTributeTurn, false);
+  if (GivableSlot() >= 0) display_.SetTributeButtonPicture(hand_.payTributeTurn, true);
+}
+
+void Game::TributeButtonPressed() {
+  // Outside a hand there is nothing to give, and a card taken off the row would never come back.
+  if (!s_.session.isOnline || !hand_.InGame) return;
+  const int slot = GivableSlot();
+  if (slot < 0) return;
+  GiveOwnCard(slot, true);
+}
+
+// The card in the own slot leaves the row as tribute, sent by the button (send) or given by the
+// server; the tribute turn ends.
+void Game::GiveOwnCard(int slot, bool send) {
+  cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  const cards::CardSlot given = own.cards[slot];
+  hand_.tributePhase = false;
+  table_.tributeCardId = cards::CardId(given.Value);
+  table_.tributeCardIdx = given.ind;
+  display_.HideOwnCard(given.ind);
+  if (send) {
+    TributeCard record;
+    record.seat = own.seat;
+    record.kind = hand_.payTributeTurn ? kTributePay : kTributeReturn;
+    record.cardId = static_cast<uint8_t>(table_.tributeCardId);
+    outbox_.Tribute(record);
+  }
+  // Only the given card leaves the row; the one that was raised is gone, so none is raised now.
+  std::copy(own.cards.begin() + slot + 1, own.cards.begin() + n, own.cards.begin() + slot);
+  own.sum = static_cast<int16_t>(n - 1);
+  own.cards[own.sum] = {};
+  table_.OwnCardsLowered();
+  // The hint lists were built from the old hand.
+  table_.TributeHandChanged();
+  display_.RelayOwnRow();
+  display_.HideTurnClock();
+  hand_.payTributeTurn = hand_.returnTributeTurn = false;
+  hand_.tributeCountdownOn = false;
+  display_.HideTributeButton();
+  display_.HideTributeWaiting();
+}
+
+}  // namespace hand

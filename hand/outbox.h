@@ -1,0 +1,29 @@
+#pragma once
+// Every record the hand sends, encoded in one place: the play and the pass (command 7) and the
+// tribute card (command 3). Each goes through SendMsg, which adds the turn's check byte and the
+// session tag and drops both commands outside a hand.
+#include <cstdint>
+
+#include "hand/records.h"
+#include "session/neighbours.h"
+#include "session/state.h"
+
+namespace hand {
+
+class Outbox {
+ public:
+  Outbox(session::State& session, session::States states) : session_(session), states_(states) {}
+
+  // Each returns whether the record was queued.
+  bool Play(const PlayRecord& play);
+  bool Pass(uint8_t seat);
+  bool Tribute(const TributeCard& card);
+
+ private:
+  bool Send(session::Record r);
+
+  session::State& session_;
+  session::States states_;
+};
+
+}  // namespace hand

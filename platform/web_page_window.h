@@ -1,0 +1,45 @@
+#pragma once
+// PageWindow: shows content that composes through textures (the web engine's view) over a
+// panel of a window that paints on the plain raster path. Among the window's own widgets it
+// would switch the whole window to texture composition, so that every repaint of the window
+// and every frame of the page paid for all of it. Here the content lives in a window of its
+// own, embedded as a child window of the panel's top-level window: it goes with that window
+// (moved, minimised, hidden, stacked under the program's other windows) by itself. It is
+// placed over the panel and shaped to the part of the panel that its containers' edges and
+// the siblings stacked above the panel or above one of its containers leave uncovered; it
+// shows while the panel is visible, its window is on the screen and some of the panel is
+// uncovered. It never takes the keyboard focus.
+#include <QObject>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+namespace platform {
+
+class PageWindow : public QObject {
+ public:
+  // Takes content. Both this and the window are children of the panel and go with it.
+  PageWindow(QWidget& panel, QWidget* content);
+  ~PageWindow() override;
+
+  // The window the content lives in.
+  QWidget& Window() const { return *window_; }
+  // The part of the panel that is not covered, in the panel's pixels.
+  QRegion Uncovered() const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // The panel or one of its containers, up to the top-level.
+  bool OnChain(const QWidget* widget) const;
+  bool Concerns(QWidget* widget, QEvent* event) const;
+  void Schedule();
+  void Update();
+
+  QWidget& panel_;
+  QPointer<QWidget> window_;
+  bool scheduled_ = false;
+};
+
+}  // namespace platform

@@ -210,26 +210,7 @@ struct State {
     scorePanelPending = true;
     scorePanelTime = nowMs;
   }
-  // The hand result shown with the window up: the score board waits from nowMs.
-  void HandResultShown(uint32_t nowMs) {
-    scorePanelPending = true;
-    scorePanelTime = nowMs;
-  }
-  // The hand result shown: the plug-in's lines are shown once.
-  void PluginLinesShown() {
-    for (size_t s = 0; s < score.names.size(); ++s) {
-      if (score.names[s].empty()) continue;
-      score.values[s] = 0;
-      score.names[s].clear();
-      for (auto& row : score.texts) row.fill({});
-    }
-  }
-  // The display takes the held result records; the client reset (and the deal) drop them.
-  SavedResults TakeSavedResults() {
-    const SavedResults taken = savedResults;
-    savedResults.Clear();
-    return taken;
-  }
+  // The client reset and the deal drop the held result records.
   void ForgetSavedResults() { savedResults.Clear(); }
   // The table's mouse move: the own video's hover ends; then an open seat video was closed.
   void OwnVideoHoverEnded() { ownVideoShown = false; }

@@ -196,8 +196,6 @@ struct State {
     DisconnectMonitor = false;
     linkCheckTicks = 0;
   }
-  // The new-hand reset: a chat record's payload is built afresh.
-  void ResetForNewHand() { KeepPayload = false; }
   // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
   // The keep-alive: the login reply starts it at 5 seconds; a player leaving starts it when it
@@ -216,8 +214,6 @@ struct State {
     restartPending = false;
     TimerBong.Stop();
   }
-  // The hand result shown: a player-left record is no longer held.
-  void HandResultShown() { EndLeaveHold(); }
   // A player-left record waits no more: the result shown, the client started or reset, or the
   // main loop finds that the result can no longer come (leave_hold.h); what was kept goes first.
   void EndLeaveHold() { HoldLeaveMsg = false; }

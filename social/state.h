@@ -75,8 +75,6 @@ struct State {
     DBQ_click_time = 0;
     DBQ_clicked = false;
   }
-  // The new-hand reset: no dialect label shows its tip.
-  void ResetForNewHand() { lastHoverDialect = -1; }
 };
 
 }  // namespace social

@@ -130,39 +130,6 @@ struct State {
   }
   // The client reset emptied the seats: the start button shows again.
   void SeatsEmptied() { showStartButton = true; }
-  // The tribute button gave this card from that picture element.
-  // The own row laid out again after the own play: the flush hints start over.
-  void OwnRowRelaid() { flushHintIndex = 0; }
-  // The hand result shown: the start button not pressed yet; with the plug-in staying, the
-  // result's mode 2.
-  void HandResultShown() { readyPressed = false; }
-  void ResultShownPluginStays() { resultMode = 2; }
-  // The new-hand reset, in its order: no card waits to be put back; seat 3's row level again;
-  // the own row placed; the window not brought back at the hand's end; no card pressed, raised,
-  // swiped or hinted; no plug-in exit or result mode left over.
-  void NewHandNoCardToRestore() { cardToRestore = -1; }
-  void NewHandRowLevel() { seat3RowLow = false; }
-  void NewHandRowPlaced(float left, int16_t top) {
-    ownHandLeft = left;
-    cardTop = cardTopDrag = top;
-  }
-  void NewHandNoRestore() { restoreAtHandEnd = false; }
-  void ResetForNewHand() {
-    pendingCardIdx = -1;
-    lastClickedCard = -1;
-    raisedCount = 0;
-    swipeActive = false;
-    hintIndex = 0;
-    hintBuilt = false;
-    flushHintIndex = 0;
-  }
-  void NewHandResultForgotten() {
-    propExitPending = false;
-    resultMode = 0;
-  }
-  // The seats' hands emptied: no action button pressed. The deal: the own row's overlap.
-  void SeatHandsCleared() { pressedButton = -1; }
-  void DealtRowOverlap(float overlap) { cardOverlap = overlap; }
   // A left press on a floating panel, in the panel's pixels.
   void PanelPressed(float x, float y) {
     panelDragX = x;

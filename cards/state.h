@@ -56,17 +56,8 @@ struct State {
   int16_t hintCount = 0;
 
   // What other subsystems change here, each step named for its event.
-  // Player info: the own seat bit once known; a seat's account and, but for the own seat, its
-  // seat bit; the table's wealth multiple at the seat.
-  void OwnSeatKnown(uint8_t bit) { custom[0].seat = bit; }
-  void SeatTaken(int s, const std::string& account, uint8_t bit) {
-    custom[static_cast<size_t>(s)].name = account;
-    if (s != 0) custom[static_cast<size_t>(s)].seat = bit;
-  }
-  void TakeSeatWealth(int s, int32_t multiple) { seatWealth[static_cast<size_t>(s)] = multiple; }
   // A seat emptied: its player left or ran out of coins, or the session at the table ended.
   void SeatEmptied(int s) { custom[static_cast<size_t>(s)].name.clear(); }
-  void SeatWealthGone(int s) { seatWealth[static_cast<size_t>(s)] = 0; }
   // Start-up: the hall's account name is the own; no own seat until the player info names it.
   void HallNameRead(const std::string& name) { custom[0].name = name; }
   void ResetForStartUp() { custom[0].seat = 0; }

@@ -194,21 +194,10 @@ struct State {
 
   // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
-  // Player info: the seat's VIP badge shown or hidden; a seat emptied (also by the client reset).
-  void VipShown(int s) {
-    vipTicks[static_cast<size_t>(s)] = 0;
-    vipFrame[static_cast<size_t>(s)] = 1;
-    vipAnimOn = true;
-  }
-  void VipHidden(int s) { vipTicks[static_cast<size_t>(s)] = 0; }
+  // A seat emptied (also by the client reset): its VIP badge stops.
   void SeatEmptied(int s) {
     vipTicks[static_cast<size_t>(s)] = 0;
     vipFrame[static_cast<size_t>(s)] = 0;
-  }
-  // The own seat ran out of coins: the score board waits from nowMs.
-  void OwnSeatOutOfCoins(uint32_t nowMs) {
-    scorePanelPending = true;
-    scorePanelTime = nowMs;
   }
   // The client reset and the deal drop the held result records.
   void ForgetSavedResults() { savedResults.Clear(); }

@@ -90,17 +90,6 @@ struct State {
     hintBuilt = false;
     flushHintIndex = 0;
   }
-  // The login reply; accepted, with the own turn's seconds; with an advertisement page.
-  void LoginReplyArrived() {
-    freeLeave = true;
-    hiddenPlay = false;
-  }
-  void LoginAccepted(int16_t seconds) { turnSeconds = seconds; }
-  void LoginAdPage(const std::string& shufflePage) { shufflePageUrl = shufflePage; }
-  // Player info: the fourth record frees buttons 5 and 6.
-  void FourthPlayerInfo() { AnNiuUsed[5] = AnNiuUsed[6] = false; }
-  // The session at the table ends during the result's plug-in round: the plug-in exits after it.
-  void PluginExitAfterResult() { propExitPending = true; }
   // Start-up: no automatic play, no page failed or loaded yet, the start button shown.
   void ResetForStartUp() {
     autoTurn = false;

@@ -70,10 +70,6 @@ struct State {
   void SortChosen(int16_t mode) { sortMode = mode; }
   // The table's layout and the client reset: no seat has a wealth multiple.
   void ForgetSeatWealth() { seatWealth.fill(0); }
-  // The tournament's table roster: no seat's bit is known.
-  void TournamentRosterArrived() {
-    for (SeatRecord& seat : custom) seat.seat = 0;
-  }
 };
 
 }  // namespace cards

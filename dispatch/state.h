@@ -82,14 +82,7 @@ struct State {
   std::string wealthMultipleText = "1";
   std::array<double, 4> handStartGold{};  // each seat's gold when the hand was dealt
 
-  // What other subsystems change here: a relayed dialect choice, the economy's gold and wealth
-  // multiple.
-  void SetDialect(int seat, const std::string& code) {
-    Detail[static_cast<size_t>(seat)].dialectCode = code;
-  }
-  void SetGold(int seat, double gold) { Detail[static_cast<size_t>(seat)].gold = gold; }
-  void SetWealthMultiple(const std::string& text) { wealthMultipleText = text; }
-
+  // What other subsystems change here, each step named for its event.
   // Start-up and the client reset: nobody is seated.
   void SeatsEmptied() { SeatedCount = 0; }
   // Start-up in watch mode: the own record keeps the hall's watch value.

@@ -201,9 +201,6 @@ struct State {
   }
   // The client reset and the deal drop the held result records.
   void ForgetSavedResults() { savedResults.Clear(); }
-  // The table's mouse move: the own video's hover ends; then an open seat video was closed.
-  void OwnVideoHoverEnded() { ownVideoShown = false; }
-  void SeatVideoClosedByTable() { videoSeat = 0; }
   // The main loop's tick of the chest countdown: true when a second passed and was counted
   // down; the countdown over (a chest picked or opened for the player).
   bool ChestCountdownTicked(int16_t ticksPerSecond) {

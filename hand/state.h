@@ -128,10 +128,6 @@ struct State {
   void WatchModeStarted() { handNo = 0; }
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
-  // The previous-trick button shows a seat's previous trick.
-  void PreviousTrickShown(int seat) {
-    shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];
-  }
 };
 
 }  // namespace hand

@@ -44,8 +44,6 @@ struct CountdownState {
   // Every own action (play, pass, hint, a click on the cards or the table) ends the run of
   // time-outs.
   void OwnActionTaken() { timeOutAuto_Num = 0; }
-  // The start button pressed: the ready countdown ends.
-  void StartPressed() { readyCountdownOn = false; }
 };
 
 // A countdown is due when its stamp is a second or more in the past, or in the future
@@ -147,12 +145,6 @@ struct State {
   void HeldResultsDone() { handEndShowOn = false; }
   // The own deal, the own coin shortage and a tournament roster stop the keep-alive.
   void KeepAliveStops() { TimerKeepAlive.Stop(); }
-  // The start button takes up the restart the connection-lost dialog asked for: the main
-  // loop's timer stops.
-  void RestartTakenUp() {
-    restartPending = false;
-    TimerBong.Stop();
-  }
   // A player-left record waits no more: the result shown, the client started or reset, or the
   // main loop finds that the result can no longer come (leave_hold.h); what was kept goes first.
   void EndLeaveHold() { HoldLeaveMsg = false; }

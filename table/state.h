@@ -119,11 +119,6 @@ struct State {
   }
   // The client reset emptied the seats: the start button shows again.
   void SeatsEmptied() { showStartButton = true; }
-  // A left press on a floating panel, in the panel's pixels.
-  void PanelPressed(float x, float y) {
-    panelDragX = x;
-    panelDragY = y;
-  }
 };
 
 }  // namespace table

@@ -9,7 +9,13 @@ namespace dispatch {
 void OnHandResult(Context& c, const Record& m) {
   session::State& st = c.session;
   economy::State& economy = c.n.economy;
-  st.HoldForResult();
+  // The first result holds the plug-in's records (none held yet) and a player-left record back.
+  if (!st.HoldLeaveMsg) {
+    st.holdPropMsg1 = st.holdPropMsg2 = true;
+    st.HeldPropMsg1.fill(0);
+    st.HeldPropMsg2.fill(0);
+    st.HoldLeaveMsg = true;
+  }
   const bool pluginFirst = economy.PropState > 0;
   if (pluginFirst) {
     // The plug-in's round comes first; its end hands the held records to the display.

@@ -42,10 +42,11 @@ void ApplyKeepAlive(KeepAlive change, session::State& session) {
     case KeepAlive::kLeave:
       break;
     case KeepAlive::kStart:
-      session.KeepAliveStarts();
+      session.TimerKeepAlive.SetInterval(5000);
+      session.TimerKeepAlive.Start();
       break;
     case KeepAlive::kStartIfStopped:
-      session.KeepAliveResumes();
+      if (!session.TimerKeepAlive.Enabled()) session.TimerKeepAlive.Start();
       break;
     case KeepAlive::kStop:
       session.KeepAliveStops();

@@ -17,7 +17,11 @@ void Refused(Context& c, const LoginOutcome& out) {
 }
 
 void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
-  c.session.LoginAccepted();
+  session::State& session = c.session;
+  session.isOnline = true;
+  session.leavingTable = false;
+  session.cd.timeOut2F1_Num = 2;  // automatic play after two own turns that ran out
+  session.LoggedIn = true;
   if (platform::Form* f = c.dialogs.exitForm()) f->Hide();
   if (platform::Form* f = c.dialogs.otherExitForm()) f->Hide();
 
@@ -30,13 +34,14 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   table::TurnClock(c.form).ArmAnimationLoad();
 
   bar.Clear();
-  c.n.social.LoginAccepted();
+  c.n.social.chatReplyPrefix.clear();  // chat replies to nobody
+  c.n.social.chatReplyTarget = 0;
   c.sessionCalls.PostHallMessage(session::kHallStatus);
-  c.n.table.LoginAccepted(out.turnSeconds);
+  c.n.table.turnSeconds = out.turnSeconds;
   c.st().adPageUrl = reply.adPageUrl;
   if (!reply.adPageUrl.empty()) {
     c.calls.panels.ShowAdPage(reply.adPageUrl);
-    c.n.table.LoginAdPage(out.shufflePageUrl);
+    c.n.table.shufflePageUrl = out.shufflePageUrl;
   }
 }
 
@@ -46,8 +51,14 @@ void OnLoginReply(Context& c, const Record& m) {
   const std::optional<LoginReply> reply = ReadLoginReply(m);
   if (!reply) return;
   ApplyKeepAlive(KeepAlive::kStart, c.session);
-  c.n.table.LoginReplyArrived();
-  c.session.LoginReplyArrived();
+  c.n.table.freeLeave = true;
+  c.n.table.hiddenPlay = false;
+  // Nothing held back any longer; the link is taken as sound.
+  session::State& session = c.session;
+  session.holdPropMsg1 = session.holdPropMsg2 = session.HoldLeaveMsg = false;
+  session.HeldPropMsg1.fill(0);
+  session.HeldPropMsg2.fill(0);
+  session.Disconnect_Flag = false;
   State& st = c.st();
   c.game.NewLogin();
   st.g_bTimeLimit = true;

@@ -21,8 +21,10 @@ void SettleEscape(Context& c, const Notice& n) {
     table::SeatPanel(c.form, r).SetCash(economy::GoldCaption(s.gold[r]));
   }
   hand::ScoreWindows& w = c.scoreWindows;
-  c.n.hand.EscapeSettled(s.amount);
-  const hand::State& h = c.n.hand;
+  // The amounts join the totals and the settlement counts as a hand.
+  hand::State& h = c.n.hand;
+  for (size_t i = 0; i < h.sessionScore.size(); ++i) h.sessionScore[i] += s.amount[i];
+  ++h.handNo;
   std::array<std::string, 4> grade, total;
   for (int i = 0; i < 4; ++i) {
     platform::ListBox& upper = w.Score.State[i];

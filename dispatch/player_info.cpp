@@ -19,8 +19,9 @@ constexpr int kVipPictureBase = 1032;
 void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   economy::State& economy = c.n.economy;
   if (s > 0 && economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(s));
-  const cards::SeatRecord& seat = c.n.cards.custom[s];
-  c.n.cards.SeatTaken(s, info.detail.uid, info.describedSeat & 15);
+  cards::SeatRecord& seat = c.n.cards.custom[s];
+  seat.name = info.detail.uid;
+  if (s != 0) seat.seat = info.describedSeat & 15;  // the own seat bit is known already
   if (const auto wealth = TakeWealthMultiple(info, s, c.st().isWealthMutiple, c.n.cards)) {
     table::WealthDisplay display(c.form);
     if (!wealth->caption.empty()) display.SetCaption(wealth->caption);
@@ -74,10 +75,12 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   panel.SetName("[" + d.nameTag + "] " + d.username, NameColour(d.vip));
   if (d.vip >= 1 && d.vip <= 6) {
     panel.ShowVipBadge(d.vip * 4 + kVipPictureBase);
-    c.n.economy.VipShown(s);
+    c.n.economy.vipTicks[s] = 0;
+    c.n.economy.vipFrame[s] = 1;
+    c.n.economy.vipAnimOn = true;
   } else {
     panel.HideVipBadge();
-    c.n.economy.VipHidden(s);
+    c.n.economy.vipTicks[s] = 0;
   }
   panel.SetCash(economy::GoldCaption(d.gold));
   panel.SetLevel(d.levelName);
@@ -98,7 +101,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
 
   c.calls.panels.TakeDownShuffleScreen();
   ++st.playerInfoCount;
-  c.n.cards.OwnSeatKnown(where->ownSeat);
+  c.n.cards.custom[0].seat = where->ownSeat;
   const int s = where->seat;
   if (s == 0) table.FreeStartButton();
   ++st.SeatedCount;
@@ -119,7 +122,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, kStartsSoonText);
   }
-  if (st.playerInfoCount == 4) table.FourthPlayerInfo();
+  if (st.playerInfoCount == 4) table.AnNiuUsed[5] = table.AnNiuUsed[6] = false;
 }
 
 }  // namespace dispatch

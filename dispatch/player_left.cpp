@@ -49,7 +49,7 @@ void EmptySeat(Context& c, int p) {
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   table::WealthDisplay display(f);
   if (c.st().isWealthMutiple != 0) {
-    c.n.cards.SeatWealthGone(p);
+    c.n.cards.seatWealth[p] = 0;
     const WealthDisplay wealth = ShowWealth(c.n.cards);
     display.SetCaption(wealth.caption);
     display.SetShown(wealth.shown);

@@ -18,7 +18,9 @@ void OnReloginResult(Context& c, const Record& m) {
   const ReloginOutcome out =
       DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
   if (out.accepted) {
-    c.session.ReloginAccepted();
+    c.session.isOnline = true;
+    c.session.slowLeave = true;  // the leave waits longer
+    c.session.sendPending = true;
     c.game.Relogin();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);

@@ -63,7 +63,7 @@ std::optional<WealthDisplay> TakeWealthMultiple(const PlayerInfo& info, int seat
   if (info.receiverSeat > 16) return std::nullopt;
   isWealthMutiple = info.wealthMultiple;
   if (isWealthMutiple == 0) return WealthDisplay{};
-  cards.TakeSeatWealth(seat, isWealthMutiple);
+  cards.seatWealth[seat] = isWealthMutiple;
   return ShowWealth(cards);
 }
 

@@ -31,7 +31,8 @@ void ClearSeat(Context& c, int j) {
 }
 
 void OwnSeatOut(Context& c, const std::string& dialogText) {
-  c.n.economy.OwnSeatOutOfCoins(c.sessionCalls.Clock().TickMs());
+  c.n.economy.scorePanelPending = true;  // the score board waits from now
+  c.n.economy.scorePanelTime = c.sessionCalls.Clock().TickMs();
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.
   c.dialogs.SetOtherExitText(dialogText);
   if (c.form.WindowState() != 1) c.dialogs.RaiseOtherExit();

@@ -29,13 +29,18 @@ void ShowHistoryWindow(Context& c) {
 }
 
 void StopTableSession(Context& c) {
-  c.session.TableSessionStopped();
+  // No ready countdown, not ready; the link check stops.
+  session::State& st = c.session;
+  st.cd.readyCountdownOn = false;
+  st.cd.readyDone = false;
+  st.DisconnectMonitor = false;
+  st.linkCheckTicks = 0;
   c.game.HandOff(hand::HandEnd::kSessionEnd);
 }
 
 void ClosePluginAtEnd(Context& c) {
   if (c.n.table.resultMode == 1) {
-    c.n.table.PluginExitAfterResult();
+    c.n.table.propExitPending = true;  // the plug-in exits after the result's round
   } else if (c.n.economy.PropState > 0) {
     c.calls.economy.ExitGameDll(0);
   }

@@ -82,23 +82,7 @@ struct State {
   std::string wealthMultipleText = "1";
   std::array<double, 4> handStartGold{};  // each seat's gold when the hand was dealt
 
-  // What other subsystems change here: a relayed dialect choice, the economy's gold and wealth
-  // multiple.
-  void SetDialect(int seat, const std::string& code) {
-    Detail[static_cast<size_t>(seat)].dialectCode = code;
-  }
-  void SetGold(int seat, double gold) { Detail[static_cast<size_t>(seat)].gold = gold; }
-  void SetWealthMultiple(const std::string& text) { wealthMultipleText = text; }
-  // A hand result shown: each seat's gold, wins and losses after it.
-  void TakeResultFigures(const std::array<double, 4>& gold, const std::array<int32_t, 4>& wins,
-                         const std::array<int32_t, 4>& losses) {
-    for (size_t s = 0; s < Detail.size(); ++s) {
-      Detail[s].gold = gold[s];
-      Detail[s].wins = wins[s];
-      Detail[s].losses = losses[s];
-    }
-  }
-
+  // What other subsystems change here, each step named for its event.
   // Start-up and the client reset: nobody is seated.
   void SeatsEmptied() { SeatedCount = 0; }
   // Start-up in watch mode: the own record keeps the hall's watch value.
@@ -107,13 +91,6 @@ struct State {
   void TableLeft() { finishText = {}; }
   // The main loop took the chest round's score, or the plug-in stopped: no display waits.
   void ChestShowHandled() { chestShowPending = false; }
-  // The seats' hands were cleared: the player-info records are counted afresh.
-  void SeatHandsCleared() { playerInfoCount = 0; }
-  // The new-hand reset: no notice waits for a player-left record.
-  void ResetForNewHand() {
-    pendingNotice.clear();
-    pendingNoticeOn = 0;
-  }
 };
 
 }  // namespace dispatch

@@ -229,7 +229,7 @@ void Economy::OnPrizeNotice(const PrizeNotice& n) {
       break;
     case Kind::kWealth:
       table::WealthDisplay(ctx_.form).SetCaption(a.text);
-      ctx_.others.dispatch.SetWealthMultiple(a.text);
+      ctx_.others.dispatch.wealthMultipleText = a.text;
       break;
   }
 }
@@ -245,7 +245,7 @@ void Economy::AddMarquee(const std::string& text, uint32_t colour) {
 }
 
 void Economy::SetSeatGold(int seat, double gold) {
-  ctx_.others.dispatch.SetGold(seat, gold);
+  ctx_.others.dispatch.Detail[seat].gold = gold;
   table::SeatPanel(ctx_.form, seat).SetCash(GoldCaption(gold));
 }
 

@@ -194,46 +194,13 @@ struct State {
 
   // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
-  // Player info: the seat's VIP badge shown or hidden; a seat emptied (also by the client reset).
-  void VipShown(int s) {
-    vipTicks[static_cast<size_t>(s)] = 0;
-    vipFrame[static_cast<size_t>(s)] = 1;
-    vipAnimOn = true;
-  }
-  void VipHidden(int s) { vipTicks[static_cast<size_t>(s)] = 0; }
+  // A seat emptied (also by the client reset): its VIP badge stops.
   void SeatEmptied(int s) {
     vipTicks[static_cast<size_t>(s)] = 0;
     vipFrame[static_cast<size_t>(s)] = 0;
   }
-  // The own seat ran out of coins: the score board waits from nowMs.
-  void OwnSeatOutOfCoins(uint32_t nowMs) {
-    scorePanelPending = true;
-    scorePanelTime = nowMs;
-  }
-  // The hand result shown with the window up: the score board waits from nowMs.
-  void HandResultShown(uint32_t nowMs) {
-    scorePanelPending = true;
-    scorePanelTime = nowMs;
-  }
-  // The hand result shown: the plug-in's lines are shown once.
-  void PluginLinesShown() {
-    for (size_t s = 0; s < score.names.size(); ++s) {
-      if (score.names[s].empty()) continue;
-      score.values[s] = 0;
-      score.names[s].clear();
-      for (auto& row : score.texts) row.fill({});
-    }
-  }
-  // The display takes the held result records; the client reset (and the deal) drop them.
-  SavedResults TakeSavedResults() {
-    const SavedResults taken = savedResults;
-    savedResults.Clear();
-    return taken;
-  }
+  // The client reset and the deal drop the held result records.
   void ForgetSavedResults() { savedResults.Clear(); }
-  // The table's mouse move: the own video's hover ends; then an open seat video was closed.
-  void OwnVideoHoverEnded() { ownVideoShown = false; }
-  void SeatVideoClosedByTable() { videoSeat = 0; }
   // The main loop's tick of the chest countdown: true when a second passed and was counted
   // down; the countdown over (a chest picked or opened for the player).
   bool ChestCountdownTicked(int16_t ticksPerSecond) {

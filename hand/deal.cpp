@@ -50,23 +50,32 @@ void HandFlow::FlashSeatMarkers(bool last) { table::DealAnimation(form_).FlashSe
 
 void HandFlow::TakeDealtCards(std::span<const cards::CardCode> dealt) {
   const int n = static_cast<int>(dealt.size());
-  const cards::SeatRecord& own = cards_.custom[0];
+  cards::SeatRecord& own = cards_.custom[0];
   table::OwnHand ownHand(form_);
   for (int k = 0; k < n; ++k) {
     const cards::CardCode code = dealt[k];
-    cards_.OwnCardDealt(code, static_cast<int16_t>(k));
+    own.cards[own.sum] = {code, static_cast<int16_t>(k)};
+    ++own.sum;
     ownHand.Deal(k, own.handX, n, cards::CardPictureIndex(code), table_.cardTop);
   }
   for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);
   cards_.SortChosen(cards::kByValue);
-  cards_.HandsDealt();
+  // The other seats hold a full hand; every slot past the dealt ones has its picture element.
+  for (size_t s = 1; s < cards_.custom.size(); ++s) {
+    cards_.custom[s].sum = cards::kHandSize;
+    for (int k = 0; k < cards::kSlotCount; ++k)
+      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
+  }
+  for (int k = cards::kHandSize; k < cards::kSlotCount; ++k)
+    own.cards[k].ind = static_cast<int16_t>(k);
 
-  cards_.DealtRowCentre(kRecentreSlot, table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind)));
+  cards_.recentreCount = kRecentreSlot;
+  cards_.handCentreX = table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind));
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = hand_.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);
-  table_.DealtRowOverlap(
-      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind)));
+  table_.cardOverlap =
+      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind));
 }
 
 void HandFlow::MoveCardTick() {

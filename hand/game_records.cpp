@@ -162,7 +162,9 @@ void Game::OnHandResult(const session::Record& r, bool pluginFirst) {
 }
 
 void Game::ShowSavedResults() {
-  const economy::SavedResults saved = s_.states.economy.TakeSavedResults();
+  economy::SavedResults& held = s_.states.economy.savedResults;
+  const economy::SavedResults saved = held;
+  held.Clear();
   for (int i = 0; i < saved.count; ++i) {
     if (display_.ShowResult(saved.records[i])) {
       turn_.HandOff(HandEnd::kResultEnd);

@@ -41,14 +41,15 @@ void HandFlow::ResetTableForNewHand() {
   const NewHandPlaces places = ComputeNewHandPlaces(sc);
   const table::HandAnchors anchors = table::ComputeHandAnchors(sc);
   dispatch::State& dispatch = s_.states.dispatch;
-  social::State& social = s_.states.social;
 
   table::TurnClock(form_).Hide();
-  dispatch.ResetForNewHand();
+  // No notice waits for a player-left record.
+  dispatch.pendingNotice.clear();
+  dispatch.pendingNoticeOn = 0;
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
-  table_.NewHandNoCardToRestore();
+  table_.cardToRestore = -1;
   s_.tableCalls.UnloadDragWindow();
-  table_.NewHandRowLevel();
+  table_.seat3RowLow = false;
 
   // The level board's labels, the count badges and the fifth finishing badge.
   table::LevelBoard(form_).Reset();
@@ -79,8 +80,12 @@ void HandFlow::ResetTableForNewHand() {
   for (int seat = 0; seat < 4; ++seat) table::SeatPanel(form_, seat).HideSpeakingMark();
   s_.socialCalls.HideChatWindows();
 
-  cards_.NewHandAnchors(anchors.handX, anchors.handY);
-  table_.NewHandRowPlaced(static_cast<float>(anchors.ownHandLeft), anchors.cardTop);
+  for (size_t s = 0; s < cards_.custom.size(); ++s) {
+    cards_.custom[s].handX = anchors.handX[s];
+    cards_.custom[s].handY = anchors.handY[s];
+  }
+  table_.ownHandLeft = static_cast<float>(anchors.ownHandLeft);
+  table_.cardTop = table_.cardTopDrag = anchors.cardTop;
 
   table::OwnHand(form_).ClearAll(area.card.width, area.card.height);
   deal.PlaceSeatMarkers(places.shanImage);
@@ -97,22 +102,32 @@ void HandFlow::ResetTableForNewHand() {
   table::PreviousTrickTimer(form_).Stop();
   hand_.wildFrameTable = {};
   hand_.seatCardStart = {};
-  table_.NewHandNoRestore();
+  table_.restoreAtHandEnd = false;
   hand_.FlagIndex = {};
-  cards_.ResetForNewHand();
+  // The deal's recentring forgotten.
+  cards_.handRecentred = false;
+  cards_.recentreCount = 0;
 
   deal.PlacePile(places.imgFaPai, places.imgFaPaiStretch);
   deal.HideFlyingCard();
 
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
-  s_.session.ResetForNewHand();
-  social.ResetForNewHand();
-  // The hint lists were the last hand's; the next presses build them from the new cards.
-  table_.ResetForNewHand();
+  s_.session.KeepPayload = false;  // a chat record's payload is built afresh
+  s_.states.social.lastHoverDialect = -1;
+  // No card pressed, raised or swiped; the hint lists were the last hand's, the next presses
+  // build them from the new cards.
+  table_.pendingCardIdx = -1;
+  table_.lastClickedCard = -1;
+  table_.raisedCount = 0;
+  table_.swipeActive = false;
+  table_.hintIndex = 0;
+  table_.hintBuilt = false;
+  table_.flushHintIndex = 0;
   for (int i = 0; i < cards::kElementCount; ++i) table::OwnHand(form_).Enable(i, true);
   if (hand_.handNo == 0) s_.scoreWindows.ClearHistoryTotals();
 
-  table_.NewHandResultForgotten();
+  table_.propExitPending = false;
+  table_.resultMode = 0;
   if (dispatch.isWealthMutiple == 0) {
     table::WealthDisplay wealth(form_);
     wealth.SetCaption("1");
@@ -121,10 +136,15 @@ void HandFlow::ResetTableForNewHand() {
 }
 
 void HandFlow::ClearSeatHands() {
-  cards_.SeatHandsCleared();
-  s_.states.dispatch.SeatHandsCleared();
+  // No score, no card, no picture (the card codes stay).
+  for (cards::SeatRecord& seat : cards_.custom) {
+    seat.score = 0;
+    for (cards::CardSlot& slot : seat.cards) slot.ind = -1;
+    seat.sum = 0;
+  }
+  s_.states.dispatch.playerInfoCount = 0;  // the player-info records are counted afresh
   s_.economy.HideJadeTask();
-  table_.SeatHandsCleared();
+  table_.pressedButton = -1;
 }
 
 }  // namespace hand

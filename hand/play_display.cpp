@@ -66,7 +66,7 @@ void HandFlow::HideBigPlay() {
 bool HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   const int n = play.count;
   const table::Scale sc = form_.TableScale();
-  const cards::SeatRecord& record = cards_.custom[seat];
+  cards::SeatRecord& record = cards_.custom[seat];
   platform::ControlArray<platform::Image>& pictures = SeatCards(seat);
   MoveToPreviousTrick(seat);
   auto& frames = hand_.wildFrameTable[seat];
@@ -101,7 +101,7 @@ bool HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
   table::SeatPanel(form_, seat).SpeakingMarkToFront();
   table::BombAnimation(form_).ToFront();
   hand_.tableCards[seat][kTableCountEntry] = static_cast<int16_t>(shown);
-  cards_.SeatPlayed(seat, n);
+  record.sum = static_cast<int16_t>(std::max(0, record.sum - n));  // never below 0
   hand_.seatCardStart[seat] = static_cast<int16_t>(hand_.seatCardStart[seat] + n);
 
   if (faceUp && record.sum > 0) {
@@ -140,7 +140,7 @@ void HandFlow::SeatWentOut(int seat) {
 bool HandFlow::ShowOwnPlay(const ShownPlay& play, Waits& waits) {
   const int n = play.count;
   const table::Scale sc = form_.TableScale();
-  const cards::SeatRecord& own = cards_.custom[0];
+  cards::SeatRecord& own = cards_.custom[0];
   EnableOwnCards(false);
   table::OwnHand ownHand(form_);
 
@@ -172,7 +172,13 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play, Waits& waits) {
     return false;
 
   // The played slots leave the hand; the rest keep their order.
-  cards_.OwnPlayLeaves(hand_.FlagIndex, held);
+  int kept = 0;
+  for (int p = 0; p < held; ++p) {
+    if (hand_.FlagIndex[p]) continue;
+    own.cards[kept] = own.cards[p];
+    ++kept;
+  }
+  own.sum = static_cast<int16_t>(kept);
   hand_.FlagIndex = {};
   RelayOwnHand();
   return true;
@@ -191,7 +197,7 @@ void HandFlow::RelayOwnHand() {
   } else {
     for (int q = 0; q < own.sum; ++q) ownHand.ToFront(own.cards[q].ind);
   }
-  table_.OwnRowRelaid();
+  table_.flushHintIndex = 0;  // the flush hints start over
 }
 
 }  // namespace hand

@@ -50,18 +50,30 @@ void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
   }
   f.sessionScore = hand_.sessionScore;
   const ResultBoard board = DecideResult(records, in, f);
-  cards_.HandResultScored(f.score);
-  dispatch_.TakeResultFigures(f.gold, f.wins, f.losses);
+  for (size_t s = 0; s < 4; ++s) {
+    cards_.custom[s].score = f.score[s];
+    dispatch_.Detail[s].gold = f.gold[s];
+    dispatch_.Detail[s].wins = f.wins[s];
+    dispatch_.Detail[s].losses = f.losses[s];
+  }
   hand_.sessionScore = f.sessionScore;
 
   ClearTable(records);
   RevealHands(board);
   FillWindows(board);
-  economy_.PluginLinesShown();
+  // The plug-in's lines are shown once.
+  economy::PropScoreInfo& score = economy_.score;
+  for (size_t s = 0; s < score.names.size(); ++s) {
+    if (score.names[s].empty()) continue;
+    score.values[s] = 0;
+    score.names[s].clear();
+    for (auto& row : score.texts) row.fill({});
+  }
 
   if (form_.WindowState() != 1) {
     windows_.CentreScore();
-    economy_.HandResultShown(s_.clock.TickMs());
+    economy_.scorePanelPending = true;  // the score board waits from now
+    economy_.scorePanelTime = s_.clock.TickMs();
   }
   ReadyNextHand();
 }
@@ -82,9 +94,10 @@ void ResultDisplay::RevealHands(const ResultBoard& board) {
   for (int s = 1; s < 4; ++s) {
     const std::vector<cards::CardCode>& held = board.revealed[s];
     const int n = static_cast<int>(held.size());
-    cards_.SeatRevealed(s, n);
+    cards::SeatRecord& seat = cards_.custom[static_cast<size_t>(s)];
+    seat.sum = static_cast<int16_t>(n);
     if (n == 0 || (s == 2 && hand_.partnerCardsShown)) continue;
-    cards_.SeatCardsRevealed(s, held);
+    for (size_t k = 0; k < held.size(); ++k) seat.cards[k].Value = held[k];
     cards::SortCard(cards_, form_.cardView, form_.CardLayout(), s, n, cards::kByValue);
   }
   if (hand_.lastActedSeat != 0) return;
@@ -125,22 +138,22 @@ void ResultDisplay::ReadyNextHand() {
   bar.ClearSysmsg(0);
   bar.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
   table_.FreeStartButton();
-  table_.HandResultShown();
+  table_.readyPressed = false;
   st.cd.NotReady();
   bar.ClearSysmsg(1);
   bar.AddSysmsg(1, "游戏将在15秒内开始");
   s_.economy.HideJadeTask();
-  st.HandResultShown();
+  st.EndLeaveHold();
   if (!st.cmdLine.watchMode) {
     session::StartReadyCountdown(st.cd, s_.tableCalls, s_.clock.SecondsOfDay(),
                                  table_.hiddenPlay ? 1 : kReadySeconds);
   }
   windows_.SaveHandRecord(hand_.handNo);
-  cards_.HandResultShown();
+  for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
   if (table_.propExitPending) {
     if (economy_.PropState > 0) s_.economy.ExitGameDll(0);
   } else {
-    table_.ResultShownPluginStays();
+    table_.resultMode = 2;  // the plug-in stays
   }
   s_.economy.PropLabelToFront();
 }

@@ -119,11 +119,6 @@ struct State {
   std::array<std::array<int16_t, 2>, 4> tributeSeats{};
 
   // What other subsystems change here, each step named for its event.
-  // An escape settled: the amounts join the totals and the settlement counts as a hand.
-  void EscapeSettled(const std::array<double, 4>& amounts) {
-    for (size_t i = 0; i < sessionScore.size(); ++i) sessionScore[i] += amounts[i];
-    ++handNo;
-  }
   // Start-up: no hand counted, level A not passed.
   void ResetForStartUp() {
     passedA = false;
@@ -133,10 +128,6 @@ struct State {
   void WatchModeStarted() { handNo = 0; }
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
-  // The previous-trick button shows a seat's previous trick.
-  void PreviousTrickShown(int seat) {
-    shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];
-  }
 };
 
 }  // namespace hand

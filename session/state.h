@@ -41,16 +41,9 @@ struct CountdownState {
     readyClockStamp = now;
     countdownSecs = seconds;
   }
-  // The session at the table ends: no ready countdown, not ready.
-  void TableSessionStopped() {
-    readyCountdownOn = false;
-    readyDone = false;
-  }
   // Every own action (play, pass, hint, a click on the cards or the table) ends the run of
   // time-outs.
   void OwnActionTaken() { timeOutAuto_Num = 0; }
-  // The start button pressed: the ready countdown ends.
-  void StartPressed() { readyCountdownOn = false; }
 };
 
 // A countdown is due when its stamp is a second or more in the past, or in the future
@@ -148,76 +141,10 @@ struct State {
   void RestartChatBlink() { blinkTicks = 0; }
 
   // What other subsystems change here, each step named for its event.
-  // The login reply: nothing held back any longer, the link taken as sound; accepted: online
-  // and logged in, not leaving, automatic play after two own turns that ran out.
-  void LoginReplyArrived() {
-    holdPropMsg1 = holdPropMsg2 = HoldLeaveMsg = false;
-    HeldPropMsg1.fill(0);
-    HeldPropMsg2.fill(0);
-    Disconnect_Flag = false;
-  }
-  void LoginAccepted() {
-    isOnline = true;
-    leavingTable = false;
-    cd.timeOut2F1_Num = 2;
-    LoggedIn = true;
-  }
-  // An accepted relogin: online, the leave waits longer, the send step runs.
-  void ReloginAccepted() {
-    isOnline = true;
-    slowLeave = true;
-    sendPending = true;
-  }
-  // The first hand result holds the plug-in's records back (none held yet).
-  void HoldForResult() {
-    if (HoldLeaveMsg) return;
-    holdPropMsg1 = holdPropMsg2 = true;
-    HeldPropMsg1.fill(0);
-    HeldPropMsg2.fill(0);
-    HoldLeaveMsg = true;
-  }
-  // The accepted deal ends the holds: returns the held plug-in records that go out once (a
-  // command byte 0: none; a record whose hold is still set stays) and holds nothing more.
-  std::array<Record, 2> EndHoldsAtDeal() {
-    std::array<Record, 2> out{};
-    const auto take = [](Record& held, bool stillHeld, Record& to) {
-      if (held[kCmdOffset] == 0 || stillHeld) return;
-      to = held;
-      held[kCmdOffset] = 0;
-    };
-    take(HeldPropMsg1, holdPropMsg1, out[0]);
-    take(HeldPropMsg2, holdPropMsg2, out[1]);
-    HoldLeaveMsg = holdPropMsg1 = holdPropMsg2 = false;
-    return out;
-  }
-  // The session at the table ends: the link check stops.
-  void TableSessionStopped() {
-    cd.TableSessionStopped();
-    DisconnectMonitor = false;
-    linkCheckTicks = 0;
-  }
-  // The new-hand reset: a chat record's payload is built afresh.
-  void ResetForNewHand() { KeepPayload = false; }
   // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
-  // The keep-alive: the login reply starts it at 5 seconds; a player leaving starts it when it
-  // is off; the own deal, the own coin shortage and a tournament roster stop it.
-  void KeepAliveStarts() {
-    TimerKeepAlive.SetInterval(5000);
-    TimerKeepAlive.Start();
-  }
-  void KeepAliveResumes() {
-    if (!TimerKeepAlive.Enabled()) TimerKeepAlive.Start();
-  }
+  // The own deal, the own coin shortage and a tournament roster stop the keep-alive.
   void KeepAliveStops() { TimerKeepAlive.Stop(); }
-  // The start button takes up the restart the connection-lost dialog asked for: the main
-  // loop's timer stops.
-  void RestartTakenUp() {
-    restartPending = false;
-    TimerBong.Stop();
-  }
-  // The hand result shown: a player-left record is no longer held.
-  void HandResultShown() { EndLeaveHold(); }
   // A player-left record waits no more: the result shown, the client started or reset, or the
   // main loop finds that the result can no longer come (leave_hold.h); what was kept goes first.
   void EndLeaveHold() { HoldLeaveMsg = false; }

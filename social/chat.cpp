@@ -58,7 +58,7 @@ void Chat::ChatMsg(const session::Record& message) {
                            social.soundOn, social.soundSystemOn});
   const int s = out.seat;
 
-  if (out.dialectCode) s_.dispatch.SetDialect(s, *out.dialectCode);
+  if (out.dialectCode) s_.dispatch.Detail[s].dialectCode = *out.dialectCode;
   if (out.bubble) {
     bubbles.NewSpeakBox(s);
     if (out.focusChat) table::ChatBar(table_).Focus();

@@ -46,11 +46,6 @@ struct State {
   bool chatHasFocus = false;  // the chat box's focus events set and clear it
 
   // What other subsystems change here, each step named for its event.
-  // An accepted login forgets whom chat replied to.
-  void LoginAccepted() {
-    chatReplyPrefix.clear();
-    chatReplyTarget = 0;
-  }
   // Start-up: sound on, chat allowed, no blink, the plain table.
   void ResetForStartUp() {
     blinkOn = false;
@@ -75,8 +70,6 @@ struct State {
     DBQ_click_time = 0;
     DBQ_clicked = false;
   }
-  // The new-hand reset: no dialect label shows its tip.
-  void ResetForNewHand() { lastHoverDialect = -1; }
 };
 
 }  // namespace social

@@ -110,7 +110,7 @@ void ActionButtons::ShowPreviousTrick() {
       pictures[e].SetVisible(true);
       pictures[e].ZOrder(0);
     });
-    hand.PreviousTrickShown(s);
+    hand.shownTrickCards[s] = hand.prevTableCards[s];
   }
   ButtonsToFront();
   f_.Timerformer.SetEnabled(true);

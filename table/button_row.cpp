@@ -116,11 +116,12 @@ void ButtonRow::StartOrContinue() {
   f.OK[0].SetVisible(true);
   f.OK[0].ZOrder(0);
   t.readyPressed = true;
-  st.cd.StartPressed();
+  st.cd.readyCountdownOn = false;
   TurnClock(f).Hide();
   t.AnNiuUsed[kStartButton] = true;
   if (st.restartPending) {
-    st.RestartTakenUp();
+    st.restartPending = false;
+    st.TimerBong.Stop();
     s_.dialogs.CloseOtherExit();
     st.cd.NotReady();
     s_.flow.leaving.ResetGameClient();

@@ -90,17 +90,6 @@ struct State {
     hintBuilt = false;
     flushHintIndex = 0;
   }
-  // The login reply; accepted, with the own turn's seconds; with an advertisement page.
-  void LoginReplyArrived() {
-    freeLeave = true;
-    hiddenPlay = false;
-  }
-  void LoginAccepted(int16_t seconds) { turnSeconds = seconds; }
-  void LoginAdPage(const std::string& shufflePage) { shufflePageUrl = shufflePage; }
-  // Player info: the fourth record frees buttons 5 and 6.
-  void FourthPlayerInfo() { AnNiuUsed[5] = AnNiuUsed[6] = false; }
-  // The session at the table ends during the result's plug-in round: the plug-in exits after it.
-  void PluginExitAfterResult() { propExitPending = true; }
   // Start-up: no automatic play, no page failed or loaded yet, the start button shown.
   void ResetForStartUp() {
     autoTurn = false;
@@ -130,44 +119,6 @@ struct State {
   }
   // The client reset emptied the seats: the start button shows again.
   void SeatsEmptied() { showStartButton = true; }
-  // The tribute button gave this card from that picture element.
-  // The own row laid out again after the own play: the flush hints start over.
-  void OwnRowRelaid() { flushHintIndex = 0; }
-  // The hand result shown: the start button not pressed yet; with the plug-in staying, the
-  // result's mode 2.
-  void HandResultShown() { readyPressed = false; }
-  void ResultShownPluginStays() { resultMode = 2; }
-  // The new-hand reset, in its order: no card waits to be put back; seat 3's row level again;
-  // the own row placed; the window not brought back at the hand's end; no card pressed, raised,
-  // swiped or hinted; no plug-in exit or result mode left over.
-  void NewHandNoCardToRestore() { cardToRestore = -1; }
-  void NewHandRowLevel() { seat3RowLow = false; }
-  void NewHandRowPlaced(float left, int16_t top) {
-    ownHandLeft = left;
-    cardTop = cardTopDrag = top;
-  }
-  void NewHandNoRestore() { restoreAtHandEnd = false; }
-  void ResetForNewHand() {
-    pendingCardIdx = -1;
-    lastClickedCard = -1;
-    raisedCount = 0;
-    swipeActive = false;
-    hintIndex = 0;
-    hintBuilt = false;
-    flushHintIndex = 0;
-  }
-  void NewHandResultForgotten() {
-    propExitPending = false;
-    resultMode = 0;
-  }
-  // The seats' hands emptied: no action button pressed. The deal: the own row's overlap.
-  void SeatHandsCleared() { pressedButton = -1; }
-  void DealtRowOverlap(float overlap) { cardOverlap = overlap; }
-  // A left press on a floating panel, in the panel's pixels.
-  void PanelPressed(float x, float y) {
-    panelDragX = x;
-    panelDragY = y;
-  }
 };
 
 }  // namespace table

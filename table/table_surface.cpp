@@ -80,11 +80,11 @@ void TableSurface::MouseMove() {
   own_.cards.PutBackPressLift();
   t.lastClickedCard = -1;
   economy::State& e = s_.n.economy;
-  e.OwnVideoHoverEnded();
+  e.ownVideoShown = false;
   if (e.videoSeat >= 1 && e.videoSeat <= 3 && e.PropState > 0) {
     s_.props.ShowQxVideo(static_cast<int16_t>(e.videoSeat - 1), false, 0);
   }
-  e.SeatVideoClosedByTable();
+  e.videoSeat = 0;
 }
 
 void TableSurface::BottomBarMouseMove() {

@@ -137,7 +137,8 @@ void MatchPanels::ZoomShowPanel(platform::PictureBox& panel, const platform::Con
 void MatchPanels::DragPress(bool& dragging, int button, double x, double y) {
   if (button != platform::kLeftButton) return;
   dragging = true;
-  table_.PanelPressed(static_cast<float>(x), static_cast<float>(y));
+  table_.panelDragX = static_cast<float>(x);
+  table_.panelDragY = static_cast<float>(y);
 }
 
 // The panel moves only once the pointer is 5 pixels or more from the press point, and never

@@ -14,7 +14,7 @@ void MsgDecode_47(const session::Record& message, State& st, cards::State& cards
   }
   bar.SetMatchInfoCaption(2, std::to_string(roster->head));
   playerInfoCount = 0;
-  cards.TournamentRosterArrived();
+  for (cards::SeatRecord& seat : cards.custom) seat.seat = 0;  // no seat's bit is known
 }
 
 }  // namespace tournament

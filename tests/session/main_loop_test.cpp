@@ -154,7 +154,7 @@ TEST_F(MainLoopTest, TheHoldEndsWhenTheResultItWaitsForCanNoLongerCome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     log.clear();
-    st.HoldForResult();
+    st.HoldLeaveMsg = true;
     Deliver(Rec(kCmdPlayerLeft));
     for (const Record& r : c.behind) Deliver(r);
     Ticks(2 * static_cast<int>(c.behind.size()) + 4);
@@ -171,7 +171,7 @@ TEST_F(MainLoopTest, TheHoldEndsWhenTheResultItWaitsForCanNoLongerCome) {
 }
 
 TEST_F(MainLoopTest, ARecordPastTheBoundOfTheKeptEndsTheProgramAsAFullRingDoes) {
-  st.HoldForResult();
+  st.HoldLeaveMsg = true;
   st.TimerBong.Start();
   // One record a tick: two bursts that the ring holds, within the hold's limit.
   const int half = static_cast<int>(kMaxKept) / 2;

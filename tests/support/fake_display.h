@@ -98,9 +98,13 @@ class RecordingDisplay : public hand::Display {
   void FlashSeatMarkers(bool) override {}
   // As the table takes the dealt cards: the own row holds them, the other seats a full hand.
   void TakeDealtCards(std::span<const cards::CardCode> dealt) override {
-    for (size_t k = 0; k < dealt.size(); ++k)
-      cards_.OwnCardDealt(dealt[k], static_cast<int16_t>(k));
-    cards_.HandsDealt();
+    cards::SeatRecord& own = cards_.custom[0];
+    for (size_t k = 0; k < dealt.size(); ++k) own.cards[own.sum++] = {dealt[k], int16_t(k)};
+    for (int k = 0; k < cards::kSlotCount; ++k) {
+      if (k >= cards::kHandSize) own.cards[k].ind = int16_t(k);
+      for (size_t s = 1; s < cards_.custom.size(); ++s) cards_.custom[s].cards[k].ind = int16_t(k);
+    }
+    for (size_t s = 1; s < cards_.custom.size(); ++s) cards_.custom[s].sum = cards::kHandSize;
     Log("take cards " + std::to_string(dealt.size()));
   }
   void ShowLevels(const std::array<std::optional<std::string>, 3>&, bool) override {

@@ -1,11 +1,12 @@
-#include "session/display_steps.h"
+#include "flow/display_steps.h"
 
 #include <cmath>
 #include <cstdlib>
 
+#include "economy/chest_round.h"
 #include "session/send_queue.h"
 
-namespace session {
+namespace flow {
 namespace {
 
 constexpr int kEmoticonTicks = 60;  // 3 seconds
@@ -14,11 +15,6 @@ constexpr int kVipPictureBase = 1032;
 constexpr int kChestTicksPerSecond = 20;
 
 }  // namespace
-
-int16_t RandomChestIndex(std::mt19937& rng) {
-  std::uniform_real_distribution<double> fraction(0.0, 1.0);
-  return static_cast<int16_t>(std::nearbyint(fraction(rng) * 4));
-}
 
 std::optional<int16_t> PropTextNumber(const std::string& text) {
   const char* begin = text.c_str();
@@ -30,11 +26,11 @@ std::optional<int16_t> PropTextNumber(const std::string& text) {
   return static_cast<int16_t>(r);
 }
 
-DisplaySteps::DisplaySteps(State& st, Neighbours n) : st_(st), n_(n) {}
+DisplaySteps::DisplaySteps(session::State& st, session::Neighbours n) : st_(st), n_(n) {}
 
 // The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
 // steps once a second.
-uint32_t MsUntilDisplayWork(Neighbours& n) {
+uint32_t MsUntilDisplayWork(session::Neighbours& n) {
   if (n.social.blinkOn || n.social.DBQS_flag || n.economy.TickWorkRuns()) return 0;
   if (n.economy.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
@@ -74,7 +70,7 @@ void DisplaySteps::DrainPropQueue() {
   const int16_t n = n_.economyCalls.CheckSendBuff();
   for (int i = 0; i < n; ++i) {
     if (n_.economy.PropState <= 0) return;  // the rest stay queued in the plug-in
-    PropItem item = n_.economyCalls.GetSendBuff();
+    session::PropItem item = n_.economyCalls.GetSendBuff();
     switch (item.kind) {
       case 0:
         if (!item.text.empty()) n_.economyCalls.ShowPropSysMsg(item.text);
@@ -85,10 +81,10 @@ void DisplaySteps::DrainPropQueue() {
         }
         break;
       case 2:
-        if (item.record.size() == kRecordSize) {
-          Record r;
+        if (item.record.size() == session::kRecordSize) {
+          session::Record r;
           std::copy(item.record.begin(), item.record.end(), r.begin());
-          SendMsg(st_, n_, r);
+          session::SendMsg(st_, n_, r);
         }
         break;
       case 3:
@@ -146,7 +142,7 @@ void DisplaySteps::ChestCountdown() {
     n_.economyCalls.SetPropCaption(seconds + "请选择一个宝箱打开");
     if (e.chestSeconds <= 0) {
       e.ChestCountdownOver();
-      n_.economyCalls.OpenChest(RandomChestIndex(rng_));
+      n_.economyCalls.OpenChest(economy::RandomChestIndex(rng_));
     }
   } else {
     n_.economyCalls.SetPropCaption(seconds + "请等待玩家打开宝箱");
@@ -178,4 +174,4 @@ void DisplaySteps::EmoticonAndVip() {
   }
 }
 
-}  // namespace session
+}  // namespace flow

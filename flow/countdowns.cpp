@@ -41,7 +41,7 @@ void Countdowns::ReadyStep() {
   session::SendMsg(st_, n_, ready);
   if (n_.table.shufflePending && n_.table.shufflePageOk) {
     n_.tableCalls.ShowShuffleScreen();
-    n_.table.ShuffleScreenRaised();
+    n_.table.shufflePending = false;
   }
   cd_.readyCountdownOn = false;
 }

@@ -43,7 +43,7 @@ uint32_t MsUntilDisplayWork(session::Neighbours& n) {
 void DisplaySteps::PerTickWork() {
   n_.tournamentCalls.refreshLeftTime();
   n_.economyCalls.PerTickWork();
-  n_.social.MainLoopTicked();
+  ++n_.social.DBQS_Num;  // one tick more since the emoticon display
 }
 
 void DisplaySteps::ChatBlink() {
@@ -56,7 +56,7 @@ void DisplaySteps::ChatBlink() {
     return;
   }
   n_.tableCalls.SetChatButtonLit(count % 2 == 0);
-  n_.social.ChatBlinkStepped();
+  --n_.social.blinkCount;
 }
 
 void DisplaySteps::PropPollSteps() {
@@ -121,7 +121,7 @@ void DisplaySteps::HandEndDisplay() {
   if (n_.economyCalls.GetScoreInfo(n_.economy.score) != 1) return;  // asked again next tick
   n_.dispatch.ChestShowHandled();
   st_.handEndShowOn = false;
-  n_.economy.ScoreTaken();
+  n_.economy.chestPicked = false;  // no chest picked yet
   if (n_.economy.PropState == 2) {
     n_.economyCalls.StartChestPick();
   } else {
@@ -131,9 +131,11 @@ void DisplaySteps::HandEndDisplay() {
 
 void DisplaySteps::ChestCountdown() {
   economy::State& e = n_.economy;
-  if (!e.ChestCountdownTicked(kChestTicksPerSecond)) return;
+  if (++e.chestTicks < kChestTicksPerSecond) return;
+  e.chestTicks = 0;
+  --e.chestSeconds;
   if (e.chestPicked) {
-    e.ChestCountdownOver();
+    e.chestCountdownOn = false;
     return;
   }
   // The seconds first, then what the player is to do, as the round's start showed it.
@@ -141,13 +143,13 @@ void DisplaySteps::ChestCountdown() {
   if (e.chestTakesPart) {
     n_.economyCalls.SetPropCaption(seconds + "请选择一个宝箱打开");
     if (e.chestSeconds <= 0) {
-      e.ChestCountdownOver();
+      e.chestCountdownOn = false;
       n_.economyCalls.OpenChest(economy::RandomChestIndex(rng_));
     }
   } else {
     n_.economyCalls.SetPropCaption(seconds + "请等待玩家打开宝箱");
     if (e.chestSeconds <= 2) {
-      e.ChestCountdownOver();
+      e.chestCountdownOn = false;
       n_.economyCalls.OpenChest(-1);
     }
   }
@@ -157,20 +159,24 @@ void DisplaySteps::EmoticonAndVip() {
   social::State& s = n_.social;
   if (s.DBQS_Num >= kEmoticonTicks) {
     if (s.DBQS_flag) n_.socialCalls.ClearEmoticons();
-    s.EmoticonTimeUp();
+    // The count starts again.
+    s.DBQS_flag = false;
+    s.DBQS_Num = 0;
   }
   economy::State& e = n_.economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
     if (!n_.tableCalls.VipBadgeVisible(i)) continue;
-    if (!e.VipTicked(i, kVipFrameTicks)) continue;
+    const size_t k = static_cast<size_t>(i);
+    if (++e.vipTicks[k] != kVipFrameTicks) continue;
+    e.vipFrame[k] = static_cast<int16_t>((e.vipFrame[k] + 1) % 4 + 1);
     const int16_t vip = n_.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
       n_.tableCalls.ShowVipFrame(i, vip * 4 + kVipPictureBase + e.vipFrame[i]);
     } else {
       n_.tableCalls.HideVipBadge(i);
     }
-    e.VipFrameShown(i);
+    e.vipTicks[k] = 0;
   }
 }
 

@@ -41,11 +41,27 @@ function(luodui_headers)
   endforeach()
 endfunction()
 
+# Targets of the calling folder and those below it carry line tables only (-g1) where the build
+# has debug information: backtraces and sanitizer reports still name every line, and they compile
+# and link faster. The tests and benchmarks use it; the libraries and the program keep full debug
+# information.
+function(luodui_line_tables)
+  add_compile_options($<$<CONFIG:RelWithDebInfo,Debug>:-g1>)
+endfunction()
+
 # The local hall folder (the goods catalogue and pictures) for a test or benchmark that starts
 # the client.
 function(luodui_use_hall name)
   target_compile_definitions(${name} PRIVATE LUODUI_HALL_DIR="${LUODUI_HALL_DIR}")
   add_dependencies(${name} hall_fixture)
+endfunction()
+
+# luodui_reuse_client_pch(target libs...): a test or benchmark that links client_test_support
+# compiles with its precompiled header (tests/support/CMakeLists.txt).
+function(luodui_reuse_client_pch name)
+  if(client_test_support IN_LIST ARGN)
+    target_precompile_headers(${name} REUSE_FROM client_test_support)
+  endif()
 endfunction()
 
 # luodui_test(name [QT] [HALL] SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS asan])
@@ -65,6 +81,7 @@ function(luodui_test name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
+  luodui_reuse_client_pch(${name} ${T_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUODUI_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp_${name}"
@@ -87,4 +104,5 @@ function(luodui_bench name)
   endif()
   target_link_libraries(${name} PRIVATE ${B_LIBS} test_fixtures benchmark::benchmark
     benchmark::benchmark_main)
+  luodui_reuse_client_pch(${name} ${B_LIBS})
 endfunction()

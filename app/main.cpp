@@ -2,14 +2,16 @@
 #include <QApplication>
 
 #include "app/client.h"
-#include "platform/web_engine_qt.h"
+#include "platform/web_module.h"
 
 int main(int argc, char** argv) {
-  // The web panels' engine shares the window's graphics contexts.
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication application(argc, argv);
+  // The web panels' engine, from beside the program at the first page.
+  platform::QtLibraryLoader engineLoader;
   app::ClientOptions options;
-  options.webPages = platform::MakeWebPage;
+  options.webPages = platform::WebModulePages(
+      engineLoader, QCoreApplication::applicationDirPath().toStdString() + "/" +
+                        platform::kWebModuleFile);
   app::Client client(options);
   if (!client.Start(argc, argv)) return 0;
   return application.exec();

@@ -1,11 +1,7 @@
 #include "platform/web_engine_qt.h"
 
-#include "platform/forms_web_browser.h"
-
-#ifdef LUODUI_WEB_ENGINE
 #include <unistd.h>
 
-#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
@@ -17,11 +13,8 @@
 
 #include "platform/web_address.h"
 #include "platform/web_page_window.h"
-#endif
 
 namespace platform {
-
-#ifdef LUODUI_WEB_ENGINE
 namespace {
 
 // Lets only http and https through, also for the navigations the page starts itself; a
@@ -141,22 +134,8 @@ class EnginePage : public WebPage {
   QPointer<PageWindow> window_;  // goes with the panel's widget, if that goes first
 };
 
-bool EngineCanRun() {
-  const QString platform = QGuiApplication::platformName();
-  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
 }  // namespace
 
-std::unique_ptr<WebPage> MakeWebPage(QWidget& host) {
-  if (!EngineCanRun()) return MakeNoEnginePage(host);
-  return std::make_unique<EnginePage>(host);
-}
-
-#else
-
-std::unique_ptr<WebPage> MakeWebPage(QWidget& host) { return MakeNoEnginePage(host); }
-
-#endif
+std::unique_ptr<WebPage> MakeWebPage(QWidget& host) { return std::make_unique<EnginePage>(host); }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// The web panels' engine for the running program.
+// The web panels' engine, Qt WebEngine: built into the program's module (web_module.h) and into
+// the engine's own tests, only when Qt WebEngine is installed.
 #include <QWidget>
 #include <memory>
 
@@ -7,12 +8,11 @@
 
 namespace platform {
 
-// Qt WebEngine when the program was built with it and the window system can show it (not the
-// offscreen platform); otherwise the engine that fails every navigation. The engine starts at
-// the first navigation of any panel, not before; the panels share one off-the-record profile
-// and one renderer process. Each page shows in a window of its own over host (PageWindow), so
-// that host's window keeps painting on the raster path. Running as root, its sandbox is
-// switched off, since it cannot start with it.
+// The engine starts at the first navigation of any panel, not before; the panels share one
+// off-the-record profile and one renderer process. Each page shows in a window of its own over
+// host (PageWindow), so that host's window keeps painting on the raster path. Running as root,
+// its sandbox is switched off, since it cannot start with it. Only where the window system can
+// show it (WebEngineCanRun).
 std::unique_ptr<WebPage> MakeWebPage(QWidget& host);
 
 }  // namespace platform

@@ -21,8 +21,9 @@ without a page to the bare window, idle and the whole hand with the page to the 
 what the page adds to idle and to a hand (with less without) to the bare page.
 
   tools/window_cost.py <builddir> [--client PROGRAM] [--idle SECONDS] [--hands N]
-                       [--bot-delay MS] [--page-size WxH]
+                       [--bot-delay MS] [--page-size WxH] [--startups N]
 
+--startups N measures only start-ups: the bare window and the client in turn, N times each.
 --client measures another build of the client with this build's server and hall. It stops by
 itself: every wait is bounded, and everything it started is ended on the way out.
 """
@@ -392,6 +393,18 @@ def hands(args, work, figures, name, ad):
         run.stop()
 
 
+def startups(args, work, figures):
+    """Start-ups alone: the bare window and the client in turn, --startups times each."""
+    for n in range(args.startups):
+        baseline(args, work, figures, "bare window", ["luodui_bare_window"], idle=False)
+        run = Run(args, work, f"start-up {n + 1}", "login accept\nseat\n", "0", 60)
+        try:
+            run.launch()
+            figures.startups.setdefault("client", []).append(run.startup)
+        finally:
+            run.stop()
+
+
 def ratio(value, base):
     return f"{value / base:.1f} x" if base > 0.005 else "n/a (baseline ~0)"
 
@@ -416,6 +429,10 @@ def report(figures):
         print(f"  CPU the page adds, {page} less {without}: {client:.2f} / {everything:.2f} % "
               f"against the bare page: {ratio(client, base_client)} / "
               f"{ratio(everything, base_everything)}")
+    report_startups(figures)
+
+
+def report_startups(figures):
     client = figures.startups["client"]
     bare = statistics.median(figures.startups["bare window"])
     print("  start-up to a mapped window: client " +
@@ -434,6 +451,8 @@ def main():
     parser.add_argument("--bot-delay", type=int, default=100, help="the bots' pace in ms (100)")
     parser.add_argument("--page-size", default="79x78",
                         help="the bare page's size, the advertisement panel's at scale 1 (79x78)")
+    parser.add_argument("--startups", type=int, default=0,
+                        help="measure only start-ups, this many of each (0: everything)")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.client = os.path.abspath(args.client or f"{args.build}/app/luodui")
@@ -456,15 +475,19 @@ def main():
         figures = Figures()
         page = PageServer()
         try:
-            for _ in range(2):
-                baseline(args, work, figures, "bare window", ["luodui_bare_window"], idle=False)
-            baseline(args, work, figures, "bare window", ["luodui_bare_window"])
-            idle(args, work, figures, "no page", "0")
-            baseline(args, work, figures, "bare page",
-                     ["luodui_bare_page", "--page", page.url, "--size", args.page_size])
-            idle(args, work, figures, "page", "1")
-            hands(args, work, figures, "whole hand, no page", "0")
-            hands(args, work, figures, "whole hand, page", "1")
+            if args.startups:
+                startups(args, work, figures)
+            else:
+                for _ in range(2):
+                    baseline(args, work, figures, "bare window", ["luodui_bare_window"],
+                             idle=False)
+                baseline(args, work, figures, "bare window", ["luodui_bare_window"])
+                idle(args, work, figures, "no page", "0")
+                baseline(args, work, figures, "bare page",
+                         ["luodui_bare_page", "--page", page.url, "--size", args.page_size])
+                idle(args, work, figures, "page", "1")
+                hands(args, work, figures, "whole hand, no page", "0")
+                hands(args, work, figures, "whole hand, page", "1")
         except Failed as failure:
             for folder, _, files in os.walk(work):
                 for name in files:
@@ -475,7 +498,7 @@ def main():
             sys.exit(1)
         finally:
             page.server.shutdown()
-    report(figures)
+    (report_startups if args.startups else report)(figures)
     print(f"load average {os.getloadavg()[0]:.2f} at the end")
 
 

@@ -26,6 +26,9 @@ for f in luodui plugin/tools/libpropdll.so chat.ini rule.ini ../common/music/maj
   [ -f "$program/$f" ] || fail "$f is not installed"
 done
 [ -x "$program/luodui" ] || fail "the client is not executable"
+if [ -f "$build/app/libluodui_web.so" ]; then
+  [ -f "$program/libluodui_web.so" ] || fail "the web engine's module is not installed"
+fi
 # Every voice and effect the build made is installed.
 made=$(cd "$build/common" && find . -type f | sort)
 installed=$(cd "$prefix/common" && find . -type f | sort)

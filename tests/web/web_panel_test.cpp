@@ -5,6 +5,7 @@
 
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
+#include "platform/web_module.h"
 
 namespace {
 
@@ -82,6 +83,18 @@ TEST_F(WebPanel, WithoutAnEngineEveryNavigationFails) {
   EXPECT_TRUE(events_.empty());
   Pump();
   EXPECT_EQ(events_, (std::vector<std::string>{"error -2 " + url, "complete " + url}));
+}
+
+// These tests run on the offscreen platform, where the engine's module is never loaded.
+TEST_F(WebPanel, WhereNothingShowsTheEngineModuleStaysUnloaded) {
+  platform::FakeLibraryLoader loader;
+  loader.libraries["/p/module.so"] = {{platform::kWebModuleEntry, nullptr}};
+  std::unique_ptr<WebBrowser> panel = MakePanel(platform::WebModulePages(loader, "/p/module.so"));
+  const std::string url = "http://127.0.0.1/ad.html";
+  panel->Navigate(url);
+  Pump();
+  EXPECT_EQ(events_, (std::vector<std::string>{"error -2 " + url, "complete " + url}));
+  EXPECT_EQ(loader.opens, 0);
 }
 
 TEST_F(WebPanel, ClosedPanelRaisesNothingMore) {

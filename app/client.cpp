@@ -31,7 +31,7 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
         std::make_unique<platform::QtHallLink>(Or(o.hallDir, platform::DefaultHallDirectory));
   }
   if (!o.shell) {
-    shell = std::make_unique<session::QtShell>(Or(o.lockPath, session::QtShell::DefaultLockPath));
+    shell = std::make_unique<flow::QtShell>(Or(o.lockPath, flow::QtShell::DefaultLockPath));
   }
   if (!o.sound) sound = std::make_unique<platform::QtSound>();
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
@@ -95,9 +95,9 @@ Client::Client(const ClientOptions& options)
       tournamentCalls(std::make_unique<tournament::SessionPort>(
           *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
-      flow(std::make_unique<session::Flow>(
-          session::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
-      dialogs(std::make_unique<session::ExitDialogs>(flow->exits, picIds, mainForm.get())),
+      flow(std::make_unique<flow::Flow>(
+          flow::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
+      dialogs(std::make_unique<table::ExitDialogs>(flow->exits, picIds, mainForm.get())),
       buttonRow(std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *webPanels,
                                                    *frmTuoGuan)),
       keys(std::make_unique<table::TableKeys>(TableServices(), *Information, *buttonRow)),
@@ -108,7 +108,7 @@ Client::Client(const ClientOptions& options)
   // The dispatcher's context holds the session flow, which is built on the dispatcher.
   dispatcher->Bind({session,
                     Neighbours(),
-                    session::DispatcherSession(*flow),
+                    *flow,
                     *dialogs,
                     *mainForm,
                     {economyCalls->plugin, *chat, *webPanels, *economyCalls},
@@ -124,7 +124,7 @@ Client::Client(const ClientOptions& options)
   economyCalls->plugin.BindResultDisplay(*game);
   // The hand's display brings the table back with the hall window and closes the exit dialog,
   // which the session flow and its dialogs, built on the hand, own.
-  handFlow->BindWindows(session::DispatcherSession(*flow), *dialogs);
+  handFlow->BindWindows(*flow, *dialogs);
   // The panels' presses go to the tournament, which is built on the panels.
   matchPanels->Bind(*tournamentModule);
   // The flow opens the other-exit dialog, which is built on the flow's exit state.
@@ -154,7 +154,7 @@ hand::GameServices Client::GameServices() {
 table::CardHandlerServices Client::CardHandlers() { return {session, States(), *game, sounds}; }
 
 table::TableServices Client::TableServices() {
-  return {*mainForm,     session, Neighbours(),         *flow,       *dialogs, sideWindows,
+  return {*mainForm,     session, Neighbours(),         socket,      *flow, *dialogs, sideWindows,
           *economyCalls, *game,   economyCalls->plugin, *matchPanels};
 }
 
@@ -163,7 +163,7 @@ session::Neighbours Client::Neighbours() {
 }
 
 bool Client::Start(int argc, char** argv) {
-  if (!flow->Load(session::CommandLineText(argc, argv))) return false;
+  if (!flow->Load(flow::CommandLineText(argc, argv))) return false;
   // Start-up ran the restore handling itself when it showed the window; from now on every
   // change of the window's state runs it.
   mainForm->Resize = [this] { flow->OnResize(mainForm->WindowState() == 1); };

@@ -10,6 +10,8 @@
 #include "dispatch/state.h"
 #include "economy/economy.h"
 #include "economy/state.h"
+#include "flow/startup.h"
+#include "flow/startup_qt.h"
 #include "hand/game.h"
 #include "hand/hand_flow.h"
 #include "hand/score_windows.h"
@@ -22,9 +24,6 @@
 #include "platform/socket_qt.h"
 #include "platform/sound_qt.h"
 #include "platform/url_opener_qt.h"
-#include "session/exit_dialog_forms.h"
-#include "session/startup.h"
-#include "session/startup_qt.h"
 #include "session/state.h"
 #include "social/chat.h"
 #include "social/session_port.h"
@@ -36,6 +35,7 @@
 #include "table/auto_play_overlay.h"
 #include "table/button_row.h"
 #include "table/card_selection.h"
+#include "table/exit_dialogs.h"
 #include "table/flush_button.h"
 #include "table/info_card.h"
 #include "table/main_form.h"
@@ -61,7 +61,7 @@ struct ClientOptions {
   platform::Clock* clock = nullptr;
   platform::Socket* socket = nullptr;
   platform::HallLink* hallLink = nullptr;
-  session::Shell* shell = nullptr;
+  flow::Shell* shell = nullptr;
   platform::Http* http = nullptr;
   platform::Sound* sound = nullptr;
   platform::UrlOpener* urlOpener = nullptr;
@@ -83,7 +83,7 @@ struct RealPlatform {
   std::unique_ptr<platform::QtClock> clock;
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
-  std::unique_ptr<session::QtShell> shell;
+  std::unique_ptr<flow::QtShell> shell;
   std::unique_ptr<platform::QtSound> sound;
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
   std::unique_ptr<platform::QtUrlOpener> urlOpener;
@@ -103,7 +103,7 @@ struct Client {
   platform::Clock& clock;
   platform::Socket& socket;
   platform::HallLink& hallLink;
-  session::Shell& shell;
+  flow::Shell& shell;
   platform::Http& http;
   platform::UrlOpener& urlOpener;
   platform::LibraryLoader& pluginLoader;
@@ -161,8 +161,8 @@ struct Client {
   std::unique_ptr<tournament::SessionPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
-  std::unique_ptr<session::Flow> flow;
-  std::unique_ptr<session::ExitDialogs> dialogs;
+  std::unique_ptr<flow::Flow> flow;
+  std::unique_ptr<table::ExitDialogs> dialogs;
   // The table window's handlers of its surface, keys and button row: what they reach above the
   // table.
   std::unique_ptr<table::ButtonRow> buttonRow;

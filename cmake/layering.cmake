@@ -14,7 +14,7 @@ set(edges
   "uikit: platform"
   # uikit: the exit dialogs' pictures, the GBK text of records
   "session: platform uikit"
-  # session: the neighbours' calls and the exit dialogs the table's handlers open
+  # session: the neighbours' calls and the hall window
   "table: platform uikit cards session"
   "hand: platform uikit cards session table"
   # table: the chat bar, bubbles and phrase window sit on the table window; hand: social plays
@@ -26,7 +26,11 @@ set(edges
   # social: the ticker; economy: the goods catalogue, the economy's records its decoder passes on
   "tournament: platform uikit session table social economy"
   "dispatch: platform uikit cards session table hand social economy tournament"
-  "app: platform uikit session table hand social economy tournament dispatch"
+  # flow: the session's life (start-up, countdowns, leaving, the exit dialogs, reconnection)
+  # drives the windows and the engine below it; dispatch and table reach it through
+  # table/session_life.h
+  "flow: platform uikit cards session table hand social economy tournament dispatch"
+  "app: platform uikit session table hand social economy tournament dispatch flow"
   "plugin:"
   # The test server's game and the sound generator: record readers and writers, the tribute
   # rule, the chat record, the phrases and voices.

@@ -6,10 +6,10 @@
 #include "dispatch/calls.h"
 #include "hand/game.h"
 #include "hand/score_windows.h"
-#include "session/dispatcher_session.h"
-#include "session/exit_dialog_forms.h"
 #include "social/log_ticker.h"
+#include "table/exit_dialogs.h"
 #include "table/main_form.h"
+#include "table/session_life.h"
 #include "tournament/decoder.h"
 #include "tournament/roster.h"
 
@@ -19,11 +19,11 @@ struct Context {
   session::State& session;
   // The states by their owners' names (n.cards, n.table, n.hand, n.dispatch, ...).
   session::Neighbours n;
-  session::DispatcherSession sessionCalls;
-  session::ExitDialogs& dialogs;
+  table::SessionLife& sessionCalls;
+  table::ExitDialogs& dialogs;
   table::MainForm& form;
   Calls calls;
-  social::LogTickerView& log;        // the chat log and the system message ticker
+  social::LogTickerView& log;  // the chat log and the system message ticker
   // The tournament's records of commands 72 to 99 but 88; the economy's go to calls.economy.
   tournament::MatchHandlers& match;
   tournament::MatchInfoBar& matchBar;

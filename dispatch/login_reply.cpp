@@ -2,6 +2,7 @@
 #include "dispatch/keep_alive.h"
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
+#include "session/transport.h"
 #include "table/chat_bar.h"
 #include "table/turn_clock.h"
 

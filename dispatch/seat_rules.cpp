@@ -80,4 +80,13 @@ LeftOutcome DecidePlayerLeft(const PlayerLeft& left, const cards::State& cards, 
   return out;
 }
 
+void ClearDetail(PlayerDetail& detail) {
+  PlayerDetail cleared;
+  cleared.uid = std::move(detail.uid);
+  cleared.nameTag = std::move(detail.nameTag);
+  cleared.dialectCode = std::move(detail.dialectCode);
+  cleared.watchValue = detail.watchValue;
+  detail = std::move(cleared);
+}
+
 }  // namespace dispatch

@@ -9,8 +9,13 @@
 
 #include "cards/state.h"
 #include "dispatch/records.h"
+#include "dispatch/state.h"
 
 namespace dispatch {
+
+// Empties a player's details but the account name, name tag, dialect code and the value
+// start-up keeps in watch mode.
+void ClearDetail(PlayerDetail& detail);
 
 // The seat a player-info record describes, seen from the own seat.
 struct InfoSeat {

@@ -1,7 +1,7 @@
 #include "dispatch/session_end.h"
 
+#include "dispatch/seat_rules.h"
 #include "platform/waits.h"
-#include "session/leave.h"
 #include "table/chat_bar.h"
 #include "table/seat_panel.h"
 
@@ -16,7 +16,7 @@ void ClearDetailKeeping(PlayerDetail& d, DetailKept keep) {
   std::string dialect = std::move(d.dialect);
   const int16_t vip = d.vip;
   const double spareValue4 = d.spareValue4;
-  session::ClearDetail(d);
+  ClearDetail(d);
   if (keep.dialect) d.dialect = std::move(dialect);
   if (keep.vip) d.vip = vip;
   if (keep.spareValue4) d.spareValue4 = spareValue4;

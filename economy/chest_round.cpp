@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "economy/plugin_rules.h"
 #include "uikit/number_text.h"
@@ -131,6 +132,11 @@ std::vector<std::string> ChestFinalLines(const ChestCount& c, const PropScoreInf
     for (std::string& piece : Pieces(score.texts[1][s])) lines.push_back(std::move(piece));
   }
   return lines;
+}
+
+int16_t RandomChestIndex(std::mt19937& rng) {
+  std::uniform_real_distribution<double> fraction(0.0, 1.0);
+  return static_cast<int16_t>(std::nearbyint(fraction(rng) * 4));
 }
 
 }  // namespace economy

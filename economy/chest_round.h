@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct ChestPlan {
   LabelBox label;
   std::string caption;
 };
+// A chest of a group of five picked at random: a value of [0, 4) rounded half to even, so 0 and 4
+// come one time in eight each.
+int16_t RandomChestIndex(std::mt19937& rng);
+
 // randomChest gives 0 to 4 (the pick made for another seat).
 ChestPlan PlanChestPick(const PropScoreInfo& score, const ChestLayout& layout,
                         const std::function<int16_t()>& randomChest);

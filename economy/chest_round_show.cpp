@@ -5,7 +5,6 @@
 
 #include "economy/plugin_bridge.h"
 #include "platform/waits.h"
-#include "session/display_steps.h"
 
 namespace economy {
 namespace {
@@ -26,7 +25,7 @@ void PluginBridge::StartChestPick() {
   chestPick_.fill(-1);
   roundScore_ = st.score;
   const ChestPlan plan =
-      PlanChestPick(roundScore_, layout_, [this] { return session::RandomChestIndex(rng_); });
+      PlanChestPick(roundScore_, layout_, [this] { return RandomChestIndex(rng_); });
   if (plan.first < 0) {
     ShowHeldResults();
     return;

@@ -201,24 +201,6 @@ struct State {
   }
   // The client reset and the deal drop the held result records.
   void ForgetSavedResults() { savedResults.Clear(); }
-  // The main loop's tick of the chest countdown: true when a second passed and was counted
-  // down; the countdown over (a chest picked or opened for the player).
-  bool ChestCountdownTicked(int16_t ticksPerSecond) {
-    if (++chestTicks < ticksPerSecond) return false;
-    chestTicks = 0;
-    --chestSeconds;
-    return true;
-  }
-  void ChestCountdownOver() { chestCountdownOn = false; }
-  // The main loop's tick of a seat's VIP badge: true when the next frame is due (and taken);
-  // the frame shown.
-  bool VipTicked(int s, int16_t ticksPerFrame) {
-    const size_t i = static_cast<size_t>(s);
-    if (++vipTicks[i] != ticksPerFrame) return false;
-    vipFrame[i] = static_cast<int16_t>((vipFrame[i] + 1) % 4 + 1);
-    return true;
-  }
-  void VipFrameShown(int s) { vipTicks[static_cast<size_t>(s)] = 0; }
   // Start-up and the client reset: no cigarette purchase waits.
   void ForgetDeferredPurchase() {
     smokeOrderPending = false;
@@ -226,8 +208,6 @@ struct State {
   }
   // The ready went out without the bet, this once.
   void BetSkipped() { skipBetOnce = false; }
-  // The end-of-hand step took the plug-in's score: no chest is picked yet.
-  void ScoreTaken() { chestPicked = false; }
 };
 
 }  // namespace economy

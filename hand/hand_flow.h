@@ -19,12 +19,12 @@
 #include "hand/display.h"
 #include "hand/state.h"
 #include "platform/clock.h"
-#include "session/dispatcher_session.h"
-#include "session/exit_dialog_forms.h"
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "table/auto_play_overlay.h"
+#include "table/exit_dialogs.h"
 #include "table/main_form.h"
+#include "table/session_life.h"
 #include "table/web_panels.h"
 
 namespace hand {
@@ -53,7 +53,7 @@ class HandFlow : public Display {
   HandFlow& operator=(const HandFlow&) = delete;
 
   // The hall window and the exit dialog, which the session flow built on this display owns.
-  void BindWindows(session::DispatcherSession session, session::ExitDialogs& dialogs);
+  void BindWindows(table::SessionLife& session, table::ExitDialogs& dialogs);
 
   // The turn clock and the action row.
   void ShowTurnClock(int seat, int16_t secs, bool moveArrow) override;
@@ -180,8 +180,8 @@ class HandFlow : public Display {
 
   HandServices s_;
   std::unique_ptr<ResultDisplay> results_;
-  std::optional<session::DispatcherSession> session_;
-  session::ExitDialogs* dialogs_ = nullptr;
+  table::SessionLife* session_ = nullptr;
+  table::ExitDialogs* dialogs_ = nullptr;
   State& hand_;
   cards::State& cards_;
   table::State& table_;

@@ -31,8 +31,8 @@ HandFlow::HandFlow(HandServices s)
 
 HandFlow::~HandFlow() = default;
 
-void HandFlow::BindWindows(session::DispatcherSession session, session::ExitDialogs& dialogs) {
-  session_.emplace(session);
+void HandFlow::BindWindows(table::SessionLife& session, table::ExitDialogs& dialogs) {
+  session_ = &session;
   dialogs_ = &dialogs;
 }
 

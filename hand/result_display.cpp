@@ -1,7 +1,6 @@
 #include "hand/result_display.h"
 
 #include "cards/seat_hands.h"
-#include "session/countdowns.h"
 #include "table/chat_bar.h"
 #include "table/deal_animation.h"
 #include "table/finishing_marks.h"
@@ -12,6 +11,15 @@ namespace hand {
 namespace {
 
 constexpr int16_t kReadySeconds = 15;
+
+// The ready countdown started at secs: its digit on the turn clock, without the turn's arrow.
+void StartReadyCountdown(session::CountdownState& cd, session::TableCalls& table,
+                         double secondsOfDay, int16_t secs) {
+  cd.ReadyCountdownStarts(secs, secondsOfDay);
+  table.HideTurnClock();
+  table.ShowDigit(secs);
+  table.RevealTurnClock();
+}
 
 }  // namespace
 
@@ -145,8 +153,8 @@ void ResultDisplay::ReadyNextHand() {
   s_.economy.HideJadeTask();
   st.EndLeaveHold();
   if (!st.cmdLine.watchMode) {
-    session::StartReadyCountdown(st.cd, s_.tableCalls, s_.clock.SecondsOfDay(),
-                                 table_.hiddenPlay ? 1 : kReadySeconds);
+    StartReadyCountdown(st.cd, s_.tableCalls, s_.clock.SecondsOfDay(),
+                        table_.hiddenPlay ? 1 : kReadySeconds);
   }
   windows_.SaveHandRecord(hand_.handNo);
   for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;

@@ -54,14 +54,7 @@ struct State {
     tableBlue = false;
     blinkCount = 0;
   }
-  // The main loop: one tick more since the emoticon display; its time up; the blink counted
-  // down, or over (also when the loop stops).
-  void MainLoopTicked() { ++DBQS_Num; }
-  void EmoticonTimeUp() {  // the emoticons cleared if the display ran; the count starts again
-    DBQS_flag = false;
-    DBQS_Num = 0;
-  }
-  void ChatBlinkStepped() { --blinkCount; }
+  // The chat blink over (also when the loop stops).
   void EndChatBlink() { blinkOn = false; }
   // The client reset: no emoticon display runs, no click counts.
   void ForgetEmoticonClicks() {

@@ -97,15 +97,15 @@ void ButtonRow::Click(int index) {
 // Back to the hall with the client reset; nothing else.
 void ButtonRow::LeaveForHall() {
   s_.session.cd.NotReady();
-  s_.flow.leaving.ResetGameClient();
+  s_.life.ResetGameClient();
   s_.hand.ClearSeatHands();
   s_.hand.ResetTableForNewHand();
-  s_.flow.exits.BackToHall();
+  s_.life.BackToHall();
 }
 
 void ButtonRow::StartOrContinue() {
   session::State& st = s_.session;
-  const bool connected = s_.flow.transport.socket().State() == platform::Socket::kConnected;
+  const bool connected = s_.socket.State() == platform::Socket::kConnected;
   // A running hand whose lost connection the reconnection already handles stays.
   if (!connected && (st.DisconnectMonitor || !s_.n.hand.InGame)) return LeaveForHall();
   table::State& t = s_.n.table;
@@ -124,7 +124,7 @@ void ButtonRow::StartOrContinue() {
     st.TimerBong.Stop();
     s_.dialogs.CloseOtherExit();
     st.cd.NotReady();
-    s_.flow.leaving.ResetGameClient();
+    s_.life.ResetGameClient();
     s_.hand.ClearSeatHands();
     s_.hand.ResetTableForNewHand();
   }

@@ -14,4 +14,7 @@ struct ExitPictureInputs {
 // dialog's own in-hand warning shows.
 int ChooseExitPicture(const ExitPictureInputs& in);
 
+// frmExit's load shows its in-hand picture (Pic2) only during a hand, and never in watch mode.
+inline bool ShowsInHandPicture(bool inGame, bool watchMode) { return inGame && !watchMode; }
+
 }  // namespace table

@@ -110,8 +110,6 @@ struct State {
   void AutoPlaySwitchedOff() { autoPlayOn = false; }
   // The own cards lowered: the turn countdown's pass, the own play, the tribute given.
   void OwnCardsLowered() { raisedCount = 0; }
-  // The ready step raised the seat-shuffle screen.
-  void ShuffleScreenRaised() { shufflePending = false; }
   // The client reset: the start button ignores clicks, the window stays where it is.
   void ResetForClientReset() {
     AnNiuUsed[2] = true;

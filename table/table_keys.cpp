@@ -48,7 +48,7 @@ void TableKeys::BossKey(Handler handler) {
   }
   if (handler == Handler::kTable) ToPlugin(kF1);
   s_.form.SetWindowState(1);
-  s_.flow.hallWindow.MinimizeHallWindow();
+  s_.life.MinimizeHallWindow();
 }
 
 void TableKeys::TableKeyDown(int keyCode) {

@@ -6,10 +6,13 @@
 #include <cstdint>
 
 #include "platform/forms.h"
-#include "session/exit_dialog_forms.h"
-#include "session/startup.h"
+#include "platform/socket.h"
+#include "session/neighbours.h"
+#include "session/state.h"
+#include "table/exit_dialogs.h"
 #include "table/hand_actions.h"
 #include "table/main_form.h"
+#include "table/session_life.h"
 #include "table/tournament_on_table.h"
 
 namespace table {
@@ -76,8 +79,9 @@ struct TableServices {
   MainForm& form;
   session::State& session;
   session::Neighbours n;  // the states
-  session::Flow& flow;    // leaving, the client reset, the hall window, the end of the program
-  session::ExitDialogs& dialogs;
+  platform::Socket& socket;
+  SessionLife& life;  // leaving, the client reset, the hall window, the end of the program
+  ExitDialogs& dialogs;
   SideWindows& windows;
   EconomyOnTable& economy;
   HandActions& hand;

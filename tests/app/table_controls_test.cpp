@@ -16,7 +16,7 @@ class TableControls : public WholeClient {
  protected:
   table::MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
-  session::ExitDialogs& dialogs() { return *client.dialogs; }
+  table::ExitDialogs& dialogs() { return *client.dialogs; }
   bool ExitShown() { return dialogs().exitForm() && dialogs().exitForm()->Visible(); }
   platform::Control& Panel(table::EconomyPanel p) { return client.economyCalls->Panel(p); }
   void Key(int keyCode) { ui().Pic1.KeyDown(keyCode, 0); }
@@ -214,8 +214,7 @@ TEST_F(TableControls, SettingsScoresHistoryAndRulesToggle) {
   // The settings window stands at the table's bottom right, 1700 twips up.
   ui().AnNiu[3].Click();
   platform::Form& vos = *client.sideWindows.Window(table::SideWindow::kVosSet, false);
-  EXPECT_DOUBLE_EQ(vos.Left() + vos.Width(),
-                   form().Left() + ui().Pic1.Left() + ui().Pic1.Width());
+  EXPECT_DOUBLE_EQ(vos.Left() + vos.Width(), form().Left() + ui().Pic1.Left() + ui().Pic1.Width());
   EXPECT_DOUBLE_EQ(vos.Top() + vos.Height(),
                    form().Top() + ui().Pic1.Top() + ui().Pic1.Height() - 1700);
 }
@@ -260,8 +259,7 @@ TEST_F(TableControls, HoverPicturesAndTheTablesReset) {
 TEST_F(TableControls, MovesPutTheBottomButtonsBack) {
   ASSERT_TRUE(SitDown());
   auto light = [&] {
-    for (platform::Image* b :
-         {&ui().Bank, &ui().ImgJadeExch, &ui().imgword1, &ui().imgword2}) {
+    for (platform::Image* b : {&ui().Bank, &ui().ImgJadeExch, &ui().imgword1, &ui().imgword2}) {
       b->MouseMove(0, 0, 1, 1);
     }
   };
@@ -287,7 +285,7 @@ TEST_F(TableControls, ClicksOnTheTableCloseWindows) {
     ui().AnNiu[7].Click();  // rules
     ui().AnNiu[3].Click();  // settings
     ui().AnNiu[1].Click();  // chat log
-    Key(kEsc);                // exit dialog
+    Key(kEsc);              // exit dialog
     Panel(table::EconomyPanel::kPic_chipinfo).SetVisible(true);
     ui().img_vipshow.SetVisible(true);
     shop.SetVisible(true);
@@ -325,8 +323,8 @@ TEST_F(TableControls, TheTitleBarHidesTheChatWindows) {
     std::function<void()> act;
     bool talk, huifu, vos;  // still shown
   } cases[] = {
-      {"a right press on the drag area", [&] { press(ui().LbMove, Qt::RightButton); }, true,
-       true, true},
+      {"a right press on the drag area", [&] { press(ui().LbMove, Qt::RightButton); }, true, true,
+       true},
       {"a left press during auto-play",
        [&] {
          client.table.autoPlayOn = true;
@@ -334,10 +332,9 @@ TEST_F(TableControls, TheTitleBarHidesTheChatWindows) {
          client.table.autoPlayOn = false;
        },
        true, true, true},
-      {"a left press on the drag area", [&] { press(ui().LbMove, Qt::LeftButton); }, false,
-       false, true},
-      {"the minimise button", [&] { press(ui().ImgMin[0], Qt::LeftButton); }, false, false,
-       false},
+      {"a left press on the drag area", [&] { press(ui().LbMove, Qt::LeftButton); }, false, false,
+       true},
+      {"the minimise button", [&] { press(ui().ImgMin[0], Qt::LeftButton); }, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

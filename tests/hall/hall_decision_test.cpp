@@ -6,9 +6,9 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
+#include "flow/startup.h"
 #include "platform/hall_qt.h"
 #include "session/records.h"
-#include "session/startup.h"
 #include "tests/hall/hall_process.h"
 #include "tests/support/session_doubles.h"
 
@@ -60,11 +60,11 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
     platform::FakeSocket socket;
     socket.state = row.connected ? platform::Socket::kConnected : platform::Socket::kClosed;
     platform::QtHallLink link(dir.toStdString());
-    session::RecordingShell shell;
+    flow::RecordingShell shell;
     Neighbours n;
     n.s.cards.custom[0].seat = 2;
     session::State st;
-    session::Flow flow({clock, socket, link, shell, st, n.ports()});
+    flow::Flow flow({clock, socket, link, shell, st, n.ports()});
     flow.st.hallCaption = kCaption;
     flow.st.LoginMsg[session::kCmdOffset] = session::kCmdRelogin;  // as after relogin attempts
     flow.st.RecvRing.PutByte(7);                                   // a cut-off record

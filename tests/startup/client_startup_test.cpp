@@ -19,7 +19,7 @@ TEST_F(ClientStartup, LogsInAndSitsAtTheTable) {
   EXPECT_EQ(form().Width(), 15600);  // the framed window of a big screen
   EXPECT_EQ(ui().Sysmsg[1].List(0), "正在连接服务器...");
 
-  session::Flow& flow = *client.flow;
+  flow::Flow& flow = *client.flow;
   ASSERT_TRUE(Drive([&] { return flow.st.LoggedIn; }));
   EXPECT_TRUE(flow.st.isOnline);
   EXPECT_TRUE(flow.st.TimerKeepAlive.Enabled());
@@ -58,7 +58,7 @@ TEST_F(ClientStartup, TheHallsLeaveRequestLeavesResetsAndReconnectsOn22) {
   ASSERT_TRUE(StartServerAndHall("login accept\nseat\nexpect 16 15=0 6=4\nlogin accept\n"));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(hall->WaitFor("client registered"));
-  session::Flow& flow = *client.flow;
+  flow::Flow& flow = *client.flow;
   ASSERT_TRUE(Drive([&] { return !client.cards.custom[3].name.empty(); }));
 
   // The leave waits 0.4 s on the clock with events running.
@@ -87,7 +87,7 @@ TEST_F(ClientStartup, TheHallsLeaveRequestLeavesResetsAndReconnectsOn22) {
 TEST_F(ClientStartup, ReconnectsAfterTheServerDropsAndHonoursTheReply) {
   ASSERT_TRUE(StartServerAndHall("login accept\nseat\nwait 100\ndrop\nrelogin accept\n"));
   ASSERT_TRUE(Start());
-  session::Flow& flow = *client.flow;
+  flow::Flow& flow = *client.flow;
   ASSERT_TRUE(Drive([&] { return flow.st.LoggedIn; }));
   client.dispatch.GameSerial = 70000;
   ASSERT_TRUE(Drive([&] { return flow.st.rc.loaded; }));

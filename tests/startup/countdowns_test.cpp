@@ -1,7 +1,7 @@
 // The countdowns on a fake time of day, run by the real main loop over a fake socket: the ready
 // countdown of the session and the hand's engine's tribute, turn and hand-viewing countdowns,
 // what they show each second, and the records they send when they run out.
-#include "session/countdowns.h"
+#include "flow/countdowns.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ constexpr uint8_t kOptcheck = 0x5A;
 class CountdownTest : public ::testing::Test {
  protected:
   struct Hooks : session::Hooks {
-    session::Countdowns* countdowns = nullptr;
+    flow::Countdowns* countdowns = nullptr;
     void Countdowns() override { countdowns->Run(); }
   };
 
@@ -108,7 +108,7 @@ class CountdownTest : public ::testing::Test {
   Hooks hooks;
   Transport transport{st, socket, clock, n.s.refs, hall, hooks};
   CountdownState& cd = st.cd;
-  Countdowns countdowns{st, transport, n.ports()};
+  flow::Countdowns countdowns{st, transport, n.ports()};
 };
 
 Record Expected(uint8_t cmd, uint8_t byte7, uint8_t byte15) {

@@ -1,10 +1,11 @@
 // The display and plug-in steps of the main loop.
-#include "session/display_steps.h"
+#include "flow/display_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
+#include "economy/chest_round.h"
 #include "tests/support/session_doubles.h"
 
 namespace session_test {
@@ -70,7 +71,7 @@ class DisplayStepsTest : public ::testing::Test {
   Plugin plugin;
   NullTournament tournament;
   session::State st;
-  session::DisplaySteps steps{st, {s.refs, table, hand, dispatch, social, plugin, tournament}};
+  flow::DisplaySteps steps{st, {s.refs, table, hand, dispatch, social, plugin, tournament}};
 };
 
 TEST_F(DisplayStepsTest, ChatButtonBlinksEightTimesThenStaysNormal) {
@@ -166,7 +167,7 @@ TEST(RandomChestIndex, GivesTheEndsHalfAsOften) {
   std::array<int, 5> counts{};
   constexpr int kDraws = 80000;
   for (int i = 0; i < kDraws; ++i) {
-    const int16_t chest = session::RandomChestIndex(rng);
+    const int16_t chest = economy::RandomChestIndex(rng);
     ASSERT_TRUE(chest >= 0 && chest <= 4) << chest;
     ++counts[chest];
   }
@@ -210,7 +211,7 @@ TEST(PropTextNumber, ReadsNumbersOnly) {
                {"2.5", 2},         {"abc", std::nullopt},
                {"", std::nullopt}, {"70000", std::nullopt},
                {"-1", -1}};
-  for (const auto& c : cases) EXPECT_EQ(session::PropTextNumber(c.text), c.value) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(flow::PropTextNumber(c.text), c.value) << c.text;
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "flow/startup.h"
 #include "platform/hall_qt.h"
 #include "platform/socket_qt.h"
-#include "session/startup.h"
 #include "tests/hall/hall_process.h"
 #include "tests/support/clock_driver.h"
 #include "tests/support/session_doubles.h"
@@ -84,11 +84,11 @@ class EndToEndTest : public ::testing::Test {
   platform::FakeClock clock;
   platform::QtSocket socket;
   platform::QtHallLink link{hallDir.toStdString()};
-  session::RecordingShell shell;
+  flow::RecordingShell shell;
   Neighbours n{st, clock, socket};  // st is only bound here, not read
   cards::State& cards = n.s.cards;
   session::State st;
-  session::Flow flow{{clock, socket, link, shell, st, n.ports()}};
+  flow::Flow flow{{clock, socket, link, shell, st, n.ports()}};
   hall::HallOptions options;
   std::unique_ptr<server::ScriptServer> srv;
   std::unique_ptr<hall_test::HallProcess> hall;

@@ -4,8 +4,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
-#include "session/exit_dialog_forms.h"
-#include "session/startup_qt.h"
+#include "flow/startup_qt.h"
+#include "table/exit_dialogs.h"
 #include "tests/support/session_doubles.h"
 
 namespace session_test {
@@ -24,12 +24,12 @@ class ExitDialogTest : public ::testing::Test {
   platform::FakeClock clock;
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
-  session::RecordingShell shell;
+  flow::RecordingShell shell;
   Neighbours n{st, clock, socket};  // st is only bound here, not read
   session::State st;
-  session::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
+  flow::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
   uikit::PicIds ids;
-  session::ExitDialogs dialogs{flow.exits, ids, nullptr};
+  table::ExitDialogs dialogs{flow.exits, ids, nullptr};
 };
 
 // The load shows Pic2 only during a hand outside watch mode; the opener may choose another.
@@ -86,8 +86,8 @@ TEST(QtShell, OnlyOneClientHoldsTheLock) {
   const QString dir = qEnvironmentVariable("LUODUI_TEST_TMP", QDir::tempPath());
   QDir().mkpath(dir);
   const std::string path = (dir + "/instance.lock").toStdString();
-  session::QtShell first(path);
-  session::QtShell second(path);
+  flow::QtShell first(path);
+  flow::QtShell second(path);
   EXPECT_TRUE(first.TakeInstanceLock());
   EXPECT_FALSE(second.TakeInstanceLock());
 }
@@ -95,7 +95,7 @@ TEST(QtShell, OnlyOneClientHoldsTheLock) {
 TEST(CommandLineText, JoinsTheArguments) {
   char a0[] = "luodui", a1[] = "a$k$1.2.3.4$", a2[] = "b$";
   char* argv[] = {a0, a1, a2};
-  EXPECT_EQ(session::CommandLineText(3, argv), "a$k$1.2.3.4$ b$");
+  EXPECT_EQ(flow::CommandLineText(3, argv), "a$k$1.2.3.4$ b$");
 }
 
 }  // namespace

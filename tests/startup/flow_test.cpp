@@ -2,10 +2,11 @@
 // and hall.
 #include <gtest/gtest.h>
 
+#include "flow/startup.h"
 #include "platform/hall.h"
 #include "session/records.h"
 #include "session/send_queue.h"
-#include "session/startup.h"
+#include "table/exit_picture.h"
 #include "tests/support/session_doubles.h"
 
 namespace session_test {
@@ -43,12 +44,12 @@ class FlowTest : public ::testing::Test {
   platform::FakeClock clock;
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
-  session::RecordingShell shell;
+  flow::RecordingShell shell;
   Neighbours n{st, clock, socket};  // st is only bound here, not read
   cards::State& cards = n.s.cards;
   RecordingDispatch& dispatch = n.dispatch;
   session::State st;
-  session::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
+  flow::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
 };
 
 TEST_F(FlowTest, ReloginCarriesTagAndSerial) {
@@ -138,9 +139,9 @@ TEST_F(FlowTest, ALoginThatIsNeverAcceptedIsReportedAsAFailedConnection) {
     platform::FakeSocket sock;
     sock.connectAtOnce = c.connects;
     platform::FakeHallLink h;
-    session::RecordingShell sh;
+    flow::RecordingShell sh;
     session::State fst;
-    session::Flow f({clock, sock, h, sh, fst, n.ports()});
+    flow::Flow f({clock, sock, h, sh, fst, n.ports()});
     ASSERT_TRUE(f.Load(kLine));
     for (int i = 0; i < 100; ++i) {
       clock.Advance(10);
@@ -262,9 +263,9 @@ TEST_F(FlowTest, ConnectionLostDialogButtons) {
 }
 
 TEST_F(FlowTest, ExitDialogPicture) {
-  EXPECT_TRUE(session::ExitActions::ShowsInHandPicture(true, false));
-  EXPECT_FALSE(session::ExitActions::ShowsInHandPicture(false, false));
-  EXPECT_FALSE(session::ExitActions::ShowsInHandPicture(true, true));
+  EXPECT_TRUE(table::ShowsInHandPicture(true, false));
+  EXPECT_FALSE(table::ShowsInHandPicture(false, false));
+  EXPECT_FALSE(table::ShowsInHandPicture(true, true));
 }
 
 TEST_F(FlowTest, HallGoneAtRestoreOrMinimiseEndsButAnEmptyCaptionDoesNothing) {

@@ -61,7 +61,7 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
     SCOPED_TRACE(c.name);
     platform::FakeClock clk;
     platform::FakeSocket sock;
-    session::RecordingShell sh;
+    flow::RecordingShell sh;
     sh.otherInstance = c.otherInstance;
     Neighbours ports;
     struct Goods : RecordingEconomy {
@@ -73,7 +73,7 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
     session::Neighbours nb{ports.s.refs, ports.table, ports.s.game,    ports.dispatch,
                            ports.social, goods,       ports.tournament};
     session::State sst;
-    session::Flow f({clk, sock, link, sh, sst, nb});
+    flow::Flow f({clk, sock, link, sh, sst, nb});
     hall::HallOptions o = options;
     std::string line = c.line;
     if (c.edit) {

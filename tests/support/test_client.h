@@ -14,7 +14,7 @@ struct ClientFakes {
   platform::FakeClock clock;
   platform::FakeSocket socket;
   platform::FakeHallLink hall;
-  session::RecordingShell shell;
+  flow::RecordingShell shell;
   platform::FakeHttp http;
   platform::FakeSound sound;
   platform::FakeUrlOpener opener;
@@ -28,7 +28,7 @@ struct ClientSetup {
   // chat.ini, the sound folders and the props plug-in; the program's own when empty.
   std::string programFolder{};
   platform::Clock* clock = nullptr;                 // the fakes' when null
-  session::Shell* shell = nullptr;                  // the fakes' when null
+  flow::Shell* shell = nullptr;                     // the fakes' when null
   platform::LibraryLoader* pluginLoader = nullptr;  // the fakes' when null
   platform::WebPageFactory webPages{};  // fake engines, kept in the fakes' list, when empty
   // Against a real server and hall: the socket, the hall link (in `hallDir`, the lock beside

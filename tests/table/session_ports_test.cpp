@@ -213,7 +213,7 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
 // The exit button and Esc open the confirmation dialog over the table; other keys do not.
 TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
   Show(1280, 1024);
-  session::ExitDialogs& dialogs = *client.dialogs;
+  table::ExitDialogs& dialogs = *client.dialogs;
   ui().Pic1.KeyDown(13, 0);
   EXPECT_EQ(dialogs.exitForm(), nullptr);
   ui().Pic1.KeyDown(27, 0);

@@ -10,11 +10,11 @@
 #include "session/neighbours.h"
 #include "session/state.h"
 
-namespace session {
+namespace flow {
 
 class DisplaySteps {
  public:
-  DisplaySteps(State& st, Neighbours n);
+  DisplaySteps(session::State& st, session::Neighbours n);
 
   void PerTickWork();     // before the transport steps
   void ChatBlink();       // every 8th tick
@@ -27,22 +27,18 @@ class DisplaySteps {
   void ChestCountdown();
   void ShowResult();
 
-  State& st_;
-  Neighbours n_;
+  session::State& st_;
+  session::Neighbours n_;
   std::mt19937 rng_{std::random_device{}()};  // the chest picked when time runs out
 };
 
 // Milliseconds until these steps have work in a tick (0: the next one; platform::kNoDeadline:
 // none in sight). It reads the states and the table only, so it may be asked while the flow's
 // parts are being destroyed.
-uint32_t MsUntilDisplayWork(Neighbours& n);
-
-// A chest of a group of five picked at random: a value of [0, 4) rounded half to even, so 0 and 4
-// come one time in eight each.
-int16_t RandomChestIndex(std::mt19937& rng);
+uint32_t MsUntilDisplayWork(session::Neighbours& n);
 
 // The numeric value of a plug-in text, rounded half to even; nullopt when it is no number or
 // does not fit 16 bits.
 std::optional<int16_t> PropTextNumber(const std::string& text);
 
-}  // namespace session
+}  // namespace flow

@@ -1,20 +1,20 @@
 #pragma once
 // The two exit dialogs as windows: frmExit (the player confirms leaving) and frmOtherExit (the
 // game at this table is over). Each is loaded on first use and unloaded when a button closes it;
-// their buttons call ExitActions.
+// their buttons call the life's ExitButtons.
 #include <memory>
 #include <string>
 
 #include "platform/forms.h"
-#include "session/exit_dialog.h"
+#include "table/session_life.h"
 #include "uikit/pic_ids.h"
 
-namespace session {
+namespace table {
 
 class ExitDialogs {
  public:
   // mainWindow: the window the dialogs are centred over; may be null (the screen then).
-  ExitDialogs(ExitActions& actions, const uikit::PicIds& picIds, platform::Form* mainWindow);
+  ExitDialogs(ExitButtons& actions, const uikit::PicIds& picIds, platform::Form* mainWindow);
   ~ExitDialogs();
 
   // frmExit: loads it when needed and runs its load (Pic1, or Pic2 during a hand outside watch
@@ -65,11 +65,11 @@ class ExitDialogs {
   void UnloadExit();
   void UnloadOtherExit();
 
-  ExitActions& actions_;
+  ExitButtons& actions_;
   const uikit::PicIds& picIds_;
   platform::Form* mainWindow_;
   std::unique_ptr<ExitWindow> exit_;
   std::unique_ptr<OtherExitWindow> other_;
 };
 
-}  // namespace session
+}  // namespace table

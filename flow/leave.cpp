@@ -1,9 +1,10 @@
-#include "session/leave.h"
+#include "flow/leave.h"
 
+#include "dispatch/seat_rules.h"
 #include "platform/waits.h"
 #include "session/records.h"
 
-namespace session {
+namespace flow {
 namespace {
 
 constexpr float kLeaveWait = 0.4f;
@@ -12,17 +13,8 @@ constexpr uint32_t kKeepAliveMs = 5000;
 
 }  // namespace
 
-Leaving::Leaving(State& st, Transport& transport, Neighbours n)
+Leaving::Leaving(session::State& st, session::Transport& transport, session::Neighbours n)
     : st_(st), transport_(transport), n_(n) {}
-
-void ClearDetail(dispatch::PlayerDetail& detail) {
-  dispatch::PlayerDetail cleared;
-  cleared.uid = std::move(detail.uid);
-  cleared.nameTag = std::move(detail.nameTag);
-  cleared.dialectCode = std::move(detail.dialectCode);
-  cleared.watchValue = detail.watchValue;
-  detail = std::move(cleared);
-}
 
 void Leaving::StopLoop() {
   // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
@@ -41,7 +33,7 @@ void Leaving::StopLoop() {
 }
 
 void Leaving::LeaveTable() {
-  const Record leave = LeaveRecord(n_.cards.custom[0].seat);
+  const session::Record leave = session::LeaveRecord(n_.cards.custom[0].seat);
   n_.cards.SeatEmptied(1);
   n_.cards.SeatEmptied(2);
   n_.hand.ForgetPassedA();
@@ -81,7 +73,7 @@ void Leaving::ResetGameClient() {
   for (int i = 0; i < cards::kSeatCount; ++i) {
     n_.tableCalls.ClearSeatPanel(i);
     n_.cards.SeatCleared(i);
-    ClearDetail(n_.dispatch.Detail[i]);
+    dispatch::ClearDetail(n_.dispatch.Detail[i]);
   }
   for (int i = 0; i < cards::kSeatCount; ++i) {
     n_.tableCalls.HideSeatBadges(i);
@@ -103,9 +95,9 @@ void Leaving::ResetGameClient() {
   n_.cards.ForgetSeatWealth();
 }
 
-void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table) {
+void SwitchAutoPlayOff(session::TableCalls& tableCalls, table::State& table) {
   tableCalls.HideAutoPlayOverlay();
   table.AutoPlaySwitchedOff();
 }
 
-}  // namespace session
+}  // namespace flow

@@ -3,11 +3,11 @@
 #include "session/neighbours.h"
 #include "session/transport.h"
 
-namespace session {
+namespace flow {
 
 class Leaving {
  public:
-  Leaving(State& st, Transport& transport, Neighbours n);
+  Leaving(session::State& st, session::Transport& transport, session::Neighbours n);
 
   // Tells the server that the player leaves (when connected), stops the main loop, the
   // keep-alive and the connection watch, ends the hand's waits, waits for the record to go out
@@ -24,18 +24,14 @@ class Leaving {
  private:
   void StopLoop();
 
-  State& st_;
-  Transport& transport_;
-  Neighbours n_;
+  session::State& st_;
+  session::Transport& transport_;
+  session::Neighbours n_;
 };
-
-// Empties a player's details but the account name, name tag, dialect code and the value
-// start-up keeps in watch mode.
-void ClearDetail(dispatch::PlayerDetail& detail);
 
 // Drops the deferred cigarette purchase; the hand's owner stops holding purchases.
 
 // Automatic play off: its overlay hidden, the flag cleared.
-void SwitchAutoPlayOff(TableCalls& tableCalls, table::State& table);
+void SwitchAutoPlayOff(session::TableCalls& tableCalls, table::State& table);
 
-}  // namespace session
+}  // namespace flow

@@ -1,10 +1,10 @@
-#include "session/reconnect.h"
+#include "flow/reconnect.h"
 
 #include "session/records.h"
 
-namespace session {
+namespace flow {
 
-Reconnection::Reconnection(State& st, Transport& transport, Neighbours n)
+Reconnection::Reconnection(session::State& st, session::Transport& transport, session::Neighbours n)
     : rs_(st.rc), st_(st), transport_(transport), n_(n) {
   rs_.TimerReconnect.Bind(transport_.clock(), [this] { TimerReconnectTick(); });
   rs_.TimerCount.Bind(transport_.clock(), [this] { TimerCountTick(); });
@@ -54,11 +54,11 @@ void Reconnection::TimerCountTick() {
   if (showOtherExit) showOtherExit(kReconnectFailedText);
 }
 
-void Reconnection::ReconnectServer(Record& record) {
+void Reconnection::ReconnectServer(session::Record& record) {
   n_.tableCalls.ClearSysmsg(0);
   n_.tableCalls.ClearSysmsg(1);
   n_.tableCalls.AddSysmsg(0, kReconnectingText);
-  MakeReloginMsg(record, n_.dispatch.SessionTag, n_.dispatch.GameSerial);
+  session::MakeReloginMsg(record, n_.dispatch.SessionTag, n_.dispatch.GameSerial);
   st_.ProxyDone = true;
   transport_.socket().Close();
   switch (st_.cmdLine.ProxyType) {
@@ -81,13 +81,13 @@ void Reconnection::ReconnectServer(Record& record) {
 namespace {
 
 // Connecting, sending the login or waiting for its answer.
-bool LoginWaits(const LoginWatchState& ws, const State& st) {
+bool LoginWaits(const session::LoginWatchState& ws, const session::State& st) {
   return !st.LoggedIn && (st.loginPending || (st.DisconnectMonitor && !ws.answered));
 }
 
 }  // namespace
 
-bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs) {
+bool LoginTimedOut(session::LoginWatchState& ws, const session::State& st, uint32_t nowMs) {
   if (st.loginPending) ws.answered = false;  // a new login waits to go out
   const bool waiting = LoginWaits(ws, st);
   if (!waiting) {
@@ -104,8 +104,8 @@ bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs) {
   return true;
 }
 
-bool LoginWatchRuns(const LoginWatchState& ws, const State& st) {
+bool LoginWatchRuns(const session::LoginWatchState& ws, const session::State& st) {
   return ws.watching || LoginWaits(ws, st);
 }
 
-}  // namespace session
+}  // namespace flow

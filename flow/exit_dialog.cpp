@@ -1,14 +1,14 @@
-#include "session/exit_dialog.h"
+#include "flow/exit_dialog.h"
 
 #include "platform/waits.h"
 
-namespace session {
+namespace flow {
 namespace {
 constexpr float kPropUpdateWait = 0.25f;
 }  // namespace
 
-ExitActions::ExitActions(State& st, Transport& transport, Leaving& leaving, HallWindow& hall,
-                         Hooks& hooks, Neighbours n)
+ExitActions::ExitActions(session::State& st, session::Transport& transport, Leaving& leaving,
+                         session::HallWindow& hall, session::Hooks& hooks, session::Neighbours n)
     : st_(st), transport_(transport), leaving_(leaving), hall_(hall), hooks_(hooks), n_(n) {}
 
 bool ExitActions::BackToHall() {
@@ -51,4 +51,4 @@ bool ExitActions::OtherExitCancel() {
   return true;
 }
 
-}  // namespace session
+}  // namespace flow

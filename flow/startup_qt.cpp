@@ -1,4 +1,4 @@
-#include "session/startup_qt.h"
+#include "flow/startup_qt.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace session {
+namespace flow {
 
 QtShell::QtShell(std::string lockPath) : lock_(QString::fromStdString(lockPath)) {
   lock_.setStaleLockTime(0);  // only a live process holds the lock
@@ -40,4 +40,4 @@ std::string CommandLineText(int argc, char** argv) {
   return text;
 }
 
-}  // namespace session
+}  // namespace flow

@@ -8,19 +8,21 @@
 #include <string_view>
 #include <vector>
 
+#include "flow/countdowns.h"
+#include "flow/display_steps.h"
+#include "flow/exit_dialog.h"
+#include "flow/hall_link.h"
+#include "flow/leave.h"
+#include "flow/reconnect.h"
 #include "platform/clock.h"
 #include "platform/hall.h"
 #include "platform/socket.h"
-#include "session/countdowns.h"
-#include "session/display_steps.h"
-#include "session/exit_dialog.h"
-#include "session/hall_link.h"
-#include "session/leave.h"
+#include "session/hall_window.h"
 #include "session/neighbours.h"
-#include "session/reconnect.h"
 #include "session/transport.h"
+#include "table/session_life.h"
 
-namespace session {
+namespace flow {
 
 constexpr const char* kWarningTitle = "警告";
 constexpr const char* kAlreadyRunningText = "摞对已经运行！";
@@ -63,11 +65,11 @@ struct FlowServices {
   platform::Socket& socket;
   platform::HallLink& hallLink;
   Shell& shell;
-  State& st;  // the session's own state
-  Neighbours n;
+  session::State& st;  // the session's own state
+  session::Neighbours n;
 };
 
-class Flow : public Hooks {
+class Flow : public session::Hooks, public table::SessionLife {
   FlowServices s_;  // first: the parts below are bound to it
 
  public:
@@ -87,8 +89,8 @@ class Flow : public Hooks {
 
   // Main-loop steps and services of the transport.
   void PerTickWork() override;
-  void KeepSessionTag(const Record& message) override;
-  void JieMa_Ctrl(Record& message) override;
+  void KeepSessionTag(const session::Record& message) override;
+  void JieMa_Ctrl(session::Record& message) override;
   void ChatBlink() override;
   void Countdowns() override;
   void PropPollSteps() override;
@@ -99,9 +101,20 @@ class Flow : public Hooks {
   void PropRecState(bool connected) override;
   void LoadReconnect() override;
   void MinimizeMainWindow() override;
-  void EndProgram() override;
   void ShowMessage(const std::string& text) override;
   void SetSysmsg0(const std::string& text) override;
+
+  // The life as the windows, the hand and the dispatcher below reach it.
+  platform::Clock& Clock() override;
+  void CloseSocket() override;
+  void PostHallMessage(int msg) override;
+  void MinimizeHallWindow() override;
+  void RestoreHallWindow() override;
+  void LeaveTable() override;
+  void ResetGameClient() override;
+  bool BackToHall() override;
+  bool Ended() const override;
+  void EndProgram() override;
 
   // A login that never got accepted: tell the player and the hall, and wait behind the hall.
   void FailConnection();
@@ -111,14 +124,14 @@ class Flow : public Hooks {
   std::function<void(const std::string&)> showOtherExit;
   bool ended = false;
 
-  State& st;
+  session::State& st;
 
-  HallWindow hallWindow;
-  Transport transport;
-  session::Countdowns countdowns;
+  session::HallWindow hallWindow;
+  session::Transport transport;
+  flow::Countdowns countdowns;
   Leaving leaving;
   Reconnection reconnection;
-  session::DisplaySteps display;
+  flow::DisplaySteps display;
   HallMessages hallMessages;
   ExitActions exits;
 
@@ -130,4 +143,4 @@ class Flow : public Hooks {
   bool Refuse(const char* text);
 };
 
-}  // namespace session
+}  // namespace flow

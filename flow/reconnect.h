@@ -8,7 +8,7 @@
 #include "session/neighbours.h"
 #include "session/transport.h"
 
-namespace session {
+namespace flow {
 
 constexpr const char* kReconnectingText = "正在重新连接服务器...";
 constexpr const char* kReconnectFailedText = "重连失败，请检查您的网络！";
@@ -16,7 +16,7 @@ constexpr const char* kReconnectFailedText = "重连失败，请检查您的网�
 class Reconnection {
  public:
   // Binds the controller's timers to the transport's clock.
-  Reconnection(State& st, Transport& transport, Neighbours n);
+  Reconnection(session::State& st, session::Transport& transport, session::Neighbours n);
   ~Reconnection();
 
   // Creates the controller; no effect while one exists.
@@ -25,7 +25,7 @@ class Reconnection {
   void TimerReconnectTick();
   void TimerCountTick();
   // One relogin attempt on the login record.
-  void ReconnectServer(Record& record);
+  void ReconnectServer(session::Record& record);
 
   static constexpr int16_t kLastAttempt = 2000;
   // Shows the connection-lost dialog with a text; set by the client.
@@ -34,16 +34,16 @@ class Reconnection {
  private:
   void Unload();
 
-  ReconnectState& rs_;
-  State& st_;
-  Transport& transport_;
-  Neighbours n_;
+  session::ReconnectState& rs_;
+  session::State& st_;
+  session::Transport& transport_;
+  session::Neighbours n_;
 };
 
 // One tick's look: true once the login has waited longer than the time-out, while connecting,
 // sending or waiting for the answer. The watch then starts over.
-bool LoginTimedOut(LoginWatchState& ws, const State& st, uint32_t nowMs);
+bool LoginTimedOut(session::LoginWatchState& ws, const session::State& st, uint32_t nowMs);
 // Whether the watch has work at the next tick: it watches, or is to start or to end.
-bool LoginWatchRuns(const LoginWatchState& ws, const State& st);
+bool LoginWatchRuns(const session::LoginWatchState& ws, const session::State& st);
 
-}  // namespace session
+}  // namespace flow

@@ -8,14 +8,11 @@
 #include "session/neighbours.h"
 #include "session/transport.h"
 
-namespace session {
-
-// Starts the ready countdown at secs: its digit on the turn clock, without the turn's arrow.
-void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs);
+namespace flow {
 
 class Countdowns {
  public:
-  Countdowns(State& st, Transport& transport, Neighbours n);
+  Countdowns(session::State& st, session::Transport& transport, session::Neighbours n);
 
   // Steps 8 to 12 of the tick, in order: the hand's tribute, clock reveal and turn steps, the
   // ready step, the hand's watch-cards step.
@@ -24,10 +21,10 @@ class Countdowns {
   void ReadyStep();
 
  private:
-  CountdownState& cd_;
-  State& st_;
-  Transport& transport_;
-  Neighbours n_;
+  session::CountdownState& cd_;
+  session::State& st_;
+  session::Transport& transport_;
+  session::Neighbours n_;
 };
 
-}  // namespace session
+}  // namespace flow

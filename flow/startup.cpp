@@ -1,8 +1,8 @@
-#include "session/startup.h"
+#include "flow/startup.h"
 
 #include "session/records.h"
 
-namespace session {
+namespace flow {
 namespace {
 
 const std::array<std::string, 4> kShuffleCaptions = {"正在随机换座中..", "正在随机换座中...",
@@ -42,8 +42,8 @@ bool Flow::Refuse(const char* text) {
 }
 
 bool Flow::Load(std::string_view commandLine) {
-  Neighbours& n = s_.n;
-  ResetNetQueues(st);
+  session::Neighbours& n = s_.n;
+  session::ResetNetQueues(st);
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
   n.tableCalls.RegisterForSnapping();
 
@@ -79,19 +79,19 @@ bool Flow::Load(std::string_view commandLine) {
   n.tableCalls.TakeDownShuffleScreen();
   n.tableCalls.SetShuffleCaptions(kShuffleCaptions);
 
-  CommandLineResult parsed = ParseCommandLine(commandLine);
-  if (parsed.error == CommandLineError::kEmpty) return Refuse(kStartFromHallText);
+  session::CommandLineResult parsed = session::ParseCommandLine(commandLine);
+  if (parsed.error == session::CommandLineError::kEmpty) return Refuse(session::kStartFromHallText);
   if (!parsed.ok()) {
     // The caption is read before any field can fail, so a failing line still gives the hall
     // back its window.
     st.hallCaption = parsed.line.hallCaption;
     // Better a clear word than a connection to the wrong place, where there is one.
-    const std::string text = CommandLineErrorText(parsed.error);
+    const std::string text = session::CommandLineErrorText(parsed.error);
     if (!text.empty()) s_.shell.MessageBox(text, kWarningTitle);
     return Fail();
   }
   st.cmdLine = std::move(parsed.line);
-  const CommandLine& c = st.cmdLine;
+  const session::CommandLine& c = st.cmdLine;
   s_.n.cards.HallNameRead(c.hallUserName);
   if (c.watchMode) n.dispatch.WatchModeStarted(c.watchValue);
   n.tableCalls.SetLocationCaption(c.location);
@@ -108,7 +108,7 @@ bool Flow::Load(std::string_view commandLine) {
   if (c.captionSwitch) n.tableCalls.SetMainCaption(c.gameCaption);
   st.hallCaption = c.hallCaption;  // the default caption when the switch is off
 
-  std::optional<Record> login = BuildLoginMsg(c.hallUserName, c.hallSessionKey);
+  std::optional<session::Record> login = session::BuildLoginMsg(c.hallUserName, c.hallSessionKey);
   if (!login) return Fail();
   st.LoginMsg = *login;
 
@@ -141,7 +141,7 @@ bool Flow::Load(std::string_view commandLine) {
 }
 
 void Flow::OnResize(bool minimized) {
-  Neighbours& n = s_.n;
+  session::Neighbours& n = s_.n;
   if (minimized) {
     n.socialCalls.HideSpeechBubbles(true);
     if (n.hand.InGame || n.hand.handNo > 0) n.tableCalls.HideBomb();
@@ -167,7 +167,7 @@ void Flow::OnResize(bool minimized) {
 
 void Flow::Unload() {
   if (ended) return;  // the end runs once
-  Neighbours& n = s_.n;
+  session::Neighbours& n = s_.n;
   s_.hallLink.StopListening();
   if (n.social.musicOn) n.socialCalls.StopMusic();
   if (n.social.soundSystemOn) n.socialCalls.StopSound();
@@ -195,18 +195,20 @@ uint32_t Flow::MsUntilTickWork() {
 
 void Flow::FailConnection() {
   s_.shell.MessageBox(kConnectFailedText, kWarningTitle);
-  hallWindow.PostHallMessage(kHallConnect);
+  hallWindow.PostHallMessage(session::kHallConnect);
   leaving.ResetGameClient();
   hallWindow.RestoreHallWindow();
 }
 
 void Flow::PerTickWork() { display.PerTickWork(); }
 
-void Flow::KeepSessionTag(const Record& message) { s_.n.dispatchCalls.KeepSessionTag(message); }
+void Flow::KeepSessionTag(const session::Record& message) {
+  s_.n.dispatchCalls.KeepSessionTag(message);
+}
 
-void Flow::JieMa_Ctrl(Record& message) {
-  const uint8_t cmd = message[kCmdOffset];
-  if (cmd == kCmdLogin || cmd == kCmdRelogin + 1) st.loginWatch.answered = true;
+void Flow::JieMa_Ctrl(session::Record& message) {
+  const uint8_t cmd = message[session::kCmdOffset];
+  if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin + 1) st.loginWatch.answered = true;
   s_.n.dispatchCalls.Route(message);
 }
 
@@ -240,4 +242,4 @@ void Flow::SetSysmsg0(const std::string& text) {
   s_.n.tableCalls.AddSysmsg(0, text);
 }
 
-}  // namespace session
+}  // namespace flow

@@ -1,11 +1,12 @@
-#include "session/exit_dialog_forms.h"
+#include "table/exit_dialogs.h"
 
 #include <QPainter>
 #include <QTimer>
 
+#include "table/exit_picture.h"
 #include "uikit/pictures.h"
 
-namespace session {
+namespace table {
 namespace {
 
 constexpr double kTwips = 15;
@@ -49,7 +50,7 @@ void LoadPicture(platform::Image& target, const std::string& entry) {
 
 }  // namespace
 
-ExitDialogs::ExitDialogs(ExitActions& actions, const uikit::PicIds& picIds,
+ExitDialogs::ExitDialogs(ExitButtons& actions, const uikit::PicIds& picIds,
                          platform::Form* mainWindow)
     : actions_(actions), picIds_(picIds), mainWindow_(mainWindow) {}
 
@@ -109,7 +110,7 @@ platform::Form& ExitDialogs::OpenExit(bool inGame, bool watchMode) {
   e.pbCancel->Move(e.pbCancel->Left(), e.pbCancel->Top(), 65, 30);
   LoadPicture(*e.pbCloseMe, picIds_.DialogButtonPicId[0]);
   LoadPicture(*e.pbCancel, picIds_.DialogButtonPicId[2]);
-  ShowExitPicture(ExitActions::ShowsInHandPicture(inGame, watchMode) ? 2 : 1);
+  ShowExitPicture(ShowsInHandPicture(inGame, watchMode) ? 2 : 1);
   return e.form;
 }
 
@@ -201,4 +202,4 @@ void ExitDialogs::UnloadOtherExit() {
   QTimer::singleShot(0, [w = other_.release()] { delete w; });
 }
 
-}  // namespace session
+}  // namespace table

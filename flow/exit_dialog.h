@@ -1,36 +1,35 @@
 #pragma once
 // What the two exit dialogs do: the player's confirmation of leaving (frmExit), and the notice
 // that the game at this table is over (frmOtherExit). The windows themselves only call these.
-#include "session/hall_link.h"
-#include "session/leave.h"
+#include "flow/hall_link.h"
+#include "flow/leave.h"
+#include "session/hall_window.h"
+#include "table/session_life.h"
 
-namespace session {
+namespace flow {
 
-class ExitActions {
+class ExitActions : public table::ExitButtons {
  public:
-  ExitActions(State& st, Transport& transport, Leaving& leaving, HallWindow& hall, Hooks& hooks,
-              Neighbours n);
-
-  // frmExit shows its in-hand picture (Pic2) only during a hand, and never in watch mode.
-  static bool ShowsInHandPicture(bool inGame, bool watchMode) { return inGame && !watchMode; }
+  ExitActions(session::State& st, session::Transport& transport, Leaving& leaving,
+              session::HallWindow& hall, session::Hooks& hooks, session::Neighbours n);
 
   // frmExit's confirm: leave, reset, back to the hall (or end when the hall is gone).
-  void ConfirmLeave();
+  void ConfirmLeave() override;
   // frmOtherExit's OK: reset without a leave record, back to the hall.
-  void OtherExitOk();
+  void OtherExitOk() override;
   // frmOtherExit's cancel; false (nothing done, the dialog stays) while a hand runs.
-  bool OtherExitCancel();
+  bool OtherExitCancel() override;
   // The main window minimised and the hall's restored; the program ends instead when the hall
   // is gone (false then).
   bool BackToHall();
 
  private:
-  State& st_;
-  Transport& transport_;
+  session::State& st_;
+  session::Transport& transport_;
   Leaving& leaving_;
-  HallWindow& hall_;
-  Hooks& hooks_;
-  Neighbours n_;
+  session::HallWindow& hall_;
+  session::Hooks& hooks_;
+  session::Neighbours n_;
 };
 
-}  // namespace session
+}  // namespace flow

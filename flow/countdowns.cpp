@@ -1,11 +1,11 @@
-#include "session/countdowns.h"
+#include "flow/countdowns.h"
 
 #include "session/records.h"
 #include "session/send_queue.h"
 
-namespace session {
+namespace flow {
 
-Countdowns::Countdowns(State& st, Transport& transport, Neighbours n)
+Countdowns::Countdowns(session::State& st, session::Transport& transport, session::Neighbours n)
     : cd_(st.cd), st_(st), transport_(transport), n_(n) {}
 
 void Countdowns::Run() {
@@ -14,17 +14,10 @@ void Countdowns::Run() {
   n_.handCalls.WatchCardsTick();
 }
 
-void StartReadyCountdown(CountdownState& cd, TableCalls& table, double secondsOfDay, int16_t secs) {
-  cd.ReadyCountdownStarts(secs, secondsOfDay);
-  table.HideTurnClock();
-  table.ShowDigit(secs);
-  table.RevealTurnClock();
-}
-
 void Countdowns::ReadyStep() {
   if (!st_.isOnline || !cd_.readyCountdownOn) return;
   const double now = transport_.clock().SecondsOfDay();
-  if (!CountdownDue(cd_.readyClockStamp, now)) return;
+  if (!session::CountdownDue(cd_.readyClockStamp, now)) return;
   cd_.readyClockStamp = now;
   if (cd_.countdownSecs > 0) {
     --cd_.countdownSecs;
@@ -44,13 +37,13 @@ void Countdowns::ReadyStep() {
   } else {
     n_.economyCalls.ApplyChip(true);
   }
-  Record ready = ReadyRecord(n_.cards.custom[0].seat);
-  SendMsg(st_, n_, ready);
+  session::Record ready = session::ReadyRecord(n_.cards.custom[0].seat);
+  session::SendMsg(st_, n_, ready);
   if (n_.table.shufflePending && n_.table.shufflePageOk) {
     n_.tableCalls.ShowShuffleScreen();
-    n_.table.ShuffleScreenRaised();
+    n_.table.shufflePending = false;
   }
   cd_.readyCountdownOn = false;
 }
 
-}  // namespace session
+}  // namespace flow

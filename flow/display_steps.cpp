@@ -1,11 +1,12 @@
-#include "session/display_steps.h"
+#include "flow/display_steps.h"
 
 #include <cmath>
 #include <cstdlib>
 
+#include "economy/chest_round.h"
 #include "session/send_queue.h"
 
-namespace session {
+namespace flow {
 namespace {
 
 constexpr int kEmoticonTicks = 60;  // 3 seconds
@@ -14,11 +15,6 @@ constexpr int kVipPictureBase = 1032;
 constexpr int kChestTicksPerSecond = 20;
 
 }  // namespace
-
-int16_t RandomChestIndex(std::mt19937& rng) {
-  std::uniform_real_distribution<double> fraction(0.0, 1.0);
-  return static_cast<int16_t>(std::nearbyint(fraction(rng) * 4));
-}
 
 std::optional<int16_t> PropTextNumber(const std::string& text) {
   const char* begin = text.c_str();
@@ -30,11 +26,11 @@ std::optional<int16_t> PropTextNumber(const std::string& text) {
   return static_cast<int16_t>(r);
 }
 
-DisplaySteps::DisplaySteps(State& st, Neighbours n) : st_(st), n_(n) {}
+DisplaySteps::DisplaySteps(session::State& st, session::Neighbours n) : st_(st), n_(n) {}
 
 // The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
 // steps once a second.
-uint32_t MsUntilDisplayWork(Neighbours& n) {
+uint32_t MsUntilDisplayWork(session::Neighbours& n) {
   if (n.social.blinkOn || n.social.DBQS_flag || n.economy.TickWorkRuns()) return 0;
   if (n.economy.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
@@ -47,7 +43,7 @@ uint32_t MsUntilDisplayWork(Neighbours& n) {
 void DisplaySteps::PerTickWork() {
   n_.tournamentCalls.refreshLeftTime();
   n_.economyCalls.PerTickWork();
-  n_.social.MainLoopTicked();
+  ++n_.social.DBQS_Num;  // one tick more since the emoticon display
 }
 
 void DisplaySteps::ChatBlink() {
@@ -60,7 +56,7 @@ void DisplaySteps::ChatBlink() {
     return;
   }
   n_.tableCalls.SetChatButtonLit(count % 2 == 0);
-  n_.social.ChatBlinkStepped();
+  --n_.social.blinkCount;
 }
 
 void DisplaySteps::PropPollSteps() {
@@ -74,7 +70,7 @@ void DisplaySteps::DrainPropQueue() {
   const int16_t n = n_.economyCalls.CheckSendBuff();
   for (int i = 0; i < n; ++i) {
     if (n_.economy.PropState <= 0) return;  // the rest stay queued in the plug-in
-    PropItem item = n_.economyCalls.GetSendBuff();
+    session::PropItem item = n_.economyCalls.GetSendBuff();
     switch (item.kind) {
       case 0:
         if (!item.text.empty()) n_.economyCalls.ShowPropSysMsg(item.text);
@@ -85,10 +81,10 @@ void DisplaySteps::DrainPropQueue() {
         }
         break;
       case 2:
-        if (item.record.size() == kRecordSize) {
-          Record r;
+        if (item.record.size() == session::kRecordSize) {
+          session::Record r;
           std::copy(item.record.begin(), item.record.end(), r.begin());
-          SendMsg(st_, n_, r);
+          session::SendMsg(st_, n_, r);
         }
         break;
       case 3:
@@ -125,7 +121,7 @@ void DisplaySteps::HandEndDisplay() {
   if (n_.economyCalls.GetScoreInfo(n_.economy.score) != 1) return;  // asked again next tick
   n_.dispatch.ChestShowHandled();
   st_.handEndShowOn = false;
-  n_.economy.ScoreTaken();
+  n_.economy.chestPicked = false;  // no chest picked yet
   if (n_.economy.PropState == 2) {
     n_.economyCalls.StartChestPick();
   } else {
@@ -135,9 +131,11 @@ void DisplaySteps::HandEndDisplay() {
 
 void DisplaySteps::ChestCountdown() {
   economy::State& e = n_.economy;
-  if (!e.ChestCountdownTicked(kChestTicksPerSecond)) return;
+  if (++e.chestTicks < kChestTicksPerSecond) return;
+  e.chestTicks = 0;
+  --e.chestSeconds;
   if (e.chestPicked) {
-    e.ChestCountdownOver();
+    e.chestCountdownOn = false;
     return;
   }
   // The seconds first, then what the player is to do, as the round's start showed it.
@@ -145,13 +143,13 @@ void DisplaySteps::ChestCountdown() {
   if (e.chestTakesPart) {
     n_.economyCalls.SetPropCaption(seconds + "请选择一个宝箱打开");
     if (e.chestSeconds <= 0) {
-      e.ChestCountdownOver();
-      n_.economyCalls.OpenChest(RandomChestIndex(rng_));
+      e.chestCountdownOn = false;
+      n_.economyCalls.OpenChest(economy::RandomChestIndex(rng_));
     }
   } else {
     n_.economyCalls.SetPropCaption(seconds + "请等待玩家打开宝箱");
     if (e.chestSeconds <= 2) {
-      e.ChestCountdownOver();
+      e.chestCountdownOn = false;
       n_.economyCalls.OpenChest(-1);
     }
   }
@@ -161,21 +159,25 @@ void DisplaySteps::EmoticonAndVip() {
   social::State& s = n_.social;
   if (s.DBQS_Num >= kEmoticonTicks) {
     if (s.DBQS_flag) n_.socialCalls.ClearEmoticons();
-    s.EmoticonTimeUp();
+    // The count starts again.
+    s.DBQS_flag = false;
+    s.DBQS_Num = 0;
   }
   economy::State& e = n_.economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
     if (!n_.tableCalls.VipBadgeVisible(i)) continue;
-    if (!e.VipTicked(i, kVipFrameTicks)) continue;
+    const size_t k = static_cast<size_t>(i);
+    if (++e.vipTicks[k] != kVipFrameTicks) continue;
+    e.vipFrame[k] = static_cast<int16_t>((e.vipFrame[k] + 1) % 4 + 1);
     const int16_t vip = n_.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
       n_.tableCalls.ShowVipFrame(i, vip * 4 + kVipPictureBase + e.vipFrame[i]);
     } else {
       n_.tableCalls.HideVipBadge(i);
     }
-    e.VipFrameShown(i);
+    e.vipTicks[k] = 0;
   }
 }
 
-}  // namespace session
+}  // namespace flow

@@ -1,25 +1,6 @@
-#include "session/hall_link.h"
+#include "flow/hall_link.h"
 
-namespace session {
-
-HallWindow::HallWindow(State& st, platform::HallLink& link, Hooks& hooks)
-    : st_(st), link_(link), hooks_(hooks) {}
-
-void HallWindow::PostHallMessage(int msg) {
-  if (!st_.hallCaption.empty()) link_.Post(st_.hallCaption, msg);
-}
-
-bool HallWindow::HallWindowPresent() {
-  return st_.hallCaption.empty() || link_.Find(st_.hallCaption);
-}
-
-void HallWindow::RestoreHallWindow() {
-  if (!st_.hallCaption.empty() && !link_.Restore(st_.hallCaption)) hooks_.EndProgram();
-}
-
-void HallWindow::MinimizeHallWindow() {
-  if (!st_.hallCaption.empty() && !link_.Minimize(st_.hallCaption)) hooks_.EndProgram();
-}
+namespace flow {
 
 HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool hallPresent) {
   HallDecision d;
@@ -28,7 +9,7 @@ HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool h
       d.handled = true;
       if (hallPresent) d.reply = inGame ? kHallInHand : kHallLeave;
       break;
-    case kHallStatus:
+    case session::kHallStatus:
       d.handled = true;
       if (!hallPresent) break;  // neither leaves nor resets
       if (disconnectFlag) {
@@ -44,7 +25,7 @@ HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool h
       d.handled = true;
       d.leaveAndReset = true;  // not answered
       break;
-    case kHallConnect:
+    case session::kHallConnect:
       d.handled = true;
       d.reconnect = true;
       break;
@@ -54,14 +35,14 @@ HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool h
   return d;
 }
 
-HallMessages::HallMessages(platform::HallLink& link, State& st, Transport& transport,
-                           Leaving& leaving, Neighbours n)
+HallMessages::HallMessages(platform::HallLink& link, session::State& st,
+                           session::Transport& transport, Leaving& leaving, session::Neighbours n)
     : link_(link), st_(st), transport_(transport), leaving_(leaving), n_(n) {}
 
 bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
   const int msg = frame.msg;
   bool present = true;
-  if ((msg == kHallInHand || msg == kHallStatus) && !st_.hallCaption.empty()) {
+  if ((msg == kHallInHand || msg == session::kHallStatus) && !st_.hallCaption.empty()) {
     present = link_.Find(st_.hallCaption);
   }
   const HallDecision d = DecideHallMessage(msg, n_.hand.InGame, st_.Disconnect_Flag, present);
@@ -81,10 +62,10 @@ void HallMessages::Reconnect() {
   n_.handCalls.HallReconnect();
   st_.ProxyDone = true;
   // A fresh login, whichever way it goes, even after relogin attempts made it a relogin.
-  st_.LoginMsg[kCmdOffset] = kCmdLogin;
+  st_.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
   switch (st_.cmdLine.ProxyType) {
     case 0: {
-      ResetNetQueues(st_);
+      session::ResetNetQueues(st_);
       platform::Socket& socket = transport_.socket();
       if (socket.State() != platform::Socket::kClosed) socket.Close();
       transport_.ConnectDirect();
@@ -102,4 +83,4 @@ void HallMessages::Reconnect() {
   n_.tableCalls.HideTurnClock();
 }
 
-}  // namespace session
+}  // namespace flow

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "session/startup.h"
+#include "flow/startup.h"
 
-namespace session {
+namespace flow {
 
 class QtShell : public Shell {
  public:
@@ -29,4 +29,4 @@ class QtShell : public Shell {
 // The hall's command line as one text: the program's arguments joined by spaces.
 std::string CommandLineText(int argc, char** argv);
 
-}  // namespace session
+}  // namespace flow

@@ -101,10 +101,6 @@ struct State {
 
   // Start-up and the client reset: nobody is seated.
   void SeatsEmptied() { SeatedCount = 0; }
-  // Start-up in watch mode: the own record keeps the hall's watch value.
-  void WatchModeStarted(double watchValue) { Detail[0].watchValue = watchValue; }
-  // Leaving the table: no finishing badge is left.
-  void TableLeft() { finishText = {}; }
   // The main loop took the chest round's score, or the plug-in stopped: no display waits.
   void ChestShowHandled() { chestShowPending = false; }
   // The seats' hands were cleared: the player-info records are counted afresh.

@@ -47,7 +47,7 @@ void HandFlow::ResetTableForNewHand() {
   dispatch.ResetForNewHand();
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.NewHandNoCardToRestore();
-  s_.tableCalls.UnloadDragWindow();
+  if (cardSelection_) cardSelection_->ClearDrag();
   table_.NewHandRowLevel();
 
   // The level board's labels, the count badges and the fifth finishing badge.
@@ -77,7 +77,7 @@ void HandFlow::ResetTableForNewHand() {
   for (int seat = 1; seat <= 3; ++seat)
     table::SeatPanel(form_, seat).ResetWarning(places.waring[seat - 1]);
   for (int seat = 0; seat < 4; ++seat) table::SeatPanel(form_, seat).HideSpeakingMark();
-  s_.socialCalls.HideChatWindows();
+  s_.chatWindows.HideChatWindows();
 
   cards_.NewHandAnchors(anchors.handX, anchors.handY);
   table_.NewHandRowPlaced(static_cast<float>(anchors.ownHandLeft), anchors.cardTop);

@@ -124,13 +124,6 @@ struct State {
     for (size_t i = 0; i < sessionScore.size(); ++i) sessionScore[i] += amounts[i];
     ++handNo;
   }
-  // Start-up: no hand counted, level A not passed.
-  void ResetForStartUp() {
-    passedA = false;
-    handNo = 0;
-  }
-  // Start-up in watch mode: the hand count starts at 0.
-  void WatchModeStarted() { handNo = 0; }
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
   // The previous-trick button shows a seat's previous trick.

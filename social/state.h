@@ -51,14 +51,6 @@ struct State {
     chatReplyPrefix.clear();
     chatReplyTarget = 0;
   }
-  // Start-up: sound on, chat allowed, no blink, the plain table.
-  void ResetForStartUp() {
-    blinkOn = false;
-    chatAllowed = true;
-    musicOn = soundOn = soundSystemOn = true;
-    tableBlue = false;
-    blinkCount = 0;
-  }
   // The main loop: one tick more since the emoticon display; its time up; the blink counted
   // down, or over (also when the loop stops).
   void MainLoopTicked() { ++DBQS_Num; }
@@ -68,13 +60,6 @@ struct State {
   }
   void ChatBlinkStepped() { --blinkCount; }
   void EndChatBlink() { blinkOn = false; }
-  // The client reset: no emoticon display runs, no click counts.
-  void ForgetEmoticonClicks() {
-    DBQS_flag = false;
-    DBQS_Num = 0;
-    DBQ_click_time = 0;
-    DBQ_clicked = false;
-  }
   // The new-hand reset: no dialect label shows its tip.
   void ResetForNewHand() { lastHoverDialect = -1; }
 };

@@ -117,8 +117,9 @@ Client::Client(const ClientOptions& options)
                     *matchBar,
                     *game,
                     *scoreWindows});
-  // The table's session calls put back the card selection's drag; the selection is built on the
-  // hand flow, which is built on those calls.
+  // The hand's display and the table's session calls put back and clear the card selection's
+  // drag; the selection is built on the hand's engine, which is built on that display.
+  handFlow->BindCards(*cardSelection);
   tableCalls->BindCards(*cardSelection);
   // The plug-in defers the hand's result display; the hand's engine is built on the economy.
   economyCalls->plugin.BindResultDisplay(*game);
@@ -143,8 +144,8 @@ session::States Client::States() {
 }
 
 hand::HandServices Client::HandServices() {
-  return {clock,      session,     States(),     *mainForm,     *frmTuoGuan,
-          *webPanels, *tableCalls, *socialCalls, *economyCalls, *scoreWindows};
+  return {clock,      session, States(),      *mainForm,    *frmTuoGuan,
+          *webPanels, *chat,   *economyCalls, *scoreWindows};
 }
 
 hand::GameServices Client::GameServices() {

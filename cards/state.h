@@ -58,14 +58,6 @@ struct State {
   // What other subsystems change here, each step named for its event.
   // A seat emptied: its player left or ran out of coins, or the session at the table ended.
   void SeatEmptied(int s) { custom[static_cast<size_t>(s)].name.clear(); }
-  // Start-up: the hall's account name is the own; no own seat until the player info names it.
-  void HallNameRead(const std::string& name) { custom[0].name = name; }
-  void ResetForStartUp() { custom[0].seat = 0; }
-  // The client reset empties a seat.
-  void SeatCleared(int seat) {
-    custom[static_cast<size_t>(seat)].name.clear();
-    custom[static_cast<size_t>(seat)].seat = 0;
-  }
   // A sort button chose the own hand's order (the deal chooses by value).
   void SortChosen(int16_t mode) { sortMode = mode; }
   // The table's layout and the client reset: no seat has a wealth multiple.

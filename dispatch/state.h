@@ -85,10 +85,6 @@ struct State {
   // What other subsystems change here, each step named for its event.
   // Start-up and the client reset: nobody is seated.
   void SeatsEmptied() { SeatedCount = 0; }
-  // Start-up in watch mode: the own record keeps the hall's watch value.
-  void WatchModeStarted(double watchValue) { Detail[0].watchValue = watchValue; }
-  // Leaving the table: no finishing badge is left.
-  void TableLeft() { finishText = {}; }
   // The main loop took the chest round's score, or the plug-in stopped: no display waits.
   void ChestShowHandled() { chestShowPending = false; }
 };

@@ -22,6 +22,7 @@
 #include "economy/state.h"
 #include "economy/vip.h"
 #include "hand/score_windows.h"
+#include "hand/window_calls.h"
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/url_opener.h"
@@ -54,7 +55,10 @@ struct EconomyContext {
   platform::LibraryLoader& pluginLoader;  // the props plug-in's library
 };
 
-class Economy : public session::EconomyCalls, public table::EconomyOnTable, public RecordHandlers {
+class Economy : public session::EconomyCalls,
+                public hand::PropWindows,
+                public table::EconomyOnTable,
+                public RecordHandlers {
  public:
   explicit Economy(EconomyContext ctx);
   Economy(const Economy&) = delete;

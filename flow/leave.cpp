@@ -38,7 +38,7 @@ void Leaving::LeaveTable() {
   n_.cards.SeatEmptied(2);
   n_.hand.ForgetPassedA();
   n_.tableCalls.HideHandMarks();
-  n_.dispatch.TableLeft();
+  n_.dispatch.finishText = {};  // no finishing badge is left
   StopLoop();
   platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.
@@ -50,10 +50,15 @@ void Leaving::LeaveTable() {
 
 void Leaving::ResetGameClient() {
   n_.handCalls.ClientReset();
-  n_.table.ResetForClientReset();
+  n_.table.AnNiuUsed[2] = true;  // the start button ignores clicks
+  n_.table.restoreAtHandEnd = false;
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
-  n_.social.ForgetEmoticonClicks();
+  // No emoticon display runs, no click counts.
+  n_.social.DBQS_flag = false;
+  n_.social.DBQS_Num = 0;
+  n_.social.DBQ_click_time = 0;
+  n_.social.DBQ_clicked = false;
   n_.tableCalls.HideWatchCards();
   n_.tableCalls.HideAutoPlayOverlay();
   n_.tableCalls.HideTurnClock();
@@ -72,7 +77,8 @@ void Leaving::ResetGameClient() {
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
     n_.tableCalls.ClearSeatPanel(i);
-    n_.cards.SeatCleared(i);
+    n_.cards.custom[static_cast<size_t>(i)].name.clear();
+    n_.cards.custom[static_cast<size_t>(i)].seat = 0;
     dispatch::ClearDetail(n_.dispatch.Detail[i]);
   }
   for (int i = 0; i < cards::kSeatCount; ++i) {
@@ -81,7 +87,7 @@ void Leaving::ResetGameClient() {
   }
   n_.socialCalls.ClearChatLog();
   n_.dispatch.SeatsEmptied();
-  n_.table.SeatsEmptied();
+  n_.table.showStartButton = true;
   n_.socialCalls.UnloadSpeechBubbles();
   n_.economy.ForgetDeferredPurchase();
   n_.tournamentCalls.HideTournamentControls();

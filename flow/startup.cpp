@@ -47,7 +47,13 @@ bool Flow::Load(std::string_view commandLine) {
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
   n.tableCalls.RegisterForSnapping();
 
-  n.table.ResetForStartUp();
+  // No automatic play, no page failed or loaded yet, the start button shown.
+  n.table.autoTurn = false;
+  n.table.hiddenPlay = false;
+  n.table.shufflePageOk = false;
+  n.table.adNavError = n.table.shufflePageError = false;
+  n.table.showStartButton = true;
+  n.table.restoreAtHandEnd = false;
   st.EndLeaveHold();
   n.tableCalls.HideBrowserPanels();
   n.tableCalls.ResetTitleButtons();
@@ -55,7 +61,12 @@ bool Flow::Load(std::string_view commandLine) {
 
   st.sendPending = st.dataArrived = st.loginPending = false;
   st.DisconnectMonitor = st.Disconnect_Flag = false;
-  n.social.ResetForStartUp();
+  // Sound on, chat allowed, no blink, the plain table.
+  n.social.blinkOn = false;
+  n.social.chatAllowed = true;
+  n.social.musicOn = n.social.soundOn = n.social.soundSystemOn = true;
+  n.social.tableBlue = false;
+  n.social.blinkCount = 0;
   st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
   n.handCalls.StartUp();
@@ -69,12 +80,13 @@ bool Flow::Load(std::string_view commandLine) {
   n.dispatch.SeatsEmptied();
   n.tableCalls.InitPicIds();
   n.tableCalls.ArrangeSeatPanels();
-  // passedA is the layout's to clear; the flag lives with the result display.
-  n.hand.ResetForStartUp();
+  // No hand counted, level A not passed.
+  n.hand.passedA = false;
+  n.hand.handNo = 0;
   n.economy.ForgetDeferredPurchase();
   n.tournamentCalls.initMatchData();
   n.economyCalls.InitPrizeChip();
-  n.tournament.ResetForStartUp();
+  n.tournament.G_MatchType = 0;  // a plain table until the match type is read
   st.LoggedIn = false;
   n.tableCalls.TakeDownShuffleScreen();
   n.tableCalls.SetShuffleCaptions(kShuffleCaptions);
@@ -92,13 +104,13 @@ bool Flow::Load(std::string_view commandLine) {
   }
   st.cmdLine = std::move(parsed.line);
   const session::CommandLine& c = st.cmdLine;
-  s_.n.cards.HallNameRead(c.hallUserName);
-  if (c.watchMode) n.dispatch.WatchModeStarted(c.watchValue);
+  n.cards.custom[0].name = c.hallUserName;  // the hall's account name is the own
+  if (c.watchMode) n.dispatch.Detail[0].watchValue = c.watchValue;
   n.tableCalls.SetLocationCaption(c.location);
 
   n.economyCalls.InitGoodsPic();
   if (!n.economyCalls.GetAllGoods()) return Refuse(kCheckHallConfigText);
-  n.tournament.MatchTypeRead(n.tournamentCalls.GetMatchTypeById(n.tournament.G_MatchID));
+  n.tournament.G_MatchType = n.tournamentCalls.GetMatchTypeById(n.tournament.G_MatchID);
   n.tournamentCalls.ShowMainFormByMatchType();
   n.tableCalls.ClearSysmsg(1);
   n.tableCalls.AddSysmsg(1, kConnectingText);
@@ -131,9 +143,9 @@ bool Flow::Load(std::string_view commandLine) {
   if (ended) return false;
   n.tableCalls.ArrangeCardArea();
   n.economyCalls.InitJadeTask();
-  s_.n.cards.ResetForStartUp();
+  n.cards.custom[0].seat = 0;  // no own seat until the player info names it
   st.slowLeave = false;
-  if (c.watchMode) n.hand.WatchModeStarted();
+  if (c.watchMode) n.hand.handNo = 0;
   // From here on the hall's messages are answered.
   s_.hallLink.Listen(st.hallCaption,
                      [this](const platform::HallFrame& f) { hallMessages.MainWndProc(f); });
@@ -151,7 +163,11 @@ void Flow::OnResize(bool minimized) {
   n.tableCalls.BringMainWindowToFront();
   hallWindow.MinimizeHallWindow();
   if (ended) return;
-  n.table.ResetForWindowRestore();
+  // Automatic play and the boss key's return end.
+  n.table.autoTurn = false;
+  n.table.turnSeconds = 20;
+  n.table.hiddenPlay = false;
+  n.table.restoreAtHandEnd = false;
   SwitchAutoPlayOff(n.tableCalls, n.table);
   const cards::SeatRecord& own = s_.n.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {

@@ -18,10 +18,12 @@
 #include "cards/card_code.h"
 #include "hand/display.h"
 #include "hand/state.h"
+#include "hand/window_calls.h"
 #include "platform/clock.h"
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "table/auto_play_overlay.h"
+#include "table/card_selection.h"
 #include "table/exit_dialogs.h"
 #include "table/main_form.h"
 #include "table/session_life.h"
@@ -39,9 +41,8 @@ struct HandServices {
   table::MainForm& form;
   table::AutoPlayOverlay& frmTuoGuan;
   table::WebPanels& panels;           // the seat-shuffle screen
-  session::TableCalls& tableCalls;    // the card drag's window, the turn clock, the ticker
-  session::SocialCalls& socialCalls;  // the chat windows
-  session::EconomyCalls& economy;
+  ChatWindows& chatWindows;
+  PropWindows& economy;
   ScoreWindows& scoreWindows;  // the score board and the hand history
 };
 
@@ -54,6 +55,9 @@ class HandFlow : public Display {
 
   // The hall window and the exit dialog, which the session flow built on this display owns.
   void BindWindows(table::SessionLife& session, table::ExitDialogs& dialogs);
+  // The own cards' handlers, built on the engine that is built on this display: the drag they
+  // hold is put back and cleared here.
+  void BindCards(table::CardSelection& cards) { cardSelection_ = &cards; }
 
   // The turn clock and the action row.
   void ShowTurnClock(int seat, int16_t secs, bool moveArrow) override;
@@ -182,6 +186,7 @@ class HandFlow : public Display {
   std::unique_ptr<ResultDisplay> results_;
   table::SessionLife* session_ = nullptr;
   table::ExitDialogs* dialogs_ = nullptr;
+  table::CardSelection* cardSelection_ = nullptr;
   State& hand_;
   cards::State& cards_;
   table::State& table_;

@@ -48,7 +48,7 @@ void HandFlow::ResetTableForNewHand() {
   dispatch.pendingNoticeOn = 0;
   hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.cardToRestore = -1;
-  s_.tableCalls.UnloadDragWindow();
+  if (cardSelection_) cardSelection_->ClearDrag();
   table_.seat3RowLow = false;
 
   // The level board's labels, the count badges and the fifth finishing badge.
@@ -78,7 +78,7 @@ void HandFlow::ResetTableForNewHand() {
   for (int seat = 1; seat <= 3; ++seat)
     table::SeatPanel(form_, seat).ResetWarning(places.waring[seat - 1]);
   for (int seat = 0; seat < 4; ++seat) table::SeatPanel(form_, seat).HideSpeakingMark();
-  s_.socialCalls.HideChatWindows();
+  s_.chatWindows.HideChatWindows();
 
   for (size_t s = 0; s < cards_.custom.size(); ++s) {
     cards_.custom[s].handX = anchors.handX[s];

@@ -6,6 +6,7 @@
 #include "table/finishing_marks.h"
 #include "table/own_hand.h"
 #include "table/seat_panel.h"
+#include "table/turn_clock.h"
 
 namespace hand {
 namespace {
@@ -13,12 +14,12 @@ namespace {
 constexpr int16_t kReadySeconds = 15;
 
 // The ready countdown started at secs: its digit on the turn clock, without the turn's arrow.
-void StartReadyCountdown(session::CountdownState& cd, session::TableCalls& table,
+void StartReadyCountdown(session::CountdownState& cd, table::TurnClock clock,
                          double secondsOfDay, int16_t secs) {
   cd.ReadyCountdownStarts(secs, secondsOfDay);
-  table.HideTurnClock();
-  table.ShowDigit(secs);
-  table.RevealTurnClock();
+  clock.Hide();
+  clock.Step(secs);
+  clock.Reveal();
 }
 
 }  // namespace
@@ -153,7 +154,7 @@ void ResultDisplay::ReadyNextHand() {
   s_.economy.HideJadeTask();
   st.EndLeaveHold();
   if (!st.cmdLine.watchMode) {
-    StartReadyCountdown(st.cd, s_.tableCalls, s_.clock.SecondsOfDay(),
+    StartReadyCountdown(st.cd, table::TurnClock(form_), s_.clock.SecondsOfDay(),
                         table_.hiddenPlay ? 1 : kReadySeconds);
   }
   windows_.SaveHandRecord(hand_.handNo);

@@ -119,13 +119,6 @@ struct State {
   std::array<std::array<int16_t, 2>, 4> tributeSeats{};
 
   // What other subsystems change here, each step named for its event.
-  // Start-up: no hand counted, level A not passed.
-  void ResetForStartUp() {
-    passedA = false;
-    handNo = 0;
-  }
-  // Start-up in watch mode: the hand count starts at 0.
-  void WatchModeStarted() { handNo = 0; }
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
 };

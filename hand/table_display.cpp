@@ -12,6 +12,7 @@
 #include "table/seat_panel.h"
 #include "table/shop_strip.h"
 #include "table/table_animation.h"
+#include "table/table_keys.h"
 #include "table/tribute_display.h"
 #include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
@@ -92,7 +93,9 @@ void HandFlow::ShowReceivedCard(int element, int pictureIndex) {
   table::OwnHand(form_).ShowReceived(element, pictureIndex, table_.cardTop);
 }
 
-void HandFlow::PutBackDraggedCards() { s_.tableCalls.PutBackCards(); }
+void HandFlow::PutBackDraggedCards() {
+  if (cardSelection_) cardSelection_->PutBackCards();
+}
 
 void HandFlow::RaiseHintRow(int row) { table::RaiseHintRow(form_, cards_, row, table_.cardTop); }
 
@@ -251,6 +254,6 @@ void HandFlow::EnableMainWindow() {
   if (!form_.Enabled()) form_.SetEnabled(true);
 }
 
-void HandFlow::BossKey() { s_.tableCalls.BossKey(); }
+void HandFlow::BossKey() { table::PressKey(form_, table::kBossKey); }
 
 }  // namespace hand

@@ -45,15 +45,11 @@ class TableCalls {
   virtual void SetChatButtonLit(bool lit) = 0;  // AnNiu(1)
 
   // Own card pictures cardImage0(element).
-  // Ends a pending card drag (cardToRestore >= 0): the dragged cards back in the row, every
-  // own card lowered and shown.
-  virtual void PutBackCards() = 0;
   // Top = cardTop; shown as well when show is set.
   virtual void LowerOwnCard(int element, bool show) = 0;
   virtual void RaiseOwnCard(int element) = 0;  // Top = cardTop - height / 5
   virtual void EnableOwnCard(int element) = 0;
   virtual void SortOwnHand(int order) = 0;  // SortCard(0, own sum, order)
-  virtual void BossKey() = 0;               // Pic1 KeyDown(112, 0)
   virtual void KeyDown(int16_t keyCode) = 0;
   virtual void ShowInfoCard(int seat) = 0;  // Tou MouseMove(seat, 0, 0, 0, 0)
 
@@ -153,7 +149,6 @@ class SocialCalls {
   virtual void StartPrivateChat(int seat) = 0;  // Tou Click(seat)
   virtual void ClearEmoticons() = 0;            // ucAni_BBQS(0 to 3) emptied
   virtual void ClearChatLog() = 0;              // Talk.Text1
-  virtual void HideChatWindows() = 0;           // the chat log Talk and the phrases huifu
   virtual void UnloadSpeechBubbles() = 0;
   // Minimised: hidden, the fade running on; otherwise fade stopped, transparent, hidden, topmost.
   virtual void HideSpeechBubbles(bool minimised) = 0;
@@ -181,7 +176,6 @@ class EconomyCalls {
   virtual void ExitGameDll(int16_t kind) = 0;
   virtual void ReleasePlugin() = 0;
   virtual void HideExchangeShop() = 0;
-  virtual void HideJadeTask() = 0;  // the panel hidden, the tasks forgotten
   // Plug-in members.
   virtual void RecState(bool connected) = 0;
   virtual void FixBuffPos() = 0;
@@ -196,7 +190,6 @@ class EconomyCalls {
   virtual void StartChestPick() = 0;
   virtual void OpenChest(int16_t index) = 0;
   virtual void SetPropCaption(const std::string& text) = 0;  // LbProp, the chest countdown
-  virtual void PropLabelToFront() = 0;  // LbProp above the hand's cards and results
 };
 
 // The tournament.

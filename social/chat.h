@@ -7,6 +7,7 @@
 
 #include "platform/forms.h"
 #include "platform/sound.h"
+#include "hand/window_calls.h"
 #include "session/neighbours.h"
 #include "session/state.h"
 #include "social/chat_log_window.h"
@@ -25,7 +26,7 @@ struct ChatServices {
   std::string programFolder;  // where chat.ini is
 };
 
-class Chat {
+class Chat : public hand::ChatWindows {
  public:
   explicit Chat(const ChatServices& services,
                 SpeechBubbles::Mode bubbleMode = SpeechBubbles::DefaultMode());
@@ -47,6 +48,10 @@ class Chat {
   void ClearChatLog() { Talk.Clear(); }
   void HideSpeechBubbles(bool minimised) { bubbles.HideAll(minimised); }
   void UnloadSpeechBubbles() { bubbles.Unload(); }
+  void HideChatWindows() override {
+    Talk.Hide();
+    huifu.Hide();
+  }
 
   // The chat log and the ticker, for every writer of notices.
   LogTickerView& Log() { return log_; }

@@ -29,10 +29,6 @@ class SessionPort : public session::SocialCalls {
   void StartPrivateChat(int seat) override { chat_.StartPrivateChat(seat); }
   void ClearEmoticons() override { chat_.ClearEmoticons(); }
   void ClearChatLog() override { chat_.ClearChatLog(); }
-  void HideChatWindows() override {
-    chat_.Talk.Hide();
-    chat_.huifu.Hide();
-  }
   void UnloadSpeechBubbles() override { chat_.UnloadSpeechBubbles(); }
   void HideSpeechBubbles(bool minimised) override { chat_.HideSpeechBubbles(minimised); }
 

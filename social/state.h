@@ -46,23 +46,8 @@ struct State {
   bool chatHasFocus = false;  // the chat box's focus events set and clear it
 
   // What other subsystems change here, each step named for its event.
-  // Start-up: sound on, chat allowed, no blink, the plain table.
-  void ResetForStartUp() {
-    blinkOn = false;
-    chatAllowed = true;
-    musicOn = soundOn = soundSystemOn = true;
-    tableBlue = false;
-    blinkCount = 0;
-  }
   // The chat blink over (also when the loop stops).
   void EndChatBlink() { blinkOn = false; }
-  // The client reset: no emoticon display runs, no click counts.
-  void ForgetEmoticonClicks() {
-    DBQS_flag = false;
-    DBQS_Num = 0;
-    DBQ_click_time = 0;
-    DBQ_clicked = false;
-  }
 };
 
 }  // namespace social

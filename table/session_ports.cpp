@@ -10,6 +10,7 @@
 #include "table/own_hand.h"
 #include "table/seat_panel.h"
 #include "table/table_animation.h"
+#include "table/table_keys.h"
 #include "table/tribute_display.h"
 #include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
@@ -19,8 +20,6 @@
 
 namespace table {
 namespace {
-
-constexpr int kBossKey = 112;
 
 size_t CharCount(std::string_view text) {
   size_t count = 0;
@@ -57,10 +56,6 @@ void SessionPort::SetStartButtonPicture(bool start) { MainButtons(f_).ShowStartP
 
 void SessionPort::SetChatButtonLit(bool lit) { MainButtons(f_).LightChatButton(lit); }
 
-void SessionPort::PutBackCards() {
-  if (cardSelection_) cardSelection_->PutBackCards();
-}
-
 void SessionPort::UnloadDragWindow() {
   if (cardSelection_) cardSelection_->ClearDrag();
 }
@@ -75,11 +70,7 @@ void SessionPort::EnableOwnCard(int element) { OwnHand(f_).Enable(element, true)
 
 void SessionPort::SortOwnHand(int order) { OwnHand(f_).Sort(order); }
 
-void SessionPort::BossKey() { KeyDown(kBossKey); }
-
-void SessionPort::KeyDown(int16_t keyCode) {
-  if (f_.Pic1.KeyDown) f_.Pic1.KeyDown(keyCode, 0);
-}
+void SessionPort::KeyDown(int16_t keyCode) { PressKey(f_, keyCode); }
 
 void SessionPort::ShowInfoCard(int seat) {
   platform::Image* portrait = f_.Tou.Find(seat);

@@ -31,15 +31,13 @@ class SessionPort : public session::TableCalls {
   void SetStartButtonPicture(bool start) override;
   void SetChatButtonLit(bool lit) override;
 
-  // The card handlers that the drag calls go to, from now on.
+  // The card handlers whose drag the client reset clears, from now on.
   void BindCards(CardSelection& cards) { cardSelection_ = &cards; }
-  void PutBackCards() override;
   void UnloadDragWindow() override;
   void LowerOwnCard(int element, bool show) override;
   void RaiseOwnCard(int element) override;
   void EnableOwnCard(int element) override;
   void SortOwnHand(int order) override;
-  void BossKey() override;
   void KeyDown(int16_t keyCode) override;
   void ShowInfoCard(int seat) override;
 

@@ -90,33 +90,10 @@ struct State {
     hintBuilt = false;
     flushHintIndex = 0;
   }
-  // Start-up: no automatic play, no page failed or loaded yet, the start button shown.
-  void ResetForStartUp() {
-    autoTurn = false;
-    hiddenPlay = false;
-    shufflePageOk = false;
-    adNavError = shufflePageError = false;
-    showStartButton = true;
-    restoreAtHandEnd = false;
-  }
-  // The window is restored: automatic play and the boss key's return end.
-  void ResetForWindowRestore() {
-    autoTurn = false;
-    turnSeconds = 20;
-    hiddenPlay = false;
-    restoreAtHandEnd = false;
-  }
   // Automatic play is switched off, its overlay hidden.
   void AutoPlaySwitchedOff() { autoPlayOn = false; }
   // The own cards lowered: the turn countdown's pass, the own play, the tribute given.
   void OwnCardsLowered() { raisedCount = 0; }
-  // The client reset: the start button ignores clicks, the window stays where it is.
-  void ResetForClientReset() {
-    AnNiuUsed[2] = true;
-    restoreAtHandEnd = false;
-  }
-  // The client reset emptied the seats: the start button shows again.
-  void SeatsEmptied() { showStartButton = true; }
 };
 
 }  // namespace table

@@ -3,6 +3,12 @@
 #include "table/alt_then_c.h"
 
 namespace table {
+
+void PressKey(MainForm& form, int16_t keyCode) {
+  platform::PictureBox& pic = Ui(form).Pic1;
+  if (pic.KeyDown) pic.KeyDown(keyCode, 0);
+}
+
 namespace {
 
 constexpr int kF1 = 112, kF6 = 117;

@@ -9,6 +9,11 @@
 
 namespace table {
 
+constexpr int16_t kBossKey = 112;  // F1
+
+// A key pressed on the table picture, as if typed there.
+void PressKey(MainForm& form, int16_t keyCode);
+
 class TableKeys {
  public:
   // Wires the KeyDown events of Pic1, Chat and the main window, and what the title bar's

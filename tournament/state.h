@@ -164,10 +164,6 @@ struct State {
   bool sortPanelBusy = false;
 
   std::array<RosterEntry, 4> tableRoster;  // command 47; never cleared
-
-  // Start-up: a plain table until the match type is read, then the type read.
-  void ResetForStartUp() { G_MatchType = 0; }
-  void MatchTypeRead(int16_t type) { G_MatchType = type; }
 };
 
 }  // namespace tournament

@@ -39,6 +39,25 @@ TEST(NewHandReset, PlacesFollowTheScreen) {
   }
 }
 
+// The reset reaches the chat's own windows and the card selection's drag, not stand-ins.
+TEST_F(HandTable, TheResetHidesTheChatWindowsAndDropsADrag) {
+  client.chat->Talk.Show();
+  client.chat->huifu.Show();
+  ui().FrmMovePai.SetVisible(true);
+  ui().Shape1.SetVisible(true);
+  client.table.dragging = true;
+  client.table.moveNum = 3;
+  client.table.pressedButton = 1;
+  game().ResetTableForNewHand();
+  EXPECT_FALSE(client.chat->Talk.Visible());
+  EXPECT_FALSE(client.chat->huifu.Visible());
+  EXPECT_FALSE(ui().FrmMovePai.Visible());
+  EXPECT_FALSE(ui().Shape1.Visible());
+  EXPECT_FALSE(client.table.dragging);
+  EXPECT_EQ(client.table.moveNum, 0);
+  EXPECT_EQ(client.table.pressedButton, -1);
+}
+
 TEST_F(HandTable, TheFirstHandLeavesTheBombAnimationWhereItIsLaterHandsPlaceIt) {
   ui().bombPlayer.Move(10, 20, 30, 40);
   game().ResetTableForNewHand();

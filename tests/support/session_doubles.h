@@ -24,13 +24,11 @@ class NullTable : public session::TableCalls {
   void RevealTurnClock() override {}
   void SetStartButtonPicture(bool) override {}
   void SetChatButtonLit(bool) override {}
-  void PutBackCards() override {}
   void UnloadDragWindow() override {}
   void LowerOwnCard(int, bool) override {}
   void RaiseOwnCard(int) override {}
   void EnableOwnCard(int) override {}
   void SortOwnHand(int) override {}
-  void BossKey() override {}
   void KeyDown(int16_t) override {}
   void ShowInfoCard(int) override {}
   void HideWatchCards() override {}
@@ -77,15 +75,10 @@ class RecordingTable : public NullTable {
   void SetStartButtonPicture(bool start) override {
     Log(start ? "start picture" : "continue picture");
   }
-  void PutBackCards() override { Log("put back cards"); }
   void RaiseOwnCard(int element) override { Log("raise " + std::to_string(element)); }
   void SortOwnHand(int order) override {
     cards::SortByValue(s_.cards, 0, s_.cards.custom[0].sum, s_.cards.LevelCards[0]);
     Log("sort " + std::to_string(order));
-  }
-  void BossKey() override {
-    s_.table.autoTurn = s_.table.hiddenPlay = s_.table.restoreAtHandEnd = true;
-    Log("boss key");
   }
   void HideWatchCards() override { Log("hide watch"); }
   void ShowShuffleScreen() override { Log("shuffle"); }
@@ -140,7 +133,6 @@ class EconomyStandIn : public session::EconomyCalls {
   void InitGoodsPic() override {}
   bool GetAllGoods() override { return true; }
   void InitJadeTask() override {}
-  void HideJadeTask() override {}
   void PerTickWork() override {}
   void ApplyChip(bool) override {}
   void HideExchangeShop() override {}
@@ -159,7 +151,6 @@ class EconomyStandIn : public session::EconomyCalls {
   void StartChestPick() override {}
   void OpenChest(int16_t) override {}
   void SetPropCaption(const std::string&) override {}
-  void PropLabelToFront() override {}
 };
 
 class RecordingEconomy : public EconomyStandIn {
@@ -182,7 +173,6 @@ class NullSocial : public session::SocialCalls {
   void StartPrivateChat(int) override {}
   void ClearEmoticons() override {}
   void ClearChatLog() override {}
-  void HideChatWindows() override {}
   void UnloadSpeechBubbles() override {}
   void HideSpeechBubbles(bool) override {}
 };

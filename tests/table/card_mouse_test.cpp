@@ -307,7 +307,7 @@ TEST_F(CardDrag, ATurnThatRunsOutPutsTheDragBack) {
   const double left = Card(10).Left();
   Drag({10, 11}, -300);
   ASSERT_TRUE(ui().FrmMovePai.Visible());
-  client.tableCalls->PutBackCards();
+  client.handFlow->PutBackDraggedCards();
   EXPECT_FALSE(ui().FrmMovePai.Visible());
   EXPECT_DOUBLE_EQ(Card(10).Left(), left);
   EXPECT_TRUE(RaisedSlots().empty());

@@ -87,7 +87,7 @@ TEST_F(Port, OwnCardsRaiseLowerEnableAndCancelADrag) {
   client.table.moveNum = 3;
   client.table.dragging = true;
   card.SetLeft(left + 40);
-  port().PutBackCards();
+  client.handFlow->PutBackDraggedCards();
   EXPECT_DOUBLE_EQ(card.Left(), left);
   EXPECT_EQ(client.table.moveNum, 0);
   EXPECT_FALSE(client.table.dragging);

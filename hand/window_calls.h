@@ -1,0 +1,22 @@
+#pragma once
+// What the hand asks of the windows above the table: social's chat windows and the props
+// plug-in's (economy). The callers test the plug-in's state first.
+#include <cstdint>
+
+namespace hand {
+
+class ChatWindows {
+ public:
+  virtual ~ChatWindows() = default;
+  virtual void HideChatWindows() = 0;  // the chat log and the phrases
+};
+
+class PropWindows {
+ public:
+  virtual ~PropWindows() = default;
+  virtual void HideJadeTask() = 0;  // the panel hidden, the tasks forgotten
+  virtual void ExitGameDll(int16_t kind) = 0;
+  virtual void PropLabelToFront() = 0;  // the chest countdown above the hand's cards and results
+};
+
+}  // namespace hand

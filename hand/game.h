@@ -150,6 +150,8 @@ class Game : public session::HandCalls,
   void SendPass();
 
   // The countdowns (game_countdowns.cpp).
+  enum class Second { kNotDue, kCounted, kRanOut };
+  Second CountSecond(bool on, double& stamp);
   void TributeStep();
   void ClockReveal();
   void TurnStep();

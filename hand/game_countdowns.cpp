@@ -36,17 +36,22 @@ void Game::LowerOwnRow() {
   }
 }
 
-void Game::TributeStep() {
-  if (!s_.session.isOnline || !hand_.tributeCountdownOn) return;
+// One second of a running countdown, online: the clock counts it down, or the countdown has run
+// out (at once out of a hand).
+Game::Second Game::CountSecond(bool on, double& stamp) {
+  if (!s_.session.isOnline || !on) return Second::kNotDue;
   const double now = s_.clock.SecondsOfDay();
-  if (!session::CountdownDue(cd_.readyClockStamp, now)) return;
-  cd_.readyClockStamp = now;
+  if (!session::CountdownDue(stamp, now)) return Second::kNotDue;
+  stamp = now;
   if (!hand_.InGame) cd_.countdownSecs = 0;
-  if (cd_.countdownSecs > 0 && !dispatch_.stopCountdown) {
-    --cd_.countdownSecs;
-    display_.StepTurnClock(cd_.countdownSecs);
-    return;
-  }
+  if (cd_.countdownSecs <= 0 || dispatch_.stopCountdown) return Second::kRanOut;
+  --cd_.countdownSecs;
+  display_.StepTurnClock(cd_.countdownSecs);
+  return Second::kCounted;
+}
+
+void Game::TributeStep() {
+  if (CountSecond(hand_.tributeCountdownOn, cd_.readyClockStamp) != Second::kRanOut) return;
   if (hand_.tributePhase && hand_.payTributeTurn) {
     PayOrReturnTribute(true);
   } else if (hand_.tributePhase && hand_.returnTributeTurn) {
@@ -90,14 +95,9 @@ void Game::ClockReveal() {
 }
 
 void Game::TurnStep() {
-  if (!s_.session.isOnline || !hand_.turnCountdownOn) return;
-  const double now = s_.clock.SecondsOfDay();
-  if (!session::CountdownDue(hand_.turnClockStamp, now)) return;
-  hand_.turnClockStamp = now;
-  if (!hand_.InGame) cd_.countdownSecs = 0;
-  if (cd_.countdownSecs > 0 && !dispatch_.stopCountdown) {
-    --cd_.countdownSecs;
-    display_.StepTurnClock(cd_.countdownSecs);
+  const Second second = CountSecond(hand_.turnCountdownOn, hand_.turnClockStamp);
+  if (second == Second::kNotDue) return;
+  if (second == Second::kCounted) {
     if (!hand_.ownCountdown) hand_.countdownShown = true;
     if (cd_.countdownSecs <= kTickSoundFrom && s_.states.social.soundSystemOn) {
       s_.sounds.PlayCountdownTick();

@@ -50,26 +50,27 @@ Client::Client(const ClientOptions& options)
       pluginLoader(options.pluginLoader ? *options.pluginLoader : *real.pluginLoader),
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
+      programFolder(Or(options.programFolder, ProgramFolder)),
       mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
       frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
       webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
       Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
       rule(std::make_unique<table::RulesWindow>(*mainForm,
-                                                Or(options.programFolder, ProgramFolder))),
+                                                programFolder)),
       frmTiShi(std::make_unique<table::DialectTip>(social.lastHoverDialect)),
       tableCalls(std::make_unique<table::SessionPort>(*mainForm, *frmTuoGuan, *webPanels, table,
                                                       cards, picIds, oMagneticWnd)),
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{
-          session, States(), *mainForm, sound, Or(options.programFolder, ProgramFolder)})),
+          session, States(), *mainForm, sound, programFolder})),
       sounds(sound, social, dispatch),
       socialCalls(std::make_unique<social::SessionPort>(
-          sounds, *chat, Or(options.programFolder, ProgramFolder),
+          sounds, *chat, programFolder,
           [&form = *mainForm] { return form.WindowState() == 1; })),
       economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, chat->Log(), chat->frmBiaoqing, *rule,
-          dataDir, http, urlOpener, Or(options.programFolder, ProgramFolder), *scoreWindows,
+          dataDir, http, urlOpener, programFolder, *scoreWindows,
           pluginLoader})),
       VosSet(social, sound, economyCalls->plugin, picIds),
       sideWindows(*chat, VosSet, *scoreWindows),
@@ -95,8 +96,9 @@ Client::Client(const ClientOptions& options)
       tournamentCalls(std::make_unique<tournament::SessionPort>(
           *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
+      owners(std::make_unique<flow::Owners>(Owners())),
       flow(std::make_unique<flow::Flow>(
-          flow::FlowServices{clock, socket, hallLink, shell, session, Neighbours()})),
+          flow::FlowServices{clock, socket, hallLink, shell, session, Neighbours(), owners.get()})),
       dialogs(std::make_unique<table::ExitDialogs>(flow->exits, picIds, mainForm.get())),
       buttonRow(std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *webPanels,
                                                    *frmTuoGuan)),
@@ -157,6 +159,12 @@ table::CardHandlerServices Client::CardHandlers() { return {session, States(), *
 table::TableServices Client::TableServices() {
   return {*mainForm,     session, Neighbours(),         socket,      *flow, *dialogs, sideWindows,
           *economyCalls, *game,   economyCalls->plugin, *matchPanels};
+}
+
+flow::Owners Client::Owners() {
+  return {States(),        *mainForm,   *frmTuoGuan, *webPanels, *cardSelection,
+          picIds,          oMagneticWnd, *game,      *dispatcher, sounds,
+          *chat,           *economyCalls, *tournamentModule, *matchPanels, programFolder};
 }
 
 session::Neighbours Client::Neighbours() {

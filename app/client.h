@@ -109,6 +109,7 @@ struct Client {
   platform::LibraryLoader& pluginLoader;
   platform::Sound& sound;
   std::string dataDir;
+  std::string programFolder;  // the running program's: rules, chat.ini, sounds, the plug-in
 
   // States.
   cards::State cards;
@@ -160,6 +161,7 @@ struct Client {
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
   std::unique_ptr<tournament::SessionPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
+  std::unique_ptr<flow::Owners> owners;  // what the flow drives
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<flow::Flow> flow;
   std::unique_ptr<table::ExitDialogs> dialogs;
@@ -171,6 +173,7 @@ struct Client {
 
   session::States States();
   session::Neighbours Neighbours();
+  flow::Owners Owners();
   hand::HandServices HandServices();
   hand::GameServices GameServices();
   table::CardHandlerServices CardHandlers();

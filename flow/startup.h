@@ -13,6 +13,7 @@
 #include "flow/exit_dialog.h"
 #include "flow/hall_link.h"
 #include "flow/leave.h"
+#include "flow/owners.h"
 #include "flow/reconnect.h"
 #include "platform/clock.h"
 #include "platform/hall.h"
@@ -67,6 +68,9 @@ struct FlowServices {
   Shell& shell;
   session::State& st;  // the session's own state
   session::Neighbours n;
+  // The real owners; while the modules move onto them from the calls above, null in the tests
+  // that still build the flow on doubles.
+  Owners* o = nullptr;
 };
 
 class Flow : public session::Hooks, public table::SessionLife {

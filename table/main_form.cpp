@@ -1,5 +1,14 @@
 #include "table/main_form.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "table/card_counts.h"
+#include "table/finishing_marks.h"
+#include "table/level_board.h"
+#include "table/tribute_display.h"
+#include "uikit/gbk.h"
+
 #include "table/card_pictures.h"
 #include "table/design_art.h"
 #include "uikit/picture_catalogue.h"
@@ -282,6 +291,49 @@ bool MainForm::LoadGifRes(int number, Image& target) {
 void MainForm::AnNiuClick(int index) {
   platform::Image* button = AnNiu.Find(index);
   if (button && button->Click) button->Click();
+}
+
+void MainForm::SizeForScreen() {
+  QScreen* primary = QGuiApplication::primaryScreen();
+  QSize screen;
+  if (screenSize) {
+    screen = screenSize();
+  } else if (primary) {
+    screen = primary->size();
+  }
+  int depth = 32;
+  if (screenDepth) {
+    depth = screenDepth();
+  } else if (primary) {
+    depth = primary->depth();
+  }
+  ApplyWindowLayout(LayoutForScreen(screen.width(), screen.height()), depth);
+}
+
+void MainForm::SetLocationCaption(const std::string& text) {
+  size_t chars = 0;
+  for (size_t at = 0; at < text.size(); at += uikit::Utf8CharLength(text.substr(at))) ++chars;
+  double size = TableScale().Small() ? 10 : 12;
+  if (chars > 10) size -= 2;
+  Location.SetFontSize(size);
+  Location.SetCaption(text);
+}
+
+void MainForm::HideHandMarks() {
+  LevelBoard(*this).Hide();
+  CardCounts(*this).HideAll();
+  FinishingMarks(*this).HideAll();
+  TributeDisplay(*this).HideWaiting();
+}
+
+void MainForm::ShowInfoCard(int seat) {
+  platform::Image* portrait = Tou.Find(seat);
+  if (portrait && portrait->MouseMove) portrait->MouseMove(0, 0, 0, 0);
+}
+
+void MainForm::BringToFront() {
+  SetTopMost(true);
+  SetTopMost(false);
 }
 
 }  // namespace table

@@ -7,7 +7,9 @@
 // then lays out the seat panels (ArrangeSeatPanels) and, once shown, the card area
 // (ArrangeCardArea). Each layout runs once; afterwards controls are only moved, re-pictured,
 // shown and hidden.
+#include <QSize>
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "cards/hand_view.h"
@@ -87,6 +89,20 @@ class MainForm : public platform::Form, private TableControls {
   void UseSnapping(uikit::MagneticWnd& snapping);
   // Both title-bar buttons show their normal pictures.
   void ShowChromeNormal();
+
+  // Window size, scale, table background and ticker font for the screen (screenSize and
+  // screenDepth; the primary screen's when not set).
+  void SizeForScreen();
+  std::function<QSize()> screenSize;
+  std::function<int()> screenDepth;
+  // The location caption, a smaller font for a small scale or more than ten characters.
+  void SetLocationCaption(const std::string& text);
+  // The hand's marks taken down: level board, card counts, finishing order, tribute waits.
+  void HideHandMarks();
+  // The seat's portrait hovered: its information card shows.
+  void ShowInfoCard(int seat);
+  // Topmost and at once not topmost again.
+  void BringToFront();
   // Run by the minimise button (settingsToo set) and a drag of the title bar: the chat log and
   // the phrase window hidden, and the settings window with settingsToo.
   std::function<void(bool settingsToo)> HideChatWindows;
@@ -104,7 +120,6 @@ class MainForm : public platform::Form, private TableControls {
   friend class ButtonRow;
   friend class CardSelection;
   friend class InfoCard;
-  friend class SessionPort;
   friend class StraightFlushButton;
   friend class TableKeys;
   friend class TableSurface;

@@ -20,11 +20,6 @@ class SessionPort : public session::TableCalls {
   SessionPort(MainForm& form, AutoPlayOverlay& overlay, WebPanels& panels, State& state,
               cards::State& cards, uikit::PicIds& picIds, uikit::MagneticWnd& snapping);
 
-  // The screen the window is sized for, in pixels, and its bits per pixel; the primary
-  // screen's when not set.
-  std::function<QSize()> screenSize;
-  std::function<int()> screenDepth;
-
   void ShowDigit(int16_t n) override;
   void HideTurnClock() override;
   void RevealTurnClock() override;

@@ -13,4 +13,10 @@ void WealthDisplay::SetShown(bool shown) {
   Ui(f_).Imgwealth.SetVisible(shown);
 }
 
+void WealthDisplay::Reset(cards::State& cards) {
+  SetCaption("0");
+  SetShown(false);
+  cards.ForgetSeatWealth();
+}
+
 }  // namespace table

@@ -2,6 +2,8 @@
 // The wealth multiplier on the table: the badge Imgwealth and its caption lbwealth.
 #include <string>
 
+#include "cards/state.h"
+
 namespace table {
 
 class MainForm;
@@ -13,6 +15,8 @@ class WealthDisplay {
   void SetCaption(const std::string& text);
   std::string Caption() const;
   void SetShown(bool shown);  // caption and badge
+  // Caption "0", hidden, and the seats' wealth forgotten.
+  void Reset(cards::State& cards);
 
  private:
   MainForm& f_;

@@ -64,6 +64,11 @@ void WebPanels::RaiseShuffleScreen() {
   f_.WebBrowser2.Navigate(t_.shufflePageUrl);
 }
 
+void WebPanels::ResetShuffleScreen() {
+  TakeDownShuffleScreen();
+  t_.shuffleStep = 0;
+}
+
 void WebPanels::TakeDownShuffleScreen() {
   f_.TimerShuffle.SetEnabled(false);
   f_.ImgShuffle.SetVisible(false);

@@ -27,6 +27,8 @@ class WebPanels {
   // Banner, caption and page hidden, the caption timer stopped; shufflePending and
   // shuffleShown cleared.
   void TakeDownShuffleScreen();
+  // Taken down, and its caption starts again from the first step.
+  void ResetShuffleScreen();
   // Both pages hidden.
   void HidePages();
 

@@ -47,7 +47,7 @@ std::string TestDataFolder() {
 }
 
 void OnTestScreen(Client& client) {
-  client.tableCalls->screenSize = [] { return QSize(1280, 1024); };
+  client.mainForm->screenSize = [] { return QSize(1280, 1024); };
 }
 
 }  // namespace app::testing

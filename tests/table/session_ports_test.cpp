@@ -200,8 +200,8 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "x" << c.depth);
     app::testing::TestClient test;
     app::Client& client = test.client;
-    client.tableCalls->screenSize = [&] { return QSize(c.width, c.height); };
-    client.tableCalls->screenDepth = [&] { return c.depth; };
+    client.mainForm->screenSize = [&] { return QSize(c.width, c.height); };
+    client.mainForm->screenDepth = [&] { return c.depth; };
     client.tableCalls->SizeForScreen();
     const QImage table = table::Ui(*client.mainForm).Pic1.GetPicture();
     EXPECT_EQ(table.width(), c.width > 1024 ? 1024 : 800);

@@ -5,6 +5,9 @@
 
 #include "economy/chest_round.h"
 #include "session/send_queue.h"
+#include "table/main_buttons.h"
+#include "table/seat_panel.h"
+#include "table/table_keys.h"
 
 namespace flow {
 namespace {
@@ -26,78 +29,84 @@ std::optional<int16_t> PropTextNumber(const std::string& text) {
   return static_cast<int16_t>(r);
 }
 
-DisplaySteps::DisplaySteps(session::State& st, session::Neighbours n) : st_(st), n_(n) {}
+DisplaySteps::DisplaySteps(session::State& st, Owners* o, platform::Clock& clock)
+    : st_(st), o_(o), clock_(clock) {}
 
 // The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
 // steps once a second.
-uint32_t MsUntilDisplayWork(session::Neighbours& n) {
-  if (n.social.blinkOn || n.social.DBQS_flag || n.economy.TickWorkRuns()) return 0;
-  if (n.economy.vipAnimOn) {
+uint32_t MsUntilDisplayWork(Owners& o, platform::Clock& clock, const session::State& st) {
+  const economy::State& e = o.States::economy;
+  if (o.social.blinkOn || o.social.DBQS_flag || e.TickWorkRuns()) return 0;
+  if (e.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
-      if (n.tableCalls.VipBadgeVisible(i)) return 0;
+      if (table::SeatPanel(o.form, i).VipBadgeShown()) return 0;
     }
   }
-  return n.tournamentCalls.MsUntilClockPass();
+  return o.tournament.MsUntilClockPass(clock.TickMs(), st.isOnline);
 }
 
 void DisplaySteps::PerTickWork() {
-  n_.tournamentCalls.refreshLeftTime();
-  n_.economyCalls.PerTickWork();
-  ++n_.social.DBQS_Num;  // one tick more since the emoticon display
+  if (!o_) return;
+  o_->tournament.PerTick(clock_.TickMs(), st_.isOnline);
+  o_->economy.PerTickWork();
+  ++o_->social.DBQS_Num;  // one tick more since the emoticon display
 }
 
 void DisplaySteps::ChatBlink() {
-  if (!n_.social.blinkOn) return;
-  const int16_t count = n_.social.blinkCount;
+  if (!o_ || !o_->social.blinkOn) return;
+  const int16_t count = o_->social.blinkCount;
   if (count <= 0) {
-    n_.tableCalls.SetChatButtonLit(false);
-    n_.social.EndChatBlink();
+    table::MainButtons(o_->form).LightChatButton(false);
+    o_->social.EndChatBlink();
     st_.blinkTicks = 0;
     return;
   }
-  n_.tableCalls.SetChatButtonLit(count % 2 == 0);
-  --n_.social.blinkCount;
+  table::MainButtons(o_->form).LightChatButton(count % 2 == 0);
+  --o_->social.blinkCount;
 }
 
 void DisplaySteps::PropPollSteps() {
-  if (!n_.economy.propPollOn) return;
-  if (n_.economy.PropState > 0) DrainPropQueue();
+  if (!o_) return;
+  const economy::State& e = o_->States::economy;
+  if (!e.propPollOn) return;
+  if (e.PropState > 0) DrainPropQueue();
   if (st_.handEndShowOn) HandEndDisplay();
-  if (n_.economy.chestCountdownOn) ChestCountdown();
+  if (e.chestCountdownOn) ChestCountdown();
 }
 
 void DisplaySteps::DrainPropQueue() {
-  const int16_t n = n_.economyCalls.CheckSendBuff();
+  economy::PluginBridge& plugin = o_->economy.plugin;
+  const int16_t n = plugin.CheckSendBuff();
   for (int i = 0; i < n; ++i) {
-    if (n_.economy.PropState <= 0) return;  // the rest stay queued in the plug-in
-    session::PropItem item = n_.economyCalls.GetSendBuff();
+    if (o_->States::economy.PropState <= 0) return;  // the rest stay queued in the plug-in
+    const economy::PropRequest item = plugin.GetSendBuff();
     switch (item.kind) {
       case 0:
-        if (!item.text.empty()) n_.economyCalls.ShowPropSysMsg(item.text);
+        if (!item.text.empty()) plugin.ShowPropSysMsg(item.text);
         break;
       case 1:
         if (!item.text.empty() && item.geometry.size() == 4) {
-          n_.economyCalls.ShowPropNotice(item.text, item.geometry, item.extra);
+          plugin.ShowPropNotice(item.text, item.geometry, item.style);
         }
         break;
       case 2:
         if (item.record.size() == session::kRecordSize) {
           session::Record r;
           std::copy(item.record.begin(), item.record.end(), r.begin());
-          session::SendMsg(st_, n_, r);
+          session::SendMsg(st_, *o_, r);
         }
         break;
       case 3:
         if (auto k = PropTextNumber(item.text); k && *k >= 1 && *k <= 3) {
-          n_.socialCalls.StartPrivateChat(*k);
+          o_->chat.StartPrivateChat(*k);
         }
         break;
       case 4:
-        if (auto k = PropTextNumber(item.text)) n_.tableCalls.KeyDown(*k);
+        if (auto k = PropTextNumber(item.text)) table::PressKey(o_->form, *k);
         break;
       case 5:
         if (auto k = PropTextNumber(item.text); k && *k >= 0 && *k <= 3) {
-          n_.tableCalls.ShowInfoCard(*k);
+          o_->form.ShowInfoCard(*k);
         }
         break;
       default:
@@ -107,30 +116,32 @@ void DisplaySteps::DrainPropQueue() {
 }
 
 void DisplaySteps::ShowResult() {
-  n_.handCalls.ShowSavedResults();
-  if (n_.economy.PropState > 0) n_.economyCalls.InitShowNext();
+  o_->game.ShowSavedResults();
+  if (o_->States::economy.PropState > 0) o_->economy.plugin.InitShowNext(false);
 }
 
 void DisplaySteps::HandEndDisplay() {
-  if (n_.economy.chestRoundOn) return;  // the round's end shows the result
-  if (n_.economy.PropState <= 0 || !n_.dispatch.chestShowPending) {
+  economy::State& e = o_->States::economy;
+  if (e.chestRoundOn) return;  // the round's end shows the result
+  if (e.PropState <= 0 || !o_->dispatch.chestShowPending) {
     st_.handEndShowOn = false;
     ShowResult();
     return;
   }
-  if (n_.economyCalls.GetScoreInfo(n_.economy.score) != 1) return;  // asked again next tick
-  n_.dispatch.ChestShowHandled();
+  if (o_->economy.plugin.GetScoreInfo(e.score) != 1) return;  // asked again next tick
+  o_->dispatch.ChestShowHandled();
   st_.handEndShowOn = false;
-  n_.economy.chestPicked = false;  // no chest picked yet
-  if (n_.economy.PropState == 2) {
-    n_.economyCalls.StartChestPick();
+  e.chestPicked = false;  // no chest picked yet
+  if (e.PropState == 2) {
+    o_->economy.plugin.StartChestPick();
   } else {
     ShowResult();
   }
 }
 
 void DisplaySteps::ChestCountdown() {
-  economy::State& e = n_.economy;
+  economy::State& e = o_->States::economy;
+  economy::PluginBridge& plugin = o_->economy.plugin;
   if (++e.chestTicks < kChestTicksPerSecond) return;
   e.chestTicks = 0;
   --e.chestSeconds;
@@ -141,40 +152,42 @@ void DisplaySteps::ChestCountdown() {
   // The seconds first, then what the player is to do, as the round's start showed it.
   const std::string seconds = std::to_string(e.chestSeconds) + "\r\n";
   if (e.chestTakesPart) {
-    n_.economyCalls.SetPropCaption(seconds + "请选择一个宝箱打开");
+    plugin.SetPropCaption(seconds + "请选择一个宝箱打开");
     if (e.chestSeconds <= 0) {
       e.chestCountdownOn = false;
-      n_.economyCalls.OpenChest(economy::RandomChestIndex(rng_));
+      plugin.OpenChest(economy::RandomChestIndex(rng_));
     }
   } else {
-    n_.economyCalls.SetPropCaption(seconds + "请等待玩家打开宝箱");
+    plugin.SetPropCaption(seconds + "请等待玩家打开宝箱");
     if (e.chestSeconds <= 2) {
       e.chestCountdownOn = false;
-      n_.economyCalls.OpenChest(-1);
+      plugin.OpenChest(-1);
     }
   }
 }
 
 void DisplaySteps::EmoticonAndVip() {
-  social::State& s = n_.social;
+  if (!o_) return;
+  social::State& s = o_->social;
   if (s.DBQS_Num >= kEmoticonTicks) {
-    if (s.DBQS_flag) n_.socialCalls.ClearEmoticons();
+    if (s.DBQS_flag) o_->chat.ClearEmoticons();
     // The count starts again.
     s.DBQS_flag = false;
     s.DBQS_Num = 0;
   }
-  economy::State& e = n_.economy;
+  economy::State& e = o_->States::economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
-    if (!n_.tableCalls.VipBadgeVisible(i)) continue;
+    table::SeatPanel badge(o_->form, i);
+    if (!badge.VipBadgeShown()) continue;
     const size_t k = static_cast<size_t>(i);
     if (++e.vipTicks[k] != kVipFrameTicks) continue;
     e.vipFrame[k] = static_cast<int16_t>((e.vipFrame[k] + 1) % 4 + 1);
-    const int16_t vip = n_.dispatch.Detail[i].vip;
+    const int16_t vip = o_->dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
-      n_.tableCalls.ShowVipFrame(i, vip * 4 + kVipPictureBase + e.vipFrame[i]);
+      badge.SetVipFrame(vip * 4 + kVipPictureBase + e.vipFrame[i]);
     } else {
-      n_.tableCalls.HideVipBadge(i);
+      badge.HideVipBadge();
     }
     e.vipTicks[k] = 0;
   }

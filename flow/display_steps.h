@@ -7,14 +7,16 @@
 #include <random>
 #include <string>
 
-#include "session/neighbours.h"
+#include "flow/owners.h"
+#include "platform/clock.h"
 #include "session/state.h"
 
 namespace flow {
 
 class DisplaySteps {
  public:
-  DisplaySteps(session::State& st, session::Neighbours n);
+  // o: null while the flow is built on stand-ins; the steps then do nothing.
+  DisplaySteps(session::State& st, Owners* o, platform::Clock& clock);
 
   void PerTickWork();     // before the transport steps
   void ChatBlink();       // every 8th tick
@@ -28,14 +30,15 @@ class DisplaySteps {
   void ShowResult();
 
   session::State& st_;
-  session::Neighbours n_;
+  Owners* o_;
+  platform::Clock& clock_;
   std::mt19937 rng_{std::random_device{}()};  // the chest picked when time runs out
 };
 
 // Milliseconds until these steps have work in a tick (0: the next one; platform::kNoDeadline:
-// none in sight). It reads the states and the table only, so it may be asked while the flow's
-// parts are being destroyed.
-uint32_t MsUntilDisplayWork(session::Neighbours& n);
+// none in sight). It reads the states, the table and the tournament's clock only, not the flow,
+// so it may be asked while the flow's parts are being destroyed.
+uint32_t MsUntilDisplayWork(Owners& o, platform::Clock& clock, const session::State& st);
 
 // The numeric value of a plug-in text, rounded half to even; nullopt when it is no number or
 // does not fit 16 bits.

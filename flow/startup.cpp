@@ -18,7 +18,7 @@ Flow::Flow(FlowServices s)
       countdowns(st, transport, s.n),
       leaving(st, transport, s.n),
       reconnection(st, transport, s.n),
-      display(st, s.n),
+      display(st, s.o, s.clock),
       hallMessages(s.hallLink, st, transport, leaving, s.n),
       exits(st, transport, leaving, hallWindow, *this, s.n) {
   reconnection.showOtherExit = [this](const std::string& text) {
@@ -206,7 +206,7 @@ uint32_t Flow::MsUntilTickWork() {
       LoginWatchRuns(st.loginWatch, st)) {
     return 0;
   }
-  return MsUntilDisplayWork(s_.n);
+  return s_.o ? MsUntilDisplayWork(*s_.o, s_.clock, st) : 0;  // on stand-ins: every tick
 }
 
 void Flow::FailConnection() {

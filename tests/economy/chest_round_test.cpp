@@ -14,59 +14,6 @@ using app::testing::Command;
 using session::Record;
 
 constexpr uint8_t kOwnSeat = app::testing::kOwnSeat;
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-
-// The player wins 100 with two further lines and a line for the score board.
-economy::PropScoreInfo PlayerWins() {
-  economy::PropScoreInfo s;
-  s.names[0] = "宝箱奖励00000255";
-  s.values[0] = 100;
-  s.texts[0][0] = "你得到";
-  s.texts[1][0] = "好运|再来";
-  return s;
-}
-
-// A client seated with the plug-in running, dealt a hand; records go in through the socket.
-class RoundClient : public ClientOnFakes {
- public:
-  explicit RoundClient(const std::string& dataDir) : ClientOnFakes(dataDir) {}
-
-  bool Seat() {
-    if (!SitDown(app::testing::kPluginLine) || client.economy.PropState != 2) return false;
-    Receive(app::testing::DealRecordOf(kHand, 2, kOwnSeat), 3000);
-    plugin.calls.clear();
-    return true;
-  }
-  void Receive(const Record& r, uint32_t ms = 200) {
-    socket.Deliver(r);
-    clock.Advance(ms);
-  }
-  // The round announced, the plug-in's answer ready, the hand's first result record: the round
-  // starts on the next tick.
-  void StartRound(const economy::PropScoreInfo& score) {
-    plugin.score = score;
-    plugin.scoreReady = 1;
-    Receive(Command(46));
-    Receive(records[0], 100);
-  }
-  // Runs the clock until the round has ended, at most 20 seconds.
-  void UntilRoundEnds() {
-    for (int i = 0; i < 400 && client.economy.chestRoundOn; ++i) clock.Advance(50);
-  }
-  economy::PluginBridge& bridge() { return client.economyCalls->plugin; }
-  // The hand history's rows of the player: one a hand shown.
-  std::vector<std::string> Grades() {
-    return app::testing::ListRows(client.scoreWindows->Hero.Grade[0]);
-  }
-  // The hand's records reached the display each once, in order of arrival.
-  bool ShownInOrder() {
-    return client.hand.handNo == 1 && Grades() == std::vector<std::string>{"300"} &&
-           client.hand.resultMsg == records;
-  }
-
-  const std::array<Record, 4> records = app::testing::ResultsOf(300);
-};
 
 class ChestRound : public ::testing::Test, public RoundClient {
  protected:
@@ -114,8 +61,8 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
   EXPECT_EQ(plugin.CallsOf("ShowGif"), (std::vector<std::string>{"ShowGif 1 1", "ShowGif 1 0"}));
   EXPECT_EQ(plugin.CallsOf("InitShowNext"), std::vector<std::string>{"InitShowNext 0"});
   EXPECT_TRUE(ShownInOrder());
-  EXPECT_TRUE(
-      app::testing::InFront(label(), table::Ui(*client.mainForm).Level[0]));  // the display ends with it
+  EXPECT_TRUE(app::testing::InFront(
+      label(), table::Ui(*client.mainForm).Level[0]));  // the display ends with it
   clock.Advance(5000);
   EXPECT_TRUE(ShownInOrder());
 

@@ -1,164 +1,238 @@
-// The display and plug-in steps of the main loop.
+// The display and plug-in steps of the main loop, on the whole client: the chat button, the
+// scripted plug-in behind the real bridge, the chest round, the hand's result display, the
+// emoticons and the VIP badges. The steps are called as the main loop calls them, without
+// ticks in between unless a test says so.
 #include "flow/display_steps.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "economy/chest_round.h"
-#include "tests/support/session_doubles.h"
+#include "social/chat_record.h"
+#include "social/outgoing_chat.h"
+#include "tests/economy/plugin_client.h"
 
-namespace session_test {
+namespace flow_test {
 namespace {
 
-using session::PropItem;
+using app::testing::Command;
+using app::testing::ShowsPicture;
+using app::testing::Tagged;
 
-class Table : public RecordingTable {
- public:
-  using RecordingTable::RecordingTable;
-  void SetChatButtonLit(bool lit) override { Log(lit ? "lit" : "normal"); }
-  void KeyDown(int16_t key) override { Log("key " + std::to_string(key)); }
-  void ShowInfoCard(int seat) override { Log("card " + std::to_string(seat)); }
-  bool VipBadgeVisible(int) override { return true; }
-  void ShowVipFrame(int seat, int picture) override {
-    Log("vip " + std::to_string(seat) + " " + std::to_string(picture));
-  }
-  void HideVipBadge(int seat) override { Log("hide vip " + std::to_string(seat)); }
-};
-
-class Plugin : public EconomyStandIn {
- public:
-  int16_t CheckSendBuff() override { return static_cast<int16_t>(queue.size()); }
-  PropItem GetSendBuff() override {
-    PropItem item = queue.front();
-    queue.pop_front();
-    return item;
-  }
-  void ShowPropSysMsg(const std::string& text) override { calls.push_back("sys " + text); }
-  int16_t GetScoreInfo(economy::PropScoreInfo&) override { return scoreReady; }
-  void InitShowNext() override { calls.push_back("show next"); }
-  void StartChestPick() override { calls.push_back("chest pick"); }
-  void OpenChest(int16_t i) override { calls.push_back("open " + std::to_string(i)); }
-  void SetPropCaption(const std::string& text) override { captions.push_back(text); }
-  std::deque<PropItem> queue;
-  std::vector<std::string> captions;
-  std::vector<std::string> calls;
-  int16_t scoreReady = 0;
-};
-
-class Social : public session_test::NullSocial {
- public:
-  void StartPrivateChat(int seat) override { chats.push_back(seat); }
-  void ClearEmoticons() override { ++cleared; }
-  std::vector<int> chats;
-  int cleared = 0;
-};
-
-class Hand : public session_test::NullHand {
- public:
-  void ShowSavedResults() override { ++results; }
-  int results = 0;
-};
-
-class DisplayStepsTest : public ::testing::Test {
+class DisplayStepsTest : public ::testing::Test, public economy_test::RoundClient {
  protected:
-  DisplayStepsTest() { s.economy.propPollOn = true; }
-  OtherStates s;
-  Table table{s};
-  Hand hand;
-  RecordingDispatch dispatch;
-  Social social;
-  Plugin plugin;
-  NullTournament tournament;
-  session::State st;
-  flow::DisplaySteps steps{st, {s.refs, table, hand, dispatch, social, plugin, tournament}};
+  DisplayStepsTest() : RoundClient(app::testing::TestDataFolder()) {}
+  flow::DisplaySteps& steps() { return client.flow->display; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
+  std::vector<std::string> ChatLog() { return app::testing::ListRows(client.chat->Talk.Text1()); }
+  // The chests shown, by index.
+  std::vector<int> ShownChests() {
+    std::vector<int> shown;
+    bridge().ImgProp.ForEach([&](int i, platform::Image& c) {
+      if (c.Visible()) shown.push_back(i);
+    });
+    return shown;
+  }
 };
 
 TEST_F(DisplayStepsTest, ChatButtonBlinksEightTimesThenStaysNormal) {
-  s.social.blinkOn = true;
-  s.social.blinkCount = 8;
-  for (int i = 0; i < 12; ++i) steps.ChatBlink();
-  EXPECT_EQ(table.calls, (std::vector<std::string>{"lit", "normal", "lit", "normal", "lit",
-                                                   "normal", "lit", "normal", "normal"}));
-  EXPECT_FALSE(s.social.blinkOn);
+  ASSERT_TRUE(SitDown());
+  constexpr int kChatButton = 1, kNormal = 2, kLit = 3;  // the button, its pictures' entries
+  platform::Image& button = ui().AnNiu[kChatButton];
+  auto shows = [&](int entry) {
+    return ShowsPicture(button, uikit::PicNumber(client.picIds.MainButtonPicId[entry]));
+  };
+  client.social.blinkOn = true;
+  client.social.blinkCount = 8;
+  client.session.blinkTicks = 5;
+  // What the button shows after each step: lit, normal, ... then normal for good.
+  const std::vector<int> shown = {kLit, kNormal, kLit,    kNormal, kLit,    kNormal,
+                                  kLit, kNormal, kNormal, kNormal, kNormal, kNormal};
+  for (size_t i = 0; i < shown.size(); ++i) {
+    steps().ChatBlink();
+    EXPECT_TRUE(shows(shown[i])) << "step " << i + 1;
+    EXPECT_EQ(client.social.blinkOn, i < 8) << "step " << i + 1;
+  }
+  EXPECT_FALSE(client.social.blinkOn);
+  EXPECT_EQ(client.session.blinkTicks, 0);
 }
 
 TEST_F(DisplayStepsTest, PluginQueueItemsActByKindInOneTick) {
-  s.economy.PropState = 1;
+  plugin.chests = false;  // the plug-in runs without chests
+  ASSERT_TRUE(SitDown(app::testing::kPluginLine));
+  ASSERT_EQ(client.economy.PropState, 1);
+  Sent();
+  plugin.calls.clear();
+  ASSERT_EQ(client.session.SendRing.Waiting(), 0u);
+  const size_t logRows = ChatLog().size();
+  // The info card's seat, and whether the table was still up when it showed.
+  std::vector<std::pair<int, bool>> cardShown;
+  for (int s = 0; s < 4; ++s) {
+    ui().Tou[s].MouseMove = [this, &cardShown, s](int, int, double, double) {
+      cardShown.push_back({s, client.mainForm->WindowState() == 0});
+    };
+  }
+  auto item = [](int16_t kind, const std::string& text, std::vector<uint8_t> record = {},
+                 std::vector<int32_t> geometry = {}) {
+    economy::PropRequest r;
+    r.kind = kind;
+    r.text = text;
+    r.record = std::move(record);
+    r.geometry = std::move(geometry);
+    return r;
+  };
   std::vector<uint8_t> record(session::kRecordSize, 0);
   record[3] = 45;
-  plugin.queue = {{0, "公告", {}, {}, {}},      {2, "", record, {}, {}},    {3, "2", {}, {}, {}},
-                  {3, "0", {}, {}, {}},         {3, "4", {}, {}, {}},       {5, "0", {}, {}, {}},
-                  {4, "112", {}, {}, {}},       {2, "", {1, 2, 3}, {}, {}}, {3, "abc", {}, {}, {}},
-                  {1, "notice", {}, {1, 2}, {}}};
-  steps.PropPollSteps();
-  EXPECT_EQ(plugin.calls, std::vector<std::string>{"sys 公告"});
-  EXPECT_EQ(st.SendRing.Waiting(), session::kRecordSize);  // only the 272-byte record
-  EXPECT_EQ(social.chats, std::vector<int>{2});
-  EXPECT_EQ(table.calls, (std::vector<std::string>{"card 0", "key 112"}));
+  plugin.queue = {item(0, "公告"), item(2, "", record),
+                  item(3, "2"),    item(3, "0"),
+                  item(3, "4"),    item(5, "0"),
+                  item(4, "112"),  item(2, "", {1, 2, 3}),
+                  item(3, "abc"),  item(1, "notice", {}, {1, 2})};
+  steps().PropPollSteps();
+  // The one system line, and no notice: its geometry is short.
+  const std::vector<std::string> log = ChatLog();
+  ASSERT_EQ(log.size(), logRows + 1);
+  EXPECT_EQ(log.back(), "公告");
+  EXPECT_EQ(ui().Sysmsg[1].List(0), "公告");
+  EXPECT_FALSE(bridge().LbProp.Visible());
+  EXPECT_TRUE(plugin.CallsOf("InitShowNext").empty());
+  EXPECT_EQ(client.session.SendRing.Waiting(), session::kRecordSize);  // only the 272-byte record
+  // The private chat with seat 2 only.
+  EXPECT_EQ(ui().Chat.Text(), social::PrivatePrefix("北"));
+  // The info card of seat 0, then the key: F1 hides the table and tells the plug-in.
+  EXPECT_EQ(cardShown, (std::vector<std::pair<int, bool>>{{0, true}}));
+  EXPECT_EQ(client.mainForm->WindowState(), 1);
+  EXPECT_EQ(plugin.CallsOf("SetKeyDown"), std::vector<std::string>{"SetKeyDown 112"});
   EXPECT_TRUE(plugin.queue.empty());
+  clock.Advance(300);
+  const std::vector<session::Record> sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0][3], 45);
 }
 
 TEST_F(DisplayStepsTest, HandResultWaitsForTheChestsWhenThePluginHasThem) {
-  s.economy.PropState = 2;
-  st.handEndShowOn = true;
-  s.dispatch.chestShowPending = true;
-  for (int i = 0; i < 3; ++i) steps.PropPollSteps();
-  EXPECT_TRUE(plugin.calls.empty());  // asked again each tick
-  plugin.scoreReady = 1;
-  steps.PropPollSteps();
-  EXPECT_EQ(plugin.calls, std::vector<std::string>{"chest pick"});
-  EXPECT_EQ(hand.results, 0);
-  EXPECT_FALSE(st.handEndShowOn || s.dispatch.chestShowPending);
+  ASSERT_TRUE(Seat());
+  Dispatch(Command(46));
+  Dispatch(records[0]);
+  ASSERT_TRUE(client.session.handEndShowOn && client.dispatch.chestShowPending);
+  for (int i = 0; i < 3; ++i) steps().PropPollSteps();
+  EXPECT_EQ(plugin.CallsOf("GetScoreInfo").size(), 3u);  // asked again each tick
+  EXPECT_TRUE(plugin.CallsOf("InitShowNext").empty());
+  EXPECT_FALSE(client.economy.chestRoundOn);
+  EXPECT_TRUE(ShownChests().empty());
+  EXPECT_EQ(client.hand.handNo, 0);
 
+  plugin.score = economy_test::PlayerWins();
+  plugin.scoreReady = 1;
+  steps().PropPollSteps();
+  // The chests to pick from, and no result yet.
+  EXPECT_TRUE(client.economy.chestRoundOn);
+  EXPECT_EQ(ShownChests(), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_TRUE(plugin.CallsOf("InitShowNext").empty());
+  EXPECT_EQ(client.hand.handNo, 0);
+  EXPECT_FALSE(client.session.handEndShowOn || client.dispatch.chestShowPending);
+
+  // The round's end shows that hand; at the next hand no chest record comes.
+  for (int i = 1; i < 4; ++i) Dispatch(records[i]);
+  UntilRoundEnds();
+  ASSERT_EQ(client.hand.handNo, 1);
+  Receive(app::testing::DealRecordOf(economy_test::kHand, 2, app::testing::kOwnSeat), 3000);
   plugin.calls.clear();
-  s.economy.PropState = 1;
-  st.handEndShowOn = true;  // no chest record came
-  steps.PropPollSteps();
-  EXPECT_EQ(hand.results, 1);
-  EXPECT_EQ(plugin.calls, std::vector<std::string>{"show next"});
+  client.economy.PropState = 1;
+  for (const session::Record& r : app::testing::ResultsOf(200)) Dispatch(r);
+  ASSERT_TRUE(client.session.handEndShowOn);
+  ASSERT_EQ(client.hand.handNo, 1);
+  steps().PropPollSteps();
+  EXPECT_EQ(client.hand.handNo, 2);
+  EXPECT_EQ(Grades(), (std::vector<std::string>{"300", "200"}));
+  EXPECT_EQ(plugin.CallsOf("InitShowNext"), std::vector<std::string>{"InitShowNext 0"});
+  EXPECT_FALSE(client.economy.chestRoundOn);
 }
 
 TEST_F(DisplayStepsTest, HandResultWaitsWhileTheChestRoundRuns) {
-  s.economy.PropState = 2;
-  s.economy.chestRoundOn = true;
-  st.handEndShowOn = true;  // a later result record of the hand
-  for (int i = 0; i < 5; ++i) steps.PropPollSteps();
-  EXPECT_EQ(hand.results, 0);
-  EXPECT_TRUE(st.handEndShowOn);  // for the round's end
+  ASSERT_TRUE(Seat());
+  plugin.score = economy_test::PlayerWins();
+  plugin.scoreReady = 1;
+  Dispatch(Command(46));
+  Dispatch(records[0]);
+  steps().PropPollSteps();
+  ASSERT_TRUE(client.economy.chestRoundOn);
+  Dispatch(records[1]);  // a later result record of the hand
+  ASSERT_TRUE(client.session.handEndShowOn);
+  for (int i = 0; i < 5; ++i) steps().PropPollSteps();
+  EXPECT_EQ(client.hand.handNo, 0);
+  EXPECT_TRUE(client.session.handEndShowOn);  // for the round's end
 }
 
-TEST_F(DisplayStepsTest, ChestCountdownCaptionsAndTheOpening) {
+TEST(DisplaySteps, ChestCountdownCaptionsAndTheOpening) {
   // Whether the player picks is the round's start's decision; the score information, which a
   // later result record empties, is not read again.
+  economy::PropScoreInfo picks;  // texts for the player: he picks
+  picks.texts[0][0] = "你参与了";
+  economy::PropScoreInfo waits;  // an amount alone: seat 1 picks
+  waits.values[0] = 100;
+  waits.texts[0][1] = "东家得到";
+  waits.values[1] = 30;
   struct Case {
     bool takesPart;
+    const economy::PropScoreInfo& score;
     std::vector<std::string> captions;
   } cases[] = {
       {true,
+       picks,
        {"4\r\n请选择一个宝箱打开", "3\r\n请选择一个宝箱打开", "2\r\n请选择一个宝箱打开",
         "1\r\n请选择一个宝箱打开", "0\r\n请选择一个宝箱打开"}},
-      {false, {"4\r\n请等待玩家打开宝箱", "3\r\n请等待玩家打开宝箱", "2\r\n请等待玩家打开宝箱"}},
+      {false,
+       waits,
+       {"4\r\n请等待玩家打开宝箱", "3\r\n请等待玩家打开宝箱", "2\r\n请等待玩家打开宝箱"}},
   };
   for (const auto& c : cases) {
-    plugin.captions.clear();
-    plugin.calls.clear();
-    s.economy.score = {};
-    s.economy.score.values[0] = c.takesPart ? 0 : 10;  // read by nothing
-    s.economy.chestTakesPart = c.takesPart;
-    s.economy.chestCountdownOn = true;
-    s.economy.chestSeconds = 5;
-    s.economy.chestTicks = 0;
-    for (int i = 0; i < 20 * 8 && s.economy.chestCountdownOn; ++i) steps.PropPollSteps();
-    EXPECT_EQ(plugin.captions, c.captions);
-    ASSERT_EQ(plugin.calls.size(), 1u);
-    ASSERT_EQ(plugin.calls[0].rfind("open ", 0), 0u) << plugin.calls[0];
-    const int opened = std::stoi(plugin.calls[0].substr(5));
-    if (c.takesPart) {
-      EXPECT_TRUE(opened >= 0 && opened <= 4) << opened;  // a chest picked at random
-    } else {
-      EXPECT_EQ(opened, -1);  // the others' picks
+    SCOPED_TRACE(c.takesPart ? "the player picks" : "the player waits");
+    economy_test::RoundClient f(app::testing::TestDataFolder() +
+                                (c.takesPart ? "_picks" : "_waits"));
+    ASSERT_TRUE(f.Seat());
+    flow::DisplaySteps& steps = f.client.flow->display;
+    economy::State& e = f.client.economy;
+    platform::Label& label = f.bridge().LbProp;
+    f.plugin.score = c.score;
+    f.plugin.scoreReady = 1;
+    f.Dispatch(Command(46));
+    f.Dispatch(f.records[0]);
+    steps.PropPollSteps();
+    ASSERT_TRUE(e.chestRoundOn && e.chestCountdownOn);
+    ASSERT_EQ(e.chestTakesPart, c.takesPart);
+    e.score = {};
+    e.score.values[0] = c.takesPart ? 0 : 10;  // read by nothing
+    e.chestSeconds = 5;
+    e.chestTicks = 0;
+    // The label after each step, and as the opening's flight starts.
+    std::vector<std::string> captions;
+    bool opening = false;
+    f.clock.onPump = [&] {
+      if (!opening) captions.push_back(label.Caption());
+      opening = true;
+    };
+    std::string last = label.Caption();
+    for (int i = 0; i < 20 * 8 && e.chestCountdownOn; ++i) {
+      steps.PropPollSteps();
+      if (!opening && label.Caption() != last) captions.push_back(last = label.Caption());
     }
+    f.clock.onPump = nullptr;
+    EXPECT_EQ(captions, c.captions);
+    // One opening.
+    EXPECT_EQ(f.plugin.CallsOf("ShowGif"), std::vector<std::string>{"ShowGif 1 1"});
+    f.UntilRoundEnds();
+    // The one prize at the seat of whoever picked: one of the player's five chests picked at
+    // random, or seat 1's pick (a chest opened for the player would fly a prize to him).
+    std::vector<int> prizes;
+    f.bridge().ImgProp.ForEach([&](int i, platform::Image& chest) {
+      if (chest.Visible()) prizes.push_back(i);
+    });
+    ASSERT_EQ(prizes.size(), 1u);
+    const int seat = c.takesPart ? 0 : 1;
+    const platform::Image& prize = f.bridge().ImgProp[prizes[0]];
+    EXPECT_EQ(prize.Left(), f.plugin.layout.seatPoints[seat]);
+    EXPECT_EQ(prize.Top(), f.plugin.layout.seatPoints[seat + 4]);
+    if (c.takesPart) EXPECT_TRUE(prizes[0] >= 0 && prizes[0] <= 4) << prizes[0];
   }
 }
 
@@ -177,30 +251,41 @@ TEST(RandomChestIndex, GivesTheEndsHalfAsOften) {
 }
 
 TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {
-  s.social.DBQS_flag = true;
-  s.social.DBQS_Num = 0;
-  s.economy.vipAnimOn = true;
-  for (int i = 0; i < 4; ++i) s.dispatch.Detail[i].vip = std::array<int16_t, 4>{2, 0, 7, 6}[i];
+  ASSERT_TRUE(SitDown());
+  // West's emoticon.
+  Dispatch(Tagged(social::WriteChatRecord({2, social::kChatEmoticon, 0, 18, "", "bot3", 0, 0})));
+  uikit::UcAniGif& west = ui().ucAni_BBQS[3];
+  ASSERT_GT(west.FrameCount(), 0);
+  ASSERT_TRUE(client.social.DBQS_flag);
+  client.social.DBQS_Num = 0;
+  // Every badge up; levels 2, 0, 7 and 6.
+  client.economy.vipAnimOn = true;
+  for (int i = 0; i < 4; ++i) {
+    client.dispatch.Detail[i].vip = std::array<int16_t, 4>{2, 0, 7, 6}[i];
+    ui().img_vip[i].SetVisible(true);
+  }
   int expiredAt = -1;
-  for (int tick = 1; tick <= 40; ++tick) {
-    steps.PerTickWork();
-    steps.EmoticonAndVip();
-    if (expiredAt < 0 && social.cleared) expiredAt = tick;
-  }
-  // The badges change every 10 ticks; seat 0 (level 2) alternates 1042 and 1044.
-  EXPECT_EQ(table.calls[0], "vip 0 1042");
-  EXPECT_EQ(table.calls[1], "hide vip 1");
-  EXPECT_EQ(table.calls[2], "hide vip 2");
-  EXPECT_EQ(table.calls[3], "vip 3 1058");
-  EXPECT_EQ(table.calls[4], "vip 0 1044");
-  EXPECT_EQ(table.calls[8], "vip 0 1042");
-  for (int tick = 41; tick <= 60 && !social.cleared; ++tick) {
-    steps.PerTickWork();
-    steps.EmoticonAndVip();
-    if (social.cleared) expiredAt = tick;
-  }
+  auto tick = [&](int n) {
+    steps().PerTickWork();
+    steps().EmoticonAndVip();
+    if (expiredAt < 0 && west.FrameCount() == 0) expiredAt = n;
+  };
+  // The badges change every 10 ticks; seat 0 (level 2) alternates 1042 and 1044, seat 3 (level
+  // 6) starts at 1058; levels outside 1..6 lose their badge.
+  for (int n = 1; n <= 10; ++n) tick(n);
+  EXPECT_TRUE(ShowsPicture(ui().img_vip[0], 1042));
+  EXPECT_FALSE(ui().img_vip[1].Visible());
+  EXPECT_FALSE(ui().img_vip[2].Visible());
+  EXPECT_TRUE(ui().img_vip[3].Visible());
+  EXPECT_TRUE(ShowsPicture(ui().img_vip[3], 1058));
+  for (int n = 11; n <= 20; ++n) tick(n);
+  EXPECT_TRUE(ShowsPicture(ui().img_vip[0], 1044));
+  for (int n = 21; n <= 30; ++n) tick(n);
+  EXPECT_TRUE(ShowsPicture(ui().img_vip[0], 1042));
+  for (int n = 31; n <= 40; ++n) tick(n);
+  for (int n = 41; n <= 60 && expiredAt < 0; ++n) tick(n);
   EXPECT_EQ(expiredAt, 60);
-  EXPECT_FALSE(s.social.DBQS_flag);
+  EXPECT_FALSE(client.social.DBQS_flag);
 }
 
 TEST(PropTextNumber, ReadsNumbersOnly) {
@@ -215,4 +300,4 @@ TEST(PropTextNumber, ReadsNumbersOnly) {
 }
 
 }  // namespace
-}  // namespace session_test
+}  // namespace flow_test

@@ -109,22 +109,6 @@ class RecordingTable : public NullTable {
   OtherStates& s_;
 };
 
-// The hand's engine as the session calls it, doing nothing.
-class NullHand : public session::HandCalls {
- public:
-  void StartUp() override {}
-  void LoopStopped() override {}
-  void ClientReset() override {}
-  void LinkLost() override {}
-  void HallReconnect() override {}
-  void CountdownsTick() override {}
-  void WatchCardsTick() override {}
-  bool CountdownsRun() const override { return false; }
-  void ResetTableForNewHand() override {}
-  void ClearSeatHands() override {}
-  void ShowSavedResults() override {}
-};
-
 // The economy doing nothing. The props plug-in is never there: nothing queued, no score
 // information.
 class EconomyStandIn : public session::EconomyCalls {

@@ -20,13 +20,6 @@ class ChestRound : public ::testing::Test, public RoundClient {
   ChestRound() : RoundClient(app::testing::TestDataFolder()) {}
   void SetUp() override { ASSERT_TRUE(Seat()); }
   platform::Label& label() { return bridge().LbProp; }
-  std::vector<int> ShownChests() {
-    std::vector<int> shown;
-    bridge().ImgProp.ForEach([&](int i, platform::Image& c) {
-      if (c.Visible()) shown.push_back(i);
-    });
-    return shown;
-  }
 };
 
 TEST_F(ChestRound, ThePlayerPicksAChest) {

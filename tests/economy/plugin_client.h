@@ -72,6 +72,14 @@ class RoundClient : public app::testing::ClientOnFakes {
     for (int i = 0; i < 400 && client.economy.chestRoundOn; ++i) clock.Advance(50);
   }
   economy::PluginBridge& bridge() { return client.economyCalls->plugin; }
+  // The chests shown, by index.
+  std::vector<int> ShownChests() {
+    std::vector<int> shown;
+    bridge().ImgProp.ForEach([&](int i, platform::Image& c) {
+      if (c.Visible()) shown.push_back(i);
+    });
+    return shown;
+  }
   // The hand history's rows of the player: one a hand shown.
   std::vector<std::string> Grades() {
     return app::testing::ListRows(client.scoreWindows->Hero.Grade[0]);

@@ -24,14 +24,6 @@ class DisplayStepsTest : public ::testing::Test, public economy_test::RoundClien
   flow::DisplaySteps& steps() { return client.flow->display; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   std::vector<std::string> ChatLog() { return app::testing::ListRows(client.chat->Talk.Text1()); }
-  // The chests shown, by index.
-  std::vector<int> ShownChests() {
-    std::vector<int> shown;
-    bridge().ImgProp.ForEach([&](int i, platform::Image& c) {
-      if (c.Visible()) shown.push_back(i);
-    });
-    return shown;
-  }
 };
 
 TEST_F(DisplayStepsTest, ChatButtonBlinksEightTimesThenStaysNormal) {
@@ -223,10 +215,7 @@ TEST(DisplaySteps, ChestCountdownCaptionsAndTheOpening) {
     f.UntilRoundEnds();
     // The one prize at the seat of whoever picked: one of the player's five chests picked at
     // random, or seat 1's pick (a chest opened for the player would fly a prize to him).
-    std::vector<int> prizes;
-    f.bridge().ImgProp.ForEach([&](int i, platform::Image& chest) {
-      if (chest.Visible()) prizes.push_back(i);
-    });
+    const std::vector<int> prizes = f.ShownChests();
     ASSERT_EQ(prizes.size(), 1u);
     const int seat = c.takesPart ? 0 : 1;
     const platform::Image& prize = f.bridge().ImgProp[prizes[0]];

@@ -1,12 +1,10 @@
-// Reconnection, the login watch, leaving and the exit dialogs' actions on a fake socket, clock
-// and hall.
+// Reconnection and the login watch on a fake socket, clock and hall.
 #include <gtest/gtest.h>
 
 #include "flow/startup.h"
 #include "platform/hall.h"
 #include "session/records.h"
 #include "session/send_queue.h"
-#include "table/exit_picture.h"
 #include "tests/support/session_doubles.h"
 
 namespace session_test {

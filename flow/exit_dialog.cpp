@@ -1,6 +1,7 @@
 #include "flow/exit_dialog.h"
 
 #include "platform/waits.h"
+#include "table/table_animation.h"
 
 namespace flow {
 namespace {
@@ -8,46 +9,46 @@ constexpr float kPropUpdateWait = 0.25f;
 }  // namespace
 
 ExitActions::ExitActions(session::State& st, session::Transport& transport, Leaving& leaving,
-                         session::HallWindow& hall, session::Hooks& hooks, session::Neighbours n)
-    : st_(st), transport_(transport), leaving_(leaving), hall_(hall), hooks_(hooks), n_(n) {}
+                         session::HallWindow& hall, session::Hooks& hooks, Owners& o)
+    : st_(st), transport_(transport), leaving_(leaving), hall_(hall), hooks_(hooks), o_(o) {}
 
 bool ExitActions::BackToHall() {
   if (!hall_.HallWindowPresent()) {
     hooks_.EndProgram();
     return false;
   }
-  n_.tableCalls.MinimizeMainWindow();
+  o_.form.SetWindowState(1);  // minimised
   hall_.RestoreHallWindow();
   return true;
 }
 
 void ExitActions::ConfirmLeave() {
-  if (n_.economy.PropState > 0) {
-    n_.economyCalls.UpdataMyProp();
+  if (o_.States::economy.PropState > 0) {
+    o_.economy.UpdataMyProp();
     platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
   }
   if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();
-  n_.hand.ForgetPassedA();
+  o_.hand.ForgetPassedA();
   st_.cd.readyDone = false;
   leaving_.ResetGameClient();
-  n_.handCalls.ClearSeatHands();
-  n_.handCalls.ResetTableForNewHand();
+  o_.game.ClearSeatHands();
+  o_.game.ResetTableForNewHand();
   st_.leavingTable = true;  // the next deal for this table is ignored
-  if (BackToHall()) n_.tableCalls.StopTableAnimation();
+  if (BackToHall() && o_.table.aniPlaying) table::TableAnimation(o_.form, o_.table).Stop();
 }
 
 void ExitActions::OtherExitOk() {
   st_.cd.readyDone = false;
   leaving_.ResetGameClient();
-  n_.handCalls.ClearSeatHands();
-  n_.handCalls.ResetTableForNewHand();
+  o_.game.ClearSeatHands();
+  o_.game.ResetTableForNewHand();
   BackToHall();
 }
 
 bool ExitActions::OtherExitCancel() {
-  if (n_.hand.InGame) return false;
+  if (o_.hand.InGame) return false;
   st_.restartPending = true;
-  n_.tableCalls.ShowMainWindowNormal();
+  o_.form.SetWindowState(0);  // normal
   return true;
 }
 

@@ -3,6 +3,7 @@
 // that the game at this table is over (frmOtherExit). The windows themselves only call these.
 #include "flow/hall_link.h"
 #include "flow/leave.h"
+#include "flow/owners.h"
 #include "session/hall_window.h"
 #include "table/session_life.h"
 
@@ -11,7 +12,7 @@ namespace flow {
 class ExitActions : public table::ExitButtons {
  public:
   ExitActions(session::State& st, session::Transport& transport, Leaving& leaving,
-              session::HallWindow& hall, session::Hooks& hooks, session::Neighbours n);
+              session::HallWindow& hall, session::Hooks& hooks, Owners& o);
 
   // frmExit's confirm: leave, reset, back to the hall (or end when the hall is gone).
   void ConfirmLeave() override;
@@ -29,7 +30,7 @@ class ExitActions : public table::ExitButtons {
   Leaving& leaving_;
   session::HallWindow& hall_;
   session::Hooks& hooks_;
-  session::Neighbours n_;
+  Owners& o_;
 };
 
 }  // namespace flow

@@ -3,6 +3,11 @@
 #include "dispatch/seat_rules.h"
 #include "platform/waits.h"
 #include "session/records.h"
+#include "table/chat_bar.h"
+#include "table/seat_panel.h"
+#include "table/turn_clock.h"
+#include "table/watch_cards_notice.h"
+#include "table/wealth_display.h"
 
 namespace flow {
 namespace {
@@ -13,18 +18,18 @@ constexpr uint32_t kKeepAliveMs = 5000;
 
 }  // namespace
 
-Leaving::Leaving(session::State& st, session::Transport& transport, session::Neighbours n)
-    : st_(st), transport_(transport), n_(n) {}
+Leaving::Leaving(session::State& st, session::Transport& transport, Owners& o)
+    : st_(st), transport_(transport), o_(o) {}
 
 void Leaving::StopLoop() {
   // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
   // handler's pause) ends here and its handler returns: no table is left to draw on. The turn
   // clock stops.
-  n_.handCalls.LoopStopped();
+  o_.game.LoopStopped();
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;
-  n_.social.EndChatBlink();
+  o_.social.EndChatBlink();
   st_.DisconnectMonitor = false;
   st_.cd.readyCountdownOn = false;
   st_.linkCheckTicks = 0;
@@ -33,38 +38,40 @@ void Leaving::StopLoop() {
 }
 
 void Leaving::LeaveTable() {
-  const session::Record leave = session::LeaveRecord(n_.cards.custom[0].seat);
-  n_.cards.SeatEmptied(1);
-  n_.cards.SeatEmptied(2);
-  n_.hand.ForgetPassedA();
-  n_.tableCalls.HideHandMarks();
-  n_.dispatch.finishText = {};  // no finishing badge is left
+  const session::Record leave = session::LeaveRecord(o_.cards.custom[0].seat);
+  o_.cards.SeatEmptied(1);
+  o_.cards.SeatEmptied(2);
+  o_.hand.ForgetPassedA();
+  o_.form.HideHandMarks();
+  o_.dispatch.finishText = {};  // no finishing badge is left
   StopLoop();
   platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.
   if (socket.State() == platform::Socket::kConnected) socket.SendData(leave);
   platform::WaitSeconds(transport_.clock(), st_.slowLeave ? kSlowLeaveWait : kLeaveWait);
   st_.LoggedIn = false;
-  n_.tableCalls.TakeDownShuffleScreen();
+  o_.panels.ResetShuffleScreen();
 }
 
 void Leaving::ResetGameClient() {
-  n_.handCalls.ClientReset();
-  n_.table.AnNiuUsed[2] = true;  // the start button ignores clicks
-  n_.table.restoreAtHandEnd = false;
+  // The economy's state; the economy itself goes by the same name.
+  economy::State& economy = o_.States::economy;
+  o_.game.ClientReset();
+  o_.table.AnNiuUsed[2] = true;  // the start button ignores clicks
+  o_.table.restoreAtHandEnd = false;
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
   // No emoticon display runs, no click counts.
-  n_.social.DBQS_flag = false;
-  n_.social.DBQS_Num = 0;
-  n_.social.DBQ_click_time = 0;
-  n_.social.DBQ_clicked = false;
-  n_.tableCalls.HideWatchCards();
-  n_.tableCalls.HideAutoPlayOverlay();
-  n_.tableCalls.HideTurnClock();
-  n_.tableCalls.ClearSysmsg(0);
-  n_.tableCalls.ClearSysmsg(1);
-  n_.tableCalls.UnloadDragWindow();
+  o_.social.DBQS_flag = false;
+  o_.social.DBQS_Num = 0;
+  o_.social.DBQ_click_time = 0;
+  o_.social.DBQ_clicked = false;
+  table::WatchCardsNotice(o_.form).Hide();
+  o_.overlay.Hide();
+  table::TurnClock(o_.form).Hide();
+  table::ChatBar(o_.form).ClearSysmsg(0);
+  table::ChatBar(o_.form).ClearSysmsg(1);
+  o_.cardSelection.ClearDrag();
 
   platform::Socket& socket = transport_.socket();
   platform::Clock& clock = transport_.clock();
@@ -76,34 +83,34 @@ void Leaving::ResetGameClient() {
                       [&] { return socket.State() != platform::Socket::kConnected; });
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    n_.tableCalls.ClearSeatPanel(i);
-    n_.cards.custom[static_cast<size_t>(i)].name.clear();
-    n_.cards.custom[static_cast<size_t>(i)].seat = 0;
-    dispatch::ClearDetail(n_.dispatch.Detail[i]);
+    table::SeatPanel(o_.form, i).Clear();
+    o_.cards.custom[static_cast<size_t>(i)].name.clear();
+    o_.cards.custom[static_cast<size_t>(i)].seat = 0;
+    dispatch::ClearDetail(o_.dispatch.Detail[i]);
   }
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    n_.tableCalls.HideSeatBadges(i);
-    n_.economy.SeatEmptied(i);
+    table::SeatPanel(o_.form, i).HideBadges();
+    economy.SeatEmptied(i);
   }
-  n_.socialCalls.ClearChatLog();
-  n_.dispatch.SeatsEmptied();
-  n_.table.showStartButton = true;
-  n_.socialCalls.UnloadSpeechBubbles();
-  n_.economy.ForgetDeferredPurchase();
-  n_.tournamentCalls.HideTournamentControls();
-  n_.economyCalls.InitPrizeChip();
-  n_.economyCalls.InitJadeTask();
-  n_.economy.ForgetSavedResults();  // no result records of the old table are held
-  if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
-  n_.tableCalls.ClearChatInput();
-  n_.tableCalls.MinimizeMainWindow();
-  n_.tableCalls.ResetWealthDisplay();
-  n_.cards.ForgetSeatWealth();
+  o_.chat.ClearChatLog();
+  o_.dispatch.SeatsEmptied();
+  o_.table.showStartButton = true;
+  o_.chat.UnloadSpeechBubbles();
+  economy.ForgetDeferredPurchase();
+  o_.matchPanels.HideTournamentControls();
+  o_.economy.InitPrizeChip();
+  o_.economy.InitJadeTask();
+  economy.ForgetSavedResults();  // no result records of the old table are held
+  if (economy.PropState > 0) o_.economy.ExitGameDll(0);
+  table::ChatBar(o_.form).Clear();
+  o_.form.SetWindowState(1);  // minimised: the hall is in front
+  table::WealthDisplay(o_.form).Reset(o_.cards);
+  o_.cards.ForgetSeatWealth();
 }
 
-void SwitchAutoPlayOff(session::TableCalls& tableCalls, table::State& table) {
-  tableCalls.HideAutoPlayOverlay();
-  table.AutoPlaySwitchedOff();
+void SwitchAutoPlayOff(Owners& o) {
+  o.overlay.Hide();
+  o.table.AutoPlaySwitchedOff();
 }
 
 }  // namespace flow

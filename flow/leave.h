@@ -1,13 +1,13 @@
 #pragma once
 // Leaving the table and returning the client to the state of a fresh start.
-#include "session/neighbours.h"
+#include "flow/owners.h"
 #include "session/transport.h"
 
 namespace flow {
 
 class Leaving {
  public:
-  Leaving(session::State& st, session::Transport& transport, session::Neighbours n);
+  Leaving(session::State& st, session::Transport& transport, Owners& o);
 
   // Tells the server that the player leaves (when connected), stops the main loop, the
   // keep-alive and the connection watch, ends the hand's waits, waits for the record to go out
@@ -26,12 +26,10 @@ class Leaving {
 
   session::State& st_;
   session::Transport& transport_;
-  session::Neighbours n_;
+  Owners& o_;
 };
 
-// Drops the deferred cigarette purchase; the hand's owner stops holding purchases.
-
 // Automatic play off: its overlay hidden, the flag cleared.
-void SwitchAutoPlayOff(session::TableCalls& tableCalls, table::State& table);
+void SwitchAutoPlayOff(Owners& o);
 
 }  // namespace flow

@@ -16,11 +16,11 @@ Flow::Flow(FlowServices s)
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_.n, hallWindow, *this),
       countdowns(st, transport, s.n),
-      leaving(st, transport, s.n),
+      leaving(st, transport, *s.o),
       reconnection(st, transport, s.n),
       display(st, s.o, s.clock),
       hallMessages(s.hallLink, st, transport, leaving, s.n),
-      exits(st, transport, leaving, hallWindow, *this, s.n) {
+      exits(st, transport, leaving, hallWindow, *this, *s.o) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);
   };
@@ -168,7 +168,7 @@ void Flow::OnResize(bool minimized) {
   n.table.turnSeconds = 20;
   n.table.hiddenPlay = false;
   n.table.restoreAtHandEnd = false;
-  SwitchAutoPlayOff(n.tableCalls, n.table);
+  SwitchAutoPlayOff(*s_.o);
   const cards::SeatRecord& own = s_.n.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
     if (own.cards[k].ind >= 0 && own.cards[k].ind < cards::kElementCount) {

@@ -1,4 +1,4 @@
-// The exit dialogs' windows and the one-instance lock.
+// The exit dialogs' windows on the whole client, and the one-instance lock.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -7,13 +7,17 @@
 #include "flow/startup_qt.h"
 #include "table/exit_dialogs.h"
 #include "tests/support/session_doubles.h"
+#include "tests/support/test_client.h"
 
-namespace session_test {
+namespace app::testing {
 namespace {
 
-class ExitDialogTest : public ::testing::Test {
+using session_test::SentRecords;
+
+class ExitDialogTest : public ::testing::Test, public TestClient {
  protected:
   ExitDialogTest() {
+    ShowTable(client, 1280, 1024);
     clock.onPump = [] { QCoreApplication::processEvents(); };
     flow.st.hallCaption = "大厅";
     socket.state = platform::Socket::kConnected;
@@ -21,15 +25,8 @@ class ExitDialogTest : public ::testing::Test {
   // Lets the deferred unload of a closed dialog happen.
   void Settle() { QCoreApplication::processEvents(); }
 
-  platform::FakeClock clock;
-  platform::FakeSocket socket;
-  platform::FakeHallLink hall;
-  flow::RecordingShell shell;
-  Neighbours n{st, clock, socket};  // st is only bound here, not read
-  session::State st;
-  flow::Flow flow{{clock, socket, hall, shell, st, n.ports()}};
-  uikit::PicIds ids;
-  table::ExitDialogs dialogs{flow.exits, ids, nullptr};
+  flow::Flow& flow = *client.flow;
+  table::ExitDialogs& dialogs = *client.dialogs;
 };
 
 // The load shows Pic2 only during a hand outside watch mode; the opener may choose another.
@@ -65,8 +62,7 @@ TEST_F(ExitDialogTest, CancelClosesConfirmLeavesAndReturnsToTheHall) {
 }
 
 TEST_F(ExitDialogTest, ConnectionLostDialogKeepsItsTextAndIgnoresCancelDuringAHand) {
-  flow.showOtherExit = [this](const std::string& t) { dialogs.ShowOtherExit(t); };
-  n.s.hand.InGame = true;
+  client.hand.InGame = true;
   flow.showOtherExit("重连失败，请检查您的网络！");
   ASSERT_NE(dialogs.otherExitForm(), nullptr);
   EXPECT_EQ(dialogs.otherLabel()->Caption(), "重连失败，请检查您的网络！");
@@ -99,4 +95,4 @@ TEST(CommandLineText, JoinsTheArguments) {
 }
 
 }  // namespace
-}  // namespace session_test
+}  // namespace app::testing

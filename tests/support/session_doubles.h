@@ -83,7 +83,6 @@ class RecordingTable : public NullTable {
   void HideWatchCards() override { Log("hide watch"); }
   void ShowShuffleScreen() override { Log("shuffle"); }
   void MinimizeMainWindow() override { Log("minimise main"); }
-  void ShowMainWindowNormal() override { Log("normal main"); }
   void ClearSysmsg(int line) override { Log("clear sysmsg " + std::to_string(line)); }
   void AddSysmsg(int line, const std::string& text) override {
     Log("sysmsg " + std::to_string(line) + " " + text);

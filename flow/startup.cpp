@@ -1,6 +1,11 @@
 #include "flow/startup.h"
 
 #include "session/records.h"
+#include "table/big_plays.h"
+#include "table/chat_bar.h"
+#include "table/own_hand.h"
+#include "tournament/match_data.h"
+#include "tournament/table_layout.h"
 
 namespace flow {
 namespace {
@@ -42,54 +47,55 @@ bool Flow::Refuse(const char* text) {
 }
 
 bool Flow::Load(std::string_view commandLine) {
-  session::Neighbours& n = s_.n;
+  Owners& o = *s_.o;
   session::ResetNetQueues(st);
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
-  n.tableCalls.RegisterForSnapping();
+  o.form.UseSnapping(o.snapping);
 
   // No automatic play, no page failed or loaded yet, the start button shown.
-  n.table.autoTurn = false;
-  n.table.hiddenPlay = false;
-  n.table.shufflePageOk = false;
-  n.table.adNavError = n.table.shufflePageError = false;
-  n.table.showStartButton = true;
-  n.table.restoreAtHandEnd = false;
+  o.table.autoTurn = false;
+  o.table.hiddenPlay = false;
+  o.table.shufflePageOk = false;
+  o.table.adNavError = o.table.shufflePageError = false;
+  o.table.showStartButton = true;
+  o.table.restoreAtHandEnd = false;
   st.EndLeaveHold();
-  n.tableCalls.HideBrowserPanels();
-  n.tableCalls.ResetTitleButtons();
-  n.tableCalls.SizeForScreen();
+  o.panels.HidePages();
+  o.form.ShowChromeNormal();
+  o.form.SizeForScreen();
 
   st.sendPending = st.dataArrived = st.loginPending = false;
   st.DisconnectMonitor = st.Disconnect_Flag = false;
   // Sound on, chat allowed, no blink, the plain table.
-  n.social.blinkOn = false;
-  n.social.chatAllowed = true;
-  n.social.musicOn = n.social.soundOn = n.social.soundSystemOn = true;
-  n.social.tableBlue = false;
-  n.social.blinkCount = 0;
+  o.social.blinkOn = false;
+  o.social.chatAllowed = true;
+  o.social.musicOn = o.social.soundOn = o.social.soundSystemOn = true;
+  o.social.tableBlue = false;
+  o.social.blinkCount = 0;
   st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
-  n.handCalls.StartUp();
+  o.game.StartUp();
 
-  n.socialCalls.InitSoundFiles();
-  if (n.social.soundSystemOn) {
-    n.socialCalls.InitSound();
-    n.socialCalls.StartMusic();
+  o.sounds.InitSoundFiles(o.programFolder);
+  if (o.social.soundSystemOn) {
+    o.sounds.InitSound([&form = o.form] { return form.WindowState() == 1; });
+    o.sounds.StartMusic();
   }
   st.cd.readyDone = false;
-  n.dispatch.SeatsEmptied();
-  n.tableCalls.InitPicIds();
-  n.tableCalls.ArrangeSeatPanels();
+  o.dispatch.SeatsEmptied();
+  uikit::InitPicIds(o.picIds, static_cast<float>(o.form.TableScale().x));
+  o.form.ArrangeSeatPanels();
   // No hand counted, level A not passed.
-  n.hand.passedA = false;
-  n.hand.handNo = 0;
-  n.economy.ForgetDeferredPurchase();
-  n.tournamentCalls.initMatchData();
-  n.economyCalls.InitPrizeChip();
-  n.tournament.G_MatchType = 0;  // a plain table until the match type is read
+  o.hand.passedA = false;
+  o.hand.handNo = 0;
+  o.States::economy.ForgetDeferredPurchase();
+  tournament::State& match = o.States::tournament;
+  tournament::initMatchData(match);
+  o.economy.InitPrizeChip();
+  match.G_MatchType = 0;  // a plain table until the match type is read
   st.LoggedIn = false;
-  n.tableCalls.TakeDownShuffleScreen();
-  n.tableCalls.SetShuffleCaptions(kShuffleCaptions);
+  o.panels.ResetShuffleScreen();
+  o.table.shuffleCaptions = kShuffleCaptions;
 
   session::CommandLineResult parsed = session::ParseCommandLine(commandLine);
   if (parsed.error == session::CommandLineError::kEmpty) return Refuse(session::kStartFromHallText);
@@ -104,20 +110,20 @@ bool Flow::Load(std::string_view commandLine) {
   }
   st.cmdLine = std::move(parsed.line);
   const session::CommandLine& c = st.cmdLine;
-  n.cards.custom[0].name = c.hallUserName;  // the hall's account name is the own
-  if (c.watchMode) n.dispatch.Detail[0].watchValue = c.watchValue;
-  n.tableCalls.SetLocationCaption(c.location);
+  o.cards.custom[0].name = c.hallUserName;  // the hall's account name is the own
+  if (c.watchMode) o.dispatch.Detail[0].watchValue = c.watchValue;
+  o.form.SetLocationCaption(c.location);
 
-  n.economyCalls.InitGoodsPic();
-  if (!n.economyCalls.GetAllGoods()) return Refuse(kCheckHallConfigText);
-  n.tournament.G_MatchType = n.tournamentCalls.GetMatchTypeById(n.tournament.G_MatchID);
-  n.tournamentCalls.ShowMainFormByMatchType();
-  n.tableCalls.ClearSysmsg(1);
-  n.tableCalls.AddSysmsg(1, kConnectingText);
+  o.economy.InitGoodsPic();
+  if (!o.economy.GetAllGoods()) return Refuse(kCheckHallConfigText);
+  match.G_MatchType = tournament::GetMatchTypeById(match, match.G_MatchID);
+  tournament::ShowMainFormByMatchType(o.form, o.economy.bar.Pic_prize);
+  table::ChatBar(o.form).ClearSysmsg(1);
+  table::ChatBar(o.form).AddSysmsg(1, kConnectingText);
 
   st.TimerBong.Stop();
   st.ProxyDone = true;
-  if (c.captionSwitch) n.tableCalls.SetMainCaption(c.gameCaption);
+  if (c.captionSwitch) o.form.SetCaption(c.gameCaption);
   st.hallCaption = c.hallCaption;  // the default caption when the switch is off
 
   std::optional<session::Record> login = session::BuildLoginMsg(c.hallUserName, c.hallSessionKey);
@@ -138,14 +144,14 @@ bool Flow::Load(std::string_view commandLine) {
   if (ended) return false;
   hallWindow.RestoreHallWindow();
   if (ended) return false;
-  n.tableCalls.ShowMainWindow();
+  o.form.Show();
   OnResize(false);
   if (ended) return false;
-  n.tableCalls.ArrangeCardArea();
-  n.economyCalls.InitJadeTask();
-  n.cards.custom[0].seat = 0;  // no own seat until the player info names it
+  o.form.ArrangeCardArea();
+  o.economy.InitJadeTask();
+  o.cards.custom[0].seat = 0;  // no own seat until the player info names it
   st.slowLeave = false;
-  if (c.watchMode) n.hand.handNo = 0;
+  if (c.watchMode) o.hand.handNo = 0;
   // From here on the hall's messages are answered.
   s_.hallLink.Listen(st.hallCaption,
                      [this](const platform::HallFrame& f) { hallMessages.MainWndProc(f); });
@@ -153,43 +159,43 @@ bool Flow::Load(std::string_view commandLine) {
 }
 
 void Flow::OnResize(bool minimized) {
-  session::Neighbours& n = s_.n;
+  Owners& o = *s_.o;
   if (minimized) {
-    n.socialCalls.HideSpeechBubbles(true);
-    if (n.hand.InGame || n.hand.handNo > 0) n.tableCalls.HideBomb();
-    n.socialCalls.StopSound();
+    o.chat.HideSpeechBubbles(true);
+    if (o.hand.InGame || o.hand.handNo > 0) table::BombAnimation(o.form).Hide();
+    o.sounds.StopSound();
     return;
   }
-  n.tableCalls.BringMainWindowToFront();
+  o.form.BringToFront();
   hallWindow.MinimizeHallWindow();
   if (ended) return;
   // Automatic play and the boss key's return end.
-  n.table.autoTurn = false;
-  n.table.turnSeconds = 20;
-  n.table.hiddenPlay = false;
-  n.table.restoreAtHandEnd = false;
-  SwitchAutoPlayOff(*s_.o);
-  const cards::SeatRecord& own = s_.n.cards.custom[0];
+  o.table.autoTurn = false;
+  o.table.turnSeconds = 20;
+  o.table.hiddenPlay = false;
+  o.table.restoreAtHandEnd = false;
+  SwitchAutoPlayOff(o);
+  const cards::SeatRecord& own = o.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
     if (own.cards[k].ind >= 0 && own.cards[k].ind < cards::kElementCount) {
-      n.tableCalls.EnableOwnCard(own.cards[k].ind);
+      table::OwnHand(o.form).Enable(own.cards[k].ind, true);
     }
   }
-  if (n.economy.PropState > 0) n.economyCalls.FixBuffPos();
+  if (o.States::economy.PropState > 0) o.economy.FixBuffPos();
   st.cd.timeOutAuto_Num = 0;
-  n.socialCalls.HideSpeechBubbles(false);
-  n.economyCalls.HideExchangeShop();
+  o.chat.HideSpeechBubbles(false);
+  o.economy.HideExchangeShop();
 }
 
 void Flow::Unload() {
   if (ended) return;  // the end runs once
-  session::Neighbours& n = s_.n;
+  Owners& o = *s_.o;
   s_.hallLink.StopListening();
-  if (n.social.musicOn) n.socialCalls.StopMusic();
-  if (n.social.soundSystemOn) n.socialCalls.StopSound();
-  if (n.economy.PropState > 0) n.economyCalls.ExitGameDll(1);
-  n.economyCalls.ReleasePlugin();
-  n.tableCalls.UnloadWindows();
+  if (o.social.musicOn) o.sounds.StopMusic();
+  if (o.social.soundSystemOn) o.sounds.StopSound();
+  if (o.States::economy.PropState > 0) o.economy.ExitGameDll(1);
+  o.economy.ReleasePlugin();
+  o.form.Hide();
   if (!ended) EndProgram();
 }
 
@@ -202,7 +208,7 @@ void Flow::TickEnded() {
 // The countdowns are asked first: the ready countdown, and the engine's (the tribute's, the
 // turn's, the hand-viewing one and the clock brought to the front).
 uint32_t Flow::MsUntilTickWork() {
-  if (st.cd.readyCountdownOn || s_.n.handCalls.CountdownsRun() ||
+  if (st.cd.readyCountdownOn || s_.o->game.CountdownsRun() ||
       LoginWatchRuns(st.loginWatch, st)) {
     return 0;
   }
@@ -219,13 +225,13 @@ void Flow::FailConnection() {
 void Flow::PerTickWork() { display.PerTickWork(); }
 
 void Flow::KeepSessionTag(const session::Record& message) {
-  s_.n.dispatchCalls.KeepSessionTag(message);
+  s_.o->dispatcher.KeepSessionTag(message);
 }
 
 void Flow::JieMa_Ctrl(session::Record& message) {
   const uint8_t cmd = message[session::kCmdOffset];
   if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin + 1) st.loginWatch.answered = true;
-  s_.n.dispatchCalls.Route(message);
+  s_.o->dispatcher.Route(message);
 }
 
 void Flow::ChatBlink() { display.ChatBlink(); }
@@ -237,12 +243,13 @@ void Flow::PropPollSteps() { display.PropPollSteps(); }
 void Flow::DisplaySteps() { display.EmoticonAndVip(); }
 
 void Flow::PropRecState(bool connected) {
-  if (s_.n.economy.PropState > 0) s_.n.economyCalls.RecState(connected);
+  Owners& o = *s_.o;
+  if (o.States::economy.PropState > 0) o.economy.RecState(connected);
 }
 
 void Flow::LoadReconnect() { reconnection.Load(); }
 
-void Flow::MinimizeMainWindow() { s_.n.tableCalls.MinimizeMainWindow(); }
+void Flow::MinimizeMainWindow() { s_.o->form.SetWindowState(1); }
 
 void Flow::EndProgram() {
   ended = true;
@@ -254,8 +261,8 @@ void Flow::EndProgram() {
 void Flow::ShowMessage(const std::string& text) { s_.shell.MessageBox(text, ""); }
 
 void Flow::SetSysmsg0(const std::string& text) {
-  s_.n.tableCalls.ClearSysmsg(0);
-  s_.n.tableCalls.AddSysmsg(0, text);
+  table::ChatBar(s_.o->form).ClearSysmsg(0);
+  table::ChatBar(s_.o->form).AddSysmsg(0, text);
 }
 
 }  // namespace flow

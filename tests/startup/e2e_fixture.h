@@ -1,8 +1,6 @@
 #pragma once
-// The client's session layer against the scripted server (in this process, on the fake clock)
-// and the stand-in hall (a child process), over real sockets. The records the server sends go
-// to a recording dispatcher: what needs their handlers runs on the whole client
-// (client_startup_test.cpp).
+// The scripted server (in this process, on the fake clock) and the stand-in hall (a child
+// process), over real sockets, for the whole client of client_e2e_fixture.h.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,11 +8,8 @@
 #include <algorithm>
 
 #include "flow/startup.h"
-#include "platform/hall_qt.h"
-#include "platform/socket_qt.h"
 #include "tests/hall/hall_process.h"
 #include "tests/support/clock_driver.h"
-#include "tests/support/session_doubles.h"
 #include "tools/hall/client_command_line.h"
 #include "tools/server/script.h"
 #include "tools/server/script_server.h"
@@ -82,13 +77,7 @@ class EndToEndTest : public ::testing::Test {
 
   QString hallDir;
   platform::FakeClock clock;
-  platform::QtSocket socket;
-  platform::QtHallLink link{hallDir.toStdString()};
   flow::RecordingShell shell;
-  Neighbours n{st, clock, socket};  // st is only bound here, not read
-  cards::State& cards = n.s.cards;
-  session::State st;
-  flow::Flow flow{{clock, socket, link, shell, st, n.ports()}};
   hall::HallOptions options;
   std::unique_ptr<server::ScriptServer> srv;
   std::unique_ptr<hall_test::HallProcess> hall;

@@ -1,41 +1,82 @@
-// Start-up's steps, its fatal conditions and shutdown, end to end against the scripted server
-// and the stand-in hall.
-#include "tests/startup/e2e_fixture.h"
+// Start-up's steps, its fatal conditions and shutdown, on the whole client, end to end against
+// the scripted server and the stand-in hall.
+#include "table/card_area_layout.h"
+#include "table/chat_bar.h"
+#include "table/seat_layout.h"
+#include "table/window_layout.h"
+#include "tests/startup/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {
 
-using session::Record;
-
-class StartupTest : public EndToEndTest {
+class StartupTest : public ClientEndToEnd {
  protected:
-  StartupTest() : EndToEndTest("startup") {}
+  StartupTest() : ClientEndToEnd("startup") {}
 };
 
+// Each step leaves its mark on the window and the states; the layouts that depend on the
+// window's size are those of the size chosen for the screen, so they came after it. A small
+// screen makes that visible: the window is built for the full-size table.
 TEST_F(StartupTest, RunsItsStepsInOrder) {
   ASSERT_TRUE(StartServerAndHall("login accept\n"));
-  ASSERT_TRUE(flow.Load(CommandLine()));
-  const std::vector<std::string> steps = {"snap",
-                                          "size",
-                                          "pic ids",
-                                          "seat panels",
-                                          "shuffle down",
-                                          "clear sysmsg 1",
-                                          "sysmsg 1 正在连接服务器...",
-                                          "show main",
-                                          "card area"};
-  std::vector<std::string> seen;
-  for (const auto& c : n.table.calls) {
-    if (std::find(steps.begin(), steps.end(), c) != steps.end()) seen.push_back(c);
+  form().screenSize = [] { return QSize(800, 600); };
+  // What the steps clear or reset, set beforehand.
+  table::ChatBar(form()).AddSysmsg(1, "上一次的消息");
+  client.webPanels->RaiseShuffleScreen();
+  client.table.shuffleStep = 2;
+  client.table.freeLeave = false;
+  economy::BetBarControls& bar = client.economyCalls->bar;
+  bar.Img_chip_bt.SetEnabled(false);
+  client.economy.NewPrizePool = 7;
+  platform::PictureBox& jade = client.economyCalls->afterHand.Pic_Jadetask;
+  jade.Move(0, 0, 200, 70);
+  ASSERT_TRUE(Start());
+
+  // snap: the window is registered with the snapping object already.
+  EXPECT_FALSE(client.oMagneticWnd.AddWindow(form()));
+  // size: the small table for the small screen.
+  const table::Scale scale = form().TableScale();
+  EXPECT_EQ(scale.x, table::kSmallTable.x);
+  EXPECT_EQ(form().Width(), 800 * table::kTwipsPerPixel);
+  // pic ids: the small card faces.
+  EXPECT_EQ(client.picIds.CardPicId[16], "353");
+  // seat panels: the other seats' portraits loaded and placed for the small table.
+  const table::SeatPanelLayout seats = table::ComputeSeatPanels(scale);
+  ASSERT_EQ(ui().Tou.Count(), 4);
+  for (int k = 1; k <= 3; ++k) {
+    EXPECT_EQ(ui().Tou[k].Left(), seats.tou[k].left) << k;
+    EXPECT_EQ(ui().Tou[k].Top(), seats.tou[k].top) << k;
   }
-  EXPECT_EQ(seen, steps);
-  EXPECT_EQ(n.economy.calls, (std::vector<std::string>{"init prize chip", "init jade task"}));
-  EXPECT_NE(socket.State(), platform::Socket::kClosed);  // connecting, the loop running
-  EXPECT_TRUE(flow.st.TimerBong.Enabled() && flow.st.loginPending);
+  EXPECT_TRUE(client.table.freeLeave);
+  // shuffle down: the shuffle screen taken down, its captions from the first.
+  EXPECT_FALSE(ui().ImgShuffle.Visible() || ui().LblShuffle.Visible());
+  EXPECT_FALSE(client.table.shuffleShown);
+  EXPECT_EQ(client.table.shuffleStep, 0);
+  EXPECT_EQ(client.table.shuffleCaptions[3], "正在随机换座中.....");
+  // clear sysmsg 1, then sysmsg 1 正在连接服务器...: the line holds the one message.
+  ASSERT_EQ(ui().Sysmsg[1].ListCount(), 1);
+  EXPECT_EQ(ui().Sysmsg[1].List(0), "正在连接服务器...");
+  // show main.
+  EXPECT_TRUE(form().Visible());
+  // card area: the action buttons loaded and placed for the small table.
+  const table::CardAreaLayout area = table::ComputeCardArea(scale);
+  EXPECT_EQ(ui().Operation.Count(), 8);
+  EXPECT_EQ(ui().Operation[0].Left(), area.operation0.left);
+  EXPECT_EQ(ui().Operation[0].Top(), area.operation0.top);
+
+  // The economy's init prize chip and init jade task.
+  EXPECT_TRUE(bar.Img_chip_bt.Enabled());
+  EXPECT_EQ(client.economy.NewPrizePool, 0);
+  EXPECT_EQ(jade.Left(), 680 * scale.x);
+  EXPECT_EQ(jade.Top(), 88 * scale.y);
+
+  EXPECT_NE(client.socket.State(), platform::Socket::kClosed);  // connecting, the loop running
+  EXPECT_TRUE(client.flow->st.TimerBong.Enabled() && client.flow->st.loginPending);
 }
 
 TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
   ASSERT_TRUE(StartServerAndHall(""));
+  const std::string noCatalogue = app::testing::TestDataFolder() + "/no_catalogue";
   struct Case {
     const char* name;
     bool otherInstance;
@@ -59,45 +100,42 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    platform::FakeClock clk;
-    platform::FakeSocket sock;
+    // A client of its own on a fake socket, with the real hall link.
+    app::testing::ClientFakes f;
     flow::RecordingShell sh;
     sh.otherInstance = c.otherInstance;
-    Neighbours ports;
-    struct Goods : RecordingEconomy {
-      bool ok = true;
-      bool GetAllGoods() override { return ok; }
-    };
-    Goods goods;
-    goods.ok = c.goods;
-    session::Neighbours nb{ports.s.refs, ports.table, ports.s.game,    ports.dispatch,
-                           ports.social, goods,       ports.tournament};
-    session::State sst;
-    flow::Flow f({clk, sock, link, sh, sst, nb});
+    app::ClientOptions opts = app::testing::OnFakes(
+        f, {.dataDir = app::testing::TestDataFolder(), .clock = &clock, .shell = &sh});
+    opts.hallLink = nullptr;
+    opts.hallDir = hallDir.toStdString();
+    app::Client row(opts);
+    app::testing::OnTestScreen(row);
     hall::HallOptions o = options;
+    if (!c.goods) o.hallFolder = noCatalogue;  // no catalogue there
     std::string line = c.line;
     if (c.edit) {
       c.edit(o);
       std::string why;
       ASSERT_TRUE(hall::BuildClientCommandLine(o, &line, &why));
     }
-    EXPECT_FALSE(f.Load(line));
+    EXPECT_FALSE(row.flow->Load(line));
     EXPECT_EQ(sh.ends, 1);
     EXPECT_EQ(sh.boxes,
               c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
     hall->Settle();
     EXPECT_EQ(hall->TakeLines().contains("restore"), c.hallRestored);
-    EXPECT_EQ(sock.connectCount, 0);
+    EXPECT_EQ(f.socket.connectCount, 0);
   }
 }
 
 TEST_F(StartupTest, UnloadStopsListeningAndEnds) {
   ASSERT_TRUE(StartServerAndHall("login accept\n"));
-  ASSERT_TRUE(flow.Load(CommandLine()));
+  ASSERT_TRUE(Start());
   ASSERT_TRUE(hall->WaitFor("client registered"));
-  flow.Unload();
+  client.flow->Unload();
   EXPECT_EQ(shell.ends, 1);
-  EXPECT_TRUE(flow.ended);
+  EXPECT_TRUE(client.flow->ended);
+  EXPECT_FALSE(form().Visible());
   hall->Command("send 1125");
   EXPECT_TRUE(hall->WaitFor("sent 1125: no client"));
 }

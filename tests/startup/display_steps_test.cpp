@@ -221,7 +221,9 @@ TEST(DisplaySteps, ChestCountdownCaptionsAndTheOpening) {
     const platform::Image& prize = f.bridge().ImgProp[prizes[0]];
     EXPECT_EQ(prize.Left(), f.plugin.layout.seatPoints[seat]);
     EXPECT_EQ(prize.Top(), f.plugin.layout.seatPoints[seat + 4]);
-    if (c.takesPart) EXPECT_TRUE(prizes[0] >= 0 && prizes[0] <= 4) << prizes[0];
+    if (c.takesPart) {
+      EXPECT_TRUE(prizes[0] >= 0 && prizes[0] <= 4) << prizes[0];
+    }
   }
 }
 

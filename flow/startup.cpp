@@ -17,9 +17,9 @@ Flow::Flow(FlowServices s)
       transport(st, s.socket, s.clock, s_.n, hallWindow, *this),
       countdowns(st, transport, s.n),
       leaving(st, transport, s.n),
-      reconnection(st, transport, s.n),
+      reconnection(st, transport, *s.o),
       display(st, s.n),
-      hallMessages(s.hallLink, st, transport, leaving, s.n),
+      hallMessages(s.hallLink, st, transport, leaving, *s.o),
       exits(st, transport, leaving, hallWindow, *this, s.n) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);

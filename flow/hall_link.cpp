@@ -1,5 +1,8 @@
 #include "flow/hall_link.h"
 
+#include "table/main_buttons.h"
+#include "table/turn_clock.h"
+
 namespace flow {
 
 HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool hallPresent) {
@@ -36,8 +39,8 @@ HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool h
 }
 
 HallMessages::HallMessages(platform::HallLink& link, session::State& st,
-                           session::Transport& transport, Leaving& leaving, session::Neighbours n)
-    : link_(link), st_(st), transport_(transport), leaving_(leaving), n_(n) {}
+                           session::Transport& transport, Leaving& leaving, Owners& o)
+    : link_(link), st_(st), transport_(transport), leaving_(leaving), o_(o) {}
 
 bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
   const int msg = frame.msg;
@@ -45,7 +48,7 @@ bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
   if ((msg == kHallInHand || msg == session::kHallStatus) && !st_.hallCaption.empty()) {
     present = link_.Find(st_.hallCaption);
   }
-  const HallDecision d = DecideHallMessage(msg, n_.hand.InGame, st_.Disconnect_Flag, present);
+  const HallDecision d = DecideHallMessage(msg, o_.hand.InGame, st_.Disconnect_Flag, present);
   if (d.leaveAndReset) LeaveAndReset();
   if (d.reconnect) Reconnect();
   if (d.reply != 0 && !st_.hallCaption.empty()) link_.Post(st_.hallCaption, d.reply);
@@ -59,7 +62,7 @@ void HallMessages::LeaveAndReset() {
 
 void HallMessages::Reconnect() {
   // A fresh login: the hand of the old one ends here, with every wait of it.
-  n_.handCalls.HallReconnect();
+  o_.game.HallReconnect();
   st_.ProxyDone = true;
   // A fresh login, whichever way it goes, even after relogin attempts made it a relogin.
   st_.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
@@ -78,9 +81,9 @@ void HallMessages::Reconnect() {
     default:
       break;  // no connection
   }
-  n_.table.FreeStartButton();
-  n_.tableCalls.SetStartButtonPicture(true);
-  n_.tableCalls.HideTurnClock();
+  o_.table.FreeStartButton();
+  table::MainButtons(o_.form).ShowStartPicture(true);
+  table::TurnClock(o_.form).Hide();
 }
 
 }  // namespace flow

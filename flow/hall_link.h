@@ -3,9 +3,9 @@
 #include <string>
 
 #include "flow/leave.h"
+#include "flow/owners.h"
 #include "platform/hall.h"
 #include "session/links.h"
-#include "session/neighbours.h"
 #include "session/transport.h"
 
 namespace flow {
@@ -31,7 +31,7 @@ HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool h
 class HallMessages {
  public:
   HallMessages(platform::HallLink& link, session::State& st, session::Transport& transport,
-               Leaving& leaving, session::Neighbours n);
+               Leaving& leaving, Owners& o);
 
   // Returns whether the message was one of the hall's.
   bool MainWndProc(const platform::HallFrame& frame);
@@ -46,7 +46,7 @@ class HallMessages {
   session::State& st_;
   session::Transport& transport_;
   Leaving& leaving_;
-  session::Neighbours n_;
+  Owners& o_;
 };
 
 }  // namespace flow

@@ -1,11 +1,12 @@
 #include "flow/reconnect.h"
 
 #include "session/records.h"
+#include "table/chat_bar.h"
 
 namespace flow {
 
-Reconnection::Reconnection(session::State& st, session::Transport& transport, session::Neighbours n)
-    : rs_(st.rc), st_(st), transport_(transport), n_(n) {
+Reconnection::Reconnection(session::State& st, session::Transport& transport, Owners& o)
+    : rs_(st.rc), st_(st), transport_(transport), o_(o) {
   rs_.TimerReconnect.Bind(transport_.clock(), [this] { TimerReconnectTick(); });
   rs_.TimerCount.Bind(transport_.clock(), [this] { TimerCountTick(); });
 }
@@ -49,16 +50,17 @@ void Reconnection::TimerCountTick() {
   }
   // Gone for good: a later loss in this run starts a new series of attempts.
   Unload();
-  n_.handCalls.LinkLost();
-  if (n_.economy.PropState > 0) n_.economyCalls.ExitGameDll(0);
+  o_.game.LinkLost();
+  o_.economy.ExitGameDll(0);  // when the plug-in runs
   if (showOtherExit) showOtherExit(kReconnectFailedText);
 }
 
 void Reconnection::ReconnectServer(session::Record& record) {
-  n_.tableCalls.ClearSysmsg(0);
-  n_.tableCalls.ClearSysmsg(1);
-  n_.tableCalls.AddSysmsg(0, kReconnectingText);
-  session::MakeReloginMsg(record, n_.dispatch.SessionTag, n_.dispatch.GameSerial);
+  table::ChatBar bar(o_.form);
+  bar.ClearSysmsg(0);
+  bar.ClearSysmsg(1);
+  bar.AddSysmsg(0, kReconnectingText);
+  session::MakeReloginMsg(record, o_.dispatch.SessionTag, o_.dispatch.GameSerial);
   st_.ProxyDone = true;
   transport_.socket().Close();
   switch (st_.cmdLine.ProxyType) {

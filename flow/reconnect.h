@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "session/neighbours.h"
+#include "flow/owners.h"
 #include "session/transport.h"
 
 namespace flow {
@@ -16,7 +16,7 @@ constexpr const char* kReconnectFailedText = "重连失败，请检查您的网�
 class Reconnection {
  public:
   // Binds the controller's timers to the transport's clock.
-  Reconnection(session::State& st, session::Transport& transport, session::Neighbours n);
+  Reconnection(session::State& st, session::Transport& transport, Owners& o);
   ~Reconnection();
 
   // Creates the controller; no effect while one exists.
@@ -37,7 +37,7 @@ class Reconnection {
   session::ReconnectState& rs_;
   session::State& st_;
   session::Transport& transport_;
-  session::Neighbours n_;
+  Owners& o_;
 };
 
 // One tick's look: true once the login has waited longer than the time-out, while connecting,

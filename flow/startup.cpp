@@ -22,9 +22,9 @@ Flow::Flow(FlowServices s)
       transport(st, s.socket, s.clock, s_.n, hallWindow, *this),
       countdowns(st, transport, s.n),
       leaving(st, transport, *s.o),
-      reconnection(st, transport, s.n),
+      reconnection(st, transport, *s.o),
       display(st, s.o, s.clock),
-      hallMessages(s.hallLink, st, transport, leaving, s.n),
+      hallMessages(s.hallLink, st, transport, leaving, *s.o),
       exits(st, transport, leaving, hallWindow, *this, *s.o) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);

@@ -1,16 +1,16 @@
 // The hall's messages, one table of cases: message x hand running x connected-and-login-sent x
 // hall present -> the reply the hall receives and what the client does. Sent by the stand-in
-// hall, received over the real link.
+// hall, received over the real link by the whole client on a fake socket and clock.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 
-#include "flow/startup.h"
 #include "platform/hall_qt.h"
 #include "session/records.h"
 #include "tests/hall/hall_process.h"
-#include "tests/support/session_doubles.h"
+#include "tests/support/session_doubles.h"  // SentRecords
+#include "tests/support/test_client.h"
 
 namespace session_test {
 namespace {
@@ -50,27 +50,29 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
   const QString dir = hall_test::TestHallDir("decisions");
   hall_test::HallProcess hall(dir, kCaption);
   ASSERT_TRUE(hall.started());
+  const std::string dataDir = app::testing::TestDataFolder();
 
   for (const Row& row : kRows) {
     SCOPED_TRACE(testing::Message()
                  << row.msg << " inGame=" << row.inGame << " Disconnect_Flag=" << row.disconnectFlag
                  << " hall=" << row.hallPresent << " connected=" << row.connected);
-    platform::FakeClock clock;
-    clock.onPump = [] { QCoreApplication::processEvents(); };
-    platform::FakeSocket socket;
+    app::testing::ClientFakes fakes;
+    fakes.clock.onPump = [] { QCoreApplication::processEvents(); };
+    platform::FakeSocket& socket = fakes.socket;
     socket.state = row.connected ? platform::Socket::kConnected : platform::Socket::kClosed;
     platform::QtHallLink link(dir.toStdString());
-    flow::RecordingShell shell;
-    Neighbours n;
-    n.s.cards.custom[0].seat = 2;
-    session::State st;
-    flow::Flow flow({clock, socket, link, shell, st, n.ports()});
+    app::ClientOptions options = app::testing::OnFakes(fakes, {.dataDir = dataDir});
+    options.hallLink = &link;
+    app::Client client(options);
+    flow::Flow& flow = *client.flow;
+    client.cards.custom[0].seat = 2;
     flow.st.hallCaption = kCaption;
     flow.st.LoginMsg[session::kCmdOffset] = session::kCmdRelogin;  // as after relogin attempts
     flow.st.RecvRing.PutByte(7);                                   // a cut-off record
     flow.st.Disconnect_Flag = row.disconnectFlag;
-    n.s.hand.InGame = row.inGame;
-    n.s.table.AnNiuUsed[2] = true;
+    client.hand.InGame = row.inGame;
+    client.table.AnNiuUsed[2] = true;
+    ASSERT_EQ(client.mainForm->WindowState(), 0);
     int handled = 0;
     ASSERT_TRUE(link.Listen(kCaption, [&](const platform::HallFrame& f) {
       flow.MainWndProc(f);
@@ -107,7 +109,7 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
     const bool leave = sent.size() == 1 && session::IsLeaveRecord(sent[0]) && sent[0][6] == 2;
     EXPECT_EQ(leave, row.leaveRecord);
     EXPECT_EQ(socket.sent.empty(), !row.leaveRecord);
-    const bool reset = std::count(n.table.calls.begin(), n.table.calls.end(), "minimise main") > 0;
+    const bool reset = client.mainForm->WindowState() == 1;  // the reset minimises the table
     EXPECT_EQ(reset, row.reset);
     EXPECT_EQ(socket.connectCount > 0, row.reconnect);
     if (row.reconnect) {
@@ -115,9 +117,9 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
       EXPECT_EQ(flow.st.RecvRing.Waiting(), 0u);
       EXPECT_EQ(flow.st.LoginMsg[session::kCmdOffset], session::kCmdLogin);
       EXPECT_TRUE(flow.st.loginPending && flow.st.TimerBong.Enabled());
-      EXPECT_FALSE(n.s.table.AnNiuUsed[2]);  // the start button is offered again
+      EXPECT_FALSE(client.table.AnNiuUsed[2]);  // the start button is offered again
     }
-    EXPECT_EQ(shell.ends, 0);
+    EXPECT_EQ(fakes.shell.ends, 0);
     link.StopListening();
   }
 }

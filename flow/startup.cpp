@@ -15,7 +15,7 @@ Flow::Flow(FlowServices s)
       st(s.st),
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_.n, hallWindow, *this),
-      countdowns(st, transport, s.n),
+      countdowns(st, transport, *s.o),
       leaving(st, transport, s.n),
       reconnection(st, transport, s.n),
       display(st, s.n),
@@ -230,7 +230,10 @@ void Flow::JieMa_Ctrl(session::Record& message) {
 
 void Flow::ChatBlink() { display.ChatBlink(); }
 
-void Flow::Countdowns() { countdowns.Run(); }
+// A flow built on doubles has no owners, and so no countdowns.
+void Flow::Countdowns() {
+  if (s_.o) countdowns.Run();
+}
 
 void Flow::PropPollSteps() { display.PropPollSteps(); }
 

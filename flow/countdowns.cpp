@@ -2,16 +2,18 @@
 
 #include "session/records.h"
 #include "session/send_queue.h"
+#include "table/main_buttons.h"
+#include "table/turn_clock.h"
 
 namespace flow {
 
-Countdowns::Countdowns(session::State& st, session::Transport& transport, session::Neighbours n)
-    : cd_(st.cd), st_(st), transport_(transport), n_(n) {}
+Countdowns::Countdowns(session::State& st, session::Transport& transport, Owners& o)
+    : cd_(st.cd), st_(st), transport_(transport), o_(o) {}
 
 void Countdowns::Run() {
-  n_.handCalls.CountdownsTick();
+  o_.game.CountdownsTick();
   ReadyStep();
-  n_.handCalls.WatchCardsTick();
+  o_.game.WatchCardsTick();
 }
 
 void Countdowns::ReadyStep() {
@@ -19,29 +21,31 @@ void Countdowns::ReadyStep() {
   const double now = transport_.clock().SecondsOfDay();
   if (!session::CountdownDue(cd_.readyClockStamp, now)) return;
   cd_.readyClockStamp = now;
+  table::TurnClock clock(o_.form);
   if (cd_.countdownSecs > 0) {
     --cd_.countdownSecs;
-    n_.tableCalls.ShowDigit(cd_.countdownSecs);
+    clock.Step(cd_.countdownSecs);
     return;
   }
-  n_.tableCalls.HideTurnClock();
+  clock.Hide();
   if (!cd_.readyDone) {
-    n_.tableCalls.SetStartButtonPicture(false);
-    n_.table.LockStartButton();
-    n_.handCalls.ResetTableForNewHand();
-    n_.handCalls.ClearSeatHands();
+    table::MainButtons(o_.form).ShowStartPicture(false);
+    o_.table.LockStartButton();
+    o_.game.ResetTableForNewHand();
+    o_.game.ClearSeatHands();
     cd_.readyDone = true;
   }
-  if (n_.economy.skipBetOnce) {
-    n_.economy.BetSkipped();
+  economy::State& bets = o_.States::economy;  // the economy's state, not the economy
+  if (bets.skipBetOnce) {
+    bets.BetSkipped();
   } else {
-    n_.economyCalls.ApplyChip(true);
+    o_.economy.ApplyChip(true);
   }
-  session::Record ready = session::ReadyRecord(n_.cards.custom[0].seat);
-  session::SendMsg(st_, n_, ready);
-  if (n_.table.shufflePending && n_.table.shufflePageOk) {
-    n_.tableCalls.ShowShuffleScreen();
-    n_.table.shufflePending = false;
+  session::Record ready = session::ReadyRecord(o_.cards.custom[0].seat);
+  session::SendMsg(st_, o_, ready);
+  if (o_.table.shufflePending && o_.table.shufflePageOk) {
+    o_.panels.RaiseShuffleScreen();
+    o_.table.shufflePending = false;
   }
   cd_.readyCountdownOn = false;
 }

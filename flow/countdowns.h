@@ -3,16 +3,14 @@
 // at midnight) and, when it runs out, readies the player for the next hand. The tribute's, the
 // turn's and the hand-viewing countdowns are the hand's engine's (hand::Game); the tick runs
 // them around this one.
-#include <cstdint>
-
-#include "session/neighbours.h"
+#include "flow/owners.h"
 #include "session/transport.h"
 
 namespace flow {
 
 class Countdowns {
  public:
-  Countdowns(session::State& st, session::Transport& transport, session::Neighbours n);
+  Countdowns(session::State& st, session::Transport& transport, Owners& o);
 
   // Steps 8 to 12 of the tick, in order: the hand's tribute, clock reveal and turn steps, the
   // ready step, the hand's watch-cards step.
@@ -24,7 +22,7 @@ class Countdowns {
   session::CountdownState& cd_;
   session::State& st_;
   session::Transport& transport_;
-  session::Neighbours n_;
+  Owners& o_;
 };
 
 }  // namespace flow

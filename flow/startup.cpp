@@ -20,7 +20,7 @@ Flow::Flow(FlowServices s)
       st(s.st),
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_.n, hallWindow, *this),
-      countdowns(st, transport, s.n),
+      countdowns(st, transport, *s.o),
       leaving(st, transport, *s.o),
       reconnection(st, transport, *s.o),
       display(st, s.o, s.clock),
@@ -236,7 +236,10 @@ void Flow::JieMa_Ctrl(session::Record& message) {
 
 void Flow::ChatBlink() { display.ChatBlink(); }
 
-void Flow::Countdowns() { countdowns.Run(); }
+// A flow built on doubles has no owners, and so no countdowns.
+void Flow::Countdowns() {
+  if (s_.o) countdowns.Run();
+}
 
 void Flow::PropPollSteps() { display.PropPollSteps(); }
 

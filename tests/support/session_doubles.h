@@ -69,7 +69,6 @@ class NullTable : public session::TableCalls {
 class RecordingTable : public NullTable {
  public:
   explicit RecordingTable(OtherStates& s) : s_(s) {}
-  void ShowDigit(int16_t n) override { Log("digit " + std::to_string(n)); }
   void HideTurnClock() override { Log("hide clock"); }
   void RevealTurnClock() override { Log("reveal clock"); }
   void SetStartButtonPicture(bool start) override {
@@ -81,7 +80,6 @@ class RecordingTable : public NullTable {
     Log("sort " + std::to_string(order));
   }
   void HideWatchCards() override { Log("hide watch"); }
-  void ShowShuffleScreen() override { Log("shuffle"); }
   void MinimizeMainWindow() override { Log("minimise main"); }
   void ClearSysmsg(int line) override { Log("clear sysmsg " + std::to_string(line)); }
   void AddSysmsg(int line, const std::string& text) override {
@@ -138,7 +136,6 @@ class EconomyStandIn : public session::EconomyCalls {
 
 class RecordingEconomy : public EconomyStandIn {
  public:
-  void ApplyChip(bool force) override { calls.push_back(force ? "apply chip forced" : "apply"); }
   void ExitGameDll(int16_t kind) override { calls.push_back("exit dll " + std::to_string(kind)); }
   void InitPrizeChip() override { calls.push_back("init prize chip"); }
   void InitJadeTask() override { calls.push_back("init jade task"); }

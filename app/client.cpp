@@ -109,7 +109,7 @@ Client::Client(const ClientOptions& options)
   // The calls up the link graph that a cycle keeps from the constructors, bound once here.
   // The dispatcher's context holds the session flow, which is built on the dispatcher.
   dispatcher->Bind({session,
-                    Neighbours(),
+                    States(),
                     *flow,
                     *dialogs,
                     *mainForm,
@@ -157,7 +157,7 @@ hand::GameServices Client::GameServices() {
 table::CardHandlerServices Client::CardHandlers() { return {session, States(), *game, sounds}; }
 
 table::TableServices Client::TableServices() {
-  return {*mainForm,     session, Neighbours(),         socket,      *flow, *dialogs, sideWindows,
+  return {*mainForm,     session, States(),         socket,      *flow, *dialogs, sideWindows,
           *economyCalls, *game,   economyCalls->plugin, *matchPanels};
 }
 

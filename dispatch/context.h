@@ -18,7 +18,7 @@ namespace dispatch {
 struct Context {
   session::State& session;
   // The states by their owners' names (n.cards, n.table, n.hand, n.dispatch, ...).
-  session::Neighbours n;
+  session::States n;
   table::SessionLife& sessionCalls;
   table::ExitDialogs& dialogs;
   table::MainForm& form;

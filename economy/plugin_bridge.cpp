@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "economy/plugin_rules.h"
+#include "hand/game.h"
 #include "table/surface.h"
 #include "uikit/pictures.h"
 

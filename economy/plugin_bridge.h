@@ -19,12 +19,16 @@
 #include "platform/clock.h"
 #include "platform/forms.h"
 #include "platform/library.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 #include "social/log_ticker.h"
 #include "social/prop_calls.h"
 #include "table/main_form.h"
 #include "table/table_services.h"
+
+namespace hand {
+class Game;
+}  // namespace hand
 
 namespace economy {
 
@@ -57,7 +61,7 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   bool Exists() const { return plugin_ != nullptr; }
   // The hand flow's result display, which the plug-in defers: the records held for it, each
   // shown once, in order.
-  void BindResultDisplay(session::HandCalls& hand) { hand_ = &hand; }
+  void BindResultDisplay(hand::Game& hand) { hand_ = &hand; }
 
   // The plug-in's members.
   void Rec_MSG(const session::Record& record);
@@ -120,7 +124,7 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   void EndChestRound();
 
   PluginContext ctx_;
-  session::HandCalls* hand_ = nullptr;
+  hand::Game* hand_ = nullptr;
   std::unique_ptr<platform::Library> library_;  // kept open for the life of the process
   PropCreateFn create_ = nullptr;
   PropDestroyFn destroy_ = nullptr;

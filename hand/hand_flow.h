@@ -20,7 +20,7 @@
 #include "hand/state.h"
 #include "hand/window_calls.h"
 #include "platform/clock.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 #include "table/auto_play_overlay.h"
 #include "table/card_selection.h"

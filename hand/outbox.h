@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "hand/records.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 
 namespace hand {

@@ -8,27 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "cards/state.h"
-#include "dispatch/state.h"
 #include "economy/state.h"
-#include "hand/state.h"
 #include "session/record.h"
-#include "social/state.h"
-#include "table/state.h"
-#include "tournament/state.h"
+#include "session/states.h"
 
 namespace session {
-
-// The other subsystems' states.
-struct States {
-  cards::State& cards;
-  table::State& table;
-  hand::State& hand;
-  dispatch::State& dispatch;
-  social::State& social;
-  economy::State& economy;
-  tournament::State& tournament;
-};
 
 // The table window.
 class TableCalls {

@@ -1,6 +1,6 @@
 #pragma once
 // The two routines through which the client queues records for the server.
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/record.h"
 #include "session/state.h"
 

@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/links.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 
 namespace session {

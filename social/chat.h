@@ -8,7 +8,7 @@
 #include "platform/forms.h"
 #include "platform/sound.h"
 #include "hand/window_calls.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 #include "social/chat_log_window.h"
 #include "social/emoticon_picker.h"

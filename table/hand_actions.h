@@ -1,7 +1,7 @@
 #pragma once
 // What the table's card and button handlers ask of the hand's engine and of the sound, and the
 // states they read and write. The engine (hand::Game) and the sound implement the calls.
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 
 namespace table {

@@ -7,8 +7,8 @@
 
 #include "platform/forms.h"
 #include "platform/socket.h"
-#include "session/neighbours.h"
 #include "session/state.h"
+#include "session/states.h"
 #include "table/exit_dialogs.h"
 #include "table/hand_actions.h"
 #include "table/main_form.h"
@@ -78,7 +78,7 @@ class PropsOnTable {
 struct TableServices {
   MainForm& form;
   session::State& session;
-  session::Neighbours n;  // the states
+  session::States n;  // the states
   platform::Socket& socket;
   SessionLife& life;  // leaving, the client reset, the hall window, the end of the program
   ExitDialogs& dialogs;

@@ -42,7 +42,7 @@ std::vector<session::Record> RecordedHand() {
 struct Table : app::testing::ClientOnFakes {
   Table() : ClientOnFakes("/tmp/bench_hand") {
     app::ShowTable(client, 1280, 1024);
-    client.socialCalls->InitSoundFiles();
+    client.sounds.InitSoundFiles(client.programFolder);
     socket.state = platform::Socket::kConnected;
     client.cards.custom[0].seat = kOwnSeat;
     client.session.isOnline = true;

@@ -25,7 +25,7 @@ constexpr int kStep = 3;                // pixels a move
 struct Table : app::testing::ClientOnFakes {
   Table() : ClientOnFakes("/tmp/bench_card_drag") {
     app::ShowTable(client, 1280, 1024);
-    client.socialCalls->InitSoundFiles();
+    client.sounds.InitSoundFiles(client.programFolder);
     socket.state = platform::Socket::kConnected;
     client.cards.custom[0].seat = app::testing::kOwnSeat;
     client.session.isOnline = true;

@@ -85,9 +85,8 @@ TEST_F(WholeClient, AWindowTimerRunsOnTheClientsClock) {
 
 TEST_F(WholeClient, TheTournamentTellsTheKindOfTableOfAnId) {
   ASSERT_TRUE(Start());
-  session::TournamentCalls& tournament = *client.tournamentCalls;
   EXPECT_EQ(client.tournament.G_MatchType, 1);  // no types at start-up: a plain table
-  EXPECT_EQ(tournament.GetMatchTypeById(7), 1);
+  EXPECT_EQ(tournament::GetMatchTypeById(client.tournament, 7), 1);
   const auto type = [](int32_t id, int16_t mtype) {
     tournament::MatchTypeInfo t;
     t.MId = id;
@@ -99,7 +98,9 @@ TEST_F(WholeClient, TheTournamentTellsTheKindOfTableOfAnId) {
     int32_t id;
     int16_t mtype;
   } cases[] = {{7, 3}, {9, 5}, {8, 1}, {0, 1}};  // the first of two wins; none: plain
-  for (const auto& c : cases) EXPECT_EQ(tournament.GetMatchTypeById(c.id), c.mtype) << c.id;
+  for (const auto& c : cases) {
+    EXPECT_EQ(tournament::GetMatchTypeById(client.tournament, c.id), c.mtype) << c.id;
+  }
 }
 
 // Login, a ready mark, then a player leaves while the time limit is on: his seat empties, the

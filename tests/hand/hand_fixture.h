@@ -21,7 +21,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
   explicit HandTable(int screenWidth = 1280, int screenHeight = 1024)
       : ClientOnFakes(app::testing::TestDataFolder()) {
     app::ShowTable(client, screenWidth, screenHeight);
-    client.socialCalls->InitSoundFiles();
+    client.sounds.InitSoundFiles(client.programFolder);
     socket.state = platform::Socket::kConnected;
     client.cards.custom[0].seat = kOwnSeat;
     client.session.isOnline = true;

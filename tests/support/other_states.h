@@ -4,7 +4,7 @@
 #include "hand/game.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "tests/support/fake_display.h"
 
 namespace session::testing {

@@ -1,11 +1,18 @@
-// What the session layer's calls do to the table window's controls, the exit button and Esc,
-// and dragging the window through window snapping.
+// What the table window's verbs do to its controls, the exit button and Esc, and dragging the
+// window through window snapping.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "table/action_row.h"
+#include "table/chat_bar.h"
+#include "table/main_buttons.h"
+#include "table/own_hand.h"
+#include "table/seat_panel.h"
+#include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
+#include "table/wealth_display.h"
+#include "table/web_panels.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"
 #include "tests/support/test_client.h"
@@ -14,7 +21,7 @@
 namespace table {
 namespace {
 
-class Port : public testing::Test, public app::testing::TestClient {
+class TableVerbs : public testing::Test, public app::testing::TestClient {
  protected:
   void Show(int w, int h) {
     app::ShowTable(client, w, h);
@@ -32,29 +39,28 @@ class Port : public testing::Test, public app::testing::TestClient {
   }
   MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
-  session::TableCalls& port() { return *client.tableCalls; }
 };
 
-TEST_F(Port, TurnClockDigitAndButtons) {
+TEST_F(TableVerbs, TurnClockDigitAndButtons) {
   Show(1280, 1024);
-  port().ShowDigit(12);
+  TurnClock(form()).Step(12);
   EXPECT_EQ(ui().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
-  port().ShowDigit(26);  // no such digit: the picture stays
+  TurnClock(form()).Step(26);  // no such digit: the picture stays
   EXPECT_EQ(ui().imgNum.GetPicture(), Numbered(uikit::PicNumber(client.picIds.DigitPicId[12])));
 
-  port().RevealTurnClock();
+  TurnClock(form()).Reveal();
   EXPECT_TRUE(ui().Shape2.Visible() && ui().imgNum.Visible());
   ui().imgDirection.SetVisible(true);
-  port().HideTurnClock();
+  TurnClock(form()).Hide();
   EXPECT_FALSE(ui().Shape2.Visible() || ui().imgNum.Visible() || ui().imgDirection.Visible());
 
-  port().SetStartButtonPicture(false);
+  MainButtons(form()).ShowStartPicture(false);
   EXPECT_EQ(ui().AnNiu[2].GetPicture(), MainButton(6));
-  port().SetStartButtonPicture(true);
+  MainButtons(form()).ShowStartPicture(true);
   EXPECT_EQ(ui().AnNiu[2].GetPicture(), MainButton(4));
-  port().SetChatButtonLit(true);
+  MainButtons(form()).LightChatButton(true);
   EXPECT_EQ(ui().AnNiu[1].GetPicture(), MainButton(3));
-  port().SetChatButtonLit(false);
+  MainButtons(form()).LightChatButton(false);
   EXPECT_EQ(ui().AnNiu[1].GetPicture(), MainButton(2));
 
   for (int k = 0; k < 3; ++k) ui().Operation[k].SetVisible(true);
@@ -62,24 +68,24 @@ TEST_F(Port, TurnClockDigitAndButtons) {
   for (int k = 0; k < 3; ++k) EXPECT_FALSE(ui().Operation[k].Visible()) << k;
 }
 
-TEST_F(Port, OwnCardsRaiseLowerEnableAndCancelADrag) {
+TEST_F(TableVerbs, OwnCardsRaiseLowerEnableAndCancelADrag) {
   Show(1280, 1024);
   const int e = client.cards.custom[0].cards[4].ind;
   platform::Image& card = ui().cardImage0[e];
-  port().RaiseOwnCard(e);
+  OwnHand(form()).Raise(e, client.table.cardTop);
   EXPECT_DOUBLE_EQ(card.Top(), client.table.cardTop - card.Height() / 5);
   card.SetVisible(false);
-  port().LowerOwnCard(e, false);
+  OwnHand(form()).Lower(e, client.table.cardTop, false);
   EXPECT_DOUBLE_EQ(card.Top(), client.table.cardTop);
   EXPECT_FALSE(card.Visible());
-  port().LowerOwnCard(e, true);
+  OwnHand(form()).Lower(e, client.table.cardTop, true);
   EXPECT_TRUE(card.Visible());
   card.SetEnabled(false);
-  port().EnableOwnCard(e);
+  OwnHand(form()).Enable(e, true);
   EXPECT_TRUE(card.Enabled());
   // Elements that do not exist are left alone.
-  port().RaiseOwnCard(34);
-  port().EnableOwnCard(-1);
+  OwnHand(form()).Raise(34, client.table.cardTop);
+  OwnHand(form()).Enable(-1, true);
 
   const double left = card.Left();
   client.table.cardToRestore = static_cast<int16_t>(e);
@@ -93,7 +99,7 @@ TEST_F(Port, OwnCardsRaiseLowerEnableAndCancelADrag) {
   EXPECT_FALSE(client.table.dragging);
 }
 
-TEST_F(Port, ResetClearsSeatsBadgesMarksAndWealth) {
+TEST_F(TableVerbs, ResetClearsSeatsBadgesMarksAndWealth) {
   Show(1280, 1024);
   for (int seat = 0; seat < 4; ++seat) {
     ui().Nid[seat].SetCaption("name");
@@ -101,34 +107,33 @@ TEST_F(Port, ResetClearsSeatsBadgesMarksAndWealth) {
     ui().OK[seat].SetVisible(true);
     ui().img_vip[seat].SetVisible(true);
   }
-  port().ClearSeatPanel(2);
-  port().HideSeatBadges(2);
-  port().ClearSeatPanel(4);  // no such seat
+  SeatPanel(form(), 2).Clear();
+  SeatPanel(form(), 2).HideBadges();
   EXPECT_EQ(ui().Nid[2].Caption(), "");
   EXPECT_EQ(ui().Cash[2].Caption(), "");
   EXPECT_TRUE(ui().Tou[2].GetPicture().isNull());
   EXPECT_FALSE(ui().OK[2].Visible());
-  EXPECT_FALSE(port().VipBadgeVisible(2));
+  EXPECT_FALSE(SeatPanel(form(), 2).VipBadgeShown());
   EXPECT_EQ(ui().Nid[1].Caption(), "name");
-  EXPECT_TRUE(port().VipBadgeVisible(1));
-  port().HideVipBadge(1);
-  EXPECT_FALSE(port().VipBadgeVisible(1));
+  EXPECT_TRUE(SeatPanel(form(), 1).VipBadgeShown());
+  SeatPanel(form(), 1).HideVipBadge();
+  EXPECT_FALSE(SeatPanel(form(), 1).VipBadgeShown());
 
   ui().imgBeishu.SetVisible(true);
   ui().lblNumpai[1].SetVisible(true);
-  port().HideHandMarks();
+  form().HideHandMarks();
   EXPECT_FALSE(ui().imgBeishu.Visible());
   EXPECT_FALSE(ui().lblNumpai[1].Visible());
 
   client.cards.seatWealth = {5, 5, 5, 5};
   ui().lbwealth.SetVisible(true);
-  port().ResetWealthDisplay();
+  WealthDisplay(form()).Reset(client.cards);
   EXPECT_EQ(ui().lbwealth.Caption(), "0");
   EXPECT_FALSE(ui().lbwealth.Visible());
   EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));
 }
 
-TEST_F(Port, WatchCardsNoticeAndBrowserPanels) {
+TEST_F(TableVerbs, WatchCardsNoticeAndBrowserPanels) {
   Show(800, 600);
   const Scale sc = form().TableScale();
   WatchCardsNotice(form()).Show(7);
@@ -139,28 +144,28 @@ TEST_F(Port, WatchCardsNoticeAndBrowserPanels) {
   EXPECT_EQ(ui().lbWatchCards.Caption(), "7");
   WatchCardsNotice(form()).SetSeconds(3);
   EXPECT_EQ(ui().lbWatchCards.Caption(), "3");
-  port().HideWatchCards();
+  WatchCardsNotice(form()).Hide();
   EXPECT_FALSE(ui().imgWatchCards.Visible() || ui().lbWatchCards.Visible() ||
                ui().shapeWatchCards.Visible());
 
   ui().WebBrowser1.SetVisible(true);
   ui().WebBrowser2.SetVisible(true);
-  port().HideBrowserPanels();
+  client.webPanels->HidePages();
   EXPECT_FALSE(ui().WebBrowser1.Visible() || ui().WebBrowser2.Visible());
 }
 
-TEST_F(Port, SystemMessageLines) {
+TEST_F(TableVerbs, SystemMessageLines) {
   Show(1280, 1024);
-  port().AddSysmsg(1, "一");
-  port().AddSysmsg(1, "二");
-  port().AddSysmsg(2, "no such line");
+  ChatBar(form()).AddSysmsg(1, "一");
+  ChatBar(form()).AddSysmsg(1, "二");
+  ChatBar(form()).AddSysmsg(2, "no such line");
   EXPECT_EQ(ui().Sysmsg[1].ListCount(), 2);
   EXPECT_EQ(ui().Sysmsg[1].List(1), "二");
-  port().ClearSysmsg(1);
+  ChatBar(form()).ClearSysmsg(1);
   EXPECT_EQ(ui().Sysmsg[1].ListCount(), 0);
 }
 
-TEST(PortLocation, FontSizeFromScaleAndLength) {
+TEST(LocationCaption, FontSizeFromScaleAndLength) {
   struct Case {
     int width, height;
     const char* caption;
@@ -175,7 +180,7 @@ TEST(PortLocation, FontSizeFromScaleAndLength) {
     app::testing::TestClient test;
     app::Client& client = test.client;
     app::ShowTable(client, c.width, c.height);
-    client.tableCalls->SetLocationCaption(c.caption);
+    client.mainForm->SetLocationCaption(c.caption);
     EXPECT_EQ(table::Ui(*client.mainForm).Location.Caption(), c.caption);
     EXPECT_EQ(table::Ui(*client.mainForm).Location.Font().size, c.size);
   }
@@ -183,7 +188,7 @@ TEST(PortLocation, FontSizeFromScaleAndLength) {
 
 // A 16-bit screen gets the table drawn in 5-6-5 colour, at either scale; other depths keep the
 // full-colour table.
-TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
+TEST(SizeForScreen, SixteenBitScreensGetTheSixteenBitTable) {
   // True when every pixel survives a round trip through 5-6-5 colour unchanged.
   auto in565 = [](const QImage& img) {
     const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
@@ -202,7 +207,7 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
     app::Client& client = test.client;
     client.mainForm->screenSize = [&] { return QSize(c.width, c.height); };
     client.mainForm->screenDepth = [&] { return c.depth; };
-    client.tableCalls->SizeForScreen();
+    client.mainForm->SizeForScreen();
     const QImage table = table::Ui(*client.mainForm).Pic1.GetPicture();
     EXPECT_EQ(table.width(), c.width > 1024 ? 1024 : 800);
     EXPECT_EQ(in565(table), c.sixteen);
@@ -211,7 +216,7 @@ TEST(PortScreen, SixteenBitScreensGetTheSixteenBitTable) {
 }
 
 // The exit button and Esc open the confirmation dialog over the table; other keys do not.
-TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
+TEST_F(TableVerbs, ExitButtonAndEscapeOpenTheExitDialog) {
   Show(1280, 1024);
   table::ExitDialogs& dialogs = *client.dialogs;
   ui().Pic1.KeyDown(13, 0);
@@ -230,10 +235,10 @@ TEST_F(Port, ExitButtonAndEscapeOpenTheExitDialog) {
 
 // With snapping, the title bar's drag area moves the window through the snapping object:
 // real mouse events, the window snapping to the work area's edge; never during auto-play.
-TEST_F(Port, TitleBarDragsThroughSnapping) {
+TEST_F(TableVerbs, TitleBarDragsThroughSnapping) {
   Show(1280, 1024);
   client.oMagneticWnd.workArea = [] { return QRect(0, 0, 1280, 1024); };
-  port().RegisterForSnapping();
+  form().UseSnapping(client.oMagneticWnd);
   for (bool autoPlay : {false, true}) {
     SCOPED_TRACE(autoPlay);
     form().Move(100 * 15, 50 * 15);

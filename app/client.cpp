@@ -58,21 +58,16 @@ Client::Client(const ClientOptions& options)
       rule(std::make_unique<table::RulesWindow>(*mainForm,
                                                 programFolder)),
       frmTiShi(std::make_unique<table::DialectTip>(social.lastHoverDialect)),
-      tableCalls(std::make_unique<table::SessionPort>(*mainForm, *frmTuoGuan, *webPanels, table,
-                                                      cards, picIds, oMagneticWnd)),
       scoreWindows(std::make_unique<hand::ScoreWindows>(hand::ScoreWindowsContext{
           clock, picIds, dispatch, hand, *mainForm, dataDir + "/" + hand::kHandRecordsFile})),
       chat(std::make_unique<social::Chat>(social::ChatServices{
           session, States(), *mainForm, sound, programFolder})),
       sounds(sound, social, dispatch),
-      socialCalls(std::make_unique<social::SessionPort>(
-          sounds, *chat, programFolder,
-          [&form = *mainForm] { return form.WindowState() == 1; })),
-      economyCalls(std::make_unique<economy::Economy>(economy::EconomyContext{
+      economyModule(std::make_unique<economy::Economy>(economy::EconomyContext{
           economy, session, States(), *mainForm, clock, chat->Log(), chat->frmBiaoqing, *rule,
           dataDir, http, urlOpener, programFolder, *scoreWindows,
           pluginLoader})),
-      VosSet(social, sound, economyCalls->plugin, picIds),
+      VosSet(social, sound, economyModule->plugin, picIds),
       sideWindows(*chat, VosSet, *scoreWindows),
       handFlow(std::make_unique<hand::HandFlow>(HandServices())),
       game(std::make_unique<hand::Game>(GameServices())),
@@ -93,12 +88,9 @@ Client::Client(const ClientOptions& options)
                                    dataDir,
                                    [&d = dispatch] { return d.Detail[0].username; }})),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
-      tournamentCalls(std::make_unique<tournament::SessionPort>(
-          *tournamentModule, *matchPanels, *mainForm, economyCalls->bar.Pic_prize, clock, session)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
-      owners(std::make_unique<flow::Owners>(Owners())),
       flow(std::make_unique<flow::Flow>(
-          flow::FlowServices{clock, socket, hallLink, shell, session, Neighbours(), owners.get()})),
+          flow::FlowServices{clock, socket, hallLink, shell, session, Owners()})),
       dialogs(std::make_unique<table::ExitDialogs>(flow->exits, picIds, mainForm.get())),
       buttonRow(std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *webPanels,
                                                    *frmTuoGuan)),
@@ -113,18 +105,17 @@ Client::Client(const ClientOptions& options)
                     *flow,
                     *dialogs,
                     *mainForm,
-                    {economyCalls->plugin, *chat, *webPanels, *economyCalls},
+                    {economyModule->plugin, *chat, *webPanels, *economyModule},
                     chat->Log(),
                     *tournamentModule,
                     *matchBar,
                     *game,
                     *scoreWindows});
-  // The hand's display and the table's session calls put back and clear the card selection's
-  // drag; the selection is built on the hand's engine, which is built on that display.
+  // The hand's display puts back and clears the card selection's drag; the selection is built on
+  // the hand's engine, which is built on that display.
   handFlow->BindCards(*cardSelection);
-  tableCalls->BindCards(*cardSelection);
   // The plug-in defers the hand's result display; the hand's engine is built on the economy.
-  economyCalls->plugin.BindResultDisplay(*game);
+  economyModule->plugin.BindResultDisplay(*game);
   // The hand's display brings the table back with the hall window and closes the exit dialog,
   // which the session flow and its dialogs, built on the hand, own.
   handFlow->BindWindows(*flow, *dialogs);
@@ -147,7 +138,7 @@ session::States Client::States() {
 
 hand::HandServices Client::HandServices() {
   return {clock,      session, States(),      *mainForm,    *frmTuoGuan,
-          *webPanels, *chat,   *economyCalls, *scoreWindows};
+          *webPanels, *chat,   *economyModule, *scoreWindows};
 }
 
 hand::GameServices Client::GameServices() {
@@ -158,17 +149,13 @@ table::CardHandlerServices Client::CardHandlers() { return {session, States(), *
 
 table::TableServices Client::TableServices() {
   return {*mainForm,     session, States(),         socket,      *flow, *dialogs, sideWindows,
-          *economyCalls, *game,   economyCalls->plugin, *matchPanels};
+          *economyModule, *game,   economyModule->plugin, *matchPanels};
 }
 
 flow::Owners Client::Owners() {
   return {States(),        *mainForm,   *frmTuoGuan, *webPanels, *cardSelection,
           picIds,          oMagneticWnd, *game,      *dispatcher, sounds,
-          *chat,           *economyCalls, *tournamentModule, *matchPanels, programFolder};
-}
-
-session::Neighbours Client::Neighbours() {
-  return {States(), *tableCalls, *game, *dispatcher, *socialCalls, *economyCalls, *tournamentCalls};
+          *chat,           *economyModule, *tournamentModule, *matchPanels, programFolder};
 }
 
 bool Client::Start(int argc, char** argv) {

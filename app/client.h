@@ -26,7 +26,6 @@
 #include "platform/url_opener_qt.h"
 #include "session/state.h"
 #include "social/chat.h"
-#include "social/session_port.h"
 #include "social/settings_window.h"
 #include "social/side_windows.h"
 #include "social/sounds.h"
@@ -39,7 +38,6 @@
 #include "table/flush_button.h"
 #include "table/info_card.h"
 #include "table/main_form.h"
-#include "table/session_ports.h"
 #include "table/state.h"
 #include "table/table_keys.h"
 #include "table/table_surface.h"
@@ -47,7 +45,6 @@
 #include "tournament/catalogue_goods.h"
 #include "tournament/match_data.h"
 #include "tournament/match_panels.h"
-#include "tournament/session_port.h"
 #include "tournament/state.h"
 #include "tournament/table_layout.h"
 #include "tournament/tournament.h"
@@ -133,16 +130,13 @@ struct Client {
   std::unique_ptr<table::InfoCard> Information;
   std::unique_ptr<table::RulesWindow> rule;
   std::unique_ptr<table::DialectTip> frmTiShi;
-  std::unique_ptr<table::SessionPort> tableCalls;
   // The score board and the hand history, with the hand records file in the data folder.
   std::unique_ptr<hand::ScoreWindows> scoreWindows;
-  // Chat, with the chat log and the ticker that every notice writer uses; the sound and the chat
-  // as the session calls them.
+  // Chat, with the chat log and the ticker that every notice writer uses; the sound.
   std::unique_ptr<social::Chat> chat;
   social::Sounds sounds;
-  std::unique_ptr<social::SessionPort> socialCalls;
   // The economy, with its props plug-in bridge.
-  std::unique_ptr<economy::Economy> economyCalls;
+  std::unique_ptr<economy::Economy> economyModule;
   // The settings window (on the plug-in bridge) and the windows the table hides and shows.
   social::SettingsWindow VosSet;
   social::SideWindows sideWindows;
@@ -159,9 +153,7 @@ struct Client {
   tournament::CatalogueGoods goods;
   std::unique_ptr<tournament::Tournament> tournamentModule;
   std::unique_ptr<tournament::FormMatchInfoBar> matchBar;
-  std::unique_ptr<tournament::SessionPort> tournamentCalls;
   std::unique_ptr<dispatch::Dispatcher> dispatcher;
-  std::unique_ptr<flow::Owners> owners;  // what the flow drives
   // The session layer: the connection, the hall link, the flow; and the exit dialogs.
   std::unique_ptr<flow::Flow> flow;
   std::unique_ptr<table::ExitDialogs> dialogs;
@@ -172,7 +164,6 @@ struct Client {
   std::unique_ptr<table::TableSurface> surface;
 
   session::States States();
-  session::Neighbours Neighbours();
   flow::Owners Owners();
   hand::HandServices HandServices();
   hand::GameServices GameServices();

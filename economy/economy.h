@@ -26,7 +26,7 @@
 #include "platform/clock.h"
 #include "platform/http.h"
 #include "platform/url_opener.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 #include "social/emoticon_picker.h"
 #include "social/log_ticker.h"
@@ -55,8 +55,7 @@ struct EconomyContext {
   platform::LibraryLoader& pluginLoader;  // the props plug-in's library
 };
 
-class Economy : public session::EconomyCalls,
-                public hand::PropWindows,
+class Economy : public hand::PropWindows,
                 public table::EconomyOnTable,
                 public RecordHandlers {
  public:
@@ -64,30 +63,20 @@ class Economy : public session::EconomyCalls,
   Economy(const Economy&) = delete;
   Economy& operator=(const Economy&) = delete;
 
-  // What the session calls.
-  void InitPrizeChip() override;
-  void InitGoodsPic() override;
-  bool GetAllGoods() override;
-  void InitJadeTask() override;
+  // What the session's life calls.
+  void InitPrizeChip();
+  void InitGoodsPic();
+  bool GetAllGoods();
+  void InitJadeTask();
   // The displays after a hand, then the prize pool's roll.
-  void PerTickWork() override;
+  void PerTickWork();
   void ApplyChip(bool force) override;
   // The props plug-in bridge's (economy_plugin.cpp).
-  void ExitGameDll(int16_t kind) override;
-  void ReleasePlugin() override;
-  void RecState(bool connected) override;
-  void FixBuffPos() override;
-  void UpdataMyProp() override;
-  int16_t CheckSendBuff() override;
-  session::PropItem GetSendBuff() override;
-  int16_t GetScoreInfo(PropScoreInfo& info) override;
-  void InitShowNext() override;
-  void ShowPropSysMsg(const std::string& text) override;
-  void ShowPropNotice(const std::string& text, const std::vector<int32_t>& geometry,
-                      const std::vector<int32_t>& extra) override;
-  void StartChestPick() override;
-  void OpenChest(int16_t index) override;
-  void SetPropCaption(const std::string& text) override;
+  void ExitGameDll(int16_t kind);
+  void ReleasePlugin();
+  void RecState(bool connected);
+  void FixBuffPos();
+  void UpdataMyProp();
   void PropLabelToFront() override;
   void HideExchangeShop() override;
 

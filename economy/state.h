@@ -155,7 +155,7 @@ struct State {
   bool prizeNeedUpdate = false;    // a reply marked the list stale
   bool prizeListFirstOpen = true;  // not asked for since start-up or the reset
   // The hand's result records while the plug-in's round defers the display: the dispatcher
-  // adds them; whoever ends the round hands them all to the display (HandCalls::
+  // adds them; whoever ends the round hands them all to the display (hand::Game::
   // ShowSavedResults), which empties it; the deal and the client reset empty it too.
   SavedResults savedResults;
   PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it

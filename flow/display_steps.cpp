@@ -29,7 +29,7 @@ std::optional<int16_t> PropTextNumber(const std::string& text) {
   return static_cast<int16_t>(r);
 }
 
-DisplaySteps::DisplaySteps(session::State& st, Owners* o, platform::Clock& clock)
+DisplaySteps::DisplaySteps(session::State& st, Owners& o, platform::Clock& clock)
     : st_(st), o_(o), clock_(clock) {}
 
 // The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
@@ -46,28 +46,26 @@ uint32_t MsUntilDisplayWork(Owners& o, platform::Clock& clock, const session::St
 }
 
 void DisplaySteps::PerTickWork() {
-  if (!o_) return;
-  o_->tournament.PerTick(clock_.TickMs(), st_.isOnline);
-  o_->economy.PerTickWork();
-  ++o_->social.DBQS_Num;  // one tick more since the emoticon display
+  o_.tournament.PerTick(clock_.TickMs(), st_.isOnline);
+  o_.economy.PerTickWork();
+  ++o_.social.DBQS_Num;  // one tick more since the emoticon display
 }
 
 void DisplaySteps::ChatBlink() {
-  if (!o_ || !o_->social.blinkOn) return;
-  const int16_t count = o_->social.blinkCount;
+  if (!o_.social.blinkOn) return;
+  const int16_t count = o_.social.blinkCount;
   if (count <= 0) {
-    table::MainButtons(o_->form).LightChatButton(false);
-    o_->social.EndChatBlink();
+    table::MainButtons(o_.form).LightChatButton(false);
+    o_.social.EndChatBlink();
     st_.blinkTicks = 0;
     return;
   }
-  table::MainButtons(o_->form).LightChatButton(count % 2 == 0);
-  --o_->social.blinkCount;
+  table::MainButtons(o_.form).LightChatButton(count % 2 == 0);
+  --o_.social.blinkCount;
 }
 
 void DisplaySteps::PropPollSteps() {
-  if (!o_) return;
-  const economy::State& e = o_->States::economy;
+  const economy::State& e = o_.States::economy;
   if (!e.propPollOn) return;
   if (e.PropState > 0) DrainPropQueue();
   if (st_.handEndShowOn) HandEndDisplay();
@@ -75,10 +73,10 @@ void DisplaySteps::PropPollSteps() {
 }
 
 void DisplaySteps::DrainPropQueue() {
-  economy::PluginBridge& plugin = o_->economy.plugin;
+  economy::PluginBridge& plugin = o_.economy.plugin;
   const int16_t n = plugin.CheckSendBuff();
   for (int i = 0; i < n; ++i) {
-    if (o_->States::economy.PropState <= 0) return;  // the rest stay queued in the plug-in
+    if (o_.States::economy.PropState <= 0) return;  // the rest stay queued in the plug-in
     const economy::PropRequest item = plugin.GetSendBuff();
     switch (item.kind) {
       case 0:
@@ -93,20 +91,20 @@ void DisplaySteps::DrainPropQueue() {
         if (item.record.size() == session::kRecordSize) {
           session::Record r;
           std::copy(item.record.begin(), item.record.end(), r.begin());
-          session::SendMsg(st_, *o_, r);
+          session::SendMsg(st_, o_, r);
         }
         break;
       case 3:
         if (auto k = PropTextNumber(item.text); k && *k >= 1 && *k <= 3) {
-          o_->chat.StartPrivateChat(*k);
+          o_.chat.StartPrivateChat(*k);
         }
         break;
       case 4:
-        if (auto k = PropTextNumber(item.text)) table::PressKey(o_->form, *k);
+        if (auto k = PropTextNumber(item.text)) table::PressKey(o_.form, *k);
         break;
       case 5:
         if (auto k = PropTextNumber(item.text); k && *k >= 0 && *k <= 3) {
-          o_->form.ShowInfoCard(*k);
+          o_.form.ShowInfoCard(*k);
         }
         break;
       default:
@@ -116,32 +114,32 @@ void DisplaySteps::DrainPropQueue() {
 }
 
 void DisplaySteps::ShowResult() {
-  o_->game.ShowSavedResults();
-  if (o_->States::economy.PropState > 0) o_->economy.plugin.InitShowNext(false);
+  o_.game.ShowSavedResults();
+  if (o_.States::economy.PropState > 0) o_.economy.plugin.InitShowNext(false);
 }
 
 void DisplaySteps::HandEndDisplay() {
-  economy::State& e = o_->States::economy;
+  economy::State& e = o_.States::economy;
   if (e.chestRoundOn) return;  // the round's end shows the result
-  if (e.PropState <= 0 || !o_->dispatch.chestShowPending) {
+  if (e.PropState <= 0 || !o_.dispatch.chestShowPending) {
     st_.handEndShowOn = false;
     ShowResult();
     return;
   }
-  if (o_->economy.plugin.GetScoreInfo(e.score) != 1) return;  // asked again next tick
-  o_->dispatch.ChestShowHandled();
+  if (o_.economy.plugin.GetScoreInfo(e.score) != 1) return;  // asked again next tick
+  o_.dispatch.ChestShowHandled();
   st_.handEndShowOn = false;
   e.chestPicked = false;  // no chest picked yet
   if (e.PropState == 2) {
-    o_->economy.plugin.StartChestPick();
+    o_.economy.plugin.StartChestPick();
   } else {
     ShowResult();
   }
 }
 
 void DisplaySteps::ChestCountdown() {
-  economy::State& e = o_->States::economy;
-  economy::PluginBridge& plugin = o_->economy.plugin;
+  economy::State& e = o_.States::economy;
+  economy::PluginBridge& plugin = o_.economy.plugin;
   if (++e.chestTicks < kChestTicksPerSecond) return;
   e.chestTicks = 0;
   --e.chestSeconds;
@@ -167,23 +165,22 @@ void DisplaySteps::ChestCountdown() {
 }
 
 void DisplaySteps::EmoticonAndVip() {
-  if (!o_) return;
-  social::State& s = o_->social;
+  social::State& s = o_.social;
   if (s.DBQS_Num >= kEmoticonTicks) {
-    if (s.DBQS_flag) o_->chat.ClearEmoticons();
+    if (s.DBQS_flag) o_.chat.ClearEmoticons();
     // The count starts again.
     s.DBQS_flag = false;
     s.DBQS_Num = 0;
   }
-  economy::State& e = o_->States::economy;
+  economy::State& e = o_.States::economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
-    table::SeatPanel badge(o_->form, i);
+    table::SeatPanel badge(o_.form, i);
     if (!badge.VipBadgeShown()) continue;
     const size_t k = static_cast<size_t>(i);
     if (++e.vipTicks[k] != kVipFrameTicks) continue;
     e.vipFrame[k] = static_cast<int16_t>((e.vipFrame[k] + 1) % 4 + 1);
-    const int16_t vip = o_->dispatch.Detail[i].vip;
+    const int16_t vip = o_.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
       badge.SetVipFrame(vip * 4 + kVipPictureBase + e.vipFrame[i]);
     } else {

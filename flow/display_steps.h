@@ -15,8 +15,7 @@ namespace flow {
 
 class DisplaySteps {
  public:
-  // o: null while the flow is built on stand-ins; the steps then do nothing.
-  DisplaySteps(session::State& st, Owners* o, platform::Clock& clock);
+  DisplaySteps(session::State& st, Owners& o, platform::Clock& clock);
 
   void PerTickWork();     // before the transport steps
   void ChatBlink();       // every 8th tick
@@ -30,7 +29,7 @@ class DisplaySteps {
   void ShowResult();
 
   session::State& st_;
-  Owners* o_;
+  Owners& o_;
   platform::Clock& clock_;
   std::mt19937 rng_{std::random_device{}()};  // the chest picked when time runs out
 };

@@ -7,7 +7,7 @@
 #include "dispatch/dispatcher.h"
 #include "economy/economy.h"
 #include "hand/game.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "social/chat.h"
 #include "social/sounds.h"
 #include "table/auto_play_overlay.h"

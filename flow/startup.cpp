@@ -19,13 +19,13 @@ Flow::Flow(FlowServices s)
     : s_(s),
       st(s.st),
       hallWindow(st, s.hallLink, *this),
-      transport(st, s.socket, s.clock, s_.n, hallWindow, *this),
-      countdowns(st, transport, *s.o),
-      leaving(st, transport, *s.o),
-      reconnection(st, transport, *s.o),
-      display(st, s.o, s.clock),
-      hallMessages(s.hallLink, st, transport, leaving, *s.o),
-      exits(st, transport, leaving, hallWindow, *this, *s.o) {
+      transport(st, s.socket, s.clock, s_.o, hallWindow, *this),
+      countdowns(st, transport, s_.o),
+      leaving(st, transport, s_.o),
+      reconnection(st, transport, s_.o),
+      display(st, s_.o, s.clock),
+      hallMessages(s.hallLink, st, transport, leaving, s_.o),
+      exits(st, transport, leaving, hallWindow, *this, s_.o) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);
   };
@@ -47,7 +47,7 @@ bool Flow::Refuse(const char* text) {
 }
 
 bool Flow::Load(std::string_view commandLine) {
-  Owners& o = *s_.o;
+  Owners& o = s_.o;
   session::ResetNetQueues(st);
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
   o.form.UseSnapping(o.snapping);
@@ -159,7 +159,7 @@ bool Flow::Load(std::string_view commandLine) {
 }
 
 void Flow::OnResize(bool minimized) {
-  Owners& o = *s_.o;
+  Owners& o = s_.o;
   if (minimized) {
     o.chat.HideSpeechBubbles(true);
     if (o.hand.InGame || o.hand.handNo > 0) table::BombAnimation(o.form).Hide();
@@ -189,7 +189,7 @@ void Flow::OnResize(bool minimized) {
 
 void Flow::Unload() {
   if (ended) return;  // the end runs once
-  Owners& o = *s_.o;
+  Owners& o = s_.o;
   s_.hallLink.StopListening();
   if (o.social.musicOn) o.sounds.StopMusic();
   if (o.social.soundSystemOn) o.sounds.StopSound();
@@ -208,11 +208,11 @@ void Flow::TickEnded() {
 // The countdowns are asked first: the ready countdown, and the engine's (the tribute's, the
 // turn's, the hand-viewing one and the clock brought to the front).
 uint32_t Flow::MsUntilTickWork() {
-  if (st.cd.readyCountdownOn || s_.o->game.CountdownsRun() ||
+  if (st.cd.readyCountdownOn || s_.o.game.CountdownsRun() ||
       LoginWatchRuns(st.loginWatch, st)) {
     return 0;
   }
-  return s_.o ? MsUntilDisplayWork(*s_.o, s_.clock, st) : 0;  // on stand-ins: every tick
+  return MsUntilDisplayWork(s_.o, s_.clock, st);
 }
 
 void Flow::FailConnection() {
@@ -225,34 +225,31 @@ void Flow::FailConnection() {
 void Flow::PerTickWork() { display.PerTickWork(); }
 
 void Flow::KeepSessionTag(const session::Record& message) {
-  s_.o->dispatcher.KeepSessionTag(message);
+  s_.o.dispatcher.KeepSessionTag(message);
 }
 
 void Flow::JieMa_Ctrl(session::Record& message) {
   const uint8_t cmd = message[session::kCmdOffset];
   if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin + 1) st.loginWatch.answered = true;
-  s_.o->dispatcher.Route(message);
+  s_.o.dispatcher.Route(message);
 }
 
 void Flow::ChatBlink() { display.ChatBlink(); }
 
-// A flow built on doubles has no owners, and so no countdowns.
-void Flow::Countdowns() {
-  if (s_.o) countdowns.Run();
-}
+void Flow::Countdowns() { countdowns.Run(); }
 
 void Flow::PropPollSteps() { display.PropPollSteps(); }
 
 void Flow::DisplaySteps() { display.EmoticonAndVip(); }
 
 void Flow::PropRecState(bool connected) {
-  Owners& o = *s_.o;
+  Owners& o = s_.o;
   if (o.States::economy.PropState > 0) o.economy.RecState(connected);
 }
 
 void Flow::LoadReconnect() { reconnection.Load(); }
 
-void Flow::MinimizeMainWindow() { s_.o->form.SetWindowState(1); }
+void Flow::MinimizeMainWindow() { s_.o.form.SetWindowState(1); }
 
 void Flow::EndProgram() {
   ended = true;
@@ -264,8 +261,8 @@ void Flow::EndProgram() {
 void Flow::ShowMessage(const std::string& text) { s_.shell.MessageBox(text, ""); }
 
 void Flow::SetSysmsg0(const std::string& text) {
-  table::ChatBar(s_.o->form).ClearSysmsg(0);
-  table::ChatBar(s_.o->form).AddSysmsg(0, text);
+  table::ChatBar(s_.o.form).ClearSysmsg(0);
+  table::ChatBar(s_.o.form).AddSysmsg(0, text);
 }
 
 }  // namespace flow

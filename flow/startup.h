@@ -19,7 +19,6 @@
 #include "platform/hall.h"
 #include "platform/socket.h"
 #include "session/hall_window.h"
-#include "session/neighbours.h"
 #include "session/transport.h"
 #include "table/session_life.h"
 
@@ -67,10 +66,7 @@ struct FlowServices {
   platform::HallLink& hallLink;
   Shell& shell;
   session::State& st;  // the session's own state
-  session::Neighbours n;
-  // The real owners; while the modules move onto them from the calls above, null in the tests
-  // that still build the flow on doubles.
-  Owners* o = nullptr;
+  Owners o;  // what the life drives
 };
 
 class Flow : public session::Hooks, public table::SessionLife {

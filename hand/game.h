@@ -23,7 +23,7 @@
 #include "hand/turn.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
-#include "session/neighbours.h"
+#include "session/states.h"
 #include "session/state.h"
 #include "social/state.h"
 #include "table/hand_actions.h"
@@ -40,8 +40,7 @@ struct GameServices {
   SoundCalls& sounds;
 };
 
-class Game : public session::HandCalls,
-             public table::HandActions,
+class Game : public table::HandActions,
              public table::TributeCheck,
              public Waits {
  public:
@@ -73,20 +72,20 @@ class Game : public session::HandCalls,
   void Relogin();
   void HandOff(HandEnd reason);
 
-  // The session's calls (session::HandCalls): start-up, the loop stopped, the client reset, the
+  // The session's life's calls: start-up, the loop stopped, the client reset, the
   // link lost for good, the hall's reconnect, the countdowns of the main loop's tick, the new-hand
   // reset and the seats' clear, and the result held for the plug-in's round.
-  void StartUp() override;
-  void LoopStopped() override;
-  void ClientReset() override;
-  void LinkLost() override;
-  void HallReconnect() override;
-  void CountdownsTick() override;
-  void WatchCardsTick() override;
-  void ResetTableForNewHand() override;
-  void ClearSeatHands() override;
-  void ShowSavedResults() override;
-  bool CountdownsRun() const override;
+  void StartUp();
+  void LoopStopped();
+  void ClientReset();
+  void LinkLost();
+  void HallReconnect();
+  void CountdownsTick();
+  void WatchCardsTick();
+  void ResetTableForNewHand();
+  void ClearSeatHands();
+  void ShowSavedResults();
+  bool CountdownsRun() const;
 
   // The player's moves (table::HandActions).
   bool ActionButtonPressed(bool playButton) override;

@@ -310,8 +310,8 @@ TEST_F(Emoticons, ThePickerPagesThroughEighteen) {
   EXPECT_EQ(picker.bqPage(), 2);
 
   // A new entry certificate's announcement hides it.
-  client.economyCalls->OnPropsItem({economy::kCertificateId, 1, 0});
-  ASSERT_TRUE(client.economyCalls->pic_chly_back.Visible());
+  client.economyModule->OnPropsItem({economy::kCertificateId, 1, 0});
+  ASSERT_TRUE(client.economyModule->pic_chly_back.Visible());
   EXPECT_FALSE(picker.Visible());
 }
 

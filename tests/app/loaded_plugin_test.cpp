@@ -71,7 +71,7 @@ TEST_F(LoadedPlugin, TheTablesCallsReachItOnlyWhileItRuns) {
   };
   for (bool running : {true, false}) {
     if (!running) {
-      client.economyCalls->ExitGameDll(0);  // stopped, the library still loaded
+      client.economyModule->ExitGameDll(0);  // stopped, the library still loaded
       ASSERT_EQ(NewCalls(), "InitExit 0\n");
     }
     for (const auto& c : cases) {

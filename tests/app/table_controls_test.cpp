@@ -18,7 +18,7 @@ class TableControls : public WholeClient {
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   table::ExitDialogs& dialogs() { return *client.dialogs; }
   bool ExitShown() { return dialogs().exitForm() && dialogs().exitForm()->Visible(); }
-  platform::Control& Panel(table::EconomyPanel p) { return client.economyCalls->Panel(p); }
+  platform::Control& Panel(table::EconomyPanel p) { return client.economyModule->Panel(p); }
   void Key(int keyCode) { ui().Pic1.KeyDown(keyCode, 0); }
   // The records queued for the server and not sent yet, and those sent, keep-alives left out.
   int ReadyRecords() {
@@ -75,7 +75,7 @@ TEST_F(TableControls, TheExitDialogsMessageFollowsTheTable) {
 TEST_F(TableControls, EscClosesTheBetOrPrizePanelAloneElseOpensTheExitDialog) {
   ASSERT_TRUE(SitDown());
   client.matchPanels->Pic_matchDetail.SetVisible(true);
-  economy::GoodsWindow& goods = client.economyCalls->Goods();
+  economy::GoodsWindow& goods = client.economyModule->Goods();
   for (table::EconomyPanel alone :
        {table::EconomyPanel::kPic_chipinfo, table::EconomyPanel::kPic_prizesort}) {
     Panel(table::EconomyPanel::kPic_buy).SetVisible(true);
@@ -120,7 +120,7 @@ TEST_F(TableControls, AltThenCOpensTheChatLog) {
 
 TEST_F(TableControls, F1HidesTheGameAndTheHall) {
   ASSERT_TRUE(SitDown(kPluginLine));
-  client.economyCalls->ExitGameDll(0);
+  client.economyModule->ExitGameDll(0);
   Key(kEsc);
   ASSERT_TRUE(ExitShown());
   client.Information->Show(1);
@@ -280,7 +280,7 @@ TEST_F(TableControls, MovesPutTheBottomButtonsBack) {
 TEST_F(TableControls, ClicksOnTheTableCloseWindows) {
   ASSERT_TRUE(SitDown());
   social::Chat& chat = *client.chat;
-  economy::ExchangeShop& shop = client.economyCalls->Shop();
+  economy::ExchangeShop& shop = client.economyModule->Shop();
   auto open = [&] {
     ui().AnNiu[7].Click();  // rules
     ui().AnNiu[3].Click();  // settings
@@ -359,7 +359,7 @@ TEST_F(TableControls, TheTitleBarHidesTheChatWindows) {
 TEST_F(TableControls, TheTablesMoveClosesAVideoWindow) {
   ASSERT_TRUE(SitDown(kPluginLine));
   for (bool pluginOn : {true, false}) {
-    if (!pluginOn) client.economyCalls->ExitGameDll(0);
+    if (!pluginOn) client.economyModule->ExitGameDll(0);
     client.economy.videoSeat = 3;
     client.economy.ownVideoShown = true;
     ui().Pic1.MouseMove(0, 0, 1, 1);

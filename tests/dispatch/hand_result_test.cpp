@@ -57,7 +57,7 @@ TEST_F(HandResult, AWholeResultThenTheBoardAndTheReady) {
 // The handler and the result display each end with the plug-in's label in front of what they
 // brought up: shown at once, or held for the plug-in's round.
 TEST_F(HandResult, ThePlugInsLabelEndsInFront) {
-  const platform::Label& label = client.economyCalls->plugin.LbProp;
+  const platform::Label& label = client.economyModule->plugin.LbProp;
   platform::Label& level = table::Ui(*client.mainForm).Level[0];
   for (int16_t propState : {0, 1}) {
     SCOPED_TRACE(propState == 0 ? "shown at once" : "held for the plug-in");

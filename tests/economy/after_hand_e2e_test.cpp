@@ -11,7 +11,7 @@ namespace {
 class AfterHandEndToEnd : public GameEndToEnd {
  protected:
   AfterHandEndToEnd() : GameEndToEnd("after_hand_e2e") {}
-  economy::Economy& eco() { return *client.economyCalls; }
+  economy::Economy& eco() { return *client.economyModule; }
 
   // What the table shows now, as a word, noted when it changes.
   void Watch(std::vector<std::string>& seen) {

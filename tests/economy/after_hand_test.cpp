@@ -40,14 +40,14 @@ class AfterHandDisplays : public app::testing::WholeClient {
     after().uniform = [] { return 0.5; };
   }
 
-  economy::Economy& eco() { return *client.economyCalls; }
+  economy::Economy& eco() { return *client.economyModule; }
   economy::State& st() { return client.economy; }
   economy::AfterHand& after() { return eco().afterHand; }
   economy::BetBarControls& bar() { return eco().bar; }
 
   // A record handled now, as the dispatcher hands it over within a tick.
   void Decode(const session::Record& r) {
-    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyCalls);
+    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyModule);
   }
   // The result display has filled the board and marks it pending now.
   void BoardPending() {

@@ -30,10 +30,10 @@ class BigPrizeBoardTest : public app::testing::WholeClient {
     ASSERT_TRUE(SitDown());
     Sent();
   }
-  economy::BetBarControls& bar() { return client.economyCalls->bar; }
+  economy::BetBarControls& bar() { return client.economyModule->bar; }
   platform::PictureBox& board() { return bar().Pic_prizesort; }
   void Decode(const session::Record& r) {
-    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyCalls);
+    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyModule);
   }
   // The ids the client asked after, in order.
   std::vector<int32_t> Requests() {
@@ -90,7 +90,7 @@ TEST_F(BigPrizeBoardTest, OpensAsksAndDraws) {
   EXPECT_TRUE(board().Visible());
 
   // The reset empties the list: the next opening asks for all of it.
-  client.economyCalls->InitPrizeChip();
+  client.economyModule->InitPrizeChip();
   EXPECT_FALSE(board().Visible());
   bar().bt_prizesort.Click();
   EXPECT_EQ(Requests(), std::vector<int32_t>{0});
@@ -103,7 +103,7 @@ TEST_F(BigPrizeBoardTest, HoverPicture) {
   button.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(button.Tag(), "1");
   EXPECT_NE(button.GetPicture(), normal);
-  client.economyCalls->ResetTableHover();  // the table's mouse move
+  client.economyModule->ResetTableHover();  // the table's mouse move
   EXPECT_EQ(button.Tag(), "0");
   EXPECT_EQ(button.GetPicture(), normal);
 }

@@ -27,7 +27,7 @@ class EconomyEndToEnd : public ClientEndToEnd {
     }
     return -1;
   }
-  economy::Economy& eco() { return *client.economyCalls; }
+  economy::Economy& eco() { return *client.economyModule; }
 };
 
 TEST_F(EconomyEndToEnd, BetPurchaseAndGoldAgainstTheServer) {

@@ -72,7 +72,7 @@ class EconomyFixture : public ::testing::Test, public app::testing::ClientFakes 
     client.cards.custom[0].name = "player1";
     client.dispatch.Detail[0].gold = 100000;
   }
-  economy::Economy& eco() { return *client.economyCalls; }
+  economy::Economy& eco() { return *client.economyModule; }
   economy::BetBarControls& bar() { return eco().bar; }
   economy::State& st() { return client.economy; }
 
@@ -89,7 +89,7 @@ class EconomyFixture : public ::testing::Test, public app::testing::ClientFakes 
 
   // A record from the server, through the decoder.
   void Deliver(const session::Record& r) {
-    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyCalls);
+    tournament::MatchMsgDecode(r, *client.tournamentModule, *client.economyModule);
   }
   // Sets the cigarettes owned without a record.
   void Own(int32_t n) { st().propsBag = {{economy::kCigaretteId, n, 2}}; }

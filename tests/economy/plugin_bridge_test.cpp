@@ -70,7 +70,7 @@ TEST(PluginStart, TheStateEachOutcomeLeaves) {
       EXPECT_EQ(f.pluginLoader.lastPath, "/prog/plugin/tools/libpropdll.so");
     }
     // The chests exist while it runs, all hidden.
-    economy::PluginBridge& b = f.client.economyCalls->plugin;
+    economy::PluginBridge& b = f.client.economyModule->plugin;
     EXPECT_EQ(b.ImgProp.Count(), c.PropState > 0 ? economy::kChestCount : 1);
     b.ImgProp.ForEach([](int, platform::Image& chest) { EXPECT_FALSE(chest.Visible()); });
   }
@@ -181,7 +181,7 @@ TEST_F(Bridge, StopAndStartAgainWithoutANewObject) {
   ASSERT_TRUE(StartPlugin());
   bridge().ShowPropNotice("一条", {200, 40, 10, 20}, {100, 30});
   plugin.calls.clear();
-  client.economyCalls->ExitGameDll(0);
+  client.economyModule->ExitGameDll(0);
   EXPECT_EQ(plugin.calls, std::vector<std::string>{"InitExit 0"});
   EXPECT_EQ(client.economy.PropState, 0);
   EXPECT_FALSE(client.economy.propPollOn);
@@ -190,7 +190,7 @@ TEST_F(Bridge, StopAndStartAgainWithoutANewObject) {
   EXPECT_FALSE(bridge().ImgProp[0].Visible() || bridge().ImgProp[0].Enabled());
   EXPECT_FALSE(bridge().LbProp.Visible());
   EXPECT_EQ(bridge().LbProp.Caption(), "");
-  client.economyCalls->ExitGameDll(0);  // stopped: nothing more
+  client.economyModule->ExitGameDll(0);  // stopped: nothing more
   EXPECT_EQ(plugin.CallsOf("InitExit").size(), 1u);
 
   Dispatch(app::testing::Player(8, "东", "bot1"));
@@ -201,8 +201,8 @@ TEST_F(Bridge, StopAndStartAgainWithoutANewObject) {
   EXPECT_EQ(bridge().ImgProp.Count(), economy::kChestCount);
 
   // The program's end gives the object back.
-  client.economyCalls->ExitGameDll(1);
-  client.economyCalls->ReleasePlugin();
+  client.economyModule->ExitGameDll(1);
+  client.economyModule->ReleasePlugin();
   EXPECT_EQ(plugin.CallsOf("InitExit"), (std::vector<std::string>{"InitExit 0", "InitExit 1"}));
   EXPECT_EQ(PluginExports::destroyed, 1);
   EXPECT_FALSE(bridge().Exists());
@@ -212,7 +212,7 @@ TEST_F(Bridge, MembersOnlyWhileActiveAndGuarded) {
   ASSERT_TRUE(StartPlugin());
   plugin.calls.clear();
   // Both callers of rec_state: the connection and the sound switch.
-  client.economyCalls->RecState(true);
+  client.economyModule->RecState(true);
   social::PropCalls& sound = bridge();
   ASSERT_TRUE(sound.PropActive());
   sound.RecState(1, false);
@@ -230,7 +230,7 @@ TEST_F(Bridge, MembersOnlyWhileActiveAndGuarded) {
 
   // Off: nothing reaches it.
   plugin.calls.clear();
-  client.economyCalls->RecState(false);
+  client.economyModule->RecState(false);
   bridge().SetKeyDown(112);
   bridge().setbankstate(2);
   Dispatch(app::testing::Left("bot1"));

@@ -9,7 +9,7 @@ class PluginClient : public ::testing::Test, public app::testing::ClientOnFakes 
  protected:
   PluginClient() : ClientOnFakes(app::testing::TestDataFolder()) {}
 
-  economy::PluginBridge& bridge() { return client.economyCalls->plugin; }
+  economy::PluginBridge& bridge() { return client.economyModule->plugin; }
   table::MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   // Seated with the plug-in running with chests.
@@ -71,7 +71,7 @@ class RoundClient : public app::testing::ClientOnFakes {
   void UntilRoundEnds() {
     for (int i = 0; i < 400 && client.economy.chestRoundOn; ++i) clock.Advance(50);
   }
-  economy::PluginBridge& bridge() { return client.economyCalls->plugin; }
+  economy::PluginBridge& bridge() { return client.economyModule->plugin; }
   // The chests shown, by index.
   std::vector<int> ShownChests() {
     std::vector<int> shown;

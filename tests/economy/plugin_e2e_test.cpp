@@ -50,7 +50,7 @@ TEST_F(PluginEndToEnd, ThePlugInRunsWithTheTable) {
   EXPECT_TRUE(Logged("GetScoreInfo 300"));
   EXPECT_EQ(client.hand.handNo, 0);
   ASSERT_TRUE(Until([&] { return !client.economy.chestRoundOn; }));
-  EXPECT_EQ(client.economyCalls->plugin.LbProp.Caption(),
+  EXPECT_EQ(client.economyModule->plugin.LbProp.Caption(),
             "宝箱300金币\r\n恭喜player1获得宝箱奖励\r\n明日再来");
   log = PluginLog();
   EXPECT_NE(log.find("ShowGif 1 1\nShowGif 1 0\nInitShowNext 0\n"), std::string::npos) << log;

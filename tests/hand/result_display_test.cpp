@@ -92,10 +92,10 @@ TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
   // The board comes up once more than two seconds have passed, owned by the table.
   EXPECT_TRUE(client.economy.scorePanelPending);
   clock.Advance(2000);
-  client.economyCalls->PerTickWork();
+  client.economyModule->PerTickWork();
   EXPECT_FALSE(score.Visible());
   clock.Advance(50);
-  client.economyCalls->PerTickWork();
+  client.economyModule->PerTickWork();
   EXPECT_TRUE(score.Visible());
   EXPECT_EQ(score.Owner(), &form());
   EXPECT_FALSE(client.economy.scorePanelPending);

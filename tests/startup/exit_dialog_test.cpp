@@ -6,7 +6,7 @@
 
 #include "flow/startup_qt.h"
 #include "table/exit_dialogs.h"
-#include "tests/support/session_doubles.h"
+#include "tests/support/sent_records.h"
 #include "tests/support/test_client.h"
 
 namespace app::testing {

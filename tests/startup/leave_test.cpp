@@ -6,7 +6,7 @@
 #include "session/send_queue.h"
 #include "table/exit_picture.h"
 #include "tests/support/scripted_plugin.h"
-#include "tests/support/session_doubles.h"
+#include "tests/support/sent_records.h"
 #include "tests/support/test_client.h"
 
 namespace app::testing {
@@ -28,7 +28,7 @@ class LeaveTest : public ::testing::Test, public TestClient {
   bool StartPlugin() {
     client.session.isOnline = true;
     client.session.cmdLine.propSwitch = 1;
-    return client.economyCalls->plugin.InitGameDll() && client.economy.PropState > 0;
+    return client.economyModule->plugin.InitGameDll() && client.economy.PropState > 0;
   }
 
   flow::Flow& flow = *client.flow;

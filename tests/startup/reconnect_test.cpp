@@ -1,6 +1,7 @@
 // Reconnection after a lost connection and the watch on a login that is never accepted, on the
 // whole client: its fake socket, hall, shell and clock, its windows and its props plug-in.
 #include "session/send_queue.h"
+#include "table/chat_bar.h"
 #include "table/controls.h"
 #include "tests/app/client_fixture.h"
 

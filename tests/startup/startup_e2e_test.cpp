@@ -25,10 +25,10 @@ TEST_F(StartupTest, RunsItsStepsInOrder) {
   client.webPanels->RaiseShuffleScreen();
   client.table.shuffleStep = 2;
   client.table.freeLeave = false;
-  economy::BetBarControls& bar = client.economyCalls->bar;
+  economy::BetBarControls& bar = client.economyModule->bar;
   bar.Img_chip_bt.SetEnabled(false);
   client.economy.NewPrizePool = 7;
-  platform::PictureBox& jade = client.economyCalls->afterHand.Pic_Jadetask;
+  platform::PictureBox& jade = client.economyModule->afterHand.Pic_Jadetask;
   jade.Move(0, 0, 200, 70);
   ASSERT_TRUE(Start());
 

@@ -29,7 +29,7 @@ TEST_F(TableLayoutTest, PlainTableShowsThePrizeBarAndHidesTheTournamentLabels) {
   }
   ui().lbl_matchtime.SetCaption("12:00:00");
   ui().lbl_matchtime.SetVisible(true);
-  platform::PictureBox& prizeBar = client.economyCalls->bar.Pic_prize;
+  platform::PictureBox& prizeBar = client.economyModule->bar.Pic_prize;
   prizeBar.SetVisible(false);
 
   ShowMainFormByMatchType(form(), prizeBar);

@@ -35,11 +35,11 @@ void Countdowns::ReadyStep() {
     o_.game.ClearSeatHands();
     cd_.readyDone = true;
   }
-  economy::State& bets = o_.States::economy;  // the economy's state, not the economy
+  economy::State& bets = o_.economy;
   if (bets.skipBetOnce) {
     bets.BetSkipped();
   } else {
-    o_.economy.ApplyChip(true);
+    o_.economyModule.ApplyChip(true);
   }
   session::Record ready = session::ReadyRecord(o_.cards.custom[0].seat);
   session::SendMsg(st_, o_, ready);

@@ -35,19 +35,19 @@ DisplaySteps::DisplaySteps(session::State& st, Owners& o, platform::Clock& clock
 // The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
 // steps once a second.
 uint32_t MsUntilDisplayWork(Owners& o, platform::Clock& clock, const session::State& st) {
-  const economy::State& e = o.States::economy;
+  const economy::State& e = o.economy;
   if (o.social.blinkOn || o.social.DBQS_flag || e.TickWorkRuns()) return 0;
   if (e.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
       if (table::SeatPanel(o.form, i).VipBadgeShown()) return 0;
     }
   }
-  return o.tournament.MsUntilClockPass(clock.TickMs(), st.isOnline);
+  return o.tournamentModule.MsUntilClockPass(clock.TickMs(), st.isOnline);
 }
 
 void DisplaySteps::PerTickWork() {
-  o_.tournament.PerTick(clock_.TickMs(), st_.isOnline);
-  o_.economy.PerTickWork();
+  o_.tournamentModule.PerTick(clock_.TickMs(), st_.isOnline);
+  o_.economyModule.PerTickWork();
   ++o_.social.DBQS_Num;  // one tick more since the emoticon display
 }
 
@@ -65,7 +65,7 @@ void DisplaySteps::ChatBlink() {
 }
 
 void DisplaySteps::PropPollSteps() {
-  const economy::State& e = o_.States::economy;
+  const economy::State& e = o_.economy;
   if (!e.propPollOn) return;
   if (e.PropState > 0) DrainPropQueue();
   if (st_.handEndShowOn) HandEndDisplay();
@@ -73,10 +73,10 @@ void DisplaySteps::PropPollSteps() {
 }
 
 void DisplaySteps::DrainPropQueue() {
-  economy::PluginBridge& plugin = o_.economy.plugin;
+  economy::PluginBridge& plugin = o_.economyModule.plugin;
   const int16_t n = plugin.CheckSendBuff();
   for (int i = 0; i < n; ++i) {
-    if (o_.States::economy.PropState <= 0) return;  // the rest stay queued in the plug-in
+    if (o_.economy.PropState <= 0) return;  // the rest stay queued in the plug-in
     const economy::PropRequest item = plugin.GetSendBuff();
     switch (item.kind) {
       case 0:
@@ -115,31 +115,31 @@ void DisplaySteps::DrainPropQueue() {
 
 void DisplaySteps::ShowResult() {
   o_.game.ShowSavedResults();
-  if (o_.States::economy.PropState > 0) o_.economy.plugin.InitShowNext(false);
+  if (o_.economy.PropState > 0) o_.economyModule.plugin.InitShowNext(false);
 }
 
 void DisplaySteps::HandEndDisplay() {
-  economy::State& e = o_.States::economy;
+  economy::State& e = o_.economy;
   if (e.chestRoundOn) return;  // the round's end shows the result
   if (e.PropState <= 0 || !o_.dispatch.chestShowPending) {
     st_.handEndShowOn = false;
     ShowResult();
     return;
   }
-  if (o_.economy.plugin.GetScoreInfo(e.score) != 1) return;  // asked again next tick
+  if (o_.economyModule.plugin.GetScoreInfo(e.score) != 1) return;  // asked again next tick
   o_.dispatch.ChestShowHandled();
   st_.handEndShowOn = false;
   e.chestPicked = false;  // no chest picked yet
   if (e.PropState == 2) {
-    o_.economy.plugin.StartChestPick();
+    o_.economyModule.plugin.StartChestPick();
   } else {
     ShowResult();
   }
 }
 
 void DisplaySteps::ChestCountdown() {
-  economy::State& e = o_.States::economy;
-  economy::PluginBridge& plugin = o_.economy.plugin;
+  economy::State& e = o_.economy;
+  economy::PluginBridge& plugin = o_.economyModule.plugin;
   if (++e.chestTicks < kChestTicksPerSecond) return;
   e.chestTicks = 0;
   --e.chestSeconds;
@@ -172,7 +172,7 @@ void DisplaySteps::EmoticonAndVip() {
     s.DBQS_flag = false;
     s.DBQS_Num = 0;
   }
-  economy::State& e = o_.States::economy;
+  economy::State& e = o_.economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
     table::SeatPanel badge(o_.form, i);

@@ -23,8 +23,8 @@ bool ExitActions::BackToHall() {
 }
 
 void ExitActions::ConfirmLeave() {
-  if (o_.States::economy.PropState > 0) {
-    o_.economy.UpdataMyProp();
+  if (o_.economy.PropState > 0) {
+    o_.economyModule.UpdataMyProp();
     platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
   }
   if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();

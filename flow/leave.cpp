@@ -55,7 +55,7 @@ void Leaving::LeaveTable() {
 
 void Leaving::ResetGameClient() {
   // The economy's state; the economy itself goes by the same name.
-  economy::State& economy = o_.States::economy;
+  economy::State& economy = o_.economy;
   o_.game.ClientReset();
   o_.table.AnNiuUsed[2] = true;  // the start button ignores clicks
   o_.table.restoreAtHandEnd = false;
@@ -98,10 +98,10 @@ void Leaving::ResetGameClient() {
   o_.chat.UnloadSpeechBubbles();
   economy.ForgetDeferredPurchase();
   o_.matchPanels.HideTournamentControls();
-  o_.economy.InitPrizeChip();
-  o_.economy.InitJadeTask();
+  o_.economyModule.InitPrizeChip();
+  o_.economyModule.InitJadeTask();
   economy.ForgetSavedResults();  // no result records of the old table are held
-  if (economy.PropState > 0) o_.economy.ExitGameDll(0);
+  if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);
   table::ChatBar(o_.form).Clear();
   o_.form.SetWindowState(1);  // minimised: the hall is in front
   table::WealthDisplay(o_.form).Reset(o_.cards);

@@ -32,8 +32,8 @@ struct Owners : session::States {
   dispatch::Dispatcher& dispatcher;
   social::Sounds& sounds;
   social::Chat& chat;
-  economy::Economy& economy;
-  tournament::Tournament& tournament;
+  economy::Economy& economyModule;
+  tournament::Tournament& tournamentModule;
   tournament::MatchPanels& matchPanels;
   std::string programFolder;  // the running program's: the sound folders
 };

@@ -88,10 +88,10 @@ bool Flow::Load(std::string_view commandLine) {
   // No hand counted, level A not passed.
   o.hand.passedA = false;
   o.hand.handNo = 0;
-  o.States::economy.ForgetDeferredPurchase();
-  tournament::State& match = o.States::tournament;
+  o.economy.ForgetDeferredPurchase();
+  tournament::State& match = o.tournament;
   tournament::initMatchData(match);
-  o.economy.InitPrizeChip();
+  o.economyModule.InitPrizeChip();
   match.G_MatchType = 0;  // a plain table until the match type is read
   st.LoggedIn = false;
   o.panels.ResetShuffleScreen();
@@ -114,10 +114,10 @@ bool Flow::Load(std::string_view commandLine) {
   if (c.watchMode) o.dispatch.Detail[0].watchValue = c.watchValue;
   o.form.SetLocationCaption(c.location);
 
-  o.economy.InitGoodsPic();
-  if (!o.economy.GetAllGoods()) return Refuse(kCheckHallConfigText);
+  o.economyModule.InitGoodsPic();
+  if (!o.economyModule.GetAllGoods()) return Refuse(kCheckHallConfigText);
   match.G_MatchType = tournament::GetMatchTypeById(match, match.G_MatchID);
-  tournament::ShowMainFormByMatchType(o.form, o.economy.bar.Pic_prize);
+  tournament::ShowMainFormByMatchType(o.form, o.economyModule.bar.Pic_prize);
   table::ChatBar(o.form).ClearSysmsg(1);
   table::ChatBar(o.form).AddSysmsg(1, kConnectingText);
 
@@ -148,7 +148,7 @@ bool Flow::Load(std::string_view commandLine) {
   OnResize(false);
   if (ended) return false;
   o.form.ArrangeCardArea();
-  o.economy.InitJadeTask();
+  o.economyModule.InitJadeTask();
   o.cards.custom[0].seat = 0;  // no own seat until the player info names it
   st.slowLeave = false;
   if (c.watchMode) o.hand.handNo = 0;
@@ -181,10 +181,10 @@ void Flow::OnResize(bool minimized) {
       table::OwnHand(o.form).Enable(own.cards[k].ind, true);
     }
   }
-  if (o.States::economy.PropState > 0) o.economy.FixBuffPos();
+  if (o.economy.PropState > 0) o.economyModule.FixBuffPos();
   st.cd.timeOutAuto_Num = 0;
   o.chat.HideSpeechBubbles(false);
-  o.economy.HideExchangeShop();
+  o.economyModule.HideExchangeShop();
 }
 
 void Flow::Unload() {
@@ -193,8 +193,8 @@ void Flow::Unload() {
   s_.hallLink.StopListening();
   if (o.social.musicOn) o.sounds.StopMusic();
   if (o.social.soundSystemOn) o.sounds.StopSound();
-  if (o.States::economy.PropState > 0) o.economy.ExitGameDll(1);
-  o.economy.ReleasePlugin();
+  if (o.economy.PropState > 0) o.economyModule.ExitGameDll(1);
+  o.economyModule.ReleasePlugin();
   o.form.Hide();
   if (!ended) EndProgram();
 }
@@ -244,7 +244,7 @@ void Flow::DisplaySteps() { display.EmoticonAndVip(); }
 
 void Flow::PropRecState(bool connected) {
   Owners& o = s_.o;
-  if (o.States::economy.PropState > 0) o.economy.RecState(connected);
+  if (o.economy.PropState > 0) o.economyModule.RecState(connected);
 }
 
 void Flow::LoadReconnect() { reconnection.Load(); }

@@ -72,11 +72,8 @@ class Economy : public hand::PropWindows,
   void PerTickWork();
   void ApplyChip(bool force) override;
   // The props plug-in bridge's (economy_plugin.cpp).
-  void ExitGameDll(int16_t kind);
-  void ReleasePlugin();
+  void ExitGameDll(int16_t kind) override;
   void RecState(bool connected);
-  void FixBuffPos();
-  void UpdataMyProp();
   void PropLabelToFront() override;
   void HideExchangeShop() override;
 

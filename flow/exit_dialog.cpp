@@ -24,7 +24,7 @@ bool ExitActions::BackToHall() {
 
 void ExitActions::ConfirmLeave() {
   if (o_.economy.PropState > 0) {
-    o_.economyModule.UpdataMyProp();
+    o_.economyModule.plugin.UpdataMyProp();
     platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
   }
   if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();

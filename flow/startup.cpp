@@ -181,7 +181,7 @@ void Flow::OnResize(bool minimized) {
       table::OwnHand(o.form).Enable(own.cards[k].ind, true);
     }
   }
-  if (o.economy.PropState > 0) o.economyModule.FixBuffPos();
+  if (o.economy.PropState > 0) o.economyModule.plugin.FixBuffPos();
   st.cd.timeOutAuto_Num = 0;
   o.chat.HideSpeechBubbles(false);
   o.economyModule.HideExchangeShop();
@@ -194,7 +194,7 @@ void Flow::Unload() {
   if (o.social.musicOn) o.sounds.StopMusic();
   if (o.social.soundSystemOn) o.sounds.StopSound();
   if (o.economy.PropState > 0) o.economyModule.ExitGameDll(1);
-  o.economyModule.ReleasePlugin();
+  o.economyModule.plugin.ReleasePlugin();
   o.form.Hide();
   if (!ended) EndProgram();
 }

@@ -202,7 +202,7 @@ TEST_F(Bridge, StopAndStartAgainWithoutANewObject) {
 
   // The program's end gives the object back.
   client.economyModule->ExitGameDll(1);
-  client.economyModule->ReleasePlugin();
+  client.economyModule->plugin.ReleasePlugin();
   EXPECT_EQ(plugin.CallsOf("InitExit"), (std::vector<std::string>{"InitExit 0", "InitExit 1"}));
   EXPECT_EQ(PluginExports::destroyed, 1);
   EXPECT_FALSE(bridge().Exists());

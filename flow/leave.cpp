@@ -54,7 +54,6 @@ void Leaving::LeaveTable() {
 }
 
 void Leaving::ResetGameClient() {
-  // The economy's state; the economy itself goes by the same name.
   economy::State& economy = o_.economy;
   o_.game.ClientReset();
   o_.table.AnNiuUsed[2] = true;  // the start button ignores clicks

@@ -142,7 +142,7 @@ hand::HandServices Client::HandServices() {
 }
 
 hand::GameServices Client::GameServices() {
-  return {clock, socket, session, States(), *handFlow, sounds};
+  return {clock, socket, session, States(), *handFlow, sounds, *economyModule};
 }
 
 table::CardHandlerServices Client::CardHandlers() { return {session, States(), *game, sounds}; }

@@ -11,7 +11,6 @@
 #include "table/finishing_marks.h"
 #include "table/seat_panel.h"
 #include "table/table_animation.h"
-#include "table/turn_clock.h"
 #include "table/wealth_display.h"
 
 namespace dispatch {
@@ -95,13 +94,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
     c.n.table.FreeStartButton();
     c.game.HandOff(hand::HandEnd::kPlayerLeft);
     c.session.cd.NotReady();
-    if (out.countdownSecs > 0) {
-      c.session.cd.ReadyCountdownStarts(out.countdownSecs, c.sessionCalls.Clock().SecondsOfDay());
-      table::TurnClock clock(c.form);
-      clock.Hide();
-      clock.Step(out.countdownSecs);
-      clock.Reveal();
-    }
+    if (out.countdownSecs > 0) c.game.StartReadyCountdown(out.countdownSecs);
   }
   ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session);
   if (c.n.table.aniPlaying) {

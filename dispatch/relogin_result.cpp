@@ -21,7 +21,7 @@ void OnReloginResult(Context& c, const Record& m) {
     c.session.isOnline = true;
     c.session.slowLeave = true;  // the leave waits longer
     c.session.sendPending = true;
-    c.game.Relogin();
+    c.game.Interrupt(hand::Interruption::kReloginAccepted);
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.ClearSysmsg(1);
@@ -34,6 +34,7 @@ void OnReloginResult(Context& c, const Record& m) {
     if (PropState > 0) c.calls.economy.RecState(true);
     return;
   }
+  c.game.Interrupt(hand::Interruption::kReloginRefused);
   if (out.exitPlugin) c.calls.economy.ExitGameDll(0);
   if (out.showDialog) c.dialogs.ShowOtherExit(kReloginFailedText);
   c.sessionCalls.RestoreHallAndEnd();

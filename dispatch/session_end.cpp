@@ -31,7 +31,7 @@ void ShowHistoryWindow(Context& c) {
 void StopTableSession(Context& c) {
   // No ready countdown, not ready; the link check stops.
   session::State& st = c.session;
-  st.cd.readyCountdownOn = false;
+  c.game.EndReadyCountdown();
   st.cd.readyDone = false;
   st.DisconnectMonitor = false;
   st.linkCheckTicks = 0;

@@ -56,6 +56,7 @@ struct EconomyContext {
 };
 
 class Economy : public hand::PropWindows,
+                public hand::Bets,
                 public table::EconomyOnTable,
                 public RecordHandlers {
  public:

@@ -1,7 +1,6 @@
 #include "flow/hall_link.h"
 
 #include "table/main_buttons.h"
-#include "table/turn_clock.h"
 
 namespace flow {
 
@@ -62,7 +61,7 @@ void HallMessages::LeaveAndReset() {
 
 void HallMessages::Reconnect() {
   // A fresh login: the hand of the old one ends here, with every wait of it.
-  o_.game.HallReconnect();
+  o_.game.Interrupt(hand::Interruption::kHallReconnect);
   st_.ProxyDone = true;
   // A fresh login, whichever way it goes, even after relogin attempts made it a relogin.
   st_.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
@@ -83,7 +82,6 @@ void HallMessages::Reconnect() {
   }
   o_.table.FreeStartButton();
   table::MainButtons(o_.form).ShowStartPicture(true);
-  table::TurnClock(o_.form).Hide();
 }
 
 }  // namespace flow

@@ -4,9 +4,8 @@
 #include "platform/waits.h"
 #include "session/records.h"
 #include "table/chat_bar.h"
+#include "table/match_bar.h"
 #include "table/seat_panel.h"
-#include "table/turn_clock.h"
-#include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
 
 namespace flow {
@@ -23,15 +22,14 @@ Leaving::Leaving(session::State& st, session::Transport& transport, Owners& o)
 
 void Leaving::StopLoop() {
   // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
-  // handler's pause) ends here and its handler returns: no table is left to draw on. The turn
-  // clock stops.
-  o_.game.LoopStopped();
+  // handler's pause) ends here and its handler returns: no table is left to draw on. The hand's
+  // countdowns end with their notices, and its buttons go.
+  o_.game.Interrupt(hand::Interruption::kLeave);
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;
   o_.social.EndChatBlink();
   st_.DisconnectMonitor = false;
-  st_.cd.readyCountdownOn = false;
   st_.linkCheckTicks = 0;
   st_.TimerBong.Stop();
   st_.TimerKeepAlive.Stop();
@@ -55,7 +53,7 @@ void Leaving::LeaveTable() {
 
 void Leaving::ResetGameClient() {
   economy::State& economy = o_.economy;
-  o_.game.ClientReset();
+  o_.game.Interrupt(hand::Interruption::kClientReset);
   o_.table.AnNiuUsed[2] = true;  // the start button ignores clicks
   o_.table.restoreAtHandEnd = false;
   StopLoop();
@@ -65,9 +63,7 @@ void Leaving::ResetGameClient() {
   o_.social.DBQS_Num = 0;
   o_.social.DBQ_click_time = 0;
   o_.social.DBQ_clicked = false;
-  table::WatchCardsNotice(o_.form).Hide();
   o_.overlay.Hide();
-  table::TurnClock(o_.form).Hide();
   table::ChatBar(o_.form).ClearSysmsg(0);
   table::ChatBar(o_.form).ClearSysmsg(1);
   o_.cardSelection.ClearDrag();
@@ -98,6 +94,7 @@ void Leaving::ResetGameClient() {
   economy.ForgetDeferredPurchase();
   o_.matchPanels.HideTournamentControls();
   o_.economyModule.InitPrizeChip();
+  table::MatchBar(o_.form).HideClock();
   o_.economyModule.InitJadeTask();
   economy.ForgetSavedResults();  // no result records of the old table are held
   if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);

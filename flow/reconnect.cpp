@@ -50,7 +50,7 @@ void Reconnection::TimerCountTick() {
   }
   // Gone for good: a later loss in this run starts a new series of attempts.
   Unload();
-  o_.game.LinkLost();
+  o_.game.Interrupt(hand::Interruption::kLinkLost);
   o_.economyModule.ExitGameDll(0);  // when the plug-in runs
   if (showOtherExit) showOtherExit(kReconnectFailedText);
 }

@@ -20,7 +20,6 @@ Flow::Flow(FlowServices s)
       st(s.st),
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_.o, hallWindow, *this),
-      countdowns(st, transport, s_.o),
       leaving(st, transport, s_.o),
       reconnection(st, transport, s_.o),
       display(st, s_.o, s.clock),
@@ -72,7 +71,6 @@ bool Flow::Load(std::string_view commandLine) {
   o.social.musicOn = o.social.soundOn = o.social.soundSystemOn = true;
   o.social.tableBlue = false;
   o.social.blinkCount = 0;
-  st.cd.readyCountdownOn = false;
   st.linkCheckTicks = 0;
   o.game.StartUp();
 
@@ -205,13 +203,10 @@ void Flow::TickEnded() {
   }
 }
 
-// The countdowns are asked first: the ready countdown, and the engine's (the tribute's, the
-// turn's, the hand-viewing one and the clock brought to the front).
+// The countdowns are asked first: the engine's (the tribute's, the turn's, the ready countdown,
+// the hand-viewing one and the clock brought to the front).
 uint32_t Flow::MsUntilTickWork() {
-  if (st.cd.readyCountdownOn || s_.o.game.CountdownsRun() ||
-      LoginWatchRuns(st.loginWatch, st)) {
-    return 0;
-  }
+  if (s_.o.game.CountdownsRun() || LoginWatchRuns(st.loginWatch, st)) return 0;
   return MsUntilDisplayWork(s_.o, s_.clock, st);
 }
 
@@ -236,7 +231,7 @@ void Flow::JieMa_Ctrl(session::Record& message) {
 
 void Flow::ChatBlink() { display.ChatBlink(); }
 
-void Flow::Countdowns() { countdowns.Run(); }
+void Flow::Countdowns() { s_.o.game.CountdownsTick(); }
 
 void Flow::PropPollSteps() { display.PropPollSteps(); }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/countdowns.h"
 #include "flow/display_steps.h"
 #include "flow/exit_dialog.h"
 #include "flow/hall_link.h"
@@ -128,7 +127,6 @@ class Flow : public session::Hooks, public table::SessionLife {
 
   session::HallWindow hallWindow;
   session::Transport transport;
-  flow::Countdowns countdowns;
   Leaving leaving;
   Reconnection reconnection;
   flow::DisplaySteps display;

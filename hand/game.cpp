@@ -1,4 +1,4 @@
-// The engine's interruptions, the hand's ends that other records bring, and the waits.
+// The engine's start, the hand's ends that other records bring, and the waits.
 #include "hand/game.h"
 
 #include "platform/waits.h"
@@ -27,50 +27,9 @@ void Game::NewLogin() { turn_.NewLogin(); }
 
 void Game::StartUp() {
   turn_.End(TurnEnd::kReset);
+  hand_.readyCountdownOn = false;
   turn_.NewLogin();
   turn_.ResetHand();
-}
-
-void Game::Relogin() {
-  // The server may have played the own turn while the link was down, and that record went with
-  // the old connection: nothing more is sent for it. A record that names the own seat as the
-  // next one opens the turn again.
-  const bool ownClock = hand_.turnCountdownOn && hand_.ownCountdown;
-  turn_.End(TurnEnd::kClosed);
-  if (!ownClock) return;
-  display_.HideTurnClock();
-  display_.HidePlayButtons();
-}
-
-void Game::HallReconnect() {
-  // A fresh login: the hand of the old one ends, every wait of it with it, and the next deal is
-  // taken.
-  Epoch();
-  turn_.End(TurnEnd::kClosed);
-  turn_.StopClock();
-  turn_.HandOff(HandEnd::kReconnect);
-  turn_.DealCleared();
-}
-
-void Game::LinkLost() { turn_.HandOff(HandEnd::kLinkLost); }
-
-void Game::LoopStopped() {
-  Epoch();
-  turn_.StopClock();
-}
-
-void Game::ClientReset() {
-  turn_.HandOff(HandEnd::kLeaving);
-  hand_.countdownShown = false;
-  turn_.DealCleared();
-  turn_.ResetHand();
-  for (int seat = 0; seat < cards::kSeatCount; ++seat) {
-    display_.ClearHandHistory(seat);
-    hand_.sessionScore[static_cast<size_t>(seat)] = 0;
-  }
-  // No hand counted, no result records gathered.
-  hand_.handNo = 0;
-  hand_.Num_4 = 0;
 }
 
 // The waits.

@@ -17,10 +17,12 @@
 #include "economy/state.h"
 #include "hand/display.h"
 #include "hand/hand_records.h"
+#include "hand/interruptions.h"
 #include "hand/outbox.h"
 #include "hand/sound_calls.h"
 #include "hand/state.h"
 #include "hand/turn.h"
+#include "hand/window_calls.h"
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/states.h"
@@ -34,10 +36,11 @@ namespace hand {
 struct GameServices {
   platform::Clock& clock;    // the waits and the countdowns' time of day
   platform::Socket& socket;  // the play action and the clock's expiry ask whether it stands
-  session::State& session;   // online, the shared countdown seconds, the send ring
+  session::State& session;   // online, the run of time-outs, the send ring
   session::States states;    // the other subsystems' states
   Display& display;
   SoundCalls& sounds;
+  Bets& bets;  // the ready countdown's end applies the saved bet
 };
 
 class Game : public table::HandActions,
@@ -67,25 +70,28 @@ class Game : public table::HandActions,
 
   // What other records change of the hand.
   void NewLogin();  // the login reply: no hand started since
-  // An accepted relogin: the own turn the server may have played meanwhile is closed; a record
-  // that opens it again opens it.
-  void Relogin();
   void HandOff(HandEnd reason);
 
-  // The session's life's calls: start-up, the loop stopped, the client reset, the
-  // link lost for good, the hall's reconnect, the countdowns of the main loop's tick, the new-hand
+  // An interruption of the hand: each piece of it ends, carries on or is brought in line by the
+  // records that follow, as the table in game_interruptions.cpp says; then the hand's course as
+  // the interruption leaves it. The dispatcher and the session's life call it; a result record
+  // and a deal interrupt the hand themselves.
+  void Interrupt(Interruption what);
+
+  // The session's life's calls: start-up, the countdowns of the main loop's tick, the new-hand
   // reset and the seats' clear, and the result held for the plug-in's round.
   void StartUp();
-  void LoopStopped();
-  void ClientReset();
-  void LinkLost();
-  void HallReconnect();
+  // The countdowns of the main loop's tick: the tribute's, the turn's, the ready countdown and
+  // the hand-viewing one.
   void CountdownsTick();
-  void WatchCardsTick();
   void ResetTableForNewHand();
   void ClearSeatHands();
   void ShowSavedResults();
   bool CountdownsRun() const;
+  // The ready countdown between hands: started by the hand's result and by a player leaving
+  // that ends the time limit; ended by the start button.
+  void StartReadyCountdown(int16_t secs);
+  void EndReadyCountdown() override;
 
   // The player's moves (table::HandActions).
   bool ActionButtonPressed(bool playButton) override;
@@ -126,6 +132,7 @@ class Game : public table::HandActions,
  private:
   void EndOwnTurn(TurnEnd reason);  // the clock hidden as well
   void Epoch() { ++hand_.tableEpoch; }
+  void ResultShown();
 
   // The records' parts (game_records.cpp, game_play.cpp, game_tribute.cpp).
   void ShowCardCounts(bool cardBacks);
@@ -150,10 +157,12 @@ class Game : public table::HandActions,
 
   // The countdowns (game_countdowns.cpp).
   enum class Second { kNotDue, kCounted, kRanOut };
-  Second CountSecond(bool on, double& stamp);
+  bool SecondDue(bool on, double& stamp);  // online, on, and a second since the stamp
+  Second CountSecond(bool on, int16_t& secs, double& stamp);
   void TributeStep();
   void ClockReveal();
   void TurnStep();
+  void ReadyStep();
   void WatchCardsStep();
   void PayOrReturnTribute(bool pay);
   void TurnRanOut();
@@ -164,7 +173,7 @@ class Game : public table::HandActions,
   cards::State& cards_;
   table::State& table_;
   dispatch::State& dispatch_;
-  session::CountdownState& cd_;
+  session::CountdownState& cd_;  // the run of time-outs, the table readied
   Display& display_;
   Outbox outbox_;
   Turn turn_;

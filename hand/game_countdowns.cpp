@@ -1,10 +1,12 @@
-// The engine's countdowns, steps 8 to 10 and 12 of the main loop's tick: the tribute's, the
-// clock's reveal, the turn's and the hand-viewing one. They step once a second on the time of
-// day (which wraps at midnight) and act for the player when they run out: pay or return the
-// tribute, pass or lead the right-most card, hide the hand-viewing notice.
+// The engine's countdowns, steps 8 to 12 of the main loop's tick: the tribute's, the clock's
+// reveal, the turn's, the ready countdown between hands and the hand-viewing one. Each counts its
+// own seconds and steps once a second on the time of day (which wraps at midnight); each acts for
+// the player when it runs out: pay or return the tribute, pass or lead the right-most card, ready
+// the player for the next hand, hide the hand-viewing notice.
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/game.h"
+#include "session/records.h"
 
 namespace hand {
 namespace {
@@ -20,13 +22,13 @@ void Game::CountdownsTick() {
   TributeStep();
   ClockReveal();
   TurnStep();
+  ReadyStep();
+  WatchCardsStep();
 }
 
-void Game::WatchCardsTick() { WatchCardsStep(); }
-
 bool Game::CountdownsRun() const {
-  return hand_.tributeCountdownOn || hand_.turnCountdownOn || hand_.watchCardsOn ||
-         hand_.countdownShown;
+  return hand_.tributeCountdownOn || hand_.turnCountdownOn || hand_.readyCountdownOn ||
+         hand_.watchCardsOn || hand_.countdownShown;
 }
 
 void Game::LowerOwnRow() {
@@ -36,22 +38,29 @@ void Game::LowerOwnRow() {
   }
 }
 
-// One second of a running countdown, online: the clock counts it down, or the countdown has run
-// out (at once out of a hand).
-Game::Second Game::CountSecond(bool on, double& stamp) {
-  if (!s_.session.isOnline || !on) return Second::kNotDue;
+bool Game::SecondDue(bool on, double& stamp) {
+  if (!s_.session.isOnline || !on) return false;
   const double now = s_.clock.SecondsOfDay();
-  if (!session::CountdownDue(stamp, now)) return Second::kNotDue;
+  if (!session::CountdownDue(stamp, now)) return false;
   stamp = now;
-  if (!hand_.InGame) cd_.countdownSecs = 0;
-  if (cd_.countdownSecs <= 0 || dispatch_.stopCountdown) return Second::kRanOut;
-  --cd_.countdownSecs;
-  display_.StepTurnClock(cd_.countdownSecs);
+  return true;
+}
+
+// One second of the tribute's or the turn's countdown, online: the clock counts it down, or the
+// countdown has run out (at once out of a hand).
+Game::Second Game::CountSecond(bool on, int16_t& secs, double& stamp) {
+  if (!SecondDue(on, stamp)) return Second::kNotDue;
+  if (!hand_.InGame) secs = 0;
+  if (secs <= 0 || dispatch_.stopCountdown) return Second::kRanOut;
+  --secs;
+  display_.StepTurnClock(secs);
   return Second::kCounted;
 }
 
 void Game::TributeStep() {
-  if (CountSecond(hand_.tributeCountdownOn, cd_.readyClockStamp) != Second::kRanOut) return;
+  const Second second =
+      CountSecond(hand_.tributeCountdownOn, hand_.tributeSecs, hand_.tributeClockStamp);
+  if (second != Second::kRanOut) return;
   if (hand_.tributePhase && hand_.payTributeTurn) {
     PayOrReturnTribute(true);
   } else if (hand_.tributePhase && hand_.returnTributeTurn) {
@@ -95,11 +104,11 @@ void Game::ClockReveal() {
 }
 
 void Game::TurnStep() {
-  const Second second = CountSecond(hand_.turnCountdownOn, hand_.turnClockStamp);
+  const Second second = CountSecond(hand_.turnCountdownOn, hand_.turnSecs, hand_.turnClockStamp);
   if (second == Second::kNotDue) return;
   if (second == Second::kCounted) {
     if (!hand_.ownCountdown) hand_.countdownShown = true;
-    if (cd_.countdownSecs <= kTickSoundFrom && s_.states.social.soundSystemOn) {
+    if (hand_.turnSecs <= kTickSoundFrom && s_.states.social.soundSystemOn) {
       s_.sounds.PlayCountdownTick();
     }
     return;
@@ -111,7 +120,7 @@ void Game::TurnStep() {
   if (s_.socket.State() != platform::Socket::kConnected) return;
   display_.HidePlayButtons();
   if (hand_.ownCountdown) TurnRanOut();
-  cd_.countdownSecs = table_.turnSeconds;
+  hand_.turnSecs = table_.turnSeconds;
   turn_.End(TurnEnd::kTimedOut);
 }
 
@@ -143,14 +152,55 @@ void Game::TurnRanOut() {
   table_.FreeDrag();
 }
 
+void Game::StartReadyCountdown(int16_t secs) {
+  hand_.readyCountdownOn = true;
+  hand_.readySecs = secs;
+  hand_.readyClockStamp = s_.clock.SecondsOfDay();
+  display_.HideTurnClock();
+  display_.StepTurnClock(secs);
+  display_.RevealTurnClock();
+}
+
+void Game::EndReadyCountdown() {
+  hand_.readyCountdownOn = false;
+  display_.HideTurnClock();
+}
+
+// The ready countdown does not ask whether a hand runs: it readies the player for the next one.
+void Game::ReadyStep() {
+  if (!SecondDue(hand_.readyCountdownOn, hand_.readyClockStamp)) return;
+  if (hand_.readySecs > 0) {
+    --hand_.readySecs;
+    display_.StepTurnClock(hand_.readySecs);
+    return;
+  }
+  display_.HideTurnClock();
+  if (!cd_.readyDone) {
+    display_.ShowStartPicture(false);
+    table_.LockStartButton();
+    ResetTableForNewHand();
+    ClearSeatHands();
+    cd_.readyDone = true;
+  }
+  economy::State& bets = s_.states.economy;
+  if (bets.skipBetOnce) {
+    bets.BetSkipped();
+  } else {
+    s_.bets.ApplyChip(true);
+  }
+  outbox_.Ready(cards_.custom[0].seat);
+  if (table_.shufflePending && table_.shufflePageOk) {
+    display_.RaiseShuffleScreen();
+    table_.shufflePending = false;
+  }
+  hand_.readyCountdownOn = false;
+}
+
 void Game::WatchCardsStep() {
-  if (!hand_.watchCardsOn || !s_.session.isOnline) return;
-  const double now = s_.clock.SecondsOfDay();
-  if (!session::CountdownDue(hand_.watchClockStamp, now)) return;
-  hand_.watchClockStamp = now;
-  if (cd_.countdownSecs > 0) {
-    --cd_.countdownSecs;
-    display_.SetWatchCardsSeconds(cd_.countdownSecs);
+  if (!SecondDue(hand_.watchCardsOn, hand_.watchClockStamp)) return;
+  if (hand_.watchCardsSecs > 0) {
+    --hand_.watchCardsSecs;
+    display_.SetWatchCardsSeconds(hand_.watchCardsSecs);
   } else {
     display_.HideWatchCards();
     hand_.watchCardsOn = false;

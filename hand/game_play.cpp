@@ -39,17 +39,18 @@ void Game::OnPlayed(const PlayedRecord& r) {
   display_.HideTurnClock();
   display_.HideTributeCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
-  // Before anything of the record waits: every record gives the own turn up, and the own seat's
-  // record ends it, for it is the turn's one play or pass (the server's own when its clock ran
-  // out first): a press while the record's animations and pauses run sends nothing more.
-  turn_.End(acting == 0 ? TurnEnd::kServerPlayed : TurnEnd::kSeatPlayed);
+  // Before anything of the record waits: every play record ends the own turn. The own seat's is
+  // the turn's one play or pass (the server's own when its clock ran out first); another seat's
+  // shows the turn over even when the own seat's record never came. A press while the record's
+  // animations and pauses run sends nothing.
+  turn_.End(TurnEnd::kPlayRecord);
   if (r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver) {
     for (int s = 0; s < 4; ++s) {
       if (hand_.tableCards[s][kTableCountEntry] > 0) display_.HideCurrentTrick(s);
     }
   }
   const bool ownNext = r.playNextSeat == own.seat;
-  cd_.countdownSecs = TurnSeconds(false, ownNext, table_.autoTurn);
+  hand_.turnSecs = TurnSeconds(false, ownNext, table_.autoTurn);
 
   if (r.playCount > 0) {
     // The last cards of a seat that went out stay until the next play.
@@ -67,13 +68,15 @@ void Game::OnPlayed(const PlayedRecord& r) {
       }
       if (s_.states.social.soundOn) s_.sounds.PassVoice(acting);
     } else {
-      cd_.countdownSecs = TurnSeconds(true, ownNext, table_.autoTurn);
+      hand_.turnSecs = TurnSeconds(true, ownNext, table_.autoTurn);
       hand_.firstTurnOfHand = false;  // the opening pass of the hand
     }
     display_.MoveToPreviousTrick(acting);
   }
 
-  if (ownNext) {
+  if (turn_.Phase() == HandPhase::kResult) {
+    // A play record after the hand's first result: no turn opens, no clock runs.
+  } else if (ownNext) {
     if (!OwnTurnArrives(r)) return;
   } else {
     table_.EndSwipe();
@@ -88,7 +91,7 @@ void Game::OnPlayed(const PlayedRecord& r) {
 }
 
 void Game::ShowTurnClock(int seat, bool moveArrow) {
-  display_.ShowTurnClock(seat, cd_.countdownSecs, moveArrow);
+  display_.ShowTurnClock(seat, hand_.turnSecs, moveArrow);
   hand_.turnClockStamp = s_.clock.SecondsOfDay();
 }
 
@@ -281,7 +284,7 @@ void Game::PlaySelectedCards(bool rightPress) {
     if (MayAct()) {
       if (outbox_.Play(PlayOf(own.seat, d.type, d.cards.data(), n, d.substitutes.data(), level)))
         turn_.PlayQueued();
-      cd_.countdownSecs = table_.turnSeconds;
+      hand_.turnSecs = table_.turnSeconds;
       display_.SetPlayPicture(false);
     }
   }
@@ -372,7 +375,7 @@ void Game::RaisedCardsChanged() {
 
 void Game::AutoPlayChosen() {
   // A running own turn countdown ends at its next step.
-  if (hand_.ownCountdown) cd_.countdownSecs = 1;
+  if (hand_.ownCountdown) hand_.turnSecs = 1;
 }
 
 }  // namespace hand

@@ -10,6 +10,7 @@ namespace hand {
 namespace {
 
 constexpr int16_t kWatchCardsSeconds = 7;
+constexpr int16_t kReadySeconds = 15;
 constexpr int kDealCycles = 6;
 
 }  // namespace
@@ -35,7 +36,7 @@ void Game::OnDeal(const DealRecord& deal) {
   hand_.tributeSeats = {};
   table_.tributeCardIdx = -1;
   table_.shufflePageOk = false;
-  turn_.End(TurnEnd::kSeatPlayed);
+  Interrupt(Interruption::kNextDeal);
   const bool full = deal.dealCount == cards::kHandSize;
   if (full) ResetTableForNewHand();
   // After the reset, which clears it: a second deal of this hand is ignored. HandStarted is
@@ -46,8 +47,6 @@ void Game::OnDeal(const DealRecord& deal) {
   dispatch_.g_bTimeLimit = true;
   display_.CloseExitDialog();
   display_.ShowStartPicture(false);
-  cd_.readyCountdownOn = false;  // the hand begun
-  turn_.StopClock();
   table_.LockStartButton();
   for (int i = 0; i < cards::kSeatCount; ++i) display_.HideReadyMark(i);
   cards_.LevelCards = {deal.dealLevel, deal.dealOurLevel, deal.dealTheirLevel};
@@ -74,7 +73,7 @@ void Game::OnDeal(const DealRecord& deal) {
   ShowCardCounts(true);
   // The seconds to look at the hand: no card is dragged meanwhile.
   table_.dragDisabled = true;
-  cd_.countdownSecs = kWatchCardsSeconds;
+  hand_.watchCardsSecs = kWatchCardsSeconds;
   hand_.watchCardsOn = true;
   hand_.watchClockStamp = s_.clock.SecondsOfDay();
   display_.ShowWatchCards(kWatchCardsSeconds);
@@ -134,22 +133,17 @@ void Game::OnPartnerHand(const PartnerHand& r) {
   }
 }
 
-// The hand result: every record ends the interactive part of the hand (the turn clock and the
-// count badges go) and goes to the result display, unless the plug-in's round comes first;
-// the fourth ends the hand. The window the boss key hid comes back at the hand's end.
+// The hand result: every record ends what the player could still do of the hand (the turn, the
+// tribute, their clocks and buttons; the count badges go) and goes to the result display, unless
+// the plug-in's round comes first; the fourth ends the hand. The window the boss key hid comes back at the hand's end.
 void Game::OnHandResult(const session::Record& r, bool pluginFirst) {
+  Interrupt(Interruption::kResult);
   table_.seat3RowLow = true;
   display_.HideFifthBadge();
   display_.HideHandLevel();
   display_.HideCardCounts();
-  hand_.countdownShown = false;
-  display_.HideTurnClock();
-  turn_.StopClock();
   display_.ClearScoreLists();
-  if (!pluginFirst && display_.ShowResult(r)) {
-    turn_.HandOff(HandEnd::kResultEnd);
-    turn_.DealCleared();
-  }
+  if (!pluginFirst && display_.ShowResult(r)) ResultShown();
   turn_.HandResult();
   if (!table_.restoreAtHandEnd) return;
   if (!display_.RestoreTableAtHandEnd()) return;
@@ -166,11 +160,16 @@ void Game::ShowSavedResults() {
   const economy::SavedResults saved = held;
   held.Clear();
   for (int i = 0; i < saved.count; ++i) {
-    if (display_.ShowResult(saved.records[i])) {
-      turn_.HandOff(HandEnd::kResultEnd);
-      turn_.DealCleared();
-    }
+    if (display_.ShowResult(saved.records[i])) ResultShown();
   }
+}
+
+// The hand's whole result shown: the next hand waits for the ready countdown or the continue
+// button.
+void Game::ResultShown() {
+  turn_.HandOff(HandEnd::kResultEnd);
+  turn_.DealCleared();
+  if (!s_.session.cmdLine.watchMode) StartReadyCountdown(table_.hiddenPlay ? 1 : kReadySeconds);
 }
 
 // The 3-2-1 countdown before a hand.

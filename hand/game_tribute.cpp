@@ -64,9 +64,9 @@ void Game::ShowResist(int seat, bool bothJokers) {
 void Game::StartTributeCountdown() {
   table_.FreeDrag();
   hand_.tributeCountdownOn = true;
-  cd_.countdownSecs = table_.hiddenPlay ? 1 : kTributeSeconds;
-  cd_.readyClockStamp = s_.clock.SecondsOfDay();  // the countdown's one stamp
-  display_.ShowTurnClock(Display::kNoSeat, cd_.countdownSecs, false);
+  hand_.tributeSecs = table_.hiddenPlay ? 1 : kTributeSeconds;
+  hand_.tributeClockStamp = s_.clock.SecondsOfDay();
+  display_.ShowTurnClock(Display::kNoSeat, hand_.tributeSecs, false);
 }
 
 void Game::OnTributeCard(const TributeExchange& r) {

@@ -1,7 +1,8 @@
 #pragma once
-// Every record the hand sends, encoded in one place: the play and the pass (command 7) and the
-// tribute card (command 3). Each goes through SendMsg, which adds the turn's check byte and the
-// session tag and drops both commands outside a hand.
+// Every record the hand sends, encoded in one place: the play and the pass (command 7), the
+// tribute card (command 3) and the ready for the next hand (command 16). Each goes through
+// SendMsg, which adds the turn's check byte and the session tag and drops plays and tribute cards
+// outside a hand.
 #include <cstdint>
 
 #include "hand/records.h"
@@ -18,6 +19,7 @@ class Outbox {
   bool Play(const PlayRecord& play);
   bool Pass(uint8_t seat);
   bool Tribute(const TributeCard& card);
+  bool Ready(uint8_t seat);
 
  private:
   bool Send(session::Record r);

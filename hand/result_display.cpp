@@ -6,23 +6,8 @@
 #include "table/finishing_marks.h"
 #include "table/own_hand.h"
 #include "table/seat_panel.h"
-#include "table/turn_clock.h"
 
 namespace hand {
-namespace {
-
-constexpr int16_t kReadySeconds = 15;
-
-// The ready countdown started at secs: its digit on the turn clock, without the turn's arrow.
-void StartReadyCountdown(session::CountdownState& cd, table::TurnClock clock,
-                         double secondsOfDay, int16_t secs) {
-  cd.ReadyCountdownStarts(secs, secondsOfDay);
-  clock.Hide();
-  clock.Step(secs);
-  clock.Reveal();
-}
-
-}  // namespace
 
 ResultDisplay::ResultDisplay(HandServices s, HandFlow& flow, ScoreWindows& windows)
     : s_(s),
@@ -153,10 +138,6 @@ void ResultDisplay::ReadyNextHand() {
   bar.AddSysmsg(1, "游戏将在15秒内开始");
   s_.economy.HideJadeTask();
   st.EndLeaveHold();
-  if (!st.cmdLine.watchMode) {
-    StartReadyCountdown(st.cd, table::TurnClock(form_), s_.clock.SecondsOfDay(),
-                        table_.hiddenPlay ? 1 : kReadySeconds);
-  }
   windows_.SaveHandRecord(hand_.handNo);
   for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
   if (table_.propExitPending) {

@@ -54,15 +54,22 @@ struct State {
   bool myTurn = false;
   bool ownTurn = false;
 
-  // The countdowns of the engine, stepped once a second by the main loop's tick on the time of
-  // day; the seconds left are the session's cd.countdownSecs, which the ready countdown shares.
+  // The countdowns of the hand, stepped once a second by the main loop's tick on the time of
+  // day. Each counts its own seconds and keeps its own stamp (the time of day it last stepped).
   bool tributeCountdownOn = false;  // the tribute phase starts it; the tribute given ends it
-  bool turnCountdownOn = false;     // a play record naming the next seat starts it
-  bool ownCountdown = false;        // the running turn countdown is the own turn's
-  bool watchCardsOn = false;        // the deal starts the seconds to look at the hand
-  bool countdownShown = false;      // bring another seat's clock to the front at the next tick
-  double turnClockStamp = 0;        // the time of day the turn countdown last stepped
-  double watchClockStamp = 0;       // and the hand-viewing countdown
+  int16_t tributeSecs = 0;
+  double tributeClockStamp = 0;
+  bool turnCountdownOn = false;  // a play record naming the next seat starts it
+  int16_t turnSecs = 0;
+  double turnClockStamp = 0;
+  bool ownCountdown = false;      // the running turn countdown is the own turn's
+  bool countdownShown = false;    // bring another seat's clock to the front at the next tick
+  bool readyCountdownOn = false;  // the hand's result and a player leaving start it
+  int16_t readySecs = 0;
+  double readyClockStamp = 0;
+  bool watchCardsOn = false;  // the deal starts the seconds to look at the hand
+  int16_t watchCardsSecs = 0;
+  double watchClockStamp = 0;
   bool handReceived = false;        // the own cards of this deal are in; the sort buttons need it
   bool firstTurnOfHand = false;   // the new-hand reset sets it; the opening play record clears it
   bool fourJokersPlayed = false;  // the play action: the own latest play was the four jokers

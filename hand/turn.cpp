@@ -28,12 +28,10 @@ void Turn::End(TurnEnd reason) {
       hand_.turnCountdownOn = false;
       hand_.myTurn = false;
       break;
-    case TurnEnd::kServerPlayed:
+    case TurnEnd::kPlayRecord:
+    case TurnEnd::kClosed:
       hand_.ownTurn = false;
       hand_.myTurn = false;
-      break;
-    case TurnEnd::kSeatPlayed:
-      hand_.ownTurn = false;
       break;
     case TurnEnd::kNoHand:
       hand_.myTurn = false;
@@ -41,11 +39,6 @@ void Turn::End(TurnEnd reason) {
     case TurnEnd::kNoHandTimeOut:
       hand_.myTurn = false;
       hand_.ownCountdown = false;
-      break;
-    case TurnEnd::kClosed:
-      hand_.myTurn = false;
-      hand_.ownTurn = false;
-      if (hand_.ownCountdown) hand_.turnCountdownOn = false;
       break;
   }
 }

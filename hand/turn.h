@@ -18,12 +18,14 @@ enum class TurnEnd {
   kPlayed,         // the play action: clock off, turn given up; the queued play clears myTurn
   kPassed,         // the pass action or the automatic pass: as kPlayed
   kTimedOut,       // the turn clock ran out: clock off, myTurn cleared
-  kServerPlayed,   // the own seat's play record (the server's play when its clock ran out first)
-  kSeatPlayed,     // another seat's play record or a new deal: the turn given up
+  // Any play record: the own seat's (the server's play when its clock ran out first) or another
+  // seat's, which shows the own turn over whatever came before it. The record that names the
+  // own seat next opens a new turn after this.
+  kPlayRecord,
   kNoHand,         // a click with no hand on: myTurn cleared
   kNoHandTimeOut,  // the own clock ran out with no hand on: myTurn and the own clock cleared
   kReset,          // start-up: clock off, myTurn cleared
-  kClosed,         // a relogin, the hall's reconnect: the turn closed, the own clock off
+  kClosed,         // an interruption that ends the own turn (its clock is the interruption's)
 };
 
 // Why the hand goes off: InGame cleared, the hand's phase none.

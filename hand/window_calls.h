@@ -1,6 +1,6 @@
 #pragma once
-// What the hand asks of the windows above the table: social's chat windows and the props
-// plug-in's (economy). The callers test the plug-in's state first.
+// What the hand asks of the subsystems above the table: social's chat windows, the props
+// plug-in's windows and the bet (economy). The callers test the plug-in's state first.
 #include <cstdint>
 
 namespace hand {
@@ -17,6 +17,13 @@ class PropWindows {
   virtual void HideJadeTask() = 0;  // the panel hidden, the tasks forgotten
   virtual void ExitGameDll(int16_t kind) = 0;
   virtual void PropLabelToFront() = 0;  // the chest countdown above the hand's cards and results
+};
+
+class Bets {
+ public:
+  virtual ~Bets() = default;
+  // The saved bet put in the bet box and sent (force: even when unchanged).
+  virtual void ApplyChip(bool force) = 0;
 };
 
 }  // namespace hand

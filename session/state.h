@@ -16,15 +16,10 @@
 
 namespace session {
 
-// The ready countdown between hands and what it shares with the hand's countdowns.
+// What the countdowns of the hand share with the session: the run of turns that ran out, and
+// whether the table is readied for the coming hand. The countdowns themselves are the hand's
+// engine's (hand::State).
 struct CountdownState {
-  // The seconds left on the running countdown: the ready countdown's here, the tribute's, the
-  // turn's and the hand-viewing one's in hand::Game, which also writes it; one value for all four.
-  int16_t countdownSecs = 0;
-  bool readyCountdownOn = false;  // the dispatcher and the result display start it
-  // Time of day in seconds when the ready countdown (and the tribute's, which shares it) last
-  // stepped.
-  double readyClockStamp = 0;
   int16_t timeOutAuto_Num = 0;  // own turns that ran out in a row; every own action zeroes it
   int16_t timeOut2F1_Num = 0;   // after this many, automatic play (0 never); the login reply
   bool readyDone = false;  // table reset and ready sent; the start button, the dispatcher and the
@@ -35,12 +30,6 @@ struct CountdownState {
   // limit ended by a player leaving, the button row going back to the hall).
   void TableReadied() { readyDone = true; }
   void NotReady() { readyDone = false; }
-  // A player left and ended the time limit: the ready countdown of seconds started at now.
-  void ReadyCountdownStarts(int16_t seconds, double now) {
-    readyCountdownOn = true;
-    readyClockStamp = now;
-    countdownSecs = seconds;
-  }
   // Every own action (play, pass, hint, a click on the cards or the table) ends the run of
   // time-outs.
   void OwnActionTaken() { timeOutAuto_Num = 0; }

@@ -63,8 +63,10 @@ void ActionRow::HidePlayButtons() {
 
 void ActionRow::HideAndDisablePlayButtons() {
   for (int i = 0; i < kPlayButtons; ++i) {
-    Ui(f_).Operation[i].SetVisible(false);
-    Ui(f_).Operation[i].SetEnabled(false);
+    if (platform::Image* b = Ui(f_).Operation.Find(i)) {
+      b->SetVisible(false);
+      b->SetEnabled(false);
+    }
   }
 }
 

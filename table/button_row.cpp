@@ -1,7 +1,6 @@
 #include "table/button_row.h"
 
 #include "table/exit_picture.h"
-#include "table/turn_clock.h"
 
 namespace table {
 namespace {
@@ -116,8 +115,7 @@ void ButtonRow::StartOrContinue() {
   f.OK[0].SetVisible(true);
   f.OK[0].ZOrder(0);
   t.readyPressed = true;
-  st.cd.readyCountdownOn = false;
-  TurnClock(f).Hide();
+  s_.hand.EndReadyCountdown();
   t.AnNiuUsed[kStartButton] = true;
   if (st.restartPending) {
     st.restartPending = false;

@@ -25,6 +25,8 @@ class HandActions {
   virtual bool IsOpen() const = 0;
   // Automatic play chosen: a running own turn countdown ends at its next step.
   virtual void AutoPlayChosen() = 0;
+  // The start button: the ready countdown ends and its clock goes.
+  virtual void EndReadyCountdown() = 0;
   // The start button and the way back to the hall: the table back to "no hand", the seats'
   // hands emptied.
   virtual void ResetTableForNewHand() = 0;

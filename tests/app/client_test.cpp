@@ -126,9 +126,9 @@ TEST(WholeClientScenario, APlayerLeavesAndTheReadyCountdownSendsTheReady) {
     EXPECT_TRUE(f.client.cards.custom[2].name.empty());
     EXPECT_EQ(table::Ui(*f.client.mainForm).Nid[2].Caption(), "");
     EXPECT_EQ(f.client.dispatch.SeatedCount, 3);
-    EXPECT_TRUE(f.client.session.cd.readyCountdownOn);
+    EXPECT_TRUE(f.client.hand.readyCountdownOn);
     EXPECT_TRUE(table::Ui(*f.client.mainForm).imgNum.Visible());
-    EXPECT_EQ(f.client.session.cd.countdownSecs, c.seconds);
+    EXPECT_EQ(f.client.hand.readySecs, c.seconds);
 
     // Nothing but keep-alives until the countdown has run out.
     f.clock.Advance(c.seconds * 1000 - 200);
@@ -140,7 +140,7 @@ TEST(WholeClientScenario, APlayerLeavesAndTheReadyCountdownSendsTheReady) {
     f.clock.Advance(1500);
     const auto sent = f.Sent();
     EXPECT_EQ(std::count_if(sent.begin(), sent.end(), IsReadyRecord), 1);
-    EXPECT_FALSE(f.client.session.cd.readyCountdownOn);
+    EXPECT_FALSE(f.client.hand.readyCountdownOn);
     EXPECT_EQ(f.shell.ends, 0);
   }
 }
@@ -188,7 +188,7 @@ TEST_F(WholeClient, InWatchModeAPlayerLeavingEndsTheWatch) {
   socket.Deliver(Left("bot2", true));
   clock.Advance(100);
   EXPECT_EQ(shell.boxes, std::vector<std::string>{": 有用户退出，旁观结束！"});
-  EXPECT_FALSE(client.session.cd.readyCountdownOn);
+  EXPECT_FALSE(client.hand.readyCountdownOn);
   EXPECT_TRUE(client.cards.custom[2].name.empty());
   EXPECT_EQ(shell.ends, 1);
 }

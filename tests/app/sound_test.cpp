@@ -34,7 +34,7 @@ TEST_F(WholeClient, TheLastFiveSecondsOfTheOwnTurnTick) {
   opening.optcheck = 0x21;
   socket.Deliver(Tagged(hand::WritePlayed(opening)));
   clock.Advance(200);
-  ASSERT_EQ(client.session.cd.countdownSecs, 25);
+  ASSERT_EQ(client.hand.turnSecs, 25);
   sound.calls.clear();
   clock.Advance(19500);  // 25 down to 6: silent
   EXPECT_TRUE(sound.calls.empty());

@@ -151,12 +151,12 @@ TEST_F(TableControls, F1HidesTheGameAndTheHall) {
 TEST_F(TableControls, StartPressedTwice) {
   ASSERT_TRUE(SitDown());
   client.table.AnNiuUsed[2] = false;
-  client.session.cd.readyCountdownOn = true;
+  client.hand.readyCountdownOn = true;
   Sent();
   ui().AnNiu[2].Click();
   EXPECT_TRUE(client.table.AnNiuUsed[2] && client.table.readyPressed);
   EXPECT_FALSE(client.table.showStartButton);
-  EXPECT_FALSE(client.session.cd.readyCountdownOn);
+  EXPECT_FALSE(client.hand.readyCountdownOn);
   EXPECT_TRUE(ui().OK[0].Visible());
   EXPECT_TRUE(client.session.cd.readyDone);
   clock.Advance(2100);  // the after-hand skip readies 2 s after the press

@@ -103,7 +103,7 @@ TEST_F(TableNotices, AStopNoticeArmsThePlayerLeftCountdown) {
   Dispatch(tableStart);
   EXPECT_FALSE(client.dispatch.g_bTimeLimit);
   Dispatch(Left("bot3", true));
-  EXPECT_FALSE(client.session.cd.readyCountdownOn);
+  EXPECT_FALSE(client.hand.readyCountdownOn);
 
   Dispatch(tableStart);
   ui().imggong.SetVisible(true);
@@ -113,8 +113,8 @@ TEST_F(TableNotices, AStopNoticeArmsThePlayerLeftCountdown) {
   EXPECT_FALSE(client.dispatch.stopCountdown);  // no hand running
   Sent();
   Dispatch(Left("bot2", true));
-  EXPECT_TRUE(client.session.cd.readyCountdownOn);
-  EXPECT_EQ(client.session.cd.countdownSecs, 10);
+  EXPECT_TRUE(client.hand.readyCountdownOn);
+  EXPECT_EQ(client.hand.readySecs, 10);
   clock.Advance(9000);
   for (const session::Record& r : SentBesidesKeepAlive()) EXPECT_FALSE(IsReady(r));
   clock.Advance(3000);
@@ -125,9 +125,8 @@ TEST_F(TableNotices, AStopNoticeArmsThePlayerLeftCountdown) {
 TEST_F(TableNotices, AStopNoticeDuringAHandEndsTheTurnCountdown) {
   ASSERT_TRUE(SitDown());
   client.hand.InGame = true;
-  session::CountdownState& cd = client.session.cd;
   client.hand.turnCountdownOn = true;
-  cd.countdownSecs = 15;
+  client.hand.turnSecs = 15;
   clock.Advance(1000);
   ASSERT_TRUE(client.hand.turnCountdownOn);
   Dispatch(NoticeOf(dispatch::kNoticeStop));

@@ -66,8 +66,8 @@ TEST_F(HeldLeave, WhatWaitsBehindTheLeaveGoesAfterTheResultInOrderOfArrival) {
   EXPECT_EQ(client.cards.custom[1].name, "bot4");
   EXPECT_EQ(client.dispatch.Detail[1].username, "新东");
   // The leave's ten seconds, started after the result display's fifteen.
-  EXPECT_TRUE(client.session.cd.readyCountdownOn);
-  EXPECT_LE(client.session.cd.countdownSecs, 10);
+  EXPECT_TRUE(client.hand.readyCountdownOn);
+  EXPECT_LE(client.hand.readySecs, 10);
   // The notice came after the leave, so it waits for the next one.
   EXPECT_EQ(client.dispatch.pendingNotice, "下一位离开时显示");
   EXPECT_TRUE(ChatLog().empty());

@@ -127,7 +127,7 @@ TEST_F(Played, TheTurnArrives) {
     EXPECT_EQ(table::Ui(*client.mainForm).Operation[2].Visible(), c.passButton);
     EXPECT_EQ(client.hand.ownCountdown, c.turnOpens);
     if (c.turnOpens) {
-      EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
+      EXPECT_EQ(client.hand.turnSecs, c.seconds);
     }
     EXPECT_EQ(client.dispatch.optcheck, c.records.back()[7]);
     // Long enough for a pass to go out; none but the one expected may.
@@ -198,7 +198,7 @@ TEST_F(Played, APressBeforeTheNextTurnOpensSendsNothing) {
   ASSERT_TRUE(pressed);
   // The new turn opens once, on its own clock of 20 seconds.
   EXPECT_TRUE(client.hand.myTurn);
-  EXPECT_EQ(client.session.cd.countdownSecs, 20);
+  EXPECT_EQ(client.hand.turnSecs, 20);
   EXPECT_TRUE(app::testing::ShowsPicture(table::Ui(f).imgNum, uikit::PicNumber(f.PicIds().DigitPicId[20])));
   clock.Advance(200);  // the main loop sends what was queued
   EXPECT_TRUE(SentRecords().empty());
@@ -252,7 +252,7 @@ TEST_F(Played, AfterAReloginTheOldTurnSendsNothing) {
 
 TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {
   Receive(PlayedOf(kOwnSeat, 1, 0, 0, "9c", 1), 100);
-  EXPECT_EQ(client.session.cd.countdownSecs, 20);
+  EXPECT_EQ(client.hand.turnSecs, 20);
   EXPECT_FALSE(client.hand.ownCountdown);
   EXPECT_TRUE(table::Ui(*client.mainForm).imgDirection.Visible());
   EXPECT_DOUBLE_EQ(table::Ui(*client.mainForm).imgDirection.Left(), 492);  // the partner

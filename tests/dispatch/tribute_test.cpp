@@ -108,7 +108,7 @@ TEST_F(Tribute, ThePhaseGivesTheButtonTheBannerAndTheClock) {
     }
     EXPECT_EQ(client.hand.tributeCountdownOn, c.seconds != 0);
     if (c.seconds != 0) {
-      EXPECT_EQ(client.session.cd.countdownSecs, c.seconds);
+      EXPECT_EQ(client.hand.tributeSecs, c.seconds);
       EXPECT_TRUE(ShowsPicture(ui().imgNum, 730 + c.seconds));
       EXPECT_TRUE(ui().Shape2.Visible());
       EXPECT_FALSE(ui().imgDirection.Visible());

@@ -137,7 +137,6 @@ class GameTest : public ::testing::Test {
   void Tick() {
     clock.Advance(1000);
     game.CountdownsTick();
-    game.WatchCardsTick();
   }
   std::string Turn() const {
     if (game.IsOpen()) return "open";
@@ -266,11 +265,11 @@ const Named kInputs[] = {
     {"the held results shown", [](GameTest& t) { t.game.ShowSavedResults(); }},
     {"start-up", [](GameTest& t) { t.game.StartUp(); }},
     {"new login", [](GameTest& t) { t.game.NewLogin(); }},
-    {"relogin", [](GameTest& t) { t.game.Relogin(); }},
-    {"hall reconnect", [](GameTest& t) { t.game.HallReconnect(); }},
-    {"link lost", [](GameTest& t) { t.game.LinkLost(); }},
-    {"loop stopped", [](GameTest& t) { t.game.LoopStopped(); }},
-    {"client reset", [](GameTest& t) { t.game.ClientReset(); }},
+    {"relogin", [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }},
+    {"hall reconnect", [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); }},
+    {"link lost", [](GameTest& t) { t.game.Interrupt(Interruption::kLinkLost); }},
+    {"loop stopped", [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }},
+    {"client reset", [](GameTest& t) { t.game.Interrupt(Interruption::kClientReset); }},
     {"new-hand reset", [](GameTest& t) { t.game.ResetTableForNewHand(); }},
     {"the seats' hands cleared", [](GameTest& t) { t.game.ClearSeatHands(); }},
 };
@@ -366,11 +365,11 @@ const MatrixRow kMatrix[] = {
          "tribute | - | open",         // tribute phase
          "playing | - | open",         // tribute card of seat 3
          "playing | - | open",         // tribute card of the own seat
-         "playing | - | may",          // another seat's play
+         "playing | - | closed",       // another seat's play
          "playing | - | open",         // a play naming the own seat
          "playing | - | closed",       // the own seat's play
          "playing | - | open",         // partner's hand
-         "result | - | open",          // hand result
+         "result | - | closed",        // hand result
          "playing | - | open",         // 3-2-1 countdown
          "playing | - | open",         // table start
          "none | - | open",            // coin shortage
@@ -388,11 +387,11 @@ const MatrixRow kMatrix[] = {
          "playing | - | open",         // the held results shown
          "none | - | closed",          // start-up
          "playing | - | open",         // new login
-         "playing | - | closed",       // relogin
+         "playing | - | open",         // relogin
          "none | - | closed",          // hall reconnect
-         "none | - | open",            // link lost
-         "playing | - | open",         // loop stopped
-         "none | - | open",            // client reset
+         "none | - | closed",          // link lost
+         "playing | - | closed",       // loop stopped
+         "none | - | closed",          // client reset
          "none | - | open",            // new-hand reset
          "none | - | open",            // the seats' hands cleared
      }},
@@ -434,39 +433,39 @@ const MatrixRow kMatrix[] = {
      }},
     {"result",
      {
-         "result | - | open",         // deal
-         "result | - | open",         // tribute phase
-         "result | - | open",         // tribute card of seat 3
-         "result | - | open",         // tribute card of the own seat
-         "result | - | may",          // another seat's play
-         "result | - | open",         // a play naming the own seat
+         "result | - | closed",         // deal
+         "result | - | closed",         // tribute phase
+         "result | - | closed",         // tribute card of seat 3
+         "result | - | closed",         // tribute card of the own seat
+         "result | - | closed",          // another seat's play
+         "result | - | closed",         // a play naming the own seat
          "result | - | closed",       // the own seat's play
-         "result | - | open",         // partner's hand
-         "result | - | open",         // hand result
-         "result | - | open",         // 3-2-1 countdown
-         "result | - | open",         // table start
-         "none | - | open",           // coin shortage
-         "result | - | open",         // player ready
-         "result | - | open",         // a second
-         "result | - | open",         // the clock runs out
-         "result | play 1 | closed",  // play button
-         "result | pass | closed",    // pass button
-         "result | - | open",         // hint
-         "result | pass | closed",    // right press
-         "result | - | open",         // tribute button
-         "result | - | open",         // raised cards changed
-         "result | - | open",         // automatic play chosen, then two seconds
-         "result | play 1 | closed",  // right press with a card raised
-         "result | - | open",         // the held results shown
+         "result | - | closed",         // partner's hand
+         "result | - | closed",         // hand result
+         "result | - | closed",         // 3-2-1 countdown
+         "result | - | closed",         // table start
+         "none | - | closed",           // coin shortage
+         "result | - | closed",         // player ready
+         "result | - | closed",         // a second
+         "result | - | closed",         // the clock runs out
+         "result | - | closed",  // play button
+         "result | - | closed",    // pass button
+         "result | - | closed",         // hint
+         "result | - | closed",    // right press
+         "result | - | closed",         // tribute button
+         "result | - | closed",         // raised cards changed
+         "result | - | closed",         // automatic play chosen, then two seconds
+         "result | - | closed",  // right press with a card raised
+         "result | - | closed",         // the held results shown
          "none | - | closed",         // start-up
-         "result | - | open",         // new login
+         "result | - | closed",         // new login
          "result | - | closed",       // relogin
          "none | - | closed",         // hall reconnect
-         "none | - | open",           // link lost
-         "result | - | open",         // loop stopped
-         "none | - | open",           // client reset
-         "none | - | open",           // new-hand reset
-         "none | - | open",           // the seats' hands cleared
+         "none | - | closed",           // link lost
+         "result | - | closed",         // loop stopped
+         "none | - | closed",           // client reset
+         "none | - | closed",           // new-hand reset
+         "none | - | closed",           // the seats' hands cleared
      }},
 };
 
@@ -502,8 +501,9 @@ const DisplayRow kDisplayRows[] = {
     {"a full deal",
      [](GameTest&) {},
      [](GameTest& t) { t.game.OnDeal(FullDeal()); },
-     {"hide big play", "reset table", "continue picture", "pile", "take cards 27", "levels",
-      "order buttons", "flush button", "count 1 27", "count 2 27", "count 3 27", "show watch 7"},
+     {"hide big play", "hide clock", "hide watch", "hide buttons", "hide tribute button",
+      "reset table", "continue picture", "pile", "take cards 27", "levels", "order buttons",
+      "flush button", "count 1 27", "count 2 27", "count 3 27", "show watch 7"},
      {}},
     {"another seat's deal",
      [](GameTest&) {},
@@ -615,10 +615,12 @@ const DisplayRow kDisplayRows[] = {
      },
      {"partner card 0", "partner card 1", "partner card 2"},
      {}},
-    {"a result record",
+    // A fault mended: the turn stayed open, and a press after the result sent a play.
+    {"a result record in the own turn",
      OwnTurn,
      [](GameTest& t) { t.game.OnHandResult(Result(kSeat1), false); },
-     {"hide level", "hide counts", "hide clock", "result"},
+     {"hide clock", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "result"},
      {}},
     {"the fourth result record",
      OwnTurn,
@@ -627,14 +629,17 @@ const DisplayRow kDisplayRows[] = {
          t.game.OnHandResult(Result(seat), false);
      },
 
-     {"hide level", "hide counts", "hide clock", "result", "hide level", "hide counts",
-      "hide clock", "result", "hide level", "hide counts", "hide clock", "result", "hide level",
-      "hide counts", "hide clock", "result"},
+     {"hide clock", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "result", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "result", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "result", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "result", "hide clock", "digit 15", "reveal clock"},
      {}},
     {"a result record the plug-in shows first",
      OwnTurn,
      [](GameTest& t) { t.game.OnHandResult(Result(kSeat1), true); },
-     {"hide level", "hide counts", "hide clock"},
+     {"hide clock", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts"},
      {}},
     {"the 3-2-1 countdown",
      [](GameTest&) {},
@@ -804,16 +809,22 @@ const DisplayRow kDisplayRows[] = {
      [](GameTest& t) { t.game.ClearSeatHands(); },
      {"clear hands"},
      {}},
-    // A fault mended: the server may have played the own turn while the link was down.
+    // A fault mended: the relogin closed the turn, and nobody played it. The turn carries on.
     {"a relogin in the own turn",
      OwnTurn,
-     [](GameTest& t) { t.game.Relogin(); },
-     {"hide clock", "hide buttons"},
+     [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); },
+     {},
      {}},
-    {"a relogin in another seat's turn", Watching, [](GameTest& t) { t.game.Relogin(); }, {}, {}},
-    {"the hall's reconnect", Watching, [](GameTest& t) { t.game.HallReconnect(); }, {}, {}},
-    {"leaving the table", Watching, [](GameTest& t) { t.game.LoopStopped(); }, {}, {}},
-    {"the client reset", Watching, [](GameTest& t) { t.game.ClientReset(); }, {}, {}},
+    {"a relogin in another seat's turn", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }, {}, {}},
+    {"the hall's reconnect", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); }, 
+     {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
+     {}},
+    {"leaving the table", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }, 
+     {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
+     {}},
+    {"the client reset", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kClientReset); }, 
+     {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
+     {}},
     {"the new-hand reset",
      ResultIn,
      [](GameTest& t) { t.game.ResetTableForNewHand(); },
@@ -849,10 +860,10 @@ struct WaitRow {
 
 const WaitRow kWaitRows[] = {
     {"the deal's flights: the hall's reconnect", [](GameTest&) {}, Dealt, 10,
-     [](GameTest& t) { t.game.HallReconnect(); }, nullptr, "none | - | closed"},
+     [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); }, nullptr, "none | - | closed"},
     // A fault mended: the hall's reconnect left the hand on and refused the next deal.
     {"the deal's flights: the hall's reconnect, then the next deal", [](GameTest&) {}, Dealt, 10,
-     [](GameTest& t) { t.game.HallReconnect(); },
+     [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); },
      [](GameTest& t) {
        EXPECT_TRUE(t.game.TakesDeal(FullDeal()));
        Dealt(t);
@@ -861,9 +872,9 @@ const WaitRow kWaitRows[] = {
     {"the deal's flights: the new-hand reset", [](GameTest&) {}, Dealt, 10,
      [](GameTest& t) { t.game.ResetTableForNewHand(); }, nullptr, "none | - | closed"},
     {"the deal's flights: leaving", [](GameTest&) {}, Dealt, 10,
-     [](GameTest& t) { t.game.LoopStopped(); }, nullptr, "dealt | - | closed"},
+     [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }, nullptr, "dealt | - | closed"},
     {"the deal's flights: a relogin", [](GameTest&) {}, Dealt, 10,
-     [](GameTest& t) { t.game.Relogin(); }, nullptr, "playing | - | closed"},
+     [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }, nullptr, "playing | - | closed"},
     {"the deal's flights: the play button", [](GameTest&) {}, Dealt, 10,
      [](GameTest& t) {
        t.Raise("Ah");
@@ -889,7 +900,7 @@ const WaitRow kWaitRows[] = {
     {"after a relogin in the own turn, two passes, the next turn's first events: the play button",
      [](GameTest& t) {
        OwnTurn(t);
-       t.game.Relogin();
+       t.game.Interrupt(Interruption::kReloginAccepted);
        t.game.OnPlayed(Played(kSeat1, kPartner, kOrdinary));
        t.game.OnPlayed(Played(kPartner, kSeat3, kOrdinary));
        t.Raise("Ah");
@@ -902,7 +913,7 @@ const WaitRow kWaitRows[] = {
     {"after a relogin in the own turn, the reopened turn plays once",
      [](GameTest& t) {
        OwnTurn(t);
-       t.game.Relogin();
+       t.game.Interrupt(Interruption::kReloginAccepted);
        t.game.OnPlayed(Played(kSeat1, kPartner, kOrdinary));
        t.game.OnPlayed(Played(kPartner, kSeat3, kOrdinary));
        t.Raise("Ah");

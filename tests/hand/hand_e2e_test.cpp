@@ -74,7 +74,7 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
     EXPECT_EQ(own.cards[i].Value, sorted.custom[0].cards[i].Value) << i;
     EXPECT_TRUE(table::Ui(*c.mainForm).cardImage0[own.cards[i].ind].Visible()) << i;
   }
-  EXPECT_EQ(c.session.cd.countdownSecs, 25);
+  EXPECT_EQ(c.hand.turnSecs, 25);
   EXPECT_TRUE(table::Ui(*c.mainForm).Operation[0].Visible());
 
   // A raised card played with the play action reaches the server and leaves the hand.
@@ -129,7 +129,7 @@ TEST_F(HandEndToEnd, TheSecondHandStartsWithATributeTheClientPays) {
   EXPECT_EQ(c.hand.handNo, 1);
   EXPECT_EQ(srv->game().Level(), 4);
   EXPECT_TRUE(c.hand.payTributeTurn);
-  EXPECT_EQ(c.session.cd.countdownSecs, 20);
+  EXPECT_EQ(c.hand.tributeSecs, 20);
   EXPECT_TRUE(app::testing::ShowsPicture(table::Ui(f).imggong, 685));
   ASSERT_EQ(own.sum, 27);
   std::vector<cards::CardCode> held;

@@ -124,11 +124,11 @@ TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
   for (const bool myTurn : {true, false}) {
     SCOPED_TRACE(myTurn ? "the own turn" : "outside it");
     client.hand.myTurn = myTurn;
-    client.session.cd.countdownSecs = 12;
+    client.hand.turnSecs = 12;
     Raise("Ah", 5);
     game().PlaySelectedCards(false);
     EXPECT_EQ(Queued().size(), myTurn ? 1u : 0u);
-    EXPECT_EQ(client.session.cd.countdownSecs, myTurn ? 200 : 12);
+    EXPECT_EQ(client.hand.turnSecs, myTurn ? 200 : 12);
     ui().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
   }
 }

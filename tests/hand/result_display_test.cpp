@@ -80,8 +80,8 @@ TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
 
   // Ready for the next hand.
   EXPECT_FALSE(client.hand.InGame || client.hand.handDealt || client.table.AnNiuUsed[2]);
-  EXPECT_TRUE(client.session.cd.readyCountdownOn);
-  EXPECT_EQ(client.session.cd.countdownSecs, 15);
+  EXPECT_TRUE(client.hand.readyCountdownOn);
+  EXPECT_EQ(client.hand.readySecs, 15);
   EXPECT_TRUE(ui().imgNum.Visible());
   EXPECT_FALSE(ui().imgDirection.Visible());
   EXPECT_EQ(Sysmsg(0), "请点击【继续】按钮继续游戏！");
@@ -160,10 +160,12 @@ TEST_F(ResultDisplay, WatchModeHiddenPlayAndAMinimisedTable) {
     client.table.hiddenPlay = c.hidden;
     form().SetWindowState(c.minimised ? 1 : 0);
     client.session.cd = {};
+    client.hand.readyCountdownOn = false;
+    client.hand.readySecs = 0;
     client.economy.scorePanelPending = false;
     Results(ResultsOf(100));
-    EXPECT_EQ(client.session.cd.readyCountdownOn, c.countdown) << c.name;
-    EXPECT_EQ(client.session.cd.countdownSecs, c.seconds) << c.name;
+    EXPECT_EQ(client.hand.readyCountdownOn, c.countdown) << c.name;
+    EXPECT_EQ(client.hand.readySecs, c.seconds) << c.name;
     EXPECT_EQ(Sysmsg(1), "游戏将在15秒内开始") << c.name;
     EXPECT_EQ(client.economy.scorePanelPending, c.boardPending) << c.name;
   }

@@ -26,9 +26,8 @@ constexpr Flags kWatching{false, false, true, false};      // another seat's clo
 constexpr Flags kOpen{true, true, true, true};             // the own turn, its clock running
 constexpr Flags kGivenUp{true, false, false, true};        // played or passed, not yet queued
 constexpr Flags kQueued{false, false, false, true};        // the play or pass is on its way
-constexpr Flags kClosedByRecord{true, false, true, true};  // another seat's record in a wait
 constexpr Flags kRanOut{false, true, false, true};         // clock out, turn never given up
-constexpr Flags kTakenOver{false, false, true, true};      // the server played for the seat
+constexpr Flags kClosedByRecord{false, false, true, true};  // a play record: the turn over
 constexpr Flags kNoHandClicked{false, true, true, true};   // a click found no hand on
 constexpr Flags kNoHandRanOut{false, true, true, false};   // the own clock ran out, no hand on
 constexpr Flags kClockOff{true, true, false, true};        // the turn open, its clock stopped
@@ -39,8 +38,7 @@ void Watch(Turn& t) { t.Watch(); }
 void Play(Turn& t) { t.End(TurnEnd::kPlayed); }
 void Pass(Turn& t) { t.End(TurnEnd::kPassed); }
 void TimeOut(Turn& t) { t.End(TurnEnd::kTimedOut); }
-void ServerPlayed(Turn& t) { t.End(TurnEnd::kServerPlayed); }
-void SeatPlayed(Turn& t) { t.End(TurnEnd::kSeatPlayed); }
+void PlayRecord(Turn& t) { t.End(TurnEnd::kPlayRecord); }
 void NoHandClick(Turn& t) { t.End(TurnEnd::kNoHand); }
 void NoHandTimeOut(Turn& t) { t.End(TurnEnd::kNoHandTimeOut); }
 void Reset(Turn& t) { t.End(TurnEnd::kReset); }
@@ -67,24 +65,21 @@ const Case kCases[] = {
     {"a click after the queued play sends nothing", kQueued, Queued, kQueued, false, false},
     {"time-out: clock off, no action left", kOpen, TimeOut, kRanOut, false, false},
     {"time-out of another seat's clock", kWatching, TimeOut, kIdle, false, false},
-    {"the server played for the player", kOpen, ServerPlayed, kTakenOver, false, false},
-    {"the own record after the own play", kQueued, ServerPlayed, kQueued, false, false},
-    {"another seat's record arrives in a wait", kOpen, SeatPlayed, kClosedByRecord, true, false},
+    {"the server played for the player", kOpen, PlayRecord, kClosedByRecord, false, false},
+    {"the own record after the own play", kQueued, PlayRecord, kQueued, false, false},
+    // The own seat's record lost or never sent: another seat acting shows the turn over.
+    {"another seat's record in the own turn", kOpen, PlayRecord, kClosedByRecord, false, false},
+    {"another seat's record after the own play", kGivenUp, PlayRecord, kQueued, false, false},
     {"a click with no hand on", kOpen, NoHandClick, kNoHandClicked, false, false},
     {"the own clock runs out with no hand on", kOpen, NoHandTimeOut, kNoHandRanOut, false, false},
     {"start-up reset", kOpen, Reset, kRanOut, false, false},
     {"start-up reset from idle", kIdle, Reset, kIdle, false, false},
     {"a new deal or the hand's end stops the clock", kOpen, StopClock, kClockOff, true, true},
     {"leaving stops another seat's clock", kWatching, StopClock, kIdle, false, false},
-    // A relogin: the server may have played the own turn meanwhile.
-    {"a relogin closes the open turn and its clock",
-     kOpen,
-     Closed,
-     {false, false, false, true},
-     false,
-     false},
-    {"a relogin leaves another seat's clock", kWatching, Closed, kWatching, false, false},
-    {"a relogin after the own play was given up", kGivenUp, Closed, kQueued, false, false},
+    // An interruption that ends the turn leaves the clock to the interruption.
+    {"an interruption closes the open turn", kOpen, Closed, kClosedByRecord, false, false},
+    {"an interruption in another seat's turn", kWatching, Closed, kWatching, false, false},
+    {"an interruption after the own play was given up", kGivenUp, Closed, kQueued, false, false},
 };
 
 TEST(Turn, EachEventFromEachPhase) {
@@ -209,9 +204,8 @@ const HandCase kHandCases[] = {
     {"pass", P::kPlaying, Pass, P::kPlaying, kOn},
     {"the queued play", P::kPlaying, Queued, P::kPlaying, kOn},
     {"time-out", P::kPlaying, TimeOut, P::kPlaying, kOn},
-    {"the server played for the player", P::kPlaying, ServerPlayed, P::kPlaying, kOn},
-    {"another seat's record arrives in a wait", P::kPlaying, SeatPlayed, P::kPlaying, kOn},
-    {"a record arrives in a wait of the tribute", P::kTribute, SeatPlayed, P::kTribute, kOn},
+    {"a play record", P::kPlaying, PlayRecord, P::kPlaying, kOn},
+    {"a play record in a wait of the tribute", P::kTribute, PlayRecord, P::kTribute, kOn},
     {"a click with no hand on", P::kDealt, NoHandClick, P::kDealt, kTaken},
     {"the own clock runs out with no hand on", P::kDealt, NoHandTimeOut, P::kDealt, kTaken},
     {"the clock stopped", P::kResult, StopClock, P::kResult, kFreed},

@@ -1,7 +1,7 @@
 // The countdowns on the whole client, on the fake clock and a fake socket, run by its main loop:
 // the ready countdown of the session and the hand's engine's tribute, turn and hand-viewing
 // countdowns, what the table shows each second, and the records they send when they run out.
-#include "flow/countdowns.h"
+#include "hand/game.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ class CountdownTest : public ::testing::Test, public app::testing::TestClient {
 
   // The own turn open, its clock showing the seconds as the turn's opening shows them.
   void StartOwnTurn(int16_t seconds, int16_t lastPlayType) {
-    cd().countdownSecs = seconds;
+    hand().turnSecs = seconds;
     hand().turnCountdownOn = hand().ownCountdown = true;
     hand().myTurn = true;
     hand().lastPlayType = lastPlayType;
@@ -216,7 +216,7 @@ TEST_F(CountdownTest, TurnCountsDownOnceASecondTicksTheLastSixAndPasses) {
   Ticks(2);  // the send step takes the queued pass
   ASSERT_EQ(Sent().size(), 1u);
   EXPECT_EQ(Sent()[0], Expected(kCmdPlay, kOptcheck, 1));
-  EXPECT_EQ(cd().countdownSecs, 20);  // turnSeconds, ready for the next turn
+  EXPECT_EQ(hand().turnSecs, 20);  // turnSeconds, ready for the next turn
   EXPECT_FALSE(hand().myTurn);
   EXPECT_EQ(cd().timeOutAuto_Num, 1);
   EXPECT_FALSE(client.table.dragLock);
@@ -234,7 +234,7 @@ TEST_F(CountdownTest, StoppedCountdownEndsAtItsNextStepWhateverItsSeconds) {
     client.dispatch.stopCountdown = true;
     if (c.tribute) {
       hand().tributeCountdownOn = hand().tributePhase = hand().payTributeTurn = true;
-      cd().countdownSecs = 10;
+      hand().tributeSecs = 10;
       table::TurnClock(form()).ShowAt(table::TurnClock::kNoSeat, 10, false);
     } else {
       StartOwnTurn(10, 3);
@@ -327,8 +327,8 @@ TEST_F(CountdownTest, TributeGivesTheHighestNonWildCardOrReturnsSlot26) {
     hand().payTributeTurn = c.pay;
     hand().returnTributeTurn = !c.pay;
     hand().tributeCountdownOn = true;
-    cd().countdownSecs = 0;
-    cd().readyClockStamp = 0;
+    hand().tributeSecs = 0;
+    hand().tributeClockStamp = 0;
     table::TurnClock(form()).ShowAt(table::TurnClock::kNoSeat, 0, false);
     Tick();
     // One card raised and given by the tribute button, the one named.
@@ -348,7 +348,7 @@ TEST_F(CountdownTest, TributeGivesTheHighestNonWildCardOrReturnsSlot26) {
 TEST_F(CountdownTest, TributeAfterACancelledHandOnlyClearsItsState) {
   hand().InGame = false;
   hand().tributePhase = hand().payTributeTurn = hand().tributeCountdownOn = true;
-  cd().countdownSecs = 5;  // cut to 0 because no hand runs
+  hand().tributeSecs = 5;  // cut to 0 because no hand runs
   Ticks(3);
   EXPECT_TRUE(RaisedElements().empty());
   EXPECT_EQ(own().sum, 27);  // nothing given
@@ -410,11 +410,11 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
     cd().readyDone = c.readyDone;
     client.economy.skipBetOnce = c.skipBet;
     client.table.shufflePending = client.table.shufflePageOk = c.shuffle;
-    cd().readyCountdownOn = true;
-    cd().countdownSecs = 1;
+    hand().readyCountdownOn = true;
+    hand().readySecs = 1;
     table::TurnClock(form()).ShowAt(table::TurnClock::kNoSeat, 1, false);
     std::vector<int> shown;  // what the clock shows each time it changes
-    for (int i = 0; i < 20 * 4 && cd().readyCountdownOn; ++i) {
+    for (int i = 0; i < 20 * 4 && hand().readyCountdownOn; ++i) {
       const int before = ClockShows();
       Tick();
       if (ClockShows() != before) shown.push_back(ClockShows());
@@ -439,7 +439,7 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
 
 TEST_F(CountdownTest, WatchCardsCountFromSixThenHide) {
   hand().watchCardsOn = true;
-  cd().countdownSecs = 6;
+  hand().watchCardsSecs = 6;
   table::WatchCardsNotice(form()).Show(6);
   // What the notice shows each time it changes: its seconds, or "hidden".
   auto notice = [&] {

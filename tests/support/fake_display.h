@@ -14,6 +14,7 @@
 #include "cards/seat_hands.h"
 #include "hand/display.h"
 #include "hand/sound_calls.h"
+#include "hand/window_calls.h"
 #include "table/state.h"
 
 namespace hand_test {
@@ -224,6 +225,12 @@ class RecordingDisplay : public hand::Display {
  private:
   cards::State& cards_;
   table::State& table_;
+};
+
+class RecordingBets : public hand::Bets {
+ public:
+  void ApplyChip(bool force) override { calls.push_back(force ? "bet forced" : "bet"); }
+  std::vector<std::string> calls;
 };
 
 class RecordingSounds : public hand::SoundCalls {

@@ -14,7 +14,7 @@ struct OtherStates {
   // has none.
   OtherStates() : OtherStates(spareSession, spareClock, spareSocket) {}
   OtherStates(State& session, platform::Clock& clock, platform::Socket& socket)
-      : game({clock, socket, session, refs, display, sounds}) {}
+      : game({clock, socket, session, refs, display, sounds, bets}) {}
   OtherStates(const OtherStates&) = delete;
 
   State spareSession;
@@ -30,6 +30,7 @@ struct OtherStates {
   States refs{cards, table, hand, dispatch, social, economy, tournament};
   hand_test::RecordingDisplay display{cards, table};
   hand_test::RecordingSounds sounds;
+  hand_test::RecordingBets bets;
   hand::Game game;
 };
 

@@ -150,6 +150,8 @@ class Game : public table::HandActions,
   void StartTributeCountdown();
   void ReceiveTributeCard(int seat);
   void ServerGaveOwnCard(cards::CardCode card);
+  void OwnTributeGivenMeanwhile();
+  void EndTributeTurn();  // the tribute phase, the own turn in it, its clock and buttons
   void GiveOwnCard(int slot, bool send);
   int GivableSlot();
   void EnableOwnCards(bool enabled);

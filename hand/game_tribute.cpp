@@ -23,6 +23,8 @@ constexpr int16_t kTributeSeconds = 20;
 }  // namespace
 
 void Game::OnTributePhase(const TributePhase& r) {
+  // The return begins once every card was paid: an own payment still open was the server's.
+  if (r.tributeKind == kTributeKindReturn) OwnTributeGivenMeanwhile();
   turn_.TributeOn();
   display_.HideWatchCards();
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
@@ -83,6 +85,8 @@ void Game::OnTributeCard(const TributeExchange& r) {
   }
 
   if (r.exchangeNow == 1) {
+    // Every card is given: an own card still open was given by the server.
+    OwnTributeGivenMeanwhile();
     display_.HideTributeWaiting();
     hand_.tributeCountdownOn = false;
     if (!DelayMs(2000)) return;  // a reset ended the pause
@@ -130,10 +134,34 @@ void Game::ServerGaveOwnCard(cards::CardCode card) {
     }
   }
   // Not in the row: the tribute turn ends all the same.
+  EndTributeTurn();
+}
+
+// The records show the own tribute given while the own seat has not given it, nor a record
+// shown it: the server gave it when its clock ran out, and that record was lost with a
+// connection. The card its clock gives leaves the row, so that the card returned takes its
+// place; nothing is sent.
+void Game::OwnTributeGivenMeanwhile() {
+  if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return;
+  const cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  std::vector<cards::CardCode> held;
+  for (int i = 0; i < n; ++i) held.push_back(own.cards[i].Value);
+  const std::optional<cards::CardCode> taken =
+      TimedOutTributeCard(held, cards_.LevelCards[0], hand_.payTributeTurn);
+  if (taken) {
+    ServerGaveOwnCard(*taken);
+  } else {
+    EndTributeTurn();
+  }
+}
+
+void Game::EndTributeTurn() {
   hand_.tributePhase = false;
-  display_.HideTurnClock();
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
+  display_.HideTurnClock();
   hand_.tributeCountdownOn = false;
+  display_.HideTributeButton();
   display_.HideTributeWaiting();
 }
 
@@ -195,11 +223,7 @@ void Game::GiveOwnCard(int slot, bool send) {
   // The hint lists were built from the old hand.
   table_.TributeHandChanged();
   display_.RelayOwnRow();
-  display_.HideTurnClock();
-  hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  hand_.tributeCountdownOn = false;
-  display_.HideTributeButton();
-  display_.HideTributeWaiting();
+  EndTributeTurn();
 }
 
 }  // namespace hand

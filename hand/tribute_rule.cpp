@@ -1,9 +1,25 @@
 #include "hand/tribute_rule.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "cards/seat_hands.h"
 
 namespace hand {
 namespace {
+
+constexpr size_t kReturnSlot = 26;  // the card given back, in the value order
+
+// The hand in the value order, highest first.
+std::vector<cards::CardCode> ByValue(std::span<const cards::CardCode> hand, int level) {
+  cards::State sorted;
+  const size_t n = std::min(hand.size(), sorted.custom[0].cards.size());
+  for (size_t i = 0; i < n; ++i) sorted.custom[0].cards[i].Value = hand[i];
+  cards::SortByValue(sorted, 0, static_cast<int>(n), level);
+  std::vector<cards::CardCode> out;
+  for (size_t i = 0; i < n; ++i) out.push_back(sorted.custom[0].cards[i].Value);
+  return out;
+}
 
 // Only the low four bits of a seat byte count.
 bool SingleSeatBit(uint8_t b) {
@@ -27,6 +43,32 @@ bool TributeCardAllowed(std::span<const cards::CardCode> hand, cards::CardCode c
   }
   if (highest < kRankSmallJoker && plainLevelCard) highest = level;
   return CardRank(card) == highest;
+}
+
+std::optional<cards::CardCode> ExpiryTributeCard(std::span<const cards::CardCode> hand, int level,
+                                                 bool paying) {
+  const std::vector<cards::CardCode> sorted = ByValue(hand, level);
+  if (!paying) {
+    if (sorted.size() <= kReturnSlot) return std::nullopt;
+    return sorted[kReturnSlot];
+  }
+  // Two wild cards at most, so one of the three highest is not wild.
+  for (size_t k = 0; k < 3 && k < sorted.size(); ++k) {
+    if (!cards::IsWild(sorted[k], level)) return sorted[k];
+  }
+  return std::nullopt;
+}
+
+std::optional<cards::CardCode> TimedOutTributeCard(std::span<const cards::CardCode> hand, int level,
+                                                   bool paying) {
+  const std::optional<cards::CardCode> expiry = ExpiryTributeCard(hand, level, paying);
+  if (expiry && TributeCardAllowed(hand, *expiry, level, paying)) return expiry;
+  std::vector<cards::CardCode> sorted = ByValue(hand, level);
+  if (!paying) std::reverse(sorted.begin(), sorted.end());
+  for (cards::CardCode c : sorted) {
+    if (TributeCardAllowed(hand, c, level, paying)) return c;
+  }
+  return std::nullopt;
 }
 
 TributePhaseSeats DecideTributePhase(const TributePhase& r, uint8_t ownSeat) {

@@ -17,6 +17,19 @@ namespace hand {
 bool TributeCardAllowed(std::span<const cards::CardCode> hand, cards::CardCode card, int level,
                         bool paying);
 
+// The card the tribute countdown gives for the player when it runs out: of the hand sorted by
+// value, highest first, paying the first of the three highest cards that is not wild, returning
+// the card in slot 26. None when the hand is too short for it.
+std::optional<cards::CardCode> ExpiryTributeCard(std::span<const cards::CardCode> hand, int level,
+                                                 bool paying);
+
+// The card given for a player whose time ran out on the server: the countdown's card when the
+// rule lets it go, else the first card the rule lets go in the value order (paying) or the last
+// (returning). The test server gives it, and the client takes it out of the own row when the
+// records show its tribute given with the record of the card lost.
+std::optional<cards::CardCode> TimedOutTributeCard(std::span<const cards::CardCode> hand, int level,
+                                                   bool paying);
+
 // The seats a tribute phase names, as relative seats.
 struct TributePhaseSeats {
   int seatA = 0;  // byte 12's seat; 0 (the own seat) when the byte is 0

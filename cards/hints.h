@@ -31,4 +31,8 @@ void PromptStraightFlush(State& s);
 // The cards of row 1..hintCount; empty for any other row.
 std::span<const int32_t> HintCards(const State& s, int row);
 
+// The own cards a hint raises for row `row`: for each card of the row, the first own card in
+// hand order with that value, by its picture element.
+RaisedCards HintRowElements(const State& s, int row);
+
 }  // namespace cards

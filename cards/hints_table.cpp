@@ -132,4 +132,19 @@ void PromptLead(State& s) {
   }
 }
 
+RaisedCards HintRowElements(const State& s, int row) {
+  RaisedCards raised;
+  const SeatRecord& own = s.custom[0];
+  const int used = std::clamp<int>(own.sum, 0, kSlotCount);
+  for (const int32_t code : HintCards(s, row)) {
+    for (int i = 0; i < used; ++i) {
+      if (own.cards[i].Value != code) continue;
+      const int16_t element = own.cards[i].ind;
+      if (element >= 0 && element < kElementCount) raised.set(static_cast<size_t>(element));
+      break;
+    }
+  }
+  return raised;
+}
+
 }  // namespace cards

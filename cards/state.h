@@ -3,6 +3,7 @@
 // wealth multipliers and the hint table. One instance lives in the client object.
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ namespace cards {
 constexpr int kSeatCount = 4;
 constexpr int kSlotCount = 33;     // card slots per seat; a dealt hand fills 27
 constexpr int kElementCount = 34;  // card picture elements 0..33 per seat
+
+// The own cards raised, by the picture element that shows each.
+using RaisedCards = std::bitset<kElementCount>;
 
 // One card of a hand: the card and the index of the picture element that shows it.
 struct CardSlot {

@@ -24,7 +24,10 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   if (s != 0) seat.seat = info.describedSeat & 15;  // the own seat bit is known already
   if (const auto wealth = TakeWealthMultiple(info, s, c.st().isWealthMutiple, c.n.cards)) {
     table::WealthDisplay display(c.form);
-    if (!wealth->caption.empty()) display.SetCaption(wealth->caption);
+    if (!wealth->caption.empty()) {
+      c.st().wealthCaption = wealth->caption;
+      display.SetCaption(wealth->caption);
+    }
     display.SetShown(wealth->shown);
   }
   PlayerDetail& d = c.st().Detail[s];
@@ -57,14 +60,16 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   const uikit::PicIds& ids = f.PicIds();
   panel.ShowPortrait();
   panel.SetReadyPicture(uikit::PicNumber(ids.ReadyPicId[GoldTier(d.gold)]));
-  if (info.ready) panel.ShowReadyMark();
+  if (info.ready) {
+    panel.ShowReadyMark();
+    c.st().seatReady[static_cast<size_t>(s)] = true;
+  }
   for (const tournament::RosterEntry& row : c.n.tournament.tableRoster) {
     if (row.name != d.uid) continue;
     panel.SetStanding(row.score, row.sort);
     break;
   }
-  if (table::SeatPanel(f, 1).ReadyMarkShown() && table::SeatPanel(f, 2).ReadyMarkShown() &&
-      c.st().HandStarted == 0) {
+  if (c.st().seatReady[1] && c.st().seatReady[2] && c.st().HandStarted == 0) {
     c.game.ResetTableForNewHand();
     c.game.ClearSeatHands();
     c.session.cd.TableReadied();

@@ -32,6 +32,7 @@ void EmptySeat(Context& c, int p) {
   if (c.st().SeatedCount > 0) --c.st().SeatedCount;
   table::SeatPanel panel(f, p);
   panel.HideReadyMark();
+  c.st().seatReady[static_cast<size_t>(p)] = false;
   panel.Clear();
   PlayerDetail& d = c.st().Detail[p];
   d.vip = 0;
@@ -50,6 +51,7 @@ void EmptySeat(Context& c, int p) {
   if (c.st().isWealthMutiple != 0) {
     c.n.cards.seatWealth[p] = 0;
     const WealthDisplay wealth = ShowWealth(c.n.cards);
+    c.st().wealthCaption = wealth.caption;
     display.SetCaption(wealth.caption);
     display.SetShown(wealth.shown);
   } else {

@@ -19,6 +19,7 @@ void ClearSeat(Context& c, int j) {
   c.session.cd.NotReady();
   table::SeatPanel panel(c.form, j);
   panel.HideReadyMark();
+  c.st().seatReady[static_cast<size_t>(j)] = false;
   panel.Clear();
   table::ChatBar(c.form).ClearSysmsg(0);
   c.n.cards.SeatEmptied(j);

@@ -50,6 +50,7 @@ void EndGameSession(Context& c) {
   for (int j = 1; j < 4; ++j) {
     table::SeatPanel panel(c.form, j);
     panel.HideReadyMark();
+    c.st().seatReady[static_cast<size_t>(j)] = false;
     panel.ClearPortrait();
     table::ChatBar(c.form).ClearSysmsg(0);
     c.n.cards.SeatEmptied(j);

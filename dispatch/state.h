@@ -67,10 +67,17 @@ struct State {
   int16_t pendingNoticeOn = 0;
   bool chestShowPending = false;  // command 46 with the plug-in active; the main loop clears it
   std::array<PlayerDetail, 4> Detail{};  // the player info fills it; the reset empties it
+  // By relative seat: the player is ready for the next hand, and the seat's ready mark shows.
+  // The player-info and player-ready records and the own start button set it; a deal, an
+  // emptied seat, the end of the session at the table and the reset clear it.
+  std::array<bool, 4> seatReady{};
   // Player-info records since the seats were last cleared; the seat clears and the tournament
   // roster zero it.
   int16_t playerInfoCount = 0;
   int32_t isWealthMutiple = 0;        // the table's wealth multiple of the last record carrying one
+  // The wealth badge's caption: the player info and a player left (the seats' least multiple),
+  // the table start (the table's), the new-hand reset and the client reset write it.
+  std::string wealthCaption = "0";
   std::array<SeatPic, 4> seatAvatar;  // the player info
   std::string adPageUrl;              // the advertisement page of the last accepted login
   std::string siteAddress = "www.example.com";  // setting: the site the welcome line names
@@ -84,7 +91,10 @@ struct State {
 
   // What other subsystems change here, each step named for its event.
   // Start-up and the client reset: nobody is seated.
-  void SeatsEmptied() { SeatedCount = 0; }
+  void SeatsEmptied() {
+    SeatedCount = 0;
+    seatReady = {};
+  }
   // The main loop took the chest round's score, or the plug-in stopped: no display waits.
   void ChestShowHandled() { chestShowPending = false; }
 };

@@ -48,29 +48,19 @@ bool HandFlow::FlyDealtCard(int flight, Waits& waits) {
 
 void HandFlow::FlashSeatMarkers(bool last) { table::DealAnimation(form_).FlashSeatMarkers(last); }
 
-void HandFlow::TakeDealtCards(std::span<const cards::CardCode> dealt) {
-  const int n = static_cast<int>(dealt.size());
-  cards::SeatRecord& own = cards_.custom[0];
+void HandFlow::LayOutDealtHand() {
+  const cards::SeatRecord& own = cards_.custom[0];
+  const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
   table::OwnHand ownHand(form_);
+  // Each card dealt at the row place of its picture element, as it came in the deal.
   for (int k = 0; k < n; ++k) {
-    const cards::CardCode code = dealt[k];
-    own.cards[own.sum] = {code, static_cast<int16_t>(k)};
-    ++own.sum;
-    ownHand.Deal(k, own.handX, n, cards::CardPictureIndex(code), table_.cardTop);
+    ownHand.Deal(own.cards[k].ind, own.handX, n, cards::CardPictureIndex(own.cards[k].Value),
+                 table_.cardTop);
   }
-  for (int k = 0; k < own.sum; ++k) ownHand.ShowDealt(own.cards[k].ind);
-  cards_.SortChosen(cards::kByValue);
-  // The other seats hold a full hand; every slot past the dealt ones has its picture element.
-  for (size_t s = 1; s < cards_.custom.size(); ++s) {
-    cards_.custom[s].sum = cards::kHandSize;
-    for (int k = 0; k < cards::kSlotCount; ++k)
-      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
-  }
-  for (int k = cards::kHandSize; k < cards::kSlotCount; ++k)
-    own.cards[k].ind = static_cast<int16_t>(k);
+  for (int k = 0; k < n; ++k) ownHand.ShowDealt(own.cards[k].ind);
 
   cards_.recentreCount = kRecentreSlot;
-  cards_.handCentreX = table::RoundInt(ownHand.Left(own.cards[kRecentreSlot].ind));
+  cards_.handCentreX = table::RoundInt(ownHand.Left(kRecentreSlot));
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = hand_.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);

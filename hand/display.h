@@ -1,6 +1,6 @@
 #pragma once
 // What the hand's engine (hand::Game) tells the table, as verbs: the one way the engine reaches
-// the screen. Verbs that animate wait on the client's clock through the engine's Waits and
+// the screen. The display is written to, never asked: the engine decides from its own data. Verbs that animate wait on the client's clock through the engine's Waits and
 // return false when the hand changed under them (a reset, a relogin, a reconnect, leaving); their
 // caller then returns at once.
 #include <array>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cards/card_code.h"
+#include "cards/state.h"
 #include "session/record.h"
 #include "table/geometry.h"
 
@@ -60,7 +61,6 @@ class Display {
   virtual void ShowFlushButton() = 0;
 
   // The own hand's card pictures (elements of cardImage0).
-  virtual bool IsRaised(int element) = 0;
   virtual void RaiseOwnCard(int element) = 0;
   // Put down at the row's top; shown as well when show.
   virtual void LowerOwnCard(int element, bool show) = 0;
@@ -74,29 +74,24 @@ class Display {
   virtual void ShowReceivedCard(int element, int pictureIndex) = 0;
   // A drag of raised cards in progress ends: the dragged cards back in the row.
   virtual void PutBackDraggedCards() = 0;
-  // The hint: the own cards of row `row` of the hint table raised; the raised cards counted.
-  virtual void RaiseHintRow(int row) = 0;
-  virtual int16_t CountRaised() = 0;
-  // The previous trick shows (its timer runs).
-  virtual bool PreviousTrickShown() = 0;
 
   // The plays on the table.
   // The animation of a big play at relative seat 0..3, after a short pause; false when the
   // hand changed in the pause.
   virtual bool ShowBigPlay(int playType, int seat, Waits& waits) = 0;
-  // The own play's cards onto the table with their slide, then the rest of the row laid out
-  // again; false when the hand changed during the slide.
-  virtual bool ShowOwnPlay(const ShownPlay& play, Waits& waits) = 0;
-  // Another seat's play at its place (the partner's face-up row laid out again); false when the
-  // seat's card pictures were used up before its cards were all shown.
-  virtual bool ShowOtherSeatPlay(int seat, const ShownPlay& play) = 0;
+  // The own cards just played, already out of the own row, onto the table with their slide, then
+  // the row laid out again; false when the hand changed during the slide.
+  virtual bool ShowOwnPlay(std::span<const cards::CardSlot> played, Waits& waits) = 0;
+  // Another seat's play of `count` cards at its place, each shown card in its picture element;
+  // the partner's face-up row laid out again with what it still holds when relayPartnerRow.
+  virtual void ShowOtherSeatPlay(int seat, int count, std::span<const cards::CardSlot> shown,
+                                 bool relayPartnerRow) = 0;
   // A seat's cards of this trick move to its previous trick: both sets hidden.
   virtual void MoveToPreviousTrick(int seat) = 0;
   // The seat's cards of the previous trick hidden.
   virtual void HidePreviousTrick(int seat) = 0;
   // A seat's cards of this trick off the table.
   virtual void HideCurrentTrick(int seat) = 0;
-  virtual bool FewCardsWarningShown(int seat) = 0;
   virtual void StartFewCardsWarning(int seat) = 0;
   // A seat out of cards: its marker, count and warning go.
   virtual void SeatWentOut(int seat) = 0;
@@ -107,8 +102,8 @@ class Display {
   // One flight of the dealt card, 0..3; false when the hand changed on the way.
   virtual bool FlyDealtCard(int flight, Waits& waits) = 0;
   virtual void FlashSeatMarkers(bool last) = 0;
-  // The dealt cards into the own row, sorted by value.
-  virtual void TakeDealtCards(std::span<const cards::CardCode> dealt) = 0;
+  // The dealt own row on the table, each card in its picture element, laid out in the row's order.
+  virtual void LayOutDealtHand() = 0;
   virtual void ShowLevels(const std::array<std::optional<std::string>, 3>& captions,
                           bool oursThisHand) = 0;
   virtual void HideHandLevel() = 0;
@@ -123,9 +118,7 @@ class Display {
   virtual void ShowStartPicture(bool start) = 0;  // the start or the continue picture
 
   // The seats.
-  virtual bool SeatNamed(int seat) = 0;
   virtual void ShowReadyMark(int seat) = 0;
-  virtual bool ReadyMarkShown(int seat) = 0;
   virtual void HideReadyMark(int seat) = 0;
   virtual void ShowSpeakingMark(int seat) = 0;
   virtual void MoveSpeakingMark(int seat, double left, double top) = 0;
@@ -142,9 +135,6 @@ class Display {
   // usable or not.
   virtual void ShowTributeButton(bool pay) = 0;
   virtual void SetTributeButtonPicture(bool pay, bool usable) = 0;
-  // A press of the tribute button for the player (the tribute countdown's end).
-  virtual void PressTributeButton() = 0;
-  virtual bool TributeButtonShown() = 0;
   virtual void HideTributeButton() = 0;
   virtual void ShowTributeWaiting(int picture) = 0;
   virtual void HideTributeWaiting() = 0;
@@ -161,15 +151,14 @@ class Display {
   virtual void PlaceShuffleScreen() = 0;
   virtual void RaiseShuffleScreen() = 0;
   virtual void TakeDownShuffleScreen() = 0;
-  virtual std::string WealthCaption() = 0;
   virtual void SetWealthCaption(const std::string& text) = 0;
   virtual void ShowWealth(bool shown) = 0;
 
   // The new-hand reset's and the seats' clear's work on the table and the other subsystems.
   virtual void ResetTableForNewHand() = 0;
   virtual void ClearSeatHands() = 0;
-  // A hand result record to the result display; true when it completed the hand's result.
-  virtual bool ShowResult(const session::Record& record) = 0;
+  // The result display of a hand's four result records, in the order they came.
+  virtual void ShowResult(const std::array<session::Record, 4>& records) = 0;
   // The score board's lists emptied for the result; a seat's column and history cleared.
   virtual void ClearScoreLists() = 0;
   virtual void ClearHandHistory(int seat) = 0;

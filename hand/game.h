@@ -11,6 +11,7 @@
 // returns at once.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "cards/state.h"
 #include "dispatch/state.h"
@@ -93,20 +94,23 @@ class Game : public table::HandActions,
   void StartReadyCountdown(int16_t secs);
   void EndReadyCountdown() override;
 
-  // The player's moves (table::HandActions).
+  // The player's moves (table::HandActions). The table tells the engine which own cards the
+  // player raised; the engine's own choices (the hint, the time-out's card, the tribute
+  // countdown's card) raise theirs and take the same entries.
   bool ActionButtonPressed(bool playButton) override;
-  void Play() override;
+  void Play(const cards::RaisedCards& raised) override;
   void Pass() override;
   void Hint() override;
   void PlayerActed() override;
-  void RightPress() override;
-  void RaisedCardsChanged() override;
+  void RightPress(const cards::RaisedCards& raised) override;
+  void RaisedCardsChanged(const cards::RaisedCards& raised) override;
+  void RaisedCardsSet(const cards::RaisedCards& raised) override;
   void AutoPlayChosen() override;
   // The tribute button: gives the one raised card when the rule lets it go (also the right
   // press during the tribute and the tribute countdown's end).
-  void TributeButtonPressed();
+  void TributeButtonPressed(const cards::RaisedCards& raised);
   // The tribute button's picture for the raised cards (table::TributeCheck).
-  void isCanGPai() override;
+  void isCanGPai(const cards::RaisedCards& raised) override;
 
   // Waits with events running; false when the hand changed meanwhile (Waits).
   bool DelayMs(int16_t ms) override;
@@ -120,7 +124,7 @@ class Game : public table::HandActions,
 
   // The play action: the raised own cards as a play, or a pass on a right press with nothing
   // raised. Also the turn clock's expiry on a lead.
-  void PlaySelectedCards(bool rightPress);
+  void PlaySelectedCards(const cards::RaisedCards& raised, bool rightPress);
   // The play button shows whether the raised cards could be played now.
   void UpdatePlayButton();
   // A play of any seat on the table: its voice, animation, the play to beat, its cards.
@@ -132,7 +136,7 @@ class Game : public table::HandActions,
  private:
   void EndOwnTurn(TurnEnd reason);  // the clock hidden as well
   void Epoch() { ++hand_.tableEpoch; }
-  void ResultShown();
+  void GatherAndShow(const session::Record& r);
 
   // The records' parts (game_records.cpp, game_play.cpp, game_tribute.cpp).
   void ShowCardCounts(bool cardBacks);
@@ -146,6 +150,8 @@ class Game : public table::HandActions,
   void SetBadge(int seat, int picture, const char* kind, int number);
   void ClearBadge(int seat);
   void WarnFewCards(int seat);
+  std::vector<cards::CardSlot> TakeOwnPlay(const ShownPlay& play);
+  bool TakeOtherSeatPlay(int seat, const ShownPlay& play);
   void ShowResist(int seat, bool bothJokers);
   void StartTributeCountdown();
   void ReceiveTributeCard(int seat);
@@ -153,8 +159,12 @@ class Game : public table::HandActions,
   void OwnTributeGivenMeanwhile();
   void EndTributeTurn();  // the tribute phase, the own turn in it, its clock and buttons
   void GiveOwnCard(int slot, bool send);
-  int GivableSlot();
+  int GivableSlot(const cards::RaisedCards& raised);
   void EnableOwnCards(bool enabled);
+  // The own cards raised and put down on the table, kept in raised_.
+  void RaiseOwn(int element);
+  void LowerOwn(int element, bool show);
+  void LowerOwnHand();
   void SendPass();
 
   // The countdowns (game_countdowns.cpp).
@@ -179,6 +189,7 @@ class Game : public table::HandActions,
   Display& display_;
   Outbox outbox_;
   Turn turn_;
+  cards::RaisedCards raised_;  // the own cards raised now, as the table and the engine raised them
 };
 
 }  // namespace hand

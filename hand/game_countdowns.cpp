@@ -3,18 +3,19 @@
 // own seconds and steps once a second on the time of day (which wraps at midnight); each acts for
 // the player when it runs out: pay or return the tribute, pass or lead the right-most card, ready
 // the player for the next hand, hide the hand-viewing notice.
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
 #include "hand/game.h"
-#include "session/records.h"
+#include "hand/tribute_rule.h"
 
 namespace hand {
 namespace {
 
 constexpr int kTickSoundFrom = 5;  // the last seconds tick audibly
-constexpr int kReturnSlot = 26;    // the card given back, in the value order
-
-bool IsCardElement(int element) { return element >= 0 && element < cards::kElementCount; }
 
 }  // namespace
 
@@ -33,9 +34,7 @@ bool Game::CountdownsRun() const {
 
 void Game::LowerOwnRow() {
   const cards::SeatRecord& own = cards_.custom[0];
-  for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
-    if (IsCardElement(own.cards[k].ind)) display_.LowerOwnCard(own.cards[k].ind, true);
-  }
+  for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) LowerOwn(own.cards[k].ind, true);
 }
 
 bool Game::SecondDue(bool on, double& stamp) {
@@ -74,22 +73,23 @@ void Game::PayOrReturnTribute(bool pay) {
   table_.LockDrag();
   if (table_.cardToRestore >= 0) display_.PutBackDraggedCards();
   if (hand_.InGame) {
-    const cards::SeatRecord& own = cards_.custom[0];
-    for (const cards::CardSlot& slot : own.cards) {
-      if (IsCardElement(slot.ind)) display_.LowerOwnCard(slot.ind, false);
-    }
-    display_.SortOwnHand(cards::kByValue);  // highest first
-    int give = -1;
-    if (pay) {
-      // The highest card that is not a wild card; two wild cards at most, so one of three.
-      for (int k = 0; k < 3 && give < 0; ++k) {
-        if (!cards::IsWild(own.cards[k].Value, cards_.LevelCards[0])) give = k;
+    cards::SeatRecord& own = cards_.custom[0];
+    for (const cards::CardSlot& slot : own.cards) LowerOwn(slot.ind, false);
+    const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+    const int level = cards_.LevelCards[0];
+    cards::SortByValue(cards_, 0, n, level);  // highest first
+    display_.SortOwnHand(cards::kByValue);
+    std::vector<cards::CardCode> held;
+    for (int i = 0; i < n; ++i) held.push_back(own.cards[i].Value);
+    // The countdown's card raised, and given as the tribute button gives it.
+    if (const std::optional<cards::CardCode> card = ExpiryTributeCard(held, level, pay)) {
+      for (int i = 0; i < n; ++i) {
+        if (own.cards[i].Value != *card) continue;
+        RaiseOwn(own.cards[i].ind);
+        break;
       }
-    } else {
-      give = kReturnSlot;
     }
-    if (give >= 0 && IsCardElement(own.cards[give].ind)) display_.RaiseOwnCard(own.cards[give].ind);
-    display_.PressTributeButton();
+    TributeButtonPressed(raised_);
   }
   hand_.tributePhase = false;
   (pay ? hand_.payTributeTurn : hand_.returnTributeTurn) = false;
@@ -142,8 +142,8 @@ void Game::TurnRanOut() {
       const int last = own.sum - 1;
       if (last >= 0 && last < cards::kSlotCount && own.cards[last].ind >= 0 &&
           own.cards[last].ind <= 32) {
-        display_.RaiseOwnCard(own.cards[last].ind);
-        PlaySelectedCards(false);
+        RaiseOwn(own.cards[last].ind);
+        PlaySelectedCards(raised_, false);
       }
     }
   } else {

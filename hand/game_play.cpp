@@ -3,8 +3,10 @@
 // counts and the finishing badges; and the player's moves: the play action, the pass, the hint,
 // the right press, the play button's picture.
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cards/hints.h"
 #include "cards/seat_hands.h"
@@ -211,10 +213,11 @@ void Game::DaPai(const ShownPlay& play) {
 
   if (seat == 0) {
     if (cards_.custom[0].sum == 0) hand_.finishedSeat = 0;
-    display_.ShowOwnPlay(play, *this);
+    const std::vector<cards::CardSlot> played = TakeOwnPlay(play);
+    display_.ShowOwnPlay(played, *this);
     return;
   }
-  if (!display_.ShowOtherSeatPlay(seat, play)) return;
+  if (!TakeOtherSeatPlay(seat, play)) return;
   if (cards_.custom[seat].sum > 0) {
     WarnFewCards(seat);
   } else {
@@ -223,8 +226,70 @@ void Game::DaPai(const ShownPlay& play) {
   }
 }
 
+// The own cards of a play, found by their ids, leave the own row, which keeps its order; an id
+// that names no own card takes nothing. Returns them in the order played.
+std::vector<cards::CardSlot> Game::TakeOwnPlay(const ShownPlay& play) {
+  cards::SeatRecord& own = cards_.custom[0];
+  hand_.FlagIndex = {};
+  std::vector<cards::CardSlot> played;
+  const int held = std::clamp<int>(own.sum, 0, cards::kSlotCount);
+  for (int k = 0; k < play.count; ++k) {
+    for (int p = 0; p < held; ++p) {
+      if (hand_.FlagIndex[p] || cards::CardId(own.cards[p].Value) != cards::CardId(play.cards[k]))
+        continue;
+      if (own.cards[p].ind < 0 || own.cards[p].ind >= cards::kElementCount) break;
+      hand_.FlagIndex[p] = 1;
+      played.push_back(own.cards[p]);
+      break;
+    }
+  }
+  int kept = 0;
+  for (int p = 0; p < held; ++p) {
+    if (!hand_.FlagIndex[p]) own.cards[kept++] = own.cards[p];
+  }
+  own.sum = static_cast<int16_t>(kept);
+  hand_.FlagIndex = {};
+  return played;
+}
+
+// Another seat's play: each card takes the next of the seat's unused pictures, or on the
+// partner's face-up row its own card's picture, which leaves the row; the seat holds the play's
+// count fewer cards. False when the seat's pictures were used up before its cards were all shown.
+bool Game::TakeOtherSeatPlay(int seat, const ShownPlay& play) {
+  cards::SeatRecord& record = cards_.custom[seat];
+  const bool faceUp = seat == 2 && hand_.partnerCardsShown;
+  std::vector<cards::CardSlot> shown;
+  bool usedUp = false;
+  for (int k = 0; k < play.count; ++k) {
+    const int j = hand_.seatCardStart[seat] + static_cast<int>(shown.size());
+    if (j >= cards::kSlotCount) {
+      usedUp = true;
+      break;
+    }
+    const cards::CardCode card =
+        cards::MakeCard(cards::CardRank(play.cards[k]), cards::CardSuit(play.cards[k]));
+    if (!cards::IsDeckCard(card)) continue;
+    int16_t element = record.cards[j].ind;
+    if (faceUp) {
+      const std::optional<int16_t> found =
+          cards::serchPaiInd(cards_, 2, cards::CardRank(card), cards::CardSuit(card));
+      if (!found) continue;  // not in the face-up row: nothing to take off it
+      element = *found;
+    }
+    if (element < 0 || element >= cards::kElementCount) continue;
+    shown.push_back({card, element});
+  }
+  if (!usedUp) {
+    record.sum = static_cast<int16_t>(std::max(0, record.sum - play.count));  // never below 0
+    hand_.seatCardStart[seat] = static_cast<int16_t>(hand_.seatCardStart[seat] + play.count);
+  }
+  display_.ShowOtherSeatPlay(seat, play.count, shown, faceUp && !usedUp && record.sum > 0);
+  return !usedUp;
+}
+
 void Game::WarnFewCards(int seat) {
-  if (cards_.custom[seat].sum > kFewCards || display_.FewCardsWarningShown(seat)) return;
+  bool& warned = hand_.fewCardsWarning[static_cast<size_t>(seat)];
+  if (cards_.custom[seat].sum > kFewCards || warned) return;
   const bool soundOn = s_.states.social.soundOn;
   if (seat != 2) {
     if (soundOn) s_.sounds.FewCardsWarning();
@@ -233,6 +298,7 @@ void Game::WarnFewCards(int seat) {
     if (soundOn) s_.sounds.FewCardsWarning();
   }
   if (seat == 2 && hand_.partnerCardsShown) return;  // the face-up row says it already
+  warned = true;
   display_.StartFewCardsWarning(seat);
 }
 
@@ -244,18 +310,34 @@ void Game::EnableOwnCards(bool enabled) {
     display_.EnableOwnCard(own.cards[i].ind, enabled);
 }
 
+void Game::RaiseOwn(int element) {
+  if (element < 0 || element >= cards::kElementCount) return;
+  raised_.set(static_cast<size_t>(element));
+  display_.RaiseOwnCard(element);
+}
+
+void Game::LowerOwn(int element, bool show) {
+  if (element < 0 || element >= cards::kElementCount) return;
+  raised_.reset(static_cast<size_t>(element));
+  display_.LowerOwnCard(element, show);
+}
+
+void Game::LowerOwnHand() {
+  raised_.reset();
+  display_.LowerOwnHand();
+}
+
 void Game::SendPass() {
   if (outbox_.Pass(cards_.custom[0].seat)) turn_.PlayQueued();
 }
 
-void Game::PlaySelectedCards(bool rightPress) {
+void Game::PlaySelectedCards(const cards::RaisedCards& raised, bool rightPress) {
   if (s_.socket.State() != platform::Socket::kConnected) return;
+  raised_ = raised;
   EnableOwnCards(false);
   const cards::SeatRecord& own = cards_.custom[0];
   const int level = cards_.LevelCards[0];
-  const PlayDecision d =
-      DecidePlay(CollectSelection(own, [this](int16_t e) { return display_.IsRaised(e); }),
-                 rightPress, hand_, level);
+  const PlayDecision d = DecidePlay(CollectSelection(own, raised_), rightPress, hand_, level);
 
   if (d.action == PlayAction::kPass) {
     EndOwnTurn(TurnEnd::kPassed);
@@ -263,22 +345,21 @@ void Game::PlaySelectedCards(bool rightPress) {
     if (MayAct()) SendPass();
   }
   if (d.action == PlayAction::kPass || d.action == PlayAction::kLowerAll) {
-    display_.LowerOwnHand();
+    LowerOwnHand();
   } else if (d.action == PlayAction::kPlay) {
     EndOwnTurn(TurnEnd::kPlayed);
     display_.HideAndDisablePlayButtons();
     table_.OwnCardsLowered();
+    raised_.reset();  // the played cards leave the row with the play's record
     if (hand_.lastPlayType == 0) {
       // A lead: the play and hint buttons move left for the next turn's pair without a pass.
       display_.ShiftPlayButtonsAfterLead();
     }
     hand_.fourJokersPlayed = d.type == cards::kFourJokers;
-    // A previous-trick display on the table loses its own cards, and the own cards of the
-    // running trick stay down at its end.
-    if (display_.PreviousTrickShown()) {
-      ForEachTableCard(hand_.shownTrickCards, 0, [this](int16_t e) { display_.HideOwnCard(e); });
-      hand_.shownTrickCards[0][kTableCountEntry] = 0;
-    }
+    // A previous-trick display on the table (its own cards listed while it shows) loses its
+    // own cards, and the own cards of the running trick stay down at its end.
+    ForEachTableCard(hand_.shownTrickCards, 0, [this](int16_t e) { display_.HideOwnCard(e); });
+    hand_.shownTrickCards[0][kTableCountEntry] = 0;
     hand_.reshowCards[0][kTableCountEntry] = 0;
     const int n = static_cast<int>(d.cards.size());
     // Only a play that goes out sets the next turn's clock: outside the own turn the clock may
@@ -295,8 +376,7 @@ void Game::PlaySelectedCards(bool rightPress) {
 
 void Game::UpdatePlayButton() {
   display_.SetPlayPicture(false);
-  const auto selection =
-      CollectSelection(cards_.custom[0], [this](int16_t e) { return display_.IsRaised(e); });
+  const auto selection = CollectSelection(cards_.custom[0], raised_);
   if (PlayButtonUsable(selection, hand_, cards_.LevelCards[0])) display_.SetPlayPicture(true);
 }
 
@@ -309,8 +389,8 @@ bool Game::ActionButtonPressed(bool playButton) {
   return true;
 }
 
-void Game::Play() {
-  PlaySelectedCards(false);
+void Game::Play(const cards::RaisedCards& raised) {
+  PlaySelectedCards(raised, false);
   cd_.OwnActionTaken();
   table_.restoreAtHandEnd = false;
   table_.dragLock = false;
@@ -321,7 +401,7 @@ void Game::Pass() {
   if (hand_.lastPlayType == 0) return;  // a lead cannot be passed
   EndOwnTurn(TurnEnd::kPassed);
   display_.HidePlayButtons();
-  display_.LowerOwnHand();
+  LowerOwnHand();
   if (MayAct()) {
     turn_.PlayQueued();
     SendPass();
@@ -334,7 +414,7 @@ void Game::Hint() {
   if (s_.states.social.soundOn) s_.sounds.HintClick();
   cd_.OwnActionTaken();
   table_.flushHintIndex = 0;  // the straight-flush button builds its own list again
-  display_.LowerOwnHand();
+  LowerOwnHand();
   if (!table_.hintBuilt) {
     cards::ClearHints(cards_);
     if (hand_.lastPlayType == 0) {
@@ -356,24 +436,33 @@ void Game::Hint() {
     return;
   }
   if (cards_.hintCount == 0) return;
-  if (table_.hintIndex < cards_.hintCount) display_.RaiseHintRow(table_.hintIndex + 1);
+  if (table_.hintIndex < cards_.hintCount) {
+    const cards::RaisedCards row = cards::HintRowElements(cards_, table_.hintIndex + 1);
+    for (size_t e = 0; e < row.size(); ++e) {
+      if (row.test(e)) RaiseOwn(static_cast<int>(e));
+    }
+  }
   table_.hintIndex = static_cast<int16_t>((table_.hintIndex + 1) % cards_.hintCount);
-  table_.raisedCount = display_.CountRaised();
+  table_.raisedCount = static_cast<int16_t>(raised_.count());
   if (IsOpen()) UpdatePlayButton();
 }
 
 void Game::PlayerActed() { cd_.OwnActionTaken(); }
 
-void Game::RightPress() {
+void Game::RightPress(const cards::RaisedCards& raised) {
   cd_.OwnActionTaken();
+  raised_ = raised;
   if (!IsOpen()) return;
-  PlaySelectedCards(true);
+  PlaySelectedCards(raised, true);
   table_.restoreAtHandEnd = false;
 }
 
-void Game::RaisedCardsChanged() {
+void Game::RaisedCardsChanged(const cards::RaisedCards& raised) {
+  raised_ = raised;
   if (IsOpen()) UpdatePlayButton();
 }
+
+void Game::RaisedCardsSet(const cards::RaisedCards& raised) { raised_ = raised; }
 
 void Game::AutoPlayChosen() {
   // A running own turn countdown ends at its next step.

@@ -5,6 +5,7 @@
 #include "hand/game.h"
 #include "hand/hand_rules.h"
 #include "hand/layout.h"
+#include "hand/result_board.h"
 
 namespace hand {
 namespace {
@@ -49,6 +50,7 @@ void Game::OnDeal(const DealRecord& deal) {
   display_.ShowStartPicture(false);
   table_.LockStartButton();
   for (int i = 0; i < cards::kSeatCount; ++i) display_.HideReadyMark(i);
+  dispatch_.seatReady = {};
   cards_.LevelCards = {deal.dealLevel, deal.dealOurLevel, deal.dealTheirLevel};
   dispatch_.LevelOwnerSeat = deal.dealLevelOwner;
   if (full) {
@@ -68,7 +70,7 @@ void Game::OnDeal(const DealRecord& deal) {
   table_.showStartButton = false;
   display_.ShowOrderButtons();
   display_.ShowFlushButton();
-  dispatch_.wealthMultipleText = dispatch_.isWealthMutiple != 0 ? display_.WealthCaption() : "1";
+  dispatch_.wealthMultipleText = dispatch_.isWealthMutiple != 0 ? dispatch_.wealthCaption : "1";
   for (int i = 0; i < cards::kSeatCount; ++i) dispatch_.handStartGold[i] = dispatch_.Detail[i].gold;
   ShowCardCounts(true);
   // The seconds to look at the hand: no card is dragged meanwhile.
@@ -82,7 +84,8 @@ void Game::OnDeal(const DealRecord& deal) {
 void Game::ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt) {
   // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
   if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
-  cards_.custom[0].sum = 0;  // the own row empties; the dealt cards join it
+  cards::SeatRecord& own = cards_.custom[0];
+  own.sum = 0;  // the own row empties; the dealt cards join it once their flights are done
   const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
   for (int16_t phase : phases) {
     if (phase == 0) display_.ShowDealPile();
@@ -92,7 +95,19 @@ void Game::ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt) 
     }
     display_.FlashSeatMarkers(phase == 1);
   }
-  display_.TakeDealtCards(dealt.first(static_cast<size_t>(count)));
+  // Each dealt card in the picture element of its place in the deal; the other seats hold a
+  // full hand, and every slot past the dealt ones has its picture element.
+  for (int k = 0; k < cards::kSlotCount; ++k) {
+    own.cards[k] = {k < count ? dealt[k] : cards::CardCode{0}, static_cast<int16_t>(k)};
+  }
+  own.sum = static_cast<int16_t>(count);
+  for (size_t s = 1; s < cards_.custom.size(); ++s) {
+    cards_.custom[s].sum = cards::kHandSize;
+    for (int k = 0; k < cards::kSlotCount; ++k)
+      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
+  }
+  cards_.SortChosen(cards::kByValue);
+  display_.LayOutDealtHand();
   hand_.handReceived = true;
 }
 
@@ -143,7 +158,7 @@ void Game::OnHandResult(const session::Record& r, bool pluginFirst) {
   display_.HideHandLevel();
   display_.HideCardCounts();
   display_.ClearScoreLists();
-  if (!pluginFirst && display_.ShowResult(r)) ResultShown();
+  if (!pluginFirst) GatherAndShow(r);
   turn_.HandResult();
   if (!table_.restoreAtHandEnd) return;
   if (!display_.RestoreTableAtHandEnd()) return;
@@ -159,14 +174,15 @@ void Game::ShowSavedResults() {
   economy::SavedResults& held = s_.states.economy.savedResults;
   const economy::SavedResults saved = held;
   held.Clear();
-  for (int i = 0; i < saved.count; ++i) {
-    if (display_.ShowResult(saved.records[i])) ResultShown();
-  }
+  for (int i = 0; i < saved.count; ++i) GatherAndShow(saved.records[i]);
 }
 
-// The hand's whole result shown: the next hand waits for the ready countdown or the continue
-// button.
-void Game::ResultShown() {
+// A result record gathered by seat; the fourth seat's shows the hand's result, and the next hand
+// waits for the ready countdown or the continue button.
+void Game::GatherAndShow(const session::Record& r) {
+  if (!GatherResult(hand_, r, cards_.custom[0].seat)) return;
+  display_.ShowResult(hand_.resultMsg);
+  for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
   turn_.HandOff(HandEnd::kResultEnd);
   turn_.DealCleared();
   if (!s_.session.cmdLine.watchMode) StartReadyCountdown(table_.hiddenPlay ? 1 : kReadySeconds);
@@ -197,7 +213,8 @@ void Game::OnSeatState(const SeatState& s) {
     }
     if (out.multiple) {
       dispatch_.isWealthMutiple = *out.multiple;
-      display_.SetWealthCaption(std::to_string(*out.multiple));
+      dispatch_.wealthCaption = std::to_string(*out.multiple);
+      display_.SetWealthCaption(dispatch_.wealthCaption);
     }
     display_.ShowWealth(out.wealthShown);
   } else if (s.form >= 3) {
@@ -210,13 +227,13 @@ void Game::OnSeatState(const SeatState& s) {
 // Player ready: the ready mark of the named player; with the two seats after the own one ready
 // before the first hand, the table is readied for it.
 void Game::OnPlayerReady(const PlayerReady& r) {
-  std::array<bool, 4> named{};
-  for (int i = 0; i < cards::kSeatCount; ++i) named[i] = display_.SeatNamed(i);
-  const std::array<bool, 4> marks = ReadySeats(r, cards_, named);
+  const std::array<bool, 4> marks = ReadySeats(r, cards_);
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    if (marks[i]) display_.ShowReadyMark(i);
+    if (!marks[i]) continue;
+    display_.ShowReadyMark(i);
+    dispatch_.seatReady[static_cast<size_t>(i)] = true;
   }
-  if (display_.ReadyMarkShown(1) && display_.ReadyMarkShown(2) && dispatch_.HandStarted == 0) {
+  if (dispatch_.seatReady[1] && dispatch_.seatReady[2] && dispatch_.HandStarted == 0) {
     ResetTableForNewHand();
     ClearSeatHands();
     cd_.TableReadied();
@@ -236,13 +253,30 @@ void Game::ResetTableForNewHand() {
   hand_.firstTurnOfHand = true;
   hand_.fourJokersPlayed = false;
   hand_.finishedSeat = -1;
+  hand_.fewCardsWarning = {};
+  hand_.Num_4 = 0;  // stray result records never mix with the next hand's
+  hand_.seatCardStart = {};
+  hand_.FlagIndex = {};
+  raised_.reset();
   display_.ResetTableForNewHand();
+  if (dispatch_.isWealthMutiple == 0) {
+    dispatch_.wealthCaption = "1";
+    display_.SetWealthCaption(dispatch_.wealthCaption);
+    display_.ShowWealth(false);
+  }
 }
 
-// The four seats' hands emptied (the card codes stay), the hand off.
+// The four seats' hands emptied (the card codes stay), the hand off: no score, no card, no
+// picture.
 void Game::ClearSeatHands() {
   Epoch();
   turn_.HandOff(HandEnd::kSeatsCleared);
+  for (cards::SeatRecord& seat : cards_.custom) {
+    seat.score = 0;
+    for (cards::CardSlot& slot : seat.cards) slot.ind = -1;
+    seat.sum = 0;
+  }
+  raised_.reset();
   display_.ClearSeatHands();
 }
 

@@ -73,7 +73,7 @@ void Game::StartTributeCountdown() {
 
 void Game::OnTributeCard(const TributeExchange& r) {
   const uint8_t ownSeat = cards_.custom[0].seat;
-  if (display_.TributeButtonShown()) display_.HideTributeButton();
+  display_.HideTributeButton();
   // A card outside the deck is neither shown nor kept for the exchange.
   if (const std::optional<cards::CardCode> card = ShownTributeCard(r)) {
     const int g = cards::RelativeSeat(r.seatBit, ownSeat);
@@ -118,6 +118,7 @@ void Game::ReceiveTributeCard(int p) {
   ++own.sum;
   for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
   display_.ShowReceivedCard(element, cards::CardPictureIndex(shown));
+  raised_.reset(static_cast<size_t>(element));  // it comes in lowered
   display_.SortOwnHand(cards::kByValue);
   // The hint lists were built from the old hand.
   table_.TributeHandChanged();
@@ -166,13 +167,14 @@ void Game::EndTributeTurn() {
 }
 
 // The own slot of the one raised card when the rule lets it go now; -1 otherwise.
-int Game::GivableSlot() {
+int Game::GivableSlot(const cards::RaisedCards& up) {
   if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return -1;
   const cards::SeatRecord& own = cards_.custom[0];
   const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
   int raised = -1;
   for (int i = 0; i < n; ++i) {
-    if (!display_.IsRaised(own.cards[i].ind)) continue;
+    const int16_t e = own.cards[i].ind;
+    if (e < 0 || e >= cards::kElementCount || !up.test(static_cast<size_t>(e))) continue;
     if (raised >= 0) return -1;  // more than one
     raised = i;
   }
@@ -184,16 +186,18 @@ int Game::GivableSlot() {
   return allowed ? raised : -1;
 }
 
-void Game::isCanGPai() {
+void Game::isCanGPai(const cards::RaisedCards& raised) {
+  raised_ = raised;
   if (!hand_.payTributeTurn && !hand_.returnTributeTurn) return;
   display_.SetTributeButtonPicture(hand_.payTributeTurn, false);
-  if (GivableSlot() >= 0) display_.SetTributeButtonPicture(hand_.payTributeTurn, true);
+  if (GivableSlot(raised) >= 0) display_.SetTributeButtonPicture(hand_.payTributeTurn, true);
 }
 
-void Game::TributeButtonPressed() {
+void Game::TributeButtonPressed(const cards::RaisedCards& raised) {
+  raised_ = raised;
   // Outside a hand there is nothing to give, and a card taken off the row would never come back.
   if (!s_.session.isOnline || !hand_.InGame) return;
-  const int slot = GivableSlot();
+  const int slot = GivableSlot(raised);
   if (slot < 0) return;
   GiveOwnCard(slot, true);
 }
@@ -208,6 +212,7 @@ void Game::GiveOwnCard(int slot, bool send) {
   table_.tributeCardId = cards::CardId(given.Value);
   table_.tributeCardIdx = given.ind;
   display_.HideOwnCard(given.ind);
+  raised_.reset();  // the given card was the one raised
   if (send) {
     TributeCard record;
     record.seat = own.seat;

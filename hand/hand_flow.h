@@ -74,7 +74,6 @@ class HandFlow : public Display {
   void ShowFlushButton() override;
 
   // The own hand.
-  bool IsRaised(int element) override;
   void RaiseOwnCard(int element) override;
   void LowerOwnCard(int element, bool show) override;
   void LowerOwnHand() override;
@@ -84,18 +83,15 @@ class HandFlow : public Display {
   void RelayOwnRow() override;
   void ShowReceivedCard(int element, int pictureIndex) override;
   void PutBackDraggedCards() override;
-  void RaiseHintRow(int row) override;
-  int16_t CountRaised() override;
-  bool PreviousTrickShown() override;
 
   // The plays (play_display.cpp, played_flash.cpp).
   bool ShowBigPlay(int playType, int seat, Waits& waits) override;
-  bool ShowOwnPlay(const ShownPlay& play, Waits& waits) override;
-  bool ShowOtherSeatPlay(int seat, const ShownPlay& play) override;
+  bool ShowOwnPlay(std::span<const cards::CardSlot> played, Waits& waits) override;
+  void ShowOtherSeatPlay(int seat, int count, std::span<const cards::CardSlot> shown,
+                         bool relayPartnerRow) override;
   void MoveToPreviousTrick(int seat) override;
   void HidePreviousTrick(int seat) override;
   void HideCurrentTrick(int seat) override;
-  bool FewCardsWarningShown(int seat) override;
   void StartFewCardsWarning(int seat) override;
   void SeatWentOut(int seat) override;
   void HideBigPlay() override;
@@ -106,7 +102,7 @@ class HandFlow : public Display {
   void ShowDealPile() override;
   bool FlyDealtCard(int flight, Waits& waits) override;
   void FlashSeatMarkers(bool last) override;
-  void TakeDealtCards(std::span<const cards::CardCode> dealt) override;
+  void LayOutDealtHand() override;
   void ShowLevels(const std::array<std::optional<std::string>, 3>& captions,
                   bool oursThisHand) override;
   void HideHandLevel() override;
@@ -120,9 +116,7 @@ class HandFlow : public Display {
   void ShowStartPicture(bool start) override;
 
   // The seats.
-  bool SeatNamed(int seat) override;
   void ShowReadyMark(int seat) override;
-  bool ReadyMarkShown(int seat) override;
   void HideReadyMark(int seat) override;
   void ShowSpeakingMark(int seat) override;
   void MoveSpeakingMark(int seat, double left, double top) override;
@@ -136,8 +130,6 @@ class HandFlow : public Display {
   // The tribute (tribute_flash.cpp for the slide).
   void ShowTributeButton(bool pay) override;
   void SetTributeButtonPicture(bool pay, bool usable) override;
-  void PressTributeButton() override;
-  bool TributeButtonShown() override;
   void HideTributeButton() override;
   void ShowTributeWaiting(int picture) override;
   void HideTributeWaiting() override;
@@ -151,14 +143,13 @@ class HandFlow : public Display {
   void PlaceShuffleScreen() override;
   void RaiseShuffleScreen() override;
   void TakeDownShuffleScreen() override;
-  std::string WealthCaption() override;
   void SetWealthCaption(const std::string& text) override;
   void ShowWealth(bool shown) override;
 
   // The new-hand reset and the seats' clear (new_hand.cpp), the result (result_display.cpp).
   void ResetTableForNewHand() override;
   void ClearSeatHands() override;
-  bool ShowResult(const session::Record& record) override;
+  void ShowResult(const std::array<session::Record, 4>& records) override;
   void ClearScoreLists() override;
   void ClearHandHistory(int seat) override;
 

@@ -62,12 +62,12 @@ TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
   return out;
 }
 
-std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards,
-                               const std::array<bool, 4>& named) {
+std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards) {
   std::array<bool, 4> seats{};
   if (!ready.ready) return seats;
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    seats[i] = named[i] && cards.custom[i].name == ready.name;
+    const std::string& name = cards.custom[i].name;
+    seats[i] = !name.empty() && name == ready.name;
   }
   return seats;
 }

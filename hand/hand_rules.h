@@ -55,9 +55,7 @@ struct TableStart {
 TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
                             int32_t isWealthMutiple);
 
-// The seats a ready record marks: a named seat (its name label not empty) whose account is the
-// record's.
-std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards,
-                               const std::array<bool, 4>& named);
+// The seats a ready record marks: a seat someone sits at whose account is the record's.
+std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards);
 
 }  // namespace hand

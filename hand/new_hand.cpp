@@ -46,7 +46,6 @@ void HandFlow::ResetTableForNewHand() {
   // No notice waits for a player-left record.
   dispatch.pendingNotice.clear();
   dispatch.pendingNoticeOn = 0;
-  hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   table_.cardToRestore = -1;
   if (cardSelection_) cardSelection_->ClearDrag();
   table_.seat3RowLow = false;
@@ -101,9 +100,7 @@ void HandFlow::ResetTableForNewHand() {
   hand_.reshowCards = {};
   table::PreviousTrickTimer(form_).Stop();
   hand_.wildFrameTable = {};
-  hand_.seatCardStart = {};
   table_.restoreAtHandEnd = false;
-  hand_.FlagIndex = {};
   // The deal's recentring forgotten.
   cards_.handRecentred = false;
   cards_.recentreCount = 0;
@@ -128,20 +125,9 @@ void HandFlow::ResetTableForNewHand() {
 
   table_.propExitPending = false;
   table_.resultMode = 0;
-  if (dispatch.isWealthMutiple == 0) {
-    table::WealthDisplay wealth(form_);
-    wealth.SetCaption("1");
-    wealth.SetShown(false);
-  }
 }
 
 void HandFlow::ClearSeatHands() {
-  // No score, no card, no picture (the card codes stay).
-  for (cards::SeatRecord& seat : cards_.custom) {
-    seat.score = 0;
-    for (cards::CardSlot& slot : seat.cards) slot.ind = -1;
-    seat.sum = 0;
-  }
   s_.states.dispatch.playerInfoCount = 0;  // the player-info records are counted afresh
   s_.economy.HideJadeTask();
   table_.pressedButton = -1;

@@ -31,13 +31,15 @@ PlayDecision Recognise(std::vector<CardCode> selection, const State& hand, int l
 }  // namespace
 
 std::vector<CardCode> CollectSelection(const cards::SeatRecord& own,
-                                       const std::function<bool(int16_t element)>& raised) {
+                                       const cards::RaisedCards& raised) {
   std::vector<CardCode> selection;
   const int n = std::min<int>(own.sum, cards::kSlotCount);
   for (int flag = 0; flag <= 1; ++flag) {
     for (int i = 0; i < n; ++i) {
       const cards::CardSlot& slot = own.cards[i];
-      if (cards::CardFlag(slot.Value) == flag && raised(slot.ind)) selection.push_back(slot.Value);
+      const bool up = slot.ind >= 0 && slot.ind < cards::kElementCount &&
+                      raised.test(static_cast<size_t>(slot.ind));
+      if (cards::CardFlag(slot.Value) == flag && up) selection.push_back(slot.Value);
     }
   }
   return selection;

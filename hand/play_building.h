@@ -2,7 +2,6 @@
 // Turning the raised own cards into a play or a pass: what the play action does with them and
 // whether the play button may show its usable picture.
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "cards/card_code.h"
@@ -14,10 +13,9 @@ namespace hand {
 using cards::CardCode;
 
 // The raised own cards as both operations collect them: first those whose flag (byte 2) is 0,
-// then those whose flag is 1, each in slot order. `raised` tells whether a picture element is
-// raised.
+// then those whose flag is 1, each in slot order. `raised` holds the raised picture elements.
 std::vector<CardCode> CollectSelection(const cards::SeatRecord& own,
-                                       const std::function<bool(int16_t element)>& raised);
+                                       const cards::RaisedCards& raised);
 
 enum class PlayAction {
   kRefuse,    // nothing is sent; the raised cards stay raised

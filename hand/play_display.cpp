@@ -63,48 +63,34 @@ void HandFlow::HideBigPlay() {
   bomb.Clear();
 }
 
-bool HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
-  const int n = play.count;
+void HandFlow::ShowOtherSeatPlay(int seat, int count, std::span<const cards::CardSlot> played,
+                                 bool relayPartnerRow) {
   const table::Scale sc = form_.TableScale();
-  cards::SeatRecord& record = cards_.custom[seat];
+  const cards::SeatRecord& record = cards_.custom[seat];
   platform::ControlArray<platform::Image>& pictures = SeatCards(seat);
   MoveToPreviousTrick(seat);
   auto& frames = hand_.wildFrameTable[seat];
   for (int i = 0; i < std::min<int>(frames[5], 5); ++i)
     table::OwnHand(form_).HideWildFrame(frames[i]);
 
-  const bool faceUp = seat == 2 && hand_.partnerCardsShown;
   const double width = pictures[0].Width();
   int shown = 0;
-  for (int k = 0; k < n; ++k) {
-    const int j = hand_.seatCardStart[seat] + shown;
-    if (j >= cards::kSlotCount) return false;  // the seat's pictures are used up
-    const int rank = cards::CardRank(play.cards[k]), suit = cards::CardSuit(play.cards[k]);
-    const cards::CardCode card = cards::MakeCard(rank, suit);
-    if (!cards::IsDeckCard(card)) continue;
-    int16_t element = record.cards[j].ind;
-    if (faceUp) {
-      const std::optional<int16_t> found = cards::serchPaiInd(cards_, 2, rank, suit);
-      if (!found) continue;  // not in the face-up row: nothing to take off it
-      element = *found;
-    }
-    platform::Image* picture = pictures.Find(element);
+  for (const cards::CardSlot& card : played) {
+    platform::Image* picture = pictures.Find(card.ind);
     if (!picture) continue;
-    form_.cardView.SetCardPicture(seat, element, cards::CardPictureIndex(card));
-    const Point at = OtherSeatCardPlace(seat, record.handX, record.handY, n, shown, width, sc);
+    form_.cardView.SetCardPicture(seat, card.ind, cards::CardPictureIndex(card.Value));
+    const Point at = OtherSeatCardPlace(seat, record.handX, record.handY, count, shown, width, sc);
     picture->Move(at.left, at.top, 86 * sc.x, 118 * sc.y);
     picture->SetVisible(true);
     picture->ZOrder(0);
-    hand_.tableCards[seat][shown] = element;
+    hand_.tableCards[seat][shown] = card.ind;
     ++shown;
   }
   table::SeatPanel(form_, seat).SpeakingMarkToFront();
   table::BombAnimation(form_).ToFront();
   hand_.tableCards[seat][kTableCountEntry] = static_cast<int16_t>(shown);
-  record.sum = static_cast<int16_t>(std::max(0, record.sum - n));  // never below 0
-  hand_.seatCardStart[seat] = static_cast<int16_t>(hand_.seatCardStart[seat] + n);
 
-  if (faceUp && record.sum > 0) {
+  if (relayPartnerRow) {
     const int left = std::min<int>(record.sum, cards::kSlotCount);
     for (int q = 0; q < left; ++q) {
       if (platform::Image* p = pictures.Find(record.cards[q].ind)) p->SetVisible(false);
@@ -119,11 +105,6 @@ bool HandFlow::ShowOtherSeatPlay(int seat, const ShownPlay& play) {
       p->ZOrder(0);
     }
   }
-  return true;
-}
-
-bool HandFlow::FewCardsWarningShown(int seat) {
-  return table::SeatPanel(form_, seat).WarningShown();
 }
 
 void HandFlow::StartFewCardsWarning(int seat) {
@@ -137,32 +118,18 @@ void HandFlow::SeatWentOut(int seat) {
   table::SeatPanel(form_, seat).StopWarning();
 }
 
-bool HandFlow::ShowOwnPlay(const ShownPlay& play, Waits& waits) {
-  const int n = play.count;
+bool HandFlow::ShowOwnPlay(std::span<const cards::CardSlot> played, Waits& waits) {
   const table::Scale sc = form_.TableScale();
-  cards::SeatRecord& own = cards_.custom[0];
+  const cards::SeatRecord& own = cards_.custom[0];
   EnableOwnCards(false);
   table::OwnHand ownHand(form_);
 
-  // The own cards of the play, by their ids; an id that names no own card shows nothing.
-  hand_.FlagIndex = {};
-  int found = 0;
-  const int held = std::min<int>(own.sum, cards::kSlotCount);
-  for (int k = 0; k < n; ++k) {
-    for (int p = 0; p < held; ++p) {
-      if (hand_.FlagIndex[p] || cards::CardId(own.cards[p].Value) != cards::CardId(play.cards[k]))
-        continue;
-      if (!ownHand.Has(own.cards[p].ind)) break;
-      hand_.FlagIndex[p] = 1;
-      hand_.realOrder[found++] = own.cards[p];
-      break;
-    }
-  }
-
   MoveToPreviousTrick(0);
+  const int found = static_cast<int>(std::min<size_t>(played.size(), kRealOrderSize));
   const double width = ownHand.PlayedWidth();
   for (int k = 0; k < found; ++k) {
-    const cards::CardSlot& slot = hand_.realOrder[k];
+    const cards::CardSlot& slot = played[k];
+    hand_.realOrder[k] = slot;
     const Point at = OwnPlayedCardPlace(own.handX, own.handY, found, k, width, sc);
     ownHand.ShowPlayed(slot.ind, at, cards::CardPictureIndex(slot.Value));
     hand_.tableCards[0][k] = slot.ind;
@@ -170,16 +137,6 @@ bool HandFlow::ShowOwnPlay(const ShownPlay& play, Waits& waits) {
   hand_.tableCards[0][kTableCountEntry] = static_cast<int16_t>(found);
   if (!s_.states.dispatch.stopCountdown && !PlayedCardsFlash(static_cast<int16_t>(found), waits))
     return false;
-
-  // The played slots leave the hand; the rest keep their order.
-  int kept = 0;
-  for (int p = 0; p < held; ++p) {
-    if (hand_.FlagIndex[p]) continue;
-    own.cards[kept] = own.cards[p];
-    ++kept;
-  }
-  own.sum = static_cast<int16_t>(kept);
-  hand_.FlagIndex = {};
   RelayOwnHand();
   return true;
 }

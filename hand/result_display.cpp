@@ -20,13 +20,7 @@ ResultDisplay::ResultDisplay(HandServices s, HandFlow& flow, ScoreWindows& windo
       economy_(s.states.economy),
       form_(s.form) {}
 
-bool ResultDisplay::SuanFen(const session::Record& record) {
-  if (!GatherResult(hand_, record, cards_.custom[0].seat)) return false;
-  Show(hand_.resultMsg);
-  return true;
-}
-
-void ResultDisplay::Show(const std::array<session::Record, 4>& records) {
+void ResultDisplay::SuanFen(const std::array<session::Record, 4>& records) {
   ResultInputs in;
   in.ownSeatBit = cards_.custom[0].seat;
   in.handStartGold = dispatch_.handStartGold;
@@ -139,7 +133,6 @@ void ResultDisplay::ReadyNextHand() {
   s_.economy.HideJadeTask();
   st.EndLeaveHold();
   windows_.SaveHandRecord(hand_.handNo);
-  for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
   if (table_.propExitPending) {
     if (economy_.PropState > 0) s_.economy.ExitGameDll(0);
   } else {
@@ -148,7 +141,9 @@ void ResultDisplay::ReadyNextHand() {
   s_.economy.PropLabelToFront();
 }
 
-bool HandFlow::ShowResult(const session::Record& record) { return results_->SuanFen(record); }
+void HandFlow::ShowResult(const std::array<session::Record, 4>& records) {
+  results_->SuanFen(records);
+}
 
 void HandFlow::ClearScoreLists() {
   for (int k = 0; k < 4; ++k) {

@@ -1,10 +1,9 @@
 #pragma once
-// The end-of-hand result display: the four result records (command 9) gathered by seat; the
-// fourth closes the hand on the table (the engine then ends the hand's course) (table cards
-// cleared, the other hands turned up), fills the score board and the history, settles gold, wins
-// and levels on the seat panels, saves the board to the hand records file, marks the board to be
-// shown and starts the ready countdown. Everything it shows comes from the records; nothing in them
-// can end the program.
+// The end-of-hand result display of the four result records (command 9) the engine gathered:
+// it closes the hand on the table (table cards cleared, the other hands turned up), fills the
+// score board and the history, settles gold, wins and levels on the seat panels, saves the board
+// to the hand records file and marks the board to be shown. Everything it shows comes from the
+// records; nothing in them can end the program.
 #include "hand/hand_flow.h"
 #include "hand/result_board.h"
 #include "hand/score_windows.h"
@@ -17,11 +16,10 @@ class ResultDisplay {
   ResultDisplay(const ResultDisplay&) = delete;
   ResultDisplay& operator=(const ResultDisplay&) = delete;
 
-  // One result record; the fourth seat's runs the display and makes it true.
-  bool SuanFen(const session::Record& record);
+  // The hand's four records, in the order they came.
+  void SuanFen(const std::array<session::Record, 4>& records);
 
  private:
-  void Show(const std::array<session::Record, 4>& records);
   void ClearTable(const std::array<session::Record, 4>& records);
   void RevealHands(const ResultBoard& board);
   void FillWindows(const ResultBoard& board);

@@ -100,6 +100,9 @@ struct State {
   uint8_t lastActedSeat = 0;       // the play display: the seat of the last play shown
   bool partnerCardsShown = false;  // the partner's hand record; the new-hand reset clears it
   bool fewCardsWarned = false;     // the deal arms the partner's warning sound; it sounds once
+  // By relative seat: the seat's few-cards warning started in this hand (the new-hand reset
+  // clears them).
+  std::array<bool, 4> fewCardsWarning{};
 
   // The flying card of the deal: the directions the moving-card timer moves it.
   bool moveCardUp = false, moveCardDown = false, moveCardLeft = false, moveCardRight = false;

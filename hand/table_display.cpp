@@ -8,7 +8,6 @@
 #include "table/level_board.h"
 #include "table/main_buttons.h"
 #include "table/own_hand.h"
-#include "table/previous_trick_timer.h"
 #include "table/seat_panel.h"
 #include "table/shop_strip.h"
 #include "table/table_animation.h"
@@ -52,10 +51,6 @@ void HandFlow::ShowFlushButton() { table::FlushButtonDisplay(form_).Show(); }
 
 // The own hand.
 
-bool HandFlow::IsRaised(int element) {
-  return table::OwnHand(form_).IsRaised(element, table_.cardTop);
-}
-
 void HandFlow::RaiseOwnCard(int element) { table::OwnHand(form_).Raise(element, table_.cardTop); }
 
 void HandFlow::LowerOwnCard(int element, bool show) {
@@ -97,19 +92,6 @@ void HandFlow::PutBackDraggedCards() {
   if (cardSelection_) cardSelection_->PutBackCards();
 }
 
-void HandFlow::RaiseHintRow(int row) { table::RaiseHintRow(form_, cards_, row, table_.cardTop); }
-
-int16_t HandFlow::CountRaised() {
-  const cards::SeatRecord& own = cards_.custom[0];
-  int16_t raised = 0;
-  for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) {
-    if (IsRaised(own.cards[i].ind)) ++raised;
-  }
-  return raised;
-}
-
-bool HandFlow::PreviousTrickShown() { return table::PreviousTrickTimer(form_).Running(); }
-
 // The deal and what it shows.
 
 void HandFlow::ShowLevels(const std::array<std::optional<std::string>, 3>& captions,
@@ -141,11 +123,7 @@ void HandFlow::ShowStartPicture(bool start) { table::MainButtons(form_).ShowStar
 
 // The seats.
 
-bool HandFlow::SeatNamed(int seat) { return table::SeatPanel(form_, seat).Named(); }
-
 void HandFlow::ShowReadyMark(int seat) { table::SeatPanel(form_, seat).ShowReadyMark(); }
-
-bool HandFlow::ReadyMarkShown(int seat) { return table::SeatPanel(form_, seat).ReadyMarkShown(); }
 
 void HandFlow::HideReadyMark(int seat) { table::SeatPanel(form_, seat).HideReadyMark(); }
 
@@ -183,10 +161,6 @@ void HandFlow::SetTributeButtonPicture(bool pay, bool usable) {
       form_.PicIds().TributePicId[unusable + (usable ? 1 : 0)]);
 }
 
-void HandFlow::PressTributeButton() { table::TributeDisplay(form_).ClickButton(); }
-
-bool HandFlow::TributeButtonShown() { return table::TributeDisplay(form_).ButtonShown(); }
-
 void HandFlow::HideTributeButton() { table::TributeDisplay(form_).HideButton(); }
 
 void HandFlow::ShowTributeWaiting(int picture) {
@@ -216,8 +190,6 @@ void HandFlow::PlaceShuffleScreen() { s_.panels.PlaceShuffleScreen(); }
 void HandFlow::RaiseShuffleScreen() { s_.panels.RaiseShuffleScreen(); }
 
 void HandFlow::TakeDownShuffleScreen() { s_.panels.TakeDownShuffleScreen(); }
-
-std::string HandFlow::WealthCaption() { return table::WealthDisplay(form_).Caption(); }
 
 void HandFlow::SetWealthCaption(const std::string& text) {
   table::WealthDisplay(form_).SetCaption(text);

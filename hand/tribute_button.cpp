@@ -5,7 +5,8 @@
 namespace hand {
 
 TributeButton::TributeButton(table::MainForm& form, Game& game) {
-  table::TributeDisplay(form).OnButtonClick([&game] { game.TributeButtonPressed(); });
+  table::TributeDisplay(form).OnButtonClick(
+      [&form, &game] { game.TributeButtonPressed(form.RaisedOwnCards()); });
 }
 
 }  // namespace hand

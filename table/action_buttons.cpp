@@ -33,14 +33,10 @@ bool IsSortButton(int index) { return index >= kFirstSort && index <= kLastSort;
 }  // namespace
 
 void RaiseHintRow(MainForm& form, const cards::State& cards, int row, int16_t cardTop) {
-  const cards::SeatRecord& own = cards.custom[0];
-  const int used = std::clamp<int>(own.sum, 0, cards::kSlotCount);
-  for (const int32_t code : cards::HintCards(cards, row)) {
-    for (int i = 0; i < used; ++i) {
-      if (own.cards[i].Value != code) continue;
-      if (platform::Image* card = form.cardImage0.Find(own.cards[i].ind)) RaiseCard(*card, cardTop);
-      break;
-    }
+  const cards::RaisedCards raised = cards::HintRowElements(cards, row);
+  for (size_t e = 0; e < raised.size(); ++e) {
+    if (!raised.test(e)) continue;
+    if (platform::Image* card = form.cardImage0.Find(static_cast<int>(e))) RaiseCard(*card, cardTop);
   }
 }
 
@@ -67,7 +63,7 @@ void ActionButtons::Click(int index) {
   if (!s_.hand.ActionButtonPressed(index < kPlayButtons)) return;
   switch (index) {
     case kPlay:
-      s_.hand.Play();
+      s_.hand.Play(f_.RaisedOwnCards());
       break;
     case kHint:
       s_.hand.Hint();
@@ -168,6 +164,7 @@ void ActionButtons::Sort(int index) {
   if (s_.hand.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
+  s_.hand.RaisedCardsSet({});
   cards.SortChosen(static_cast<int16_t>(SortOrderOf(index)));
   f_.SortOwnHand(cards.sortMode);
 }
@@ -178,6 +175,7 @@ void ActionButtons::RestoreOrder() {
   if (!hand.handReceived) return;
   LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
+  s_.hand.RaisedCardsSet({});
   if (s_.hand.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
   cards.SortChosen(cards::kByValue);
   f_.SortOwnHand(cards::kByValue);

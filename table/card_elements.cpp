@@ -64,6 +64,10 @@ void MainForm::SortOwnHand(int order) {
   cards::SortCard(cards_, cardView, CardLayout(), 0, cards_.custom[0].sum, order);
 }
 
+cards::RaisedCards MainForm::RaisedOwnCards() {
+  return table::RaisedOwnCards(cardImage0, cards_.custom[0], state_.cardTop);
+}
+
 cards::HandLayout MainForm::CardLayout() const {
   cards::HandLayout layout;
   layout.scaleX = scale_.x;

@@ -44,13 +44,14 @@ void LowerOwnCards(platform::ControlArray<platform::Image>& cardImage0,
   }
 }
 
-int16_t CountRaised(platform::ControlArray<platform::Image>& cardImage0,
-                    const cards::SeatRecord& own, int16_t cardTop) {
+cards::RaisedCards RaisedOwnCards(platform::ControlArray<platform::Image>& cardImage0,
+                                  const cards::SeatRecord& own, int16_t cardTop) {
   const int used = std::clamp<int>(own.sum, 0, cards::kSlotCount);
-  int16_t raised = 0;
+  cards::RaisedCards raised;
   for (int i = 0; i < used; ++i) {
-    const platform::Image* card = cardImage0.Find(own.cards[i].ind);
-    if (card && IsRaised(*card, cardTop)) ++raised;
+    const int16_t element = own.cards[i].ind;
+    const platform::Image* card = cardImage0.Find(element);
+    if (card && IsRaised(*card, cardTop)) raised.set(static_cast<size_t>(element));
   }
   return raised;
 }

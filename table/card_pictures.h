@@ -49,8 +49,8 @@ inline void RaiseCard(platform::Image& card, int16_t cardTop) {
 void LowerOwnCards(platform::ControlArray<platform::Image>& cardImage0,
                    const cards::SeatRecord& own, int16_t cardTop);
 // The own cards in use that are raised.
-int16_t CountRaised(platform::ControlArray<platform::Image>& cardImage0,
-                    const cards::SeatRecord& own, int16_t cardTop);
+cards::RaisedCards RaisedOwnCards(platform::ControlArray<platform::Image>& cardImage0,
+                                  const cards::SeatRecord& own, int16_t cardTop);
 
 // Loads a numbered picture into an image (a failed load is not a failure) and, when left is
 // given, moves the image's left edge there, rounded to a whole number. False only when the left

@@ -47,7 +47,7 @@ void CardSelection::MouseDown(int index, int button, double x, double y) {
   if (button == platform::kRightButton) {
     if (!s_.session.isOnline) return;
     t_.dragLock = true;
-    s_.hand.RightPress();
+    s_.hand.RightPress(f_.RaisedOwnCards());
     t_.dragLock = false;
     return;
   }
@@ -254,8 +254,9 @@ void CardSelection::MouseUp(int index, int button) {
   FinallyIndex_ = -1;
   t_.dragging = false;
   HideGhostAndMarker();
-  s_.hand.RaisedCardsChanged();
-  if (f_.imggong.Visible()) tribute_.isCanGPai();
+  const cards::RaisedCards raised = f_.RaisedOwnCards();
+  s_.hand.RaisedCardsChanged(raised);
+  if (f_.imggong.Visible()) tribute_.isCanGPai(raised);
   t_.cardToRestore = -1;
 }
 
@@ -323,8 +324,9 @@ void CardSelection::DblClick(int index) {
     if (cards::CardRank(v) != rank || (bySuit && cards::CardSuit(v) != suit)) continue;
     if (platform::Image* card = Card(own.cards[i].ind)) RaiseCard(*card, t_.cardTop);
   }
-  t_.raisedCount = CountRaised(f_.cardImage0, own, t_.cardTop);
-  s_.hand.RaisedCardsChanged();
+  const cards::RaisedCards raised = f_.RaisedOwnCards();
+  t_.raisedCount = static_cast<int16_t>(raised.count());
+  s_.hand.RaisedCardsChanged(raised);
 }
 
 void CardSelection::HideGhostAndMarker() {

@@ -27,11 +27,15 @@ void StraightFlushButton::Click() {
     cards::ClearHints(cards);
     cards::PromptStraightFlush(cards);
   }
-  if (cards.hintCount == 0) return;
-  if (t_.flushHintIndex < cards.hintCount)
-    RaiseHintRow(f_, cards, t_.flushHintIndex + 1, t_.cardTop);
-  t_.flushHintIndex = static_cast<int16_t>((t_.flushHintIndex + 1) % cards.hintCount);
-  t_.raisedCount = CountRaised(f_.cardImage0, cards.custom[0], t_.cardTop);
+  if (cards.hintCount > 0) {
+    if (t_.flushHintIndex < cards.hintCount)
+      RaiseHintRow(f_, cards, t_.flushHintIndex + 1, t_.cardTop);
+    t_.flushHintIndex = static_cast<int16_t>((t_.flushHintIndex + 1) % cards.hintCount);
+  }
+  // The play button keeps its picture.
+  const cards::RaisedCards raised = f_.RaisedOwnCards();
+  t_.raisedCount = static_cast<int16_t>(raised.count());
+  s_.hand.RaisedCardsSet(raised);
 }
 
 void StraightFlushButton::Hover() {

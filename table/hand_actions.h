@@ -1,6 +1,7 @@
 #pragma once
 // What the table's card and button handlers ask of the hand's engine and of the sound, and the
 // states they read and write. The engine (hand::Game) and the sound implement the calls.
+#include "cards/state.h"
 #include "session/states.h"
 #include "session/state.h"
 
@@ -12,15 +13,19 @@ class HandActions {
   // A press of an action button: whether it goes on. A play button (play, hint, pass) only in
   // the own turn; any button only with a hand on, and a press with no hand on ends the turn.
   virtual bool ActionButtonPressed(bool playButton) = 0;
-  virtual void Play() = 0;  // the play button: the raised cards as the play
+  virtual void Play(const cards::RaisedCards& raised) = 0;  // the play button: the raised cards
   virtual void Pass() = 0;  // the pass button
   virtual void Hint() = 0;  // the hint button: the next hint raised, or a pass when none beats
   virtual void PlayerActed() = 0;  // any own action ends the run of turns that ran out
   // A right press on the own cards or the table: in the open own turn the raised cards as the
   // play, or a pass with none raised.
-  virtual void RightPress() = 0;
-  // The raised cards changed: in the open own turn the play button shows whether they play.
-  virtual void RaisedCardsChanged() = 0;
+  virtual void RightPress(const cards::RaisedCards& raised) = 0;
+  // The player raised or lowered cards: in the open own turn the play button shows whether the
+  // raised ones play.
+  virtual void RaisedCardsChanged(const cards::RaisedCards& raised) = 0;
+  // The table raised or lowered cards itself (the straight-flush hint, a sort): the play button
+  // keeps its picture.
+  virtual void RaisedCardsSet(const cards::RaisedCards& raised) = 0;
   // The own turn is open: the play button follows the raised cards.
   virtual bool IsOpen() const = 0;
   // Automatic play chosen: a running own turn countdown ends at its next step.
@@ -38,7 +43,7 @@ class HandActions {
 class TributeCheck {
  public:
   virtual ~TributeCheck() = default;
-  virtual void isCanGPai() = 0;
+  virtual void isCanGPai(const cards::RaisedCards& raised) = 0;
 };
 
 // The interface sounds of the card row and the hint; the callers test the sound switch.

@@ -78,6 +78,8 @@ class MainForm : public platform::Form, private TableControls {
   cards::HandLayout CardLayout() const;
   // Sorts the own hand in an order (1 by value, 2 by suit, 3 by group size) and lays it out.
   void SortOwnHand(int order);
+  // The own cards the player has raised, as the hand's engine is told them.
+  cards::RaisedCards RaisedOwnCards();
   // The card elements of a relative seat 0..3 (0 the own hand); nullptr for another seat.
   platform::ControlArray<platform::Image>* SeatCards(int seat);
   const uikit::PicIds& PicIds() const { return picIds_; }

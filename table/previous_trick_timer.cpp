@@ -4,8 +4,6 @@
 
 namespace table {
 
-bool PreviousTrickTimer::Running() const { return Ui(form_).Timerformer.Enabled(); }
-
 void PreviousTrickTimer::Stop() { Ui(form_).Timerformer.SetEnabled(false); }
 
 }  // namespace table

@@ -8,8 +8,6 @@ class PreviousTrickTimer {
  public:
   explicit PreviousTrickTimer(MainForm& form) : form_(form) {}
 
-  // True while the previous trick shows.
-  bool Running() const;
   // Stopped without bringing the current trick back.
   void Stop();
 

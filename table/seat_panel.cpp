@@ -42,11 +42,6 @@ void SeatPanel::SetName(const std::string& text, std::optional<platform::Color> 
   if (colour) name->SetForeColor(*colour);
 }
 
-bool SeatPanel::Named() const {
-  const platform::Label* name = Ui(f_).Nid.Find(seat_);
-  return name && !name->Caption().empty();
-}
-
 void SeatPanel::SetCash(const std::string& text) { Caption(Ui(f_).Cash.Find(seat_), text); }
 
 void SeatPanel::SetLevel(const std::string& text) { Caption(Ui(f_).Level.Find(seat_), text); }
@@ -90,8 +85,6 @@ void SeatPanel::ShowReadyMark() {
 }
 
 void SeatPanel::HideReadyMark() { Hide(Ui(f_).OK.Find(seat_)); }
-
-bool SeatPanel::ReadyMarkShown() const { return Shown(Ui(f_).OK.Find(seat_)); }
 
 void SeatPanel::ShowVipBadge(int picture) {
   platform::Image* badge = Ui(f_).img_vip.Find(seat_);
@@ -140,8 +133,6 @@ void SeatPanel::ResetWarning(const Rect& place) {
   lamp->ClearAnimatedGIF();
   lamp->SetVisible(false);
 }
-
-bool SeatPanel::WarningShown() const { return Shown(Ui(f_).Waring.Find(seat_ - 1)); }
 
 void SeatPanel::StartWarning(int picture) {
   uikit::UcAniGif* lamp = Ui(f_).Waring.Find(seat_ - 1);

@@ -23,7 +23,6 @@ class SeatPanel {
 
   // The name in the colour given, or in the colour it has.
   void SetName(const std::string& text, std::optional<platform::Color> colour);
-  bool Named() const;  // a name is shown
   void SetCash(const std::string& text);
   void SetLevel(const std::string& text);
   void LevelToFront();
@@ -37,7 +36,6 @@ class SeatPanel {
   void SetReadyPicture(int picture);
   void ShowReadyMark();  // shown, in front
   void HideReadyMark();
-  bool ReadyMarkShown() const;
 
   void ShowVipBadge(int picture);  // shown with the picture, in front
   void SetVipFrame(int picture);   // the badge's next frame, in front
@@ -54,7 +52,6 @@ class SeatPanel {
 
   // The few-cards lamp of seats 1 to 3.
   void ResetWarning(const Rect& place);  // placed, emptied, hidden
-  bool WarningShown() const;
   // Restarted with the animation of a picture, looping, in front.
   void StartWarning(int picture);
   void HideWarning();

@@ -38,7 +38,7 @@ void TableSurface::MouseDown(int button) {
   if (button == platform::kRightButton) {
     t.dragLock = true;
     if (t.cardToRestore >= 0) own_.cards.PutBackCards();
-    s_.hand.RightPress();
+    s_.hand.RightPress(s_.form.RaisedOwnCards());
     t.dragLock = false;
   }
   if (button == platform::kLeftButton && h.payTributeTurn && s_.form.imgdedai.Visible()) {

@@ -25,15 +25,9 @@ void TributeDisplay::SetButtonPicture(int picture) { form_.LoadGifRes(picture, U
 
 void TributeDisplay::HideButton() { Ui(form_).imggong.SetVisible(false); }
 
-bool TributeDisplay::ButtonShown() const { return Ui(form_).imggong.Visible(); }
 
 void TributeDisplay::OnButtonClick(std::function<void()> click) {
   Ui(form_).imggong.Click = std::move(click);
-}
-
-void TributeDisplay::ClickButton() {
-  platform::Image& button = Ui(form_).imggong;
-  if (button.Click) button.Click();
 }
 
 void TributeDisplay::ShowWaiting(int picture) {

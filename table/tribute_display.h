@@ -19,10 +19,7 @@ class TributeDisplay {
   void ShowButton(int picture);
   void SetButtonPicture(int picture);
   void HideButton();
-  bool ButtonShown() const;
   void OnButtonClick(std::function<void()> click);
-  // A press of the button, when it is wired.
-  void ClickButton();
 
   // The waiting banner with picture number `picture`, shown and in front.
   void ShowWaiting(int picture);

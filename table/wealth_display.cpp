@@ -6,8 +6,6 @@ namespace table {
 
 void WealthDisplay::SetCaption(const std::string& text) { Ui(f_).lbwealth.SetCaption(text); }
 
-std::string WealthDisplay::Caption() const { return Ui(f_).lbwealth.Caption(); }
-
 void WealthDisplay::SetShown(bool shown) {
   Ui(f_).lbwealth.SetVisible(shown);
   Ui(f_).Imgwealth.SetVisible(shown);

@@ -13,7 +13,6 @@ class WealthDisplay {
   explicit WealthDisplay(MainForm& form) : f_(form) {}
 
   void SetCaption(const std::string& text);
-  std::string Caption() const;
   void SetShown(bool shown);  // caption and badge
   // Caption "0", hidden, and the seats' wealth forgotten.
   void Reset(cards::State& cards);

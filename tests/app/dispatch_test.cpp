@@ -311,7 +311,7 @@ TEST_F(Handlers, PlayerReadyMarks) {
   client.session.cd.readyDone = false;
   Dispatch(Tagged(dispatch::WritePlayerReady({false, "bot1"})));
   EXPECT_FALSE(ui().OK[1].Visible());
-  ui().Nid[3].SetCaption("");  // a seat without a name label shows nothing
+  client.cards.custom[3].name.clear();  // nobody sits there: no mark
   Dispatch(Tagged(dispatch::WritePlayerReady({true, "bot3"})));
   EXPECT_FALSE(ui().OK[3].Visible());
   Dispatch(Tagged(dispatch::WritePlayerReady({true, "bot1"})));

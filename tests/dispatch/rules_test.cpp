@@ -169,17 +169,14 @@ TEST(PlayerLeftRule, SeatsEndingAndCountdown) {
   EXPECT_EQ(DecidePlayerLeft({}, cards::State{}, false, false, false), LeftOutcome{});
 }
 
-TEST(PlayerReadyRule, NamedSeatsOfThatAccount) {
+TEST(PlayerReadyRule, SeatsOfThatAccount) {
   cards::State cards;
   const char* names[] = {"me", "east", "east", ""};
   for (int i = 0; i < 4; ++i) cards.custom[i].name = names[i];
-  const std::array<bool, 4> named = {true, true, true, false};
   using Marks = std::array<bool, 4>;
-  EXPECT_EQ(hand::ReadySeats({true, "east"}, cards, named), (Marks{false, true, true, false}));
-  EXPECT_EQ(hand::ReadySeats({false, "east"}, cards, named), Marks{});
-  EXPECT_EQ(hand::ReadySeats({true, "east"}, cards, {true, false, true, false}),
-            (Marks{false, false, true, false}));
-  EXPECT_EQ(hand::ReadySeats({true, ""}, cards, named), Marks{});  // seat 3 has no name label
+  EXPECT_EQ(hand::ReadySeats({true, "east"}, cards), (Marks{false, true, true, false}));
+  EXPECT_EQ(hand::ReadySeats({false, "east"}, cards), Marks{});
+  EXPECT_EQ(hand::ReadySeats({true, ""}, cards), Marks{});  // nobody sits at seat 3
 }
 
 }  // namespace

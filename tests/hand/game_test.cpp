@@ -101,7 +101,6 @@ class GameTest : public ::testing::Test {
     s.cards.custom[0].seat = kOwn;
     s.cards.LevelCards[0] = 2;
     s.table.turnSeconds = 20;
-    s.display.onTributePress = [this] { game.TributeButtonPressed(); };
     game.StartUp();
   }
 
@@ -132,7 +131,13 @@ class GameTest : public ::testing::Test {
     }
     return -1;
   }
-  void Raise(const char* card) { s.display.raised.insert(Element(card)); }
+  // The player raises a card, as the table tells the engine.
+  void Raise(const char* card) {
+    const int element = Element(card);
+    if (element < 0) return;  // not in the hand: nothing to raise
+    raised.set(static_cast<size_t>(element));
+    game.RaisedCardsSet(raised);
+  }
   // One second on the clock, then the main loop's countdowns.
   void Tick() {
     clock.Advance(1000);
@@ -151,6 +156,7 @@ class GameTest : public ::testing::Test {
   session::testing::OtherStates s{st, clock, socket};
   Game& game = s.game;
   hand_test::RecordingDisplay& display = s.display;
+  cards::RaisedCards raised;
 };
 
 using Step = std::function<void(GameTest&)>;
@@ -230,7 +236,7 @@ const Named kInputs[] = {
     {"play button",
      [](GameTest& t) {
        t.Raise("Ah");
-       if (t.game.ActionButtonPressed(true)) t.game.Play();
+       if (t.game.ActionButtonPressed(true)) t.game.Play(t.raised);
      }},
     {"pass button",
      [](GameTest& t) {
@@ -240,16 +246,16 @@ const Named kInputs[] = {
      [](GameTest& t) {
        if (t.game.ActionButtonPressed(true)) t.game.Hint();
      }},
-    {"right press", [](GameTest& t) { t.game.RightPress(); }},
+    {"right press", [](GameTest& t) { t.game.RightPress(t.raised); }},
     {"tribute button",
      [](GameTest& t) {
        t.Raise("Ah");
-       t.game.TributeButtonPressed();
+       t.game.TributeButtonPressed(t.raised);
      }},
     {"raised cards changed",
      [](GameTest& t) {
        t.Raise("Ah");
-       t.game.RaisedCardsChanged();
+       t.game.RaisedCardsChanged(t.raised);
      }},
     {"automatic play chosen, then two seconds",
      [](GameTest& t) {
@@ -260,7 +266,7 @@ const Named kInputs[] = {
     {"right press with a card raised",
      [](GameTest& t) {
        t.Raise("Ah");
-       t.game.RightPress();
+       t.game.RightPress(t.raised);
      }},
     {"the held results shown", [](GameTest& t) { t.game.ShowSavedResults(); }},
     {"start-up", [](GameTest& t) { t.game.StartUp(); }},
@@ -556,7 +562,7 @@ const DisplayRow kDisplayRows[] = {
      },
      [](GameTest& t) {
        t.Raise("Ah");
-       t.game.TributeButtonPressed();
+       t.game.TributeButtonPressed(t.raised);
      },
 
      {},
@@ -565,10 +571,11 @@ const DisplayRow kDisplayRows[] = {
      [](GameTest& t) {
        Tribute(t);
        t.Raise("Ah");
-       t.game.TributeButtonPressed();
+       t.game.TributeButtonPressed(t.raised);
      },
      [](GameTest& t) { t.game.OnTributeCard(Shown(kSeat3, "Kc", true)); },
-     {"tribute card 3", "slide", "received 0", "sort 1", "count 1 27", "count 2 27", "count 3 27"},
+     {"hide tribute button", "tribute card 3", "slide", "received 0", "sort 1", "count 1 27",
+      "count 2 27", "count 3 27"},
      {}},
     {"another seat's play, another seat next",
      Watching,
@@ -620,7 +627,7 @@ const DisplayRow kDisplayRows[] = {
      OwnTurn,
      [](GameTest& t) { t.game.OnHandResult(Result(kSeat1), false); },
      {"hide clock", "hide watch", "hide buttons", "hide tribute button", "hide level",
-      "hide counts", "result"},
+      "hide counts"},
      {}},
     {"the fourth result record",
      OwnTurn,
@@ -630,9 +637,9 @@ const DisplayRow kDisplayRows[] = {
      },
 
      {"hide clock", "hide watch", "hide buttons", "hide tribute button", "hide level",
-      "hide counts", "result", "hide watch", "hide buttons", "hide tribute button", "hide level",
-      "hide counts", "result", "hide watch", "hide buttons", "hide tribute button", "hide level",
-      "hide counts", "result", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "hide watch", "hide buttons", "hide tribute button", "hide level",
+      "hide counts", "hide watch", "hide buttons", "hide tribute button", "hide level",
       "hide counts", "result", "hide clock", "digit 15", "reveal clock"},
      {}},
     {"a result record the plug-in shows first",
@@ -709,7 +716,7 @@ const DisplayRow kDisplayRows[] = {
       "digit 7",   "digit 6",    "digit 5",
       "digit 4",   "digit 3",    "digit 2",
       "digit 1",   "digit 0",    "sort 1",
-      "raise 0",   "tribute",    "hide card 0",
+      "raise 0",   "hide card 0",
       "relay row", "hide clock", "hide tribute button",
       "hide clock"},
      {"tribute 1"}},
@@ -724,7 +731,7 @@ const DisplayRow kDisplayRows[] = {
      OwnTurn,
      [](GameTest& t) {
        t.Raise("Ah");
-       if (t.game.ActionButtonPressed(true)) t.game.Play();
+       if (t.game.ActionButtonPressed(true)) t.game.Play(t.raised);
      },
 
      {"hide clock", "hide buttons", "play unlit"},
@@ -743,18 +750,18 @@ const DisplayRow kDisplayRows[] = {
        if (t.game.ActionButtonPressed(true)) t.game.Hint();
      },
 
-     {"lower hand", "hint row 1", "play unlit"},
+     {"lower hand", "raise 16", "play unlit", "play lit"},
      {}},
     {"a right press with nothing raised",
      OwnTurn,
-     [](GameTest& t) { t.game.RightPress(); },
+     [](GameTest& t) { t.game.RightPress(t.raised); },
      {"hide clock", "hide buttons", "lower hand"},
      {"pass"}},
     {"the tribute button",
      Tribute,
      [](GameTest& t) {
        t.Raise("Ah");
-       t.game.TributeButtonPressed();
+       t.game.TributeButtonPressed(t.raised);
      },
 
      {"hide card 0", "relay row", "hide clock", "hide tribute button"},
@@ -763,7 +770,7 @@ const DisplayRow kDisplayRows[] = {
      OwnTurn,
      [](GameTest& t) {
        t.Raise("Ah");
-       t.game.RaisedCardsChanged();
+       t.game.RaisedCardsChanged(t.raised);
      },
      {"play unlit", "play lit"},
      {}},
@@ -791,18 +798,20 @@ const DisplayRow kDisplayRows[] = {
      OwnTurn,
      [](GameTest& t) {
        t.Raise("Ah");
-       t.game.RightPress();
+       t.game.RightPress(t.raised);
      },
      {"hide clock", "hide buttons", "play unlit"},
      {"play 1"}},
-    {"the result held for the plug-in, shown",
+    {"the results held for the plug-in, shown",
      [](GameTest& t) {
        OwnTurn(t);
-       t.game.OnHandResult(Result(kSeat1), true);
-       t.s.economy.savedResults.Push(Result(kSeat1));  // as the dispatcher holds it
+       for (uint8_t seat : {kOwn, kSeat1, kPartner, kSeat3}) {
+         t.game.OnHandResult(Result(seat), true);
+         t.s.economy.savedResults.Push(Result(seat));  // as the dispatcher holds them
+       }
      },
      [](GameTest& t) { t.game.ShowSavedResults(); },
-     {"result"},
+     {"result", "hide clock", "digit 15", "reveal clock"},
      {}},
     {"the seats' hands cleared",
      Watching,
@@ -878,14 +887,14 @@ const WaitRow kWaitRows[] = {
     {"the deal's flights: the play button", [](GameTest&) {}, Dealt, 10,
      [](GameTest& t) {
        t.Raise("Ah");
-       if (t.game.ActionButtonPressed(true)) t.game.Play();
+       if (t.game.ActionButtonPressed(true)) t.game.Play(t.raised);
      },
      nullptr, "playing | - | closed"},
     {"the exchange's pause: the new-hand reset",
      [](GameTest& t) {
        Tribute(t);
        t.Raise("Ah");
-       t.game.TributeButtonPressed();
+       t.game.TributeButtonPressed(t.raised);
      },
      [](GameTest& t) { t.game.OnTributeCard(Shown(kSeat3, "Kc", true)); }, 50,
      [](GameTest& t) { t.game.ResetTableForNewHand(); }, nullptr, "none | - | closed"},
@@ -893,7 +902,7 @@ const WaitRow kWaitRows[] = {
      [](GameTest& t) { t.game.OnPlayed(Played(kSeat3, kOwn, kOrdinary, "9c", cards::kSingle)); }, 1,
      [](GameTest& t) {
        t.Raise("Ah");
-       if (t.game.ActionButtonPressed(true)) t.game.Play();
+       if (t.game.ActionButtonPressed(true)) t.game.Play(t.raised);
      },
      nullptr, "playing | - | open"},
     // A fault mended: a press in the next record's first events sent a second play of the turn.
@@ -907,7 +916,7 @@ const WaitRow kWaitRows[] = {
      },
      [](GameTest& t) { t.game.OnPlayed(Played(kSeat3, kOwn, kOrdinary)); }, 1,
      [](GameTest& t) {
-       if (t.game.ActionButtonPressed(true)) t.game.Play();
+       if (t.game.ActionButtonPressed(true)) t.game.Play(t.raised);
      },
      nullptr, "playing | - | open"},
     {"after a relogin in the own turn, the reopened turn plays once",
@@ -920,11 +929,11 @@ const WaitRow kWaitRows[] = {
      },
      [](GameTest& t) { t.game.OnPlayed(Played(kSeat3, kOwn, kOrdinary)); }, 1,
      [](GameTest& t) {
-       if (t.game.ActionButtonPressed(true)) t.game.Play();
+       if (t.game.ActionButtonPressed(true)) t.game.Play(t.raised);
      },
      [](GameTest& t) {
        t.Raise("Ah");
-       if (t.game.ActionButtonPressed(true)) t.game.Play();
+       if (t.game.ActionButtonPressed(true)) t.game.Play(t.raised);
      },
      "playing | play 1 | closed"},
     {"the automatic pass's second: the new-hand reset",

@@ -51,7 +51,8 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
     }
     return -1;
   }
-  // Raises the own cards of the notation as a click would.
+  // Raises the own cards of the notation as a click would, and tells the engine as the table
+  // does.
   void Raise(std::string_view notation, int level = 2) {
     for (const cards::CardCode c : cards::Cards(notation, level)) {
       for (int i = 0; i < own().sum; ++i) {
@@ -64,6 +65,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
         break;
       }
     }
+    client.game->RaisedCardsSet(client.mainForm->RaisedOwnCards());
   }
   bool IsRaised(int slot) {
     return ui().cardImage0[own().cards[slot].ind].Top() < client.table.cardTop - 5;

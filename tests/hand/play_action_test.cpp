@@ -64,7 +64,7 @@ TEST_F(PlayAction, RecordsGoOutByteForByte) {
     client.hand.lastPlayCount = 1;
     client.hand.lastPlayCards[0] = 3 * 256 + 1;  // a 3 of diamonds to beat
     Raise(c.raised, 5);
-    game().PlaySelectedCards(c.rightClick);
+    game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), c.rightClick);
     const auto queued = Queued();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0], Golden(c.hex));
@@ -80,7 +80,7 @@ TEST_F(PlayAction, RecordsGoOutByteForByte) {
 
 TEST_F(PlayAction, FourJokersMarkThePlay) {
   Raise("SJ SJ BJ BJ", 5);
-  game().PlaySelectedCards(false);
+  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
   EXPECT_TRUE(client.hand.fourJokersPlayed);
 }
 
@@ -104,7 +104,7 @@ TEST_F(PlayAction, NothingGoesOutForWhatCannotBePlayed) {
     client.hand.lastPlayCount = 1;
     client.hand.lastPlayCards[0] = 14 * 256 + 8;  // the ace of spades
     Raise(c.raised, 5);
-    game().PlaySelectedCards(c.rightClick);
+    game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), c.rightClick);
     EXPECT_TRUE(Queued().empty());
     EXPECT_TRUE(client.hand.myTurn);
     EXPECT_TRUE(client.hand.ownTurn);
@@ -126,7 +126,7 @@ TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
     client.hand.myTurn = myTurn;
     client.hand.turnSecs = 12;
     Raise("Ah", 5);
-    game().PlaySelectedCards(false);
+    game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
     EXPECT_EQ(Queued().size(), myTurn ? 1u : 0u);
     EXPECT_EQ(client.hand.turnSecs, myTurn ? 200 : 12);
     ui().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
@@ -135,12 +135,13 @@ TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
 
 TEST_F(PlayAction, AnEarlierRightClickPlayDoesNotTurnAnEmptyPressIntoAPass) {
   Raise("Ah", 5);
-  game().PlaySelectedCards(true);
+  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), true);
   ASSERT_EQ(Queued().size(), 1u);
   ui().cardImage0[own().cards[SlotOf("Ah")].ind].SetTop(client.table.cardTop);
   GiveTurn();
   client.hand.lastPlayType = 1;
-  game().PlaySelectedCards(false);  // the play button with nothing raised
+  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(),
+                           false);  // the play button with nothing raised
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(client.hand.myTurn);
 }
@@ -149,7 +150,7 @@ TEST_F(PlayAction, ALeadMovesThePlayAndHintButtonsLeft) {
   const double play = ui().Operation[0].Left(), hint = ui().Operation[1].Left();
   const double pass = ui().Operation[2].Width();
   Raise("Ah", 5);
-  game().PlaySelectedCards(false);
+  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
   EXPECT_DOUBLE_EQ(ui().Operation[0].Left(), play - 0.5 * pass);
   EXPECT_DOUBLE_EQ(ui().Operation[1].Left(), hint - 0.8 * pass);
   EXPECT_FALSE(ui().Operation[0].Visible());
@@ -157,14 +158,14 @@ TEST_F(PlayAction, ALeadMovesThePlayAndHintButtonsLeft) {
 
 TEST_F(PlayAction, WithAutoPlayTheCardsStayDisabled) {
   client.table.autoPlayOn = true;
-  game().PlaySelectedCards(false);
+  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
   for (int i = 0; i < own().sum; ++i) EXPECT_FALSE(ui().cardImage0[own().cards[i].ind].Enabled());
 }
 
 TEST_F(PlayAction, WithoutAConnectionNothingHappens) {
   socket.state = platform::Socket::kClosed;
   Raise("Ah", 5);
-  game().PlaySelectedCards(false);
+  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(client.hand.ownTurn);
   EXPECT_TRUE(IsRaised(SlotOf("Ah", 5)));
@@ -183,7 +184,7 @@ TEST_F(PlayAction, ThePlayButtonShowsWhetherTheRaisedCardsCanGo) {
   game().UpdatePlayButton();
   EXPECT_EQ(ui().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(1));
   ui().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
-  Raise("3c", 5);
+  Raise("3c", 5);  // the ace put down, the three raised
   game().UpdatePlayButton();
   EXPECT_EQ(ui().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(0));
 }

@@ -92,7 +92,7 @@ TEST_F(PlayDisplay, EachSeatsPlay) {
       {"below ten with the lamp on: no second warning",
        [](PlayDisplay& t) {
          t.client.cards.custom[1].sum = 10;
-         t.ui().Waring[0].SetVisible(true);
+         t.client.hand.fewCardsWarning[1] = true;  // its lamp came on in this hand
        },
        8, "9c", 1, 0, "", 0, 1, 9, 1, 0},
       {"the partner's warning is due once a hand",

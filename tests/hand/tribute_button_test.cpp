@@ -62,16 +62,16 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
     client.hand.payTributeTurn = c.pay;
     client.hand.returnTributeTurn = !c.pay;
     Raise(c.raised);
-    client.game->isCanGPai();
+    client.game->isCanGPai(client.mainForm->RaisedOwnCards());
     EXPECT_TRUE(ButtonShows(c.entry));
   }
   // Two raised, then one of them lowered so that the allowed card remains.
   Start(kHand, true);
   Raise("BJ 3c");
-  client.game->isCanGPai();
+  client.game->isCanGPai(client.mainForm->RaisedOwnCards());
   EXPECT_TRUE(ButtonShows(0));
   ui().cardImage0[own().cards[SlotOf("3c")].ind].SetTop(client.table.cardTop);
-  client.game->isCanGPai();
+  client.game->isCanGPai(client.mainForm->RaisedOwnCards());
   EXPECT_TRUE(ButtonShows(1));
 }
 
@@ -116,11 +116,11 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
   EXPECT_EQ(client.table.raisedCount, 0);
 }
 
-// The tribute countdown running out presses the button through the table.
-TEST_F(TributeButton, TheTablesPressIsTheButtonsPress) {
+// A click on the button gives the raised card.
+TEST_F(TributeButton, AClickGivesTheRaisedCard) {
   Start(kHand, true);
   Raise("BJ");
-  table::TributeDisplay(*client.mainForm).ClickButton();
+  ui().imggong.Click();
   EXPECT_EQ(Queued().size(), 1u);
   EXPECT_FALSE(Holds("BJ"));
   EXPECT_FALSE(ui().imggong.Visible());

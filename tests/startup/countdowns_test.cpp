@@ -428,7 +428,7 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
     EXPECT_EQ(ready[0], Expected(kCmdReadyOrLeave, 0, 1));
     EXPECT_EQ(Outgoing().size(), chips.size() + ready.size());
     EXPECT_EQ(Sent().size(), Outgoing().size());
-    EXPECT_EQ(!client.handFlow->TributeButtonShown(), c.newHand);
+    EXPECT_EQ(!ui().imggong.Visible(), c.newHand);
     EXPECT_EQ(own().sum, c.newHand ? 0 : 27);
     EXPECT_TRUE(cd().readyDone);
     EXPECT_FALSE(client.economy.skipBetOnce);

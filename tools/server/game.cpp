@@ -461,8 +461,14 @@ void Game::Advance(uint32_t now) {
       if (phase_ != Phase::kTribute) return;
       if (seat == client_ && waited < clientTimeoutMs) continue;
       if (seat != client_ && waited < botDelayMs) continue;
-      if (seat == client_) log_.push_back("the client's tribute card timed out");
-      GiveTribute(seat, BotTributeCard(hands_[seat], level_, !returning_), now);
+      // The client's card as its own countdown would have given it, so that a client that lost
+      // the record can tell which card left its hand.
+      std::optional<CardCode> card;
+      if (seat == client_) {
+        log_.push_back("the client's tribute card timed out");
+        card = hand::TimedOutTributeCard(hands_[seat], level_, !returning_);
+      }
+      GiveTribute(seat, card.value_or(BotTributeCard(hands_[seat], level_, !returning_)), now);
     }
     return;
   }

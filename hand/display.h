@@ -126,9 +126,8 @@ class Display {
   virtual void SetFinishingMark(int seat, int picture, int count) = 0;
   virtual void ClearFinishingMark(int seat) = 0;
   virtual void HideFifthBadge() = 0;
-  // The partner's face-up row: a card at a place of the table with its picture.
-  virtual table::Scale TableScale() = 0;
-  virtual void ShowPartnerCard(int element, double left, double top, int pictureIndex) = 0;
+  // The partner's face-up row: the cards it holds, in their order, at the partner's place.
+  virtual void ShowPartnerRow() = 0;
 
   // The tribute.
   // The tribute button for paying (pay) or returning, level with the play button; its picture

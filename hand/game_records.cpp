@@ -4,7 +4,6 @@
 #include "cards/seat_hands.h"
 #include "hand/game.h"
 #include "hand/hand_rules.h"
-#include "hand/layout.h"
 #include "hand/result_board.h"
 
 namespace hand {
@@ -140,12 +139,7 @@ void Game::OnPartnerHand(const PartnerHand& r) {
     partner.cards[i].ind = partner.cards[firstUnused + i].ind;
   }
   cards::SortByValue(cards_, 2, n, cards_.LevelCards[0]);
-  const table::Scale sc = display_.TableScale();
-  for (int i = 0; i < n; ++i) {
-    display_.ShowPartnerCard(
-        partner.cards[i].ind, static_cast<float>(PartnerRowLeft(partner.handX, n, i, sc)),
-        kPartnerRowTop * sc.y, cards::CardPictureIndex(partner.cards[i].Value));
-  }
+  display_.ShowPartnerRow();
 }
 
 // The hand result: every record ends what the player could still do of the hand (the turn, the

@@ -124,8 +124,7 @@ class HandFlow : public Display {
   void SetFinishingMark(int seat, int picture, int count) override;
   void ClearFinishingMark(int seat) override;
   void HideFifthBadge() override;
-  table::Scale TableScale() override;
-  void ShowPartnerCard(int element, double left, double top, int pictureIndex) override;
+  void ShowPartnerRow() override;
 
   // The tribute (tribute_flash.cpp for the slide).
   void ShowTributeButton(bool pay) override;

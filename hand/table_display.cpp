@@ -1,5 +1,9 @@
 // The engine's display verbs that go straight to the table's display classes.
+#include <algorithm>
+
+#include "cards/seat_hands.h"
 #include "hand/hand_flow.h"
+#include "hand/layout.h"
 #include "table/action_buttons.h"
 #include "table/action_row.h"
 #include "table/big_plays.h"
@@ -143,10 +147,16 @@ void HandFlow::ClearFinishingMark(int seat) { table::FinishingMarks(form_).Clear
 
 void HandFlow::HideFifthBadge() { table::FinishingMarks(form_).HideFifthBadge(); }
 
-table::Scale HandFlow::TableScale() { return form_.TableScale(); }
-
-void HandFlow::ShowPartnerCard(int element, double left, double top, int pictureIndex) {
-  table::PartnerRow(form_).ShowCard(element, left, top, pictureIndex);
+void HandFlow::ShowPartnerRow() {
+  const cards::SeatRecord& partner = cards_.custom[2];
+  const int n = std::clamp<int>(partner.sum, 0, cards::kSlotCount);
+  const table::Scale sc = form_.TableScale();
+  for (int i = 0; i < n; ++i) {
+    table::PartnerRow(form_).ShowCard(partner.cards[i].ind,
+                                      static_cast<float>(PartnerRowLeft(partner.handX, n, i, sc)),
+                                      kPartnerRowTop * sc.y,
+                                      cards::CardPictureIndex(partner.cards[i].Value));
+  }
 }
 
 // The tribute.

@@ -100,8 +100,10 @@ class RecordingDisplay : public hand::Display {
   }
   void ClearFinishingMark(int seat) override { Log("clear badge " + std::to_string(seat)); }
   void HideFifthBadge() override {}
-  table::Scale TableScale() override { return {1, 1}; }
-  void ShowPartnerCard(int element, double, double, int) override {
+  void ShowPartnerRow() override {
+    for (int i = 0; i < cards_.custom[2].sum; ++i) ShowPartnerCard(cards_.custom[2].cards[i].ind);
+  }
+  void ShowPartnerCard(int element) {
     Log("partner card " + std::to_string(element));
   }
 

@@ -52,9 +52,9 @@ class GameTable : public ClientOnFakes {
     }
     if (LinkUp()) game->Advance(now);
     for (const session::Record& r : game->TakeOutbox()) {
-      if (!LinkUp()) continue;
-      socket.Deliver(Tagged(r));
-      if (onDelivered) onDelivered(r);
+      const bool up = LinkUp();
+      if (up) socket.Deliver(Tagged(r));
+      if (onWritten) onWritten(r, up);
     }
     socket.sendSizes.clear();
     sound.calls.clear();
@@ -84,9 +84,9 @@ class GameTable : public ClientOnFakes {
   std::unique_ptr<server::Game> game;
   std::function<void()> onPump;  // more work for every pump of the client's waits
   // Each record the client sent (before the game gets it, when the link is up), and each
-  // record of the game's delivered to the client.
+  // record the game wrote, with whether it reached the client or was lost with the link.
   std::function<void(const session::Record&)> onSent;
-  std::function<void(const session::Record&)> onDelivered;
+  std::function<void(const session::Record&, bool delivered)> onWritten;
   int tributeCards = 0;  // the client's tribute cards sent
   std::vector<std::string> faults;
 

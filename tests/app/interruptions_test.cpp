@@ -78,9 +78,9 @@ bool OwnTurn(const TableRun& r) { return r.client.hand.ownTurn && r.client.hand.
 
 const session::Record& Dispatched(const TableRun& r) { return r.client.session.message; }
 
-bool OwnCardsSliding(const TableRun& r) {
-  const auto& f = r.client.hand.FlagIndex;
-  return std::any_of(f.begin(), f.end(), [](int16_t v) { return v != 0; });
+// Inside the wait of the own play's record: its cards' slide, then whatever follows it.
+bool InOwnPlay(const TableRun& r) {
+  return r.InBranchOf(hand::kCmdPlayed) && Dispatched(r)[6] == kOwnSeat && Dispatched(r)[17] > 0;
 }
 
 // The player plays the raised cards: those of the own row that `pick` names.
@@ -181,8 +181,7 @@ const Moment kMoments[] = {
               Dispatched(r)[17] == 4;
      },
      40, ForceBomb},
-    {"OwnSlide", "the own cards' slide", kOwnLead, kServerHand | kServerHeard,
-     [](const TableRun& r) { return r.InBranchOf(hand::kCmdPlayed) && OwnCardsSliding(r); }, 20,
+    {"OwnSlide", "the own cards' slide", kOwnLead, kServerHand | kServerHeard, InOwnPlay, 20,
      [](TableRun& r) {
        if (!OwnTurn(r)) return false;
        Press(r);
@@ -192,10 +191,8 @@ const Moment kMoments[] = {
      "the four-jokers pause",
      {kFourJokers, std::nullopt, true},
      kServerHand | kServerHeard,
-     [](const TableRun& r) {
-       return r.InBranchOf(hand::kCmdPlayed) && r.client.hand.fourJokersPlayed &&
-              !OwnCardsSliding(r) && Dispatched(r)[11] == kOwnSeat;
-     },
+     // The slide of the four cards is over well within the first second.
+     [](const TableRun& r) { return InOwnPlay(r) && r.client.hand.fourJokersPlayed; },
      1000,
      [](TableRun& r) {
        if (!OwnTurn(r)) return false;
@@ -391,8 +388,8 @@ bool Reach(TableRun& r, const Moment& m, const Input& in) {
     if (now - *since < m.afterMs) return;
     applied = true;
     if (m.lead) m.lead(r);
-    r.Trace(std::string("input: ") + in.name +
-            (r.client.session.TimerBong.Enabled() ? "" : ", inside a record's wait"));
+    r.Trace(std::string("input: ") + in.name + ", the moment held " + std::to_string(now - *since) +
+            " ms" + (r.client.session.TimerBong.Enabled() ? "" : ", inside a record's wait"));
     in.apply(r);
   };
   bool driven = !m.drive;  // the drive's work is done

@@ -94,14 +94,14 @@ bool TakeOut(std::vector<cards::CardCode>& row, cards::CardCode card) {
 TableRun::TableRun(const std::string& folder)
     : t(folder), client(t.client), tracing_(std::getenv("LUODUI_TABLE_TRACE") != nullptr) {
   t.onSent = [this](const session::Record& r) { OnSent(r); };
-  t.onDelivered = [this](const session::Record& r) { OnDelivered(r); };
+  t.onWritten = [this](const session::Record& r, bool delivered) { OnWritten(r, delivered); };
   t.onPump = [this] { AfterExchange(); };
 }
 
 TableRun::~TableRun() {
   t.onPump = nullptr;
   t.onSent = nullptr;
-  t.onDelivered = nullptr;
+  t.onWritten = nullptr;
 }
 
 void TableRun::Fault(const std::string& check, const std::string& what) {
@@ -187,10 +187,9 @@ void TableRun::DeliverDue() {
       ++it;
       continue;
     }
-    if (t.LinkUp()) {
-      t.socket.Deliver(Tagged(it->second));
-      OnDelivered(it->second);
-    }
+    const bool up = t.LinkUp();
+    if (up) t.socket.Deliver(Tagged(it->second));
+    OnWritten(it->second, up);
     it = later_.erase(it);
   }
 }
@@ -283,10 +282,13 @@ void TableRun::OnSent(const session::Record& r) {
   }
 }
 
-// What the records say the own row holds, and where the own turns open.
-void TableRun::OnDelivered(const session::Record& r) {
-  Trace("got " + Describe(r));
+// What the records say the own row holds, and where the own turns open. A tribute record lost
+// with the link counts all the same: the records after it show the tribute over, and the client
+// has to bring its row in line with what it said.
+void TableRun::OnWritten(const session::Record& r, bool delivered) {
+  Trace((delivered ? "got " : "lost ") + Describe(r));
   const uint8_t own = kOwnSeat;
+  if (!delivered && r[session::kCmdOffset] != session::kCmdTribute) return;
   switch (r[session::kCmdOffset]) {
     case hand::kCmdDeal: {
       const auto deal = hand::ReadDeal(r);

@@ -97,7 +97,7 @@ class TableRun {
   void DeliverDue();
   void AfterExchange();
   void OnSent(const session::Record& r);
-  void OnDelivered(const session::Record& r);
+  void OnWritten(const session::Record& r, bool delivered);
   void PlayerStep();
   bool ReadyCountdownRightful() const;
   void CheckNoHand();

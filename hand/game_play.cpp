@@ -32,8 +32,10 @@ constexpr int kFewCards = 10;
 void Game::OnPlayed(const PlayedRecord& r) {
   const cards::SeatRecord& own = cards_.custom[0];
   const uint32_t epoch = hand_.tableEpoch;
-  // The hand is played: an own tribute card still open was the server's.
+  // The hand is played: an own tribute card still open was the server's, and the exchange is
+  // done.
   OwnTributeGivenMeanwhile();
+  ExchangeMissed();
 
   display_.HideWatchCards();
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "session/command_line.h"
@@ -62,6 +63,10 @@ struct State {
   ByteRing RecvRing;
   // Records refused because the send ring already held 511.
   uint32_t sendRefused = 0;
+  // The own play, pass or tribute card that waited in the send ring when the link dropped: the
+  // server still waits for it, so it goes out once the relogin is accepted. A login reply (a
+  // fresh login) forgets it.
+  std::vector<Record> movesAfterRelogin;
 
   // The record being dispatched.
   Record message{};

@@ -316,7 +316,10 @@ const Input kInputs[] = {
     {"RightPress", "a right press", 0, [](TableRun& r) { r.RightPress(); }},
     {"F1", "F1 (the boss key)", 0, [](TableRun& r) { r.PressKey(112); }},
     {"ServerActs", "the server acts for the player", kServerWaits | kServerHeard, ActForPlayer},
-    {"ReloginAfterServerActed", "a relogin after the server acted, its records lost", kServerWaits,
+    // The client's move kept across the relogin would reach a server that already moved for it:
+    // a moment with a move on its way is left out, as for the server's move above.
+    {"ReloginAfterServerActed", "a relogin after the server acted, its records lost",
+     kServerWaits | kServerHeard,
      [](TableRun& r) {
        r.t.socket.PeerClose();
        ActForPlayer(r);

@@ -420,7 +420,10 @@ void TableRun::CheckTable() {
                                                         : h.handDealt && h.InGame;
   if (!agree) Fault("phase and flags", flags);
   if (phase == hand::HandPhase::kNone) CheckNoHand();
-  if (!client.session.LoggedIn && table::Ui(*client.mainForm).lbl_matchtime.Visible())
+  // The client reset takes the tournament clock down (it empties even the own seat's account);
+  // a kick whose dialog is still open has not reset the client yet.
+  const bool reset = !client.session.LoggedIn && client.cards.custom[0].name.empty();
+  if (reset && table::Ui(*client.mainForm).lbl_matchtime.Visible())
     Fault("tournament clock after leaving", "lbl_matchtime shown");
   CheckOwnRow();
 }

@@ -905,6 +905,29 @@ const DisplayRow kDisplayRows[] = {
      {}},
 };
 
+// The own seat returned its card, then the link dropped and the exchange's record was lost: the
+// opening play record shows the exchange done. With one pair the card the payer showed joins the
+// own row; with two the records do not say which the own seat got.
+TEST(Game, APlayRecordAfterALostExchange) {
+  for (const bool twoPairs : {false, true}) {
+    SCOPED_TRACE(twoPairs ? "two pairs" : "one pair");
+    Row t;
+    Dealt(t);
+    t.game.OnTributePhase({kTributeKindPay, kSeat3, twoPairs ? kSeat1 : uint8_t{0}});
+    t.game.OnTributeCard(Shown(kSeat3, "BJ"));
+    if (twoPairs) t.game.OnTributeCard(Shown(kSeat1, "SJ"));
+    t.game.OnTributePhase({kTributeKindReturn, kOwn, twoPairs ? kPartner : uint8_t{0}});
+    t.Raise("3h");
+    t.game.TributeButtonPressed(t.raised);
+    ASSERT_EQ(t.Sent(), std::vector<std::string>{"tribute 2"});
+    ASSERT_EQ(t.Element("3h"), -1);
+    t.game.OnPlayed(Played(kSeat1, kSeat3, kStatusTrickOver));
+    EXPECT_EQ(t.s.cards.custom[0].sum, twoPairs ? 26 : 27);
+    EXPECT_EQ(t.Element("BJ") >= 0, !twoPairs);
+    EXPECT_TRUE(t.Sent().empty());
+  }
+}
+
 TEST(Game, WhatEachInputShows) {
   for (const DisplayRow& row : kDisplayRows) {
     SCOPED_TRACE(row.name);

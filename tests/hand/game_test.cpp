@@ -604,12 +604,13 @@ const DisplayRow kDisplayRows[] = {
     {"the own seat's record: the server played for the player",
      OwnTurn,
      [](GameTest& t) { t.game.OnPlayed(Played(kOwn, kSeat1, kOrdinary, "Qd", cards::kSingle)); },
-     {"hide watch", "hide clock", "own play 1", "clock 1 20"},
+     {"hide watch", "hide clock", "hide buttons", "own play 1", "clock 1 20"},
      {}},
-    {"another seat passes",
+    // A fault mended: the own turn stayed open, so a press sent a play out of turn.
+    {"another seat passes in the own turn: the turn and its buttons go",
      OwnTurn,
      [](GameTest& t) { t.game.OnPlayed(Played(kSeat1, kPartner, kOrdinary)); },
-     {"hide watch", "hide clock", "to previous 1", "clock 2 20", "count 1 27"},
+     {"hide watch", "hide clock", "hide buttons", "to previous 1", "clock 2 20", "count 1 27"},
      {}},
     {"the own hand cannot follow: the pass goes by itself",
      [](GameTest& t) {

@@ -9,7 +9,7 @@
 namespace uikit {
 
 MoveWord::MoveWord(platform::Container& parent)
-    : Control(parent, true), timer_(parent.TimerClock()) {
+    : Control(parent, true), timer_(parent.TimerClock(), "scrolling line") {
   timer_.SetEnabled(false);
   timer_.OnTimer = [this] { OnTick(); };
 }

@@ -260,5 +260,60 @@ TEST_F(IdleLoop, PluginPollingEndsWithThePlugin) {
   EXPECT_EQ(TickWork(), "");
 }
 
+// Offline the countdowns do not step: the loop sleeps while the link is lost and the countdown
+// goes on once the relogin is accepted.
+TEST_F(IdleLoop, CountdownsSleepWhileTheLinkIsLost) {
+  ASSERT_TRUE(SitDown());
+  Settle();
+  client.game->StartReadyCountdown(5);
+  ASSERT_EQ(TickWork(), "hand countdowns");
+  socket.PeerClose();
+  EXPECT_EQ(TickWork(), "lost link");
+  clock.Advance(50);
+  ASSERT_TRUE(client.session.rc.loaded);
+  EXPECT_EQ(TickWork(), "");
+  // The first attempt reconnects 3 seconds on; its login step sends the relogin.
+  const std::vector<std::string> reconnecting = WakesOver(2900);
+  EXPECT_EQ(std::count(reconnecting.begin(), reconnecting.end(), "main loop: hand countdowns"), 0);
+  clock.Advance(400);
+  ASSERT_TRUE(SentCommand(session::kCmdRelogin));
+  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  clock.Advance(150);
+  ASSERT_TRUE(client.session.isOnline);
+  // The time offline counts as one second, at the first tick back online.
+  EXPECT_EQ(client.hand.readySecs, 4);
+  EXPECT_EQ(TickWork(), "hand countdowns");
+  clock.Advance(6000);
+  EXPECT_FALSE(client.hand.readyCountdownOn);
+  EXPECT_TRUE(SentCommand(session::kCmdReadyOrLeave));
+}
+
+// Likewise the hand's countdowns: the seconds to look at the dealt hand.
+TEST_F(IdleLoop, HandCountdownsSleepWhileTheLinkIsLost) {
+  ASSERT_TRUE(SitDown());
+  socket.Deliver(
+      DealRecordOf("3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s "
+                   "3h W Ac 6d",
+                   2, kOwnSeat));
+  clock.Advance(3000);
+  ASSERT_TRUE(client.hand.watchCardsOn);
+  EXPECT_EQ(TickWork(), "hand countdowns");
+  socket.PeerClose();
+  clock.Advance(50);
+  ASSERT_FALSE(client.session.isOnline);
+  EXPECT_EQ(TickWork(), "");
+  const std::vector<std::string> reconnecting = WakesOver(2900);
+  EXPECT_EQ(std::count(reconnecting.begin(), reconnecting.end(), "main loop: hand countdowns"), 0);
+  clock.Advance(400);
+  ASSERT_TRUE(SentCommand(session::kCmdRelogin));
+  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  clock.Advance(150);
+  ASSERT_TRUE(client.session.isOnline);
+  EXPECT_EQ(TickWork(), "hand countdowns");
+  clock.Advance(8000);
+  EXPECT_FALSE(client.hand.watchCardsOn);
+  EXPECT_EQ(TickWork(), "");
+}
+
 }  // namespace
 }  // namespace app::testing

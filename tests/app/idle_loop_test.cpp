@@ -10,6 +10,7 @@
 
 #include "session/send_queue.h"
 #include "tests/app/chat_fixture.h"
+#include "uikit/move_word.h"
 
 namespace app::testing {
 namespace {
@@ -313,6 +314,24 @@ TEST_F(IdleLoop, HandCountdownsSleepWhileTheLinkIsLost) {
   clock.Advance(8000);
   EXPECT_FALSE(client.hand.watchCardsOn);
   EXPECT_EQ(TickWork(), "");
+}
+
+// The scrolling line's timer runs while a message crosses it and stops once the line is empty.
+TEST_F(IdleLoop, TheScrollingLineWakesOnlyWhileAMessageCrossesIt) {
+  ASSERT_TRUE(SitDown());
+  uikit::MoveWord& line = ui().moveWord1;
+  line.Move(0, 0, 300, 25);  // where a tournament's layout puts it
+  Settle();
+  line.Add("欢迎光临");
+  const std::vector<std::string> crossing = WakesOver(1000);
+  EXPECT_EQ(std::count(crossing.begin(), crossing.end(), "scrolling line"), 10);
+  clock.Advance(20000);
+  ASSERT_EQ(line.ReadIndex(), line.WriteIndex());
+  EXPECT_EQ(Unexplained(WakesOver(10000)), std::vector<std::string>{});
+  // The next message starts at the line's next tick, as it did before the line slept.
+  line.Add("再见");
+  clock.Advance(100);
+  EXPECT_EQ(line.CurrentText(), "再见");
 }
 
 }  // namespace

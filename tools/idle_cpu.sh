@@ -40,8 +40,10 @@ sleep 2  # seated
 client="$(pgrep -P "$hall" -f app/luodui | head -1)"
 [ -n "$client" ] || { echo "the client did not start" >&2; exit 1; }
 pids+=("$client")
-# Nanoseconds on the CPU, summed over the client's threads.
-ran() { cat /proc/"$client"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
+# Nanoseconds on the CPU, user and system, of the whole process: threads that end while it is
+# measured keep their share (summing the live threads' schedstat would drop it).
+tick_ns=$((1000000000 / $(getconf CLK_TCK)))
+ran() { awk -v t="$tick_ns" '{printf "%d", ($14 + $15) * t}' /proc/"$client"/stat; }
 start_ns="$(ran)"; start="$(date +%s%N)"
 sleep "$seconds"
 end_ns="$(ran)"; end="$(date +%s%N)"

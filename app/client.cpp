@@ -126,6 +126,9 @@ Client::Client(const ClientOptions& options)
   // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly
   // end, by the flow built on the window.
   mainForm->Unload = [this] { flow->Unload(); };
+  // A card index that names no card sends the player back to the hall, through the flow's hall
+  // link, built on the window.
+  mainForm->cardView.onRestoreHall = [this] { flow->RestoreHallWindow(); };
 }
 
 // Members go in reverse order: the session before the windows it drives, the windows before

@@ -140,5 +140,20 @@ TEST_F(ClientStartup, RestoringTheWindowMinimisesTheHallAndEndsAutoPlay) {
   EXPECT_TRUE(hall->WaitFor("minimise"));
 }
 
+// A card picture index that names no card (server bytes gone wrong) sends the player back to the
+// hall: the table minimises and the hall is asked to restore itself.
+TEST_F(ClientStartup, ACardThatNamesNoCardRestoresTheHall) {
+  ASSERT_TRUE(StartServerAndHall("login accept\nseat\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Drive([&] { return client.flow->st.LoggedIn; }));
+  ASSERT_TRUE(hall->WaitFor("client registered"));
+  hall->TakeLines();
+
+  client.mainForm->cardView.SetCardPicture(1, 0, 0);
+  EXPECT_EQ(form().WindowState(), 1);
+  EXPECT_TRUE(hall->WaitFor("restore"));
+  EXPECT_FALSE(client.flow->ended);
+}
+
 }  // namespace
 }  // namespace session_test

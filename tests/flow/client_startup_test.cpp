@@ -2,7 +2,7 @@
 // stand-in hall: it logs in, sits at the table with the players named, leaves and comes back
 // on the hall's word, reconnects after a lost connection, and its window's minimise and restore
 // run the session's restore handling.
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {

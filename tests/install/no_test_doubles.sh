@@ -5,7 +5,9 @@
 set -euo pipefail
 nm=${1:?usage: no_test_doubles.sh <nm> <binary>...}
 shift
-[ -x "$nm" ] || { echo "no nm at '$nm' (binutils)"; exit 2; }
+command -v "$nm" >/dev/null || { echo "no nm at '$nm' (binutils)"; exit 2; }
+# The fakes by name; then the names the tests give their doubles, and the tests' namespaces
+# (GoogleTest's among them).
 doubles='FakeClock|FakeSound|FakeSocket|FakeHallLink|FakeHttp|FakeWebPage|FakeUrlOpener'
 doubles+='|FakeLibrary|FakeMatchView|RecordingShell'
 kinds='Fake|Recording|Scripted|testing::|_test::'

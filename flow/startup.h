@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "dispatch/dispatcher.h"
 #include "flow/display_steps.h"
@@ -43,24 +42,6 @@ class Shell {
   virtual void EndProgram() = 0;
   // Takes the lock that only one running client may hold; false when another holds it.
   virtual bool TakeInstanceLock() = 0;
-};
-
-// Records message boxes and the end; for tests.
-class RecordingShell : public Shell {
- public:
-  void MessageBox(const std::string& text, const std::string& title) override {
-    boxes.push_back(title + ": " + text);
-  }
-  void EndProgram() override {
-    ++ends;
-    if (onEnd) onEnd();
-  }
-  bool TakeInstanceLock() override { return !otherInstance; }
-
-  std::vector<std::string> boxes;  // "title: text"
-  int ends = 0;
-  std::function<void()> onEnd;  // a look at the client as the program ends
-  bool otherInstance = false;
 };
 
 // What the life drives, each by its owner: the states, the table window and its handlers, the

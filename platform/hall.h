@@ -1,11 +1,10 @@
 #pragma once
 // The client's view of the hall window: find it by caption, restore or minimise it, post it a
 // message, and receive the hall's messages. Every call is a fresh lookup by caption.
-// QtHallLink (platform/hall_qt.h) is the real one; FakeHallLink records for tests.
+// QtHallLink (platform/hall_qt.h) is the real one.
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "platform/hall_socket.h"
 
@@ -26,26 +25,6 @@ class HallLink {
   virtual bool Listen(const std::string& caption,
                       std::function<void(const HallFrame&)> onMessage) = 0;
   virtual void StopListening() = 0;
-};
-
-// Records every call; `present` says whether the hall answers.
-class FakeHallLink : public HallLink {
- public:
-  bool Find(const std::string& caption) override;
-  bool Restore(const std::string& caption) override;
-  bool Minimize(const std::string& caption) override;
-  bool Post(const std::string& caption, int32_t msg) override;
-  bool Listen(const std::string& caption, std::function<void(const HallFrame&)> onMessage) override;
-  void StopListening() override;
-
-  // Hands a message from the hall to the listener, as the real link would.
-  void Deliver(int32_t msg);
-
-  bool present = true;
-  std::vector<int32_t> posted;     // messages that reached the hall
-  std::vector<std::string> calls;  // "find", "restore", "minimise", "post 22", "listen", ...
-  std::string listenCaption;
-  std::function<void(const HallFrame&)> listener;
 };
 
 }  // namespace platform

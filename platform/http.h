@@ -4,9 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -41,31 +39,6 @@ class Http {
   virtual int Get(const std::string& url, HttpCallback done) = 0;
   // Stops a transfer; its callback never runs. Ids that are not running are ignored.
   virtual void Cancel(int id) = 0;
-};
-
-// Transfers for tests: recorded, and ended by the test.
-class FakeHttp : public Http {
- public:
-  int Get(const std::string& url, HttpCallback done) override;
-  void Cancel(int id) override;
-
-  // Ends a running transfer with that reply; false when the id is not running.
-  bool Finish(int id, HttpReply reply);
-  bool Respond(int id, int status, std::string body) {
-    return Finish(id, HttpReply{HttpError::kNone, status, std::move(body)});
-  }
-  bool Fail(int id, HttpError error) { return Finish(id, HttpReply{error, 0, {}}); }
-
-  bool Running(int id) const { return running_.count(id) > 0; }
-  // The id of the latest request; 0 before the first.
-  int Latest() const { return nextId_ - 1; }
-
-  std::vector<std::string> requested;  // every address requested, in order
-  std::vector<int> cancelled;          // every running transfer cancelled, in order
-
- private:
-  std::map<int, HttpCallback> running_;
-  int nextId_ = 1;
 };
 
 }  // namespace platform

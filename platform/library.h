@@ -1,7 +1,6 @@
 #pragma once
 // Shared libraries opened by absolute path, for the props plug-in. A library that opened stays
 // loaded for the life of the process: objects it made may still be in use when its opener goes.
-#include <map>
 #include <memory>
 #include <string>
 
@@ -25,17 +24,6 @@ class LibraryLoader {
 class QtLibraryLoader : public LibraryLoader {
  public:
   std::unique_ptr<Library> Open(const std::string& path) override;
-};
-
-// Libraries for tests: each path names a table of symbols; nothing is opened.
-class FakeLibraryLoader : public LibraryLoader {
- public:
-  using Symbols = std::map<std::string, void*>;
-  std::unique_ptr<Library> Open(const std::string& path) override;
-
-  std::map<std::string, Symbols> libraries;
-  std::string lastPath;  // the path of the last Open
-  int opens = 0;
 };
 
 }  // namespace platform

@@ -32,30 +32,4 @@ class Socket {
   std::function<void()> onClose;
 };
 
-// A socket for tests: connects when told, records what is sent, delivers bytes on demand.
-class FakeSocket : public Socket {
- public:
-  int State() override { return state; }
-  void Connect(const std::string& host, uint16_t port) override;
-  void SendData(std::span<const uint8_t> bytes) override;
-  std::vector<uint8_t> GetData() override;
-  void Close() override;
-
-  // Puts bytes into the socket and raises the data event.
-  void Deliver(std::span<const uint8_t> bytes);
-  // The peer closes: state closed, close event raised.
-  void PeerClose();
-
-  int state = kClosed;
-  // When set, Connect succeeds at once; otherwise the test moves the state itself.
-  bool connectAtOnce = true;
-  std::string host;
-  uint16_t port = 0;
-  int connectCount = 0;
-  int closeCount = 0;
-  std::vector<uint8_t> sent;      // every byte sent, in order
-  std::vector<size_t> sendSizes;  // the size of each SendData call
-  std::vector<uint8_t> pending;   // arrived, not yet taken
-};
-
 }  // namespace platform

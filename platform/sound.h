@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -71,22 +70,6 @@ class SoundMixer : public Sound {
   bool device_ = false;
   // A voice exists from its first play on a device; until then stop and volume do nothing.
   std::array<bool, VoiceOutput::kVoices> exists_{};
-};
-
-// Records every call in order, for the tests of the callers:
-//   "InitSound", "PlaySoundFile <path> loop|once", "StopSound", "SetSoundVolume <level>",
-//   "PlaySeatSound <path> <seat>", "StopMusic".
-class FakeSound : public Sound {
- public:
-  void InitSound(std::function<bool()> mainWindowMinimised) override;
-  void PlaySoundFile(const std::string& path, bool loop) override;
-  void StopSound() override;
-  void SetSoundVolume(int32_t level) override;
-  void PlaySeatSound(const std::string& path, int seat) override;
-  void StopMusic() override;
-
-  std::vector<std::string> calls;
-  std::function<bool()> mainWindowMinimised;
 };
 
 }  // namespace platform

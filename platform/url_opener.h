@@ -2,7 +2,6 @@
 // Opens an address in the user's web browser. Callers pass only addresses they have checked;
 // a browser that does not start goes unnoticed, as there is nothing the caller could do.
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -10,13 +9,6 @@ class UrlOpener {
  public:
   virtual ~UrlOpener() = default;
   virtual void Open(const std::string& url) = 0;
-};
-
-// Records the addresses instead of opening them; for tests.
-class FakeUrlOpener : public UrlOpener {
- public:
-  void Open(const std::string& url) override { opened.push_back(url); }
-  std::vector<std::string> opened;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 // control (forms_web_browser.h) turns that into its DocumentComplete and NavigateError events.
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -22,16 +21,6 @@ class WebPage {
   // else what failed (see above). A navigation the page starts itself to an address of
   // another scheme is refused and ends here with kNavigateRefused.
   std::function<void(const std::string& url, int status)> onFinished;
-};
-
-// An engine for tests: records the addresses and ends navigations when told.
-class FakeWebPage : public WebPage {
- public:
-  void Navigate(const std::string& url) override { navigated.push_back(url); }
-  // Ends the latest navigation: loaded (0) or failed with that status.
-  void Finish(int status = 0);
-
-  std::vector<std::string> navigated;  // every address asked for, in order
 };
 
 }  // namespace platform

@@ -3,7 +3,7 @@
 # Usage: tools/setup.sh [extra packages...]
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ lld pkg-config
+  cmake ninja-build g++ binutils lld pkg-config
   qt6-base-dev libxcb1-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-webengine-dev
   libpugixml-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,6 @@
 #pragma once
 // What the tournament's decisions read of, and do to, its buttons and panels. The windows
-// implement it; FakeMatchView records it for tests.
+// implement it.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -8,6 +8,7 @@
 #include "platform/socket_qt.h"
 #include "session/send_queue.h"
 #include "session/transport.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/other_states.h"
 #include "tools/server/script_server.h"
 

@@ -8,6 +8,7 @@
 #include "social/sound_files.h"
 #include "table/window_layout.h"
 #include "tests/app/chat_fixture.h"
+#include "tests/support/fake_clock.h"
 #include "uikit/text_utils.h"
 
 namespace app::testing {

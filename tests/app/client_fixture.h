@@ -18,6 +18,7 @@
 #include "platform/web.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
+#include "tests/support/fake_web_page.h"
 #include "tests/support/scripted_plugin.h"
 #include "tests/support/test_client.h"
 #include "uikit/picture_catalogue.h"

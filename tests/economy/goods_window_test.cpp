@@ -5,6 +5,7 @@
 #include "economy/props_bag.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/economy/goods_hall.h"
+#include "tests/support/fake_http.h"
 
 namespace economy_test {
 namespace {

@@ -5,6 +5,7 @@
 #include "tests/economy/hall_folder.h"
 #include "tests/flow/e2e_fixture.h"
 #include "tests/support/clock_driver.h"
+#include "tests/support/fake_sound.h"
 #include "tests/support/test_client.h"
 
 namespace session_test {

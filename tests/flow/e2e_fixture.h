@@ -10,6 +10,8 @@
 #include "flow/startup.h"
 #include "tests/hall/hall_process.h"
 #include "tests/support/clock_driver.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/recording_shell.h"
 #include "tools/hall/client_command_line.h"
 #include "tools/server/script.h"
 #include "tools/server/script_server.h"

@@ -5,6 +5,7 @@
 #include "table/seat_layout.h"
 #include "table/window_layout.h"
 #include "tests/flow/client_e2e_fixture.h"
+#include "tests/support/recording_shell.h"
 
 namespace session_test {
 namespace {

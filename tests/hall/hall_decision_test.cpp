@@ -9,6 +9,7 @@
 #include "platform/hall_qt.h"
 #include "session/records.h"
 #include "tests/hall/hall_process.h"
+#include "tests/support/fake_socket.h"
 #include "tests/support/sent_records.h"
 #include "tests/support/test_client.h"
 

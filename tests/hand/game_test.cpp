@@ -14,6 +14,8 @@
 #include "cards/notation.h"
 #include "hand/hand_records.h"
 #include "hand/records.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_socket.h"
 #include "tests/support/other_states.h"
 
 namespace hand {

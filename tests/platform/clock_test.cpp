@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fake_clock.h"
+
 namespace platform {
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "tests/platform/forms_test_util.h"
+#include "tests/support/fake_clock.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/fake_clock.h"
+
 namespace platform {
 namespace {
 

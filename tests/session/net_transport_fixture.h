@@ -4,6 +4,7 @@
 #include "tests/session/net_helpers.h"
 #include "tests/session/transport_fixture.h"
 #include "tests/support/clock_driver.h"
+#include "tests/support/fake_clock.h"
 
 namespace session::testing {
 

@@ -8,6 +8,7 @@
 #include "session/records.h"
 #include "tests/session/net_helpers.h"
 #include "tests/session/record_bytes.h"
+#include "tests/support/fake_clock.h"
 #include "tools/server/script_server.h"
 
 namespace session::testing {

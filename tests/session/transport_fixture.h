@@ -11,6 +11,8 @@
 #include "session/records.h"
 #include "session/transport.h"
 #include "tests/session/record_bytes.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_socket.h"
 #include "tests/support/other_states.h"
 
 namespace session::testing {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <vector>
 
+#include "tests/support/fake_sound.h"
+
 namespace social {
 namespace {
 

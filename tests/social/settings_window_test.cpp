@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "tests/platform/forms_test_util.h"
+#include "tests/support/fake_sound.h"
 #include "uikit/pictures.h"
 
 namespace social {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/clock.h"
+#include "tests/support/fake_clock.h"
 
 namespace app::testing {
 

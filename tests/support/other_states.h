@@ -5,7 +5,9 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/states.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/fake_display.h"
+#include "tests/support/fake_socket.h"
 
 namespace session::testing {
 

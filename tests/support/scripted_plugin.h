@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "economy/prop_plugin.h"
-#include "platform/library.h"
+#include "tests/support/fake_library.h"
 
 namespace economy_test {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/socket.h"
 #include "session/record.h"
+#include "tests/support/fake_socket.h"
 
 namespace session_test {
 

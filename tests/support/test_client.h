@@ -5,7 +5,15 @@
 #include <vector>
 
 #include "app/client.h"
-#include "platform/web.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_hall_link.h"
+#include "tests/support/fake_http.h"
+#include "tests/support/fake_library.h"
+#include "tests/support/fake_socket.h"
+#include "tests/support/fake_sound.h"
+#include "tests/support/fake_url_opener.h"
+#include "tests/support/fake_web_page.h"
+#include "tests/support/recording_shell.h"
 
 namespace app::testing {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/http.h"
 #include "session/ring.h"
 #include "session/state.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_http.h"
+#include "tests/support/fake_match_view.h"
 #include "tests/tournament/notices.h"
-#include "tournament/fake_match_view.h"
 #include "tournament/tournament.h"
 #include "uikit/md5.h"
 

@@ -9,6 +9,8 @@
 
 #include "table/main_form.h"
 #include "table/window_layout.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_http.h"
 #include "tests/tournament/match_fixture.h"
 #include "tournament/match_panels.h"
 #include "uikit/pictures.h"

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "tests/session/net_helpers.h"
+#include "tests/support/fake_clock.h"
 #include "tests/tournament/match_fixture.h"
 #include "tools/server/http_responder.h"
 #include "tools/server/script_server.h"

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "platform/http_qt.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_match_view.h"
 #include "tests/tournament/server_loop.h"
 #include "tournament/time_text.h"
 

@@ -14,6 +14,8 @@
 #include "platform/web_address.h"
 #include "tests/platform/web_addresses.h"
 #include "tests/session/net_helpers.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_http.h"
 #include "tools/server/http_responder.h"
 #include "tools/server/script.h"
 

@@ -14,6 +14,8 @@
 #include "platform/web_module.h"
 #include "tests/app/client_fixture.h"
 #include "tests/session/net_helpers.h"
+#include "tests/support/fake_library.h"
+#include "tests/support/fake_web_page.h"
 #include "tools/server/http_responder.h"
 
 namespace app::testing {

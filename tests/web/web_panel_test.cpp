@@ -6,6 +6,8 @@
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
 #include "platform/web_module.h"
+#include "tests/support/fake_library.h"
+#include "tests/support/fake_web_page.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/library.h"
+#include "tests/support/fake_library.h"
 
 namespace platform {
 namespace {

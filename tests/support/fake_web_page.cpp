@@ -1,4 +1,4 @@
-#include "platform/web.h"
+#include "tests/support/fake_web_page.h"
 
 namespace platform {
 

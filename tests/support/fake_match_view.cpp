@@ -1,4 +1,4 @@
-#include "tournament/fake_match_view.h"
+#include "tests/support/fake_match_view.h"
 
 #include <algorithm>
 #include <utility>

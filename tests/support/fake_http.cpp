@@ -1,4 +1,4 @@
-#include "platform/http.h"
+#include "tests/support/fake_http.h"
 
 #include "platform/web_address.h"
 

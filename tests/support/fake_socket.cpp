@@ -1,4 +1,4 @@
-#include "platform/socket.h"
+#include "tests/support/fake_socket.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/hall.h"
+#include "tests/support/fake_hall_link.h"
 
 namespace platform {
 

@@ -1,0 +1,28 @@
+#pragma once
+// A shell that records message boxes and the end of the program instead of showing or doing them.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "flow/startup.h"
+
+namespace flow {
+
+class RecordingShell : public Shell {
+ public:
+  void MessageBox(const std::string& text, const std::string& title) override {
+    boxes.push_back(title + ": " + text);
+  }
+  void EndProgram() override {
+    ++ends;
+    if (onEnd) onEnd();
+  }
+  bool TakeInstanceLock() override { return !otherInstance; }
+
+  std::vector<std::string> boxes;  // "title: text"
+  int ends = 0;
+  std::function<void()> onEnd;  // a look at the client as the program ends
+  bool otherInstance = false;
+};
+
+}  // namespace flow

@@ -15,6 +15,8 @@ class Surface {
   void Paint(QPainter& painter, QSize size) const;
   // Clears what was drawn.
   void Cls();
+  // Grows the drawing to the given pixel size now, keeping what was drawn.
+  void Reserve(QSize size) { Drawing(size); }
   // Copies a part of a picture, stretched, onto the drawing; all values in units (the source
   // in the same units as the destination, as the window system measures it).
   void PaintPicture(const Picture& source, double x, double y, double width, double height,

@@ -1,5 +1,8 @@
 // The client: started by the hall with its command line, it logs in and shows the table.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 #include "app/client.h"
 #include "platform/web_module.h"
@@ -9,10 +12,16 @@ int main(int argc, char** argv) {
   // The web panels' engine, from beside the program at the first page.
   platform::QtLibraryLoader engineLoader;
   app::ClientOptions options;
-  options.webPages = platform::WebModulePages(
-      engineLoader, QCoreApplication::applicationDirPath().toStdString() + "/" +
-                        platform::kWebModuleFile);
+  options.webPages =
+      platform::WebModulePages(engineLoader, QCoreApplication::applicationDirPath().toStdString() +
+                                                 "/" + platform::kWebModuleFile);
   app::Client client(options);
+  // LUODUI_WAKE_LOG=1: each timer that wakes the client, and what the main loop's tick has to do.
+  if (const char* wakeLog = std::getenv("LUODUI_WAKE_LOG");
+      wakeLog && std::string_view(wakeLog) == "1") {
+    client.clock.SetWakeLog(
+        [](const std::string& line) { std::fprintf(stderr, "wake %s\n", line.c_str()); });
+  }
   if (!client.Start(argc, argv)) return 0;
   return application.exec();
 }

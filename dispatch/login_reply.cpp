@@ -60,6 +60,7 @@ void OnLoginReply(Context& c, const Record& m) {
   session.HeldPropMsg1.fill(0);
   session.HeldPropMsg2.fill(0);
   session.Disconnect_Flag = false;
+  session.movesAfterRelogin.clear();  // a fresh login: the moves of an old one are void
   State& st = c.st();
   c.game.NewLogin();
   st.g_bTimeLimit = true;

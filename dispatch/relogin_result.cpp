@@ -1,6 +1,7 @@
 // The relogin result, command 29: back online, or the end after a notice.
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
+#include "session/send_queue.h"
 #include "table/chat_bar.h"
 #include "table/table_animation.h"
 
@@ -21,6 +22,7 @@ void OnReloginResult(Context& c, const Record& m) {
     c.session.isOnline = true;
     c.session.slowLeave = true;  // the leave waits longer
     c.session.sendPending = true;
+    session::QueueKeptMoves(c.session, c.n.hand.InGame);
     c.game.Interrupt(hand::Interruption::kReloginAccepted);
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);

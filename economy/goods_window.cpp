@@ -51,7 +51,7 @@ GoodsWindow::GoodsWindow(platform::Clock& clock, State& st, platform::Http& http
       ImgPage(*this, 2),
       LblshowPage(*this),
       ImgClose(*this),
-      Timer1(clock),
+      Timer1(clock, "goods downloads"),
       st_(st),
       pictures_(pictures),
       pages_(pages),

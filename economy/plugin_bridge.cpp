@@ -26,7 +26,7 @@ platform::Picture DecodeBytes(const std::vector<uint8_t>& bytes) {
 PluginBridge::PluginBridge(PluginContext ctx)
     : LbProp(table::Surface(ctx.form).Host()),
       ImgProp(table::Surface(ctx.form).Host()),
-      TimerProp(ctx.clock),
+      TimerProp(ctx.clock, "plug-in notice"),
       ctx_(std::move(ctx)) {
   LbProp.SetFont(platform::FontSpec{"宋体", 15, true});
   LbProp.SetBackStyle(0);

@@ -185,11 +185,16 @@ struct State {
   OperatorLinks links;
   bool bankHover = false;
 
-  // Whether the main loop has work here on its next tick: the displays after a hand, the prize
-  // pool's roll or the props plug-in's polling (its queue may fill at any time).
-  bool TickWorkRuns() const {
-    return drawOn || jadeAnimOn || scorePanelPending || prizeResultOn || ReMyPrizeWeiState ||
-           propPollOn;
+  // What gives the main loop work here on its next tick, or null: the displays after a hand,
+  // the prize pool's roll or the props plug-in's polling (its queue may fill at any time).
+  const char* TickWorkSource() const {
+    if (drawOn) return "lottery draw";
+    if (jadeAnimOn) return "jade display";
+    if (scorePanelPending) return "score board wait";
+    if (prizeResultOn) return "prize result";
+    if (ReMyPrizeWeiState) return "prize pool roll";
+    if (propPollOn) return "plug-in polling";
+    return nullptr;
   }
 
   // What other subsystems change here, each step named for its event.

@@ -34,15 +34,17 @@ DisplaySteps::DisplaySteps(session::State& st, Owners& o, platform::Clock& clock
 
 // The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
 // steps once a second.
-uint32_t MsUntilDisplayWork(Owners& o, platform::Clock& clock, const session::State& st) {
+platform::Work NextDisplayWork(Owners& o, platform::Clock& clock, const session::State& st) {
   const economy::State& e = o.economy;
-  if (o.social.blinkOn || o.social.DBQS_flag || e.TickWorkRuns()) return 0;
+  if (o.social.blinkOn) return {0, "chat blink"};
+  if (o.social.DBQS_flag) return {0, "emoticon"};
+  if (const char* source = e.TickWorkSource()) return {0, source};
   if (e.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
-      if (table::SeatPanel(o.form, i).VipBadgeShown()) return 0;
+      if (table::SeatPanel(o.form, i).VipBadgeShown()) return {0, "VIP badge"};
     }
   }
-  return o.tournamentModule.MsUntilClockPass(clock.TickMs(), st.isOnline);
+  return {o.tournamentModule.MsUntilClockPass(clock.TickMs(), st.isOnline), "tournament clock"};
 }
 
 void DisplaySteps::PerTickWork() {

@@ -34,10 +34,10 @@ class DisplaySteps {
   std::mt19937 rng_{std::random_device{}()};  // the chest picked when time runs out
 };
 
-// Milliseconds until these steps have work in a tick (0: the next one; platform::kNoDeadline:
-// none in sight). It reads the states, the table and the tournament's clock only, not the flow,
-// so it may be asked while the flow's parts are being destroyed.
-uint32_t MsUntilDisplayWork(Owners& o, platform::Clock& clock, const session::State& st);
+// When these steps have work in a tick (0: the next one; platform::kNoDeadline: none in sight)
+// and which. It reads the states, the table and the tournament's clock only, not the flow, so it
+// may be asked while the flow's parts are being destroyed.
+platform::Work NextDisplayWork(Owners& o, platform::Clock& clock, const session::State& st);
 
 // The numeric value of a plug-in text, rounded half to even; nullopt when it is no number or
 // does not fit 16 bits.

@@ -101,7 +101,7 @@ void Leaving::ResetGameClient() {
   table::ChatBar(o_.form).Clear();
   o_.form.SetWindowState(1);  // minimised: the hall is in front
   table::WealthDisplay(o_.form).Reset(o_.cards);
-  o_.dispatch.wealthCaption = "0";
+  o_.dispatch.wealthCaption = std::string("0");
   o_.cards.ForgetSeatWealth();
 }
 

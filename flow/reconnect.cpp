@@ -1,6 +1,7 @@
 #include "flow/reconnect.h"
 
 #include "session/records.h"
+#include "session/send_queue.h"
 #include "table/chat_bar.h"
 
 namespace flow {
@@ -63,13 +64,16 @@ void Reconnection::ReconnectServer(session::Record& record) {
   session::MakeReloginMsg(record, o_.dispatch.SessionTag, o_.dispatch.GameSerial);
   st_.ProxyDone = true;
   transport_.socket().Close();
+  // What was queued for the old connection must not go out ahead of the relogin; the own move
+  // among it is kept, for the server still waits for it (it goes out once the relogin is
+  // accepted).
+  session::KeepMovesForRelogin(st_);
   switch (st_.cmdLine.ProxyType) {
     case 0:
-      // A record cut off by the lost connection must not sit in front of the new stream, nor
-      // what was queued for the old one go out ahead of the relogin. The whole records received
-      // (and those kept behind a held player-left record) are the same session's and stay.
+      // A record cut off by the lost connection must not sit in front of the new stream. The
+      // whole records received (and those kept behind a held player-left record) are the same
+      // session's and stay.
       st_.RecvRing.DropPartialRecord();
-      st_.SendRing.readPos = st_.SendRing.writePos;
       transport_.ConnectDirect();
       break;
     case 5:

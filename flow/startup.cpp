@@ -205,9 +205,10 @@ void Flow::TickEnded() {
 
 // The countdowns are asked first: the engine's (the tribute's, the turn's, the ready countdown,
 // the hand-viewing one and the clock brought to the front).
-uint32_t Flow::MsUntilTickWork() {
-  if (s_.o.game.CountdownsRun() || LoginWatchRuns(st.loginWatch, st)) return 0;
-  return MsUntilDisplayWork(s_.o, s_.clock, st);
+platform::Work Flow::NextTickWork() {
+  if (s_.o.game.CountdownsRun()) return {0, "hand countdowns"};
+  if (LoginWatchRuns(st.loginWatch, st)) return {0, "login watch"};
+  return NextDisplayWork(s_.o, s_.clock, st);
 }
 
 void Flow::FailConnection() {

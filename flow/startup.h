@@ -65,7 +65,7 @@ struct FlowServices {
   platform::HallLink& hallLink;
   Shell& shell;
   session::State& st;  // the session's own state
-  Owners o;  // what the life drives
+  Owners o;            // what the life drives
 };
 
 class Flow : public session::Hooks, public table::SessionLife {
@@ -96,7 +96,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   void DisplaySteps() override;
   // Watches the login.
   void TickEnded() override;
-  uint32_t MsUntilTickWork() override;
+  platform::Work NextTickWork() override;
   void PropRecState(bool connected) override;
   void LoadReconnect() override;
   void MinimizeMainWindow() override;

@@ -157,6 +157,7 @@ class Game : public table::HandActions,
   void ReceiveTributeCard(int seat);
   void ServerGaveOwnCard(cards::CardCode card);
   void OwnTributeGivenMeanwhile();
+  void ExchangeMissed();
   void EndTributeTurn();  // the tribute phase, the own turn in it, its clock and buttons
   void GiveOwnCard(int slot, bool send);
   int GivableSlot(const cards::RaisedCards& raised);

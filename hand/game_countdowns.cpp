@@ -27,9 +27,11 @@ void Game::CountdownsTick() {
   WatchCardsStep();
 }
 
+// Offline the clocks do not step; only the clock's reveal has work.
 bool Game::CountdownsRun() const {
-  return hand_.tributeCountdownOn || hand_.turnCountdownOn || hand_.readyCountdownOn ||
-         hand_.watchCardsOn || hand_.countdownShown;
+  return hand_.countdownShown ||
+         (s_.session.isOnline && (hand_.tributeCountdownOn || hand_.turnCountdownOn ||
+                                  hand_.readyCountdownOn || hand_.watchCardsOn));
 }
 
 void Game::LowerOwnRow() {

@@ -32,8 +32,10 @@ constexpr int kFewCards = 10;
 void Game::OnPlayed(const PlayedRecord& r) {
   const cards::SeatRecord& own = cards_.custom[0];
   const uint32_t epoch = hand_.tableEpoch;
-  // The hand is played: an own tribute card still open was the server's.
+  // The hand is played: an own tribute card still open was the server's, and the exchange is
+  // done.
   OwnTributeGivenMeanwhile();
+  ExchangeMissed();
 
   display_.HideWatchCards();
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
@@ -46,7 +48,8 @@ void Game::OnPlayed(const PlayedRecord& r) {
   // Before anything of the record waits: every play record ends the own turn. The own seat's is
   // the turn's one play or pass (the server's own when its clock ran out first); another seat's
   // shows the turn over even when the own seat's record never came. A press while the record's
-  // animations and pauses run sends nothing.
+  // animations and pauses run sends nothing, and the buttons of a turn still open go.
+  if (IsOpen()) display_.HideAndDisablePlayButtons();
   turn_.End(TurnEnd::kPlayRecord);
   if (r.playStatus == kStatusTrickOver || r.playStatus == kStatusHandOver) {
     for (int s = 0; s < 4; ++s) {

@@ -34,6 +34,7 @@ void Game::OnDeal(const DealRecord& deal) {
 
   // Nothing of an earlier hand's tribute can be received in this one, and no card was given.
   hand_.tributeSeats = {};
+  hand_.tributeTwoPairs = false;
   table_.tributeCardIdx = -1;
   table_.shufflePageOk = false;
   Interrupt(Interruption::kNextDeal);
@@ -254,7 +255,7 @@ void Game::ResetTableForNewHand() {
   raised_.reset();
   display_.ResetTableForNewHand();
   if (dispatch_.isWealthMutiple == 0) {
-    dispatch_.wealthCaption = "1";
+    dispatch_.wealthCaption = std::string("1");  // the table without a multiple
     display_.SetWealthCaption(dispatch_.wealthCaption);
     display_.ShowWealth(false);
   }

@@ -33,6 +33,7 @@ void Game::OnTributePhase(const TributePhase& r) {
   const TributePhaseSeats seats = DecideTributePhase(r, cards_.custom[0].seat);
   const uint8_t kind = r.tributeKind;
   const bool pay = kind == kTributeKindPay, giving = pay || kind == kTributeKindReturn;
+  if (pay) hand_.tributeTwoPairs = seats.twoSeats;
   if (giving && seats.ownActs) {
     (pay ? hand_.payTributeTurn : hand_.returnTributeTurn) = true;
     hand_.tributePhase = true;
@@ -155,6 +156,20 @@ void Game::OwnTributeGivenMeanwhile() {
   } else {
     EndTributeTurn();
   }
+}
+
+// A play record after the own card was given with no card received: the exchange's record was
+// lost with a connection. With one pair the card received is the one the other seat showed;
+// with two the records do not say which, and the row stays a card short.
+void Game::ExchangeMissed() {
+  if (table_.tributeCardIdx < 0 || hand_.tributeTwoPairs) return;
+  int shown = -1;
+  for (int p = 1; p < cards::kSeatCount; ++p) {
+    if (hand_.tributeSeats[p][0] == 0) continue;
+    if (shown >= 0) return;
+    shown = p;
+  }
+  if (shown >= 0) ReceiveTributeCard(shown);
 }
 
 void Game::EndTributeTurn() {

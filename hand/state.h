@@ -127,6 +127,7 @@ struct State {
   // By relative seat the rank (0) and suit bit (1) of the tribute card last shown there in this
   // hand, 0 and 0 for none. The tribute record writes a seat's row, the deal clears them.
   std::array<std::array<int16_t, 2>, 4> tributeSeats{};
+  bool tributeTwoPairs = false;  // the payment phase named two seats; the deal clears it
 
   // What other subsystems change here, each step named for its event.
   // A player left, or the own player leaves the table: level A is not passed there any more.

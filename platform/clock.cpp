@@ -66,9 +66,15 @@ void Clock::RunDueTimers() {
     }
     if (!next) break;
     next->round_ = round;
-    if (next->MsUntilWork() != 0) {  // nothing to do: the tick goes by
+    const Work work = next->NextWork();
+    if (work.ms != 0) {  // nothing to do: the tick goes by
       next->dueMs_ = now + next->interval_;
       continue;
+    }
+    if (wakeLog_) {
+      std::string line = std::to_string(now) + " " + next->name_;
+      if (*work.source) line += std::string(": ") + work.source;
+      wakeLog_(line);
     }
     next->dueMs_ = now + next->interval_;
     next->firing_ = true;
@@ -85,10 +91,10 @@ void Clock::RunDueTimers() {
 ClockTimer::~ClockTimer() { Unbind(); }
 
 void ClockTimer::Bind(Clock& clock, std::function<void()> onTick,
-                      std::function<uint32_t()> msUntilWork) {
+                      std::function<Work()> nextWork) {
   Unbind();
   onTick_ = std::move(onTick);
-  msUntilWork_ = std::move(msUntilWork);
+  nextWork_ = std::move(nextWork);
   clock_ = &clock;
   Arm();
   clock.Add(this);
@@ -99,7 +105,7 @@ void ClockTimer::Unbind() {
   Clock* clock = clock_;
   clock_ = nullptr;
   firing_ = false;
-  msUntilWork_ = nullptr;  // it may reach what is being destroyed with its owner
+  nextWork_ = nullptr;  // it may reach what is being destroyed with its owner
   clock->Remove(this);
 }
 

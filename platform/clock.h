@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -13,6 +14,14 @@ class ClockTimer;
 
 // A WaitForEvents without a time limit of its own.
 constexpr uint32_t kNoDeadline = UINT32_MAX;
+
+// When a timer's handler next has work: in `ms` milliseconds (0: now; kNoDeadline: none in
+// sight), and for the wake log what has it.
+struct Work {
+  Work(uint32_t ms = 0, const char* source = "") : ms(ms), source(source) {}
+  uint32_t ms;
+  const char* source;
+};
 
 class Clock {
  public:
@@ -40,6 +49,10 @@ class Clock {
   // Fires every timer that is due now, earliest due first; each fires at most once a call.
   void RunDueTimers();
 
+  // While set, each timer that fires writes a line here first: the clock's time, the timer's
+  // name and what has work, as "12345 main loop: ready countdown".
+  void SetWakeLog(std::function<void(const std::string&)> log) { wakeLog_ = std::move(log); }
+
  protected:
   // Called whenever the next due time may have changed.
   virtual void TimersChanged() {}
@@ -52,6 +65,7 @@ class Clock {
   void Remove(ClockTimer* timer);
 
   std::vector<ClockTimer*> timers_;  // in the order they were bound: ties fire in this order
+  std::function<void(const std::string&)> wakeLog_;
   uint64_t round_ = 0;
   int running_ = 0;  // nested RunDueTimers calls; changes are reported once they end
 };
@@ -61,19 +75,20 @@ class Clock {
 // runs once it is bound to a clock; before that it only keeps its settings. A handler that
 // waits with events running is not entered again by its own timer.
 //
-// A timer bound with msUntilWork skips the ticks that would find nothing to do. Whenever the
-// clock looks at it, it asks how many milliseconds from now its handler next has work (0: now;
-// kNoDeadline: none in sight); a tick that comes before then goes by without running the
-// handler, and the clock does not wake for it. The ticks that run keep the timer's cadence, so
-// a handler whose idle ticks change nothing sees what it would see if every tick had run.
+// A timer bound with nextWork skips the ticks that would find nothing to do. Whenever the
+// clock looks at it, it asks when its handler next has work (Work); a tick that comes before
+// then goes by without running the handler, and the clock does not wake for it. The ticks that
+// run keep the timer's cadence, so a handler whose idle ticks change nothing sees what it would
+// see if every tick had run. The name is for the wake log.
 class ClockTimer {
  public:
-  explicit ClockTimer(uint32_t intervalMs = 0) : interval_(intervalMs) {}
+  explicit ClockTimer(uint32_t intervalMs = 0, const char* name = "timer")
+      : interval_(intervalMs), name_(name) {}
   ClockTimer(const ClockTimer&) = delete;
   ClockTimer& operator=(const ClockTimer&) = delete;
   ~ClockTimer();
 
-  void Bind(Clock& clock, std::function<void()> onTick, std::function<uint32_t()> msUntilWork = {});
+  void Bind(Clock& clock, std::function<void()> onTick, std::function<Work()> nextWork = {});
   void Unbind();
 
   void Start();
@@ -89,15 +104,17 @@ class ClockTimer {
   friend class Clock;
   bool Runs() const { return clock_ && enabled_ && interval_ > 0 && !firing_; }
   void Arm();
-  // Milliseconds until the handler has work; 0 for a timer that skips no ticks.
-  uint32_t MsUntilWork() const { return msUntilWork_ ? msUntilWork_() : 0; }
+  // When the handler has work; now for a timer that skips no ticks.
+  Work NextWork() const { return nextWork_ ? nextWork_() : Work{}; }
+  uint32_t MsUntilWork() const { return NextWork().ms; }
   // The first of the timer's ticks at or after `ms`.
   uint32_t TickAtOrAfter(uint32_t ms) const;
 
   Clock* clock_ = nullptr;
   std::function<void()> onTick_;
-  std::function<uint32_t()> msUntilWork_;
+  std::function<Work()> nextWork_;
   uint32_t interval_;
+  const char* name_;
   bool enabled_ = false;
   bool firing_ = false;
   uint32_t dueMs_ = 0;

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-Timer::Timer(Clock& clock) {
+Timer::Timer(Clock& clock, const char* name) : timer_(0, name) {
   timer_.Start();  // enabled, as a new timer control is
   timer_.Bind(
       clock,

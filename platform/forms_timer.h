@@ -2,7 +2,7 @@
 // Timer: raises Timer every Interval milliseconds while Enabled and Interval > 0, on the clock it
 // is given (a form's timers run on the form's clock). Setting Enabled or Interval restarts the
 // count. Tick() raises the event at once, as a due tick would (nothing when disabled), for
-// tests of a single control.
+// tests of a single control. The name is for the clock's wake log.
 #include <functional>
 #include <string>
 
@@ -12,7 +12,7 @@ namespace platform {
 
 class Timer {
  public:
-  explicit Timer(Clock& clock);
+  explicit Timer(Clock& clock, const char* name = "form timer");
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
 

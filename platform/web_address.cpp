@@ -6,21 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/idna.h"
+
 namespace platform {
 
 namespace {
-
-constexpr size_t kMaxLabelBytes = 63;
 
 bool EqualsLower(std::string_view text, std::string_view lower) {
   return std::equal(text.begin(), text.end(), lower.begin(), lower.end(), [](char a, char b) {
     return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
   });
-}
-
-bool IsAsciiLabelChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '_';
 }
 
 // The code points of a UTF-8 text; nothing when it is not UTF-8.
@@ -53,30 +48,6 @@ std::optional<std::u32string> CodePoints(std::string_view text) {
   return out;
 }
 
-// Spaces and controls beyond ASCII, which no host name may hold.
-bool IsWideSpaceOrControl(char32_t c) {
-  return (c >= 0x80 && c <= 0xA0) || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) ||
-         c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000 ||
-         c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFD);
-}
-
-// One label of a host name. An ASCII label is letters, digits, "-" and "_", at most 63 of them,
-// with no "-" at either end; a label beyond ASCII is left to the name lookup, save for spaces and
-// controls.
-bool IsLabel(std::string_view label) {
-  if (label.empty()) return false;
-  const bool ascii = std::all_of(label.begin(), label.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (ascii) {
-    return label.size() <= kMaxLabelBytes && label.front() != '-' && label.back() != '-' &&
-           std::all_of(label.begin(), label.end(), IsAsciiLabelChar);
-  }
-  const std::optional<std::u32string> points = CodePoints(label);
-  return points && std::all_of(points->begin(), points->end(), [](char32_t c) {
-           return c >= 0x80 ? !IsWideSpaceOrControl(c) : IsAsciiLabelChar(static_cast<char>(c));
-         });
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -101,19 +72,12 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
   return out;
 }
 
-// A host name, percent-decoded: labels between dots, one dot allowed at the end.
+// A host name, percent-decoded, UTF-8, that has an ASCII form.
 bool IsHostName(std::string_view encoded) {
   const std::optional<std::string> decoded = PercentDecoded(encoded);
   if (!decoded) return false;
-  std::string_view host = *decoded;
-  if (!host.empty() && host.back() == '.') host.remove_suffix(1);
-  if (host.empty()) return false;
-  for (size_t begin = 0;;) {
-    const size_t dot = host.find('.', begin);
-    if (!IsLabel(host.substr(begin, dot - begin))) return false;
-    if (dot == std::string_view::npos) return true;
-    begin = dot + 1;
-  }
+  const std::optional<std::u32string> points = CodePoints(*decoded);
+  return points && AceHost(*points);
 }
 
 bool IsIpv6(std::string_view address) {

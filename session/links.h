@@ -4,6 +4,7 @@
 // transport override only what they watch.
 #include <string>
 
+#include "platform/clock.h"
 #include "session/record.h"
 
 namespace session {
@@ -34,10 +35,10 @@ class Hooks {
   virtual void DisplaySteps() {}  // emoticon expiry, VIP badges
   // After a tick that ran to its end.
   virtual void TickEnded() {}
-  // Milliseconds until the steps above have work in a tick (0: the next one;
-  // platform::kNoDeadline: none in sight), beside the transport's own. It reads only states:
-  // the clock may ask while the flow's parts are being destroyed.
-  virtual uint32_t MsUntilTickWork() { return 0; }
+  // When the steps above have work in a tick (0: the next one; platform::kNoDeadline: none in
+  // sight) and which of them, beside the transport's own. It reads only states: the clock may
+  // ask while the flow's parts are being destroyed.
+  virtual platform::Work NextTickWork() { return {}; }
   // The props plug-in's rec_state(3, connected), only while it is active.
   virtual void PropRecState(bool connected) { (void)connected; }
   // Creates the reconnection controller, which makes the relogin attempts.

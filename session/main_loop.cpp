@@ -36,7 +36,7 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
   socket_.onDataArrival = [this](size_t) { DataArrival(); };
   socket_.onClose = [this] { SocketClosed(); };
   st_.TimerBong.Bind(
-      clock_, [this] { Tick(); }, [this] { return MsUntilTickWork(); });
+      clock_, [this] { Tick(); }, [this] { return NextTickWork(); });
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
 }
 
@@ -78,12 +78,16 @@ void Transport::Tick() {
 // when its step gets work: queueing zeroes the send counter, arriving bytes the receive counter,
 // arming a login the login counter, another seat's chat the blink counter. So the loop skips such
 // ticks and sleeps while nothing is queued, received, logged in, watched or counted down.
-uint32_t Transport::MsUntilTickWork() {
-  if (st_.sendPending || st_.loginPending) return 0;
+platform::Work Transport::NextTickWork() {
+  if (st_.sendPending) return {0, "send queue"};
+  if (st_.loginPending) return {0, "login"};
+  if (st_.RecvRing.Waiting() >= kRecordSize) return {0, "received record"};
   // A player-left record kept aside is retried every tick: the tick counts to the hold's end.
-  if (st_.RecvRing.Waiting() >= kRecordSize || !st_.leaveHold.kept.empty()) return 0;
-  if (st_.DisconnectMonitor && socket_.State() != platform::Socket::kConnected) return 0;
-  return hooks_.MsUntilTickWork();
+  if (!st_.leaveHold.kept.empty()) return {0, "held player-left record"};
+  if (st_.DisconnectMonitor && socket_.State() != platform::Socket::kConnected) {
+    return {0, "lost link"};
+  }
+  return hooks_.NextTickWork();
 }
 
 bool Transport::SendStep() {

@@ -35,6 +35,25 @@ bool QueueRecord(State& st, const Record& r) {
   return true;
 }
 
+void KeepMovesForRelogin(State& st) {
+  while (st.SendRing.Waiting() >= kRecordSize) {
+    Record r;
+    st.SendRing.TakeRecord(r);
+    const uint8_t cmd = r[kCmdOffset];
+    if (cmd == kCmdPlay || cmd == kCmdTribute) st.movesAfterRelogin.push_back(r);
+  }
+  st.SendRing.readPos = st.SendRing.writePos;  // and any part of a record
+}
+
+void QueueKeptMoves(State& st, bool inGame) {
+  if (inGame) {
+    for (const Record& r : st.movesAfterRelogin) {
+      if (QueueRecord(st, r)) MarkQueued(st);
+    }
+  }
+  st.movesAfterRelogin.clear();
+}
+
 bool SendMsg(State& st, States& others, Record& message) {
   const uint8_t cmd = message[kCmdOffset];
   // The server disconnects a player who sends these outside a hand.

@@ -19,6 +19,13 @@ void SendCmdRecord(State& st, States& others, const CmdRecord& cmd);
 // alone; it arms the send step even when the full ring refuses the record.
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message);
 
+// The link dropped: what was queued for the old connection is dropped, but the own play, pass or
+// tribute card among it is kept for the relogin (movesAfterRelogin).
+void KeepMovesForRelogin(State& st);
+// The relogin accepted: the moves kept go out, during a hand only (a play or a tribute card
+// outside a hand would end the session); either way none is kept any longer.
+void QueueKeptMoves(State& st, bool inGame);
+
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in
 // sendRefused) rather than overwrite what waits. Returns whether it was queued.
 bool QueueRecord(State& st, const Record& r);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "session/command_line.h"
@@ -44,8 +45,8 @@ struct ReconnectState {
   bool loaded = false;  // the controller exists
   int16_t ReconnectCount = 0;
   int16_t ReconnectSeconds = 0;
-  platform::ClockTimer TimerReconnect{1};
-  platform::ClockTimer TimerCount{3000};
+  platform::ClockTimer TimerReconnect{1, "reconnect"};
+  platform::ClockTimer TimerCount{3000, "reconnect attempt"};
 };
 
 // Watches a connection whose login has not been accepted yet.
@@ -62,6 +63,10 @@ struct State {
   ByteRing RecvRing;
   // Records refused because the send ring already held 511.
   uint32_t sendRefused = 0;
+  // The own play, pass or tribute card that waited in the send ring when the link dropped: the
+  // server still waits for it, so it goes out once the relogin is accepted. A login reply (a
+  // fresh login) forgets it.
+  std::vector<Record> movesAfterRelogin;
 
   // The record being dispatched.
   Record message{};
@@ -72,8 +77,8 @@ struct State {
 
   // Main-loop timers. The dispatcher starts the keep-alive at the login reply and a player
   // leaving, and stops it at the deal and the own coin shortage.
-  platform::ClockTimer TimerBong{50};
-  platform::ClockTimer TimerKeepAlive{5000};
+  platform::ClockTimer TimerBong{50, "main loop"};
+  platform::ClockTimer TimerKeepAlive{5000, "keep-alive"};
 
   // Step counters, raised at the start of every tick.
   int16_t sendTicks = 0;

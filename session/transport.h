@@ -7,8 +7,8 @@
 #include "platform/clock.h"
 #include "platform/socket.h"
 #include "session/links.h"
-#include "session/states.h"
 #include "session/state.h"
+#include "session/states.h"
 
 namespace session {
 
@@ -27,9 +27,9 @@ class Transport {
 
   // One tick of the main loop (TimerBong's body).
   void Tick();
-  // Milliseconds until a tick has work (0: the next one; platform::kNoDeadline: none in
-  // sight); TimerBong skips the ticks before.
-  uint32_t MsUntilTickWork();
+  // When a tick has work (0: the next one; platform::kNoDeadline: none in sight) and what has
+  // it; TimerBong skips the ticks before.
+  platform::Work NextTickWork();
 
   // Socket events.
   void DataArrival();

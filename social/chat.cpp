@@ -27,7 +27,7 @@ Chat::Chat(const ChatServices& services, SpeechBubbles::Mode bubbleMode)
       huifu(services.table, uikit::ProgramPath(services.programFolder, "chat.ini")),
       frmBiaoqing(services.table.OwnTimerClock()),
       bubbles(services.table, bubbleMode),
-      TimerChat(services.table.OwnTimerClock()),
+      TimerChat(services.table.OwnTimerClock(), "chat send lock"),
       session_(services.session),
       s_(services.states),
       table_(services.table),

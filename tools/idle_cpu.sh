@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The CPU time of a client logged in and idle at the table: starts the test server and the
 # stand-in hall (which starts the client), waits for the table, then reads the client's run time
-# from /proc over a number of seconds. Offscreen, no display needed.
-#   tools/idle_cpu.sh <builddir> [seconds]
+# from /proc over a number of seconds. Offscreen, no display needed. A script for the test server
+# may stand for its lobby (default: the login accepted, four players seated).
+#   tools/idle_cpu.sh <builddir> [seconds] [script]
 set -euo pipefail
 . "$(dirname "$0")/server_port.sh"
-build="$(cd "${1:?usage: tools/idle_cpu.sh <builddir> [seconds]}" && pwd)"
+build="$(cd "${1:?usage: tools/idle_cpu.sh <builddir> [seconds] [script]}" && pwd)"
 seconds="${2:-60}"
+script="${3:-}"
 work="$(mktemp -d)"
 pids=()
 cleanup() {
@@ -17,7 +19,11 @@ trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen LUODUI_HALL_DIR="$work/hall"
 
 # Seated and idle: the default scenario would deal and play.
-printf 'login accept\nseat\n' >"$work/idle.txt"
+if [ -n "$script" ]; then
+  cp "$script" "$work/idle.txt"
+else
+  printf 'login accept\nseat\n' >"$work/idle.txt"
+fi
 "$build/tools/server/luodui_server" --port 0 --script "$work/idle.txt" >"$work/server.out" 2>&1 &
 pids+=($!)
 port="$(server_port "$work/server.out")"

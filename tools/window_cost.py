@@ -22,10 +22,12 @@ without a page to the bare window, idle and the whole hand with the page to the 
 what the page adds to idle and to a hand (with less without) to the bare page.
 
   tools/window_cost.py <builddir> [--client PROGRAM] [--idle SECONDS] [--hands N]
-                       [--bot-delay MS] [--page-size WxH] [--startups N]
+                       [--bot-delay MS] [--page-size WxH] [--startups N] [--lobby SCRIPT]
                        [--compare-startup PROGRAM]
 
 --startups N measures only start-ups: the bare window and the client in turn, N times each.
+--lobby measures the client idle, with no page, once more at the lobby that a script of the test
+server gives (tools/server/script.h), such as tools/lobby_members.txt, against the bare window.
 --client measures another build of the client with this build's server and hall.
 --compare-startup measures another program's start-up to its first mapped window after each
 start of the bare window (kpat, a card game of comparable size, for instance). It runs on a
@@ -491,8 +493,8 @@ class Compared:
             pass
 
 
-def idle(args, work, figures, name, ad):
-    run = Run(args, work, name, "login accept\nseat\n", ad, args.idle + 60)
+def idle(args, work, figures, name, ad, script="login accept\nseat\n"):
+    run = Run(args, work, name, script, ad, args.idle + 60)
     try:
         run.launch()
         figures.startups.setdefault("client", []).append(run.startup)
@@ -551,7 +553,8 @@ def report(figures):
     """Each figure of the client beside its baseline of the same run, and their ratio; and what
     the page adds to the client, beside the bare page."""
     print("\nratios to the baselines of this run (client / +helpers):")
-    for name, base in (("no page", "bare window"), ("page", "bare page"),
+    lobby = (("lobby, no page", "bare window"),) if "lobby, no page" in figures.cpu else ()
+    for name, base in (("no page", "bare window"), *lobby, ("page", "bare page"),
                        ("whole hand, page", "bare page")):
         (client, everything), (base_client, base_everything) = figures.cpu[name], figures.cpu[base]
         print(f"  CPU, {name}: {client:.2f} / {everything:.2f} % against {base} "
@@ -598,11 +601,16 @@ def main():
     parser.add_argument("--compare-startup", metavar="PROGRAM",
                         help="also measure this program's start-up after each bare window's "
                              "(a command line, e.g. /usr/games/kpat)")
+    parser.add_argument("--lobby", help="a test server script: measure idle at its lobby too")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.client = os.path.abspath(args.client or f"{args.build}/app/luodui")
     if args.hands < 1:
         die("--hands: at least 1")
+    if args.lobby:
+        args.lobby = os.path.abspath(args.lobby)
+        if not read(args.lobby):
+            die(f"--lobby: cannot read {args.lobby}")
 
     if "LUODUI_WINDOW_COST_X" not in os.environ:
         os.environ["LUODUI_WINDOW_COST_X"] = "1"
@@ -631,6 +639,8 @@ def main():
                     bare_window(args, work, figures, compared)
                 baseline(args, work, figures, "bare window", ["luodui_bare_window"])
                 idle(args, work, figures, "no page", "0")
+                if args.lobby:
+                    idle(args, work, figures, "lobby, no page", "0", read(args.lobby))
                 baseline(args, work, figures, "bare page",
                          ["luodui_bare_page", "--page", page.url, "--size", args.page_size])
                 idle(args, work, figures, "page", "1")

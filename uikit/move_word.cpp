@@ -9,9 +9,11 @@
 namespace uikit {
 
 MoveWord::MoveWord(platform::Container& parent)
-    : Control(parent, true), timer_(parent.TimerClock()) {
+    : Control(parent, true), timer_(parent.TimerClock(), "scrolling line") {
   timer_.SetEnabled(false);
   timer_.OnTimer = [this] { OnTick(); };
+  // With no message crossing or waiting a tick changes nothing: the clock lets it go by.
+  timer_.SetIdleWhile([this] { return tickCount_ == 0 && !ended_ && readIndex_ == writeIndex_; });
 }
 
 void MoveWord::SetFontSize(int16_t size) {

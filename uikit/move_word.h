@@ -2,7 +2,8 @@
 // MoveWord: one line of announcements scrolling from right to left, 6 pixels every 100 ms,
 // one message after another; only the letters are drawn, the rest of the control is
 // see-through. Messages wait in a ring of 200 slots; the first Add starts the tick timer,
-// which then runs for the life of the control (tests drive it with Tick()).
+// which then stays enabled, its ticks going by while no message crosses or waits (tests drive
+// it with Tick()).
 #include <array>
 #include <cstdint>
 #include <deque>

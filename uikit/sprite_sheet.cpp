@@ -7,7 +7,8 @@
 
 namespace uikit {
 
-Apng::Apng(platform::Container& parent) : Control(parent, true), timer_(parent.TimerClock()) {
+Apng::Apng(platform::Container& parent)
+    : Control(parent, true), timer_(parent.TimerClock(), "sprite frames") {
   // Enabled from creation with no interval, so it ticks only once Start gives one.
   timer_.SetInterval(0);
   timer_.SetEnabled(true);

@@ -37,20 +37,37 @@ class GameTable : public ClientOnFakes {
   // The client's records to the game, the game's moves that are due, its records to the client.
   // The fakes' own logs are dropped, so that a long run keeps nothing per record; the game's
   // lines (a refused record, a turn or tribute card that timed out) are faults of the client.
+  // Records go only over a link that is up (LinkUp): while it is down the client's reach
+  // nobody, the game's are lost, as a real server's are, and the table waits for the client.
   void Exchange() {
     if (!game) return;
     const uint32_t now = clock.TickMs();
+    if (connection_ == 0 && socket.State() == platform::Socket::kConnected)
+      connection_ = socket.connectCount;
     for (const session::Record& r : Sent()) {
+      if (onSent) onSent(r);
+      if (!LinkUp()) continue;
       tributeCards += r[session::kCmdOffset] == session::kCmdTribute;
       game->OnClientRecord(r, now);
     }
-    game->Advance(now);
-    for (const session::Record& r : game->TakeOutbox()) socket.Deliver(Tagged(r));
+    if (LinkUp()) game->Advance(now);
+    for (const session::Record& r : game->TakeOutbox()) {
+      const bool up = LinkUp();
+      if (up) socket.Deliver(Tagged(r));
+      if (onWritten) onWritten(r, up);
+    }
     socket.sendSizes.clear();
     sound.calls.clear();
     hall.calls.clear();
     for (std::string& line : game->TakeLog()) faults.push_back(std::move(line));
   }
+
+  // The link runs on the first connection the client makes (SitDown answers its login) and
+  // then on the one whose login or relogin the test accepted last (Relink), while it is open.
+  bool LinkUp() {
+    return socket.State() == platform::Socket::kConnected && socket.connectCount == connection_;
+  }
+  void Relink() { connection_ = socket.connectCount; }
 
   // Moves the clock in steps until the client has shown `hand` results; false when it has not
   // within maxMs.
@@ -66,8 +83,15 @@ class GameTable : public ClientOnFakes {
 
   std::unique_ptr<server::Game> game;
   std::function<void()> onPump;  // more work for every pump of the client's waits
-  int tributeCards = 0;          // the client's tribute cards sent
+  // Each record the client sent (before the game gets it, when the link is up), and each
+  // record the game wrote, with whether it reached the client or was lost with the link.
+  std::function<void(const session::Record&)> onSent;
+  std::function<void(const session::Record&, bool delivered)> onWritten;
+  int tributeCards = 0;  // the client's tribute cards sent
   std::vector<std::string> faults;
+
+ private:
+  int connection_ = 0;  // the socket's connection the link runs on; 0: the first one
 };
 
 }  // namespace app::testing

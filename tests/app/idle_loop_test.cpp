@@ -1,17 +1,25 @@
 // The seated client with nothing happening lets its main loop sleep: its clock wakes only for the
 // keep-alive, and each kind of event wakes the loop at the tick a loop that never slept would
-// have run it.
+// have run it. Each source of work keeps the loop awake only while it runs, as the wake log
+// names it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 
+#include "session/send_queue.h"
 #include "tests/app/chat_fixture.h"
+#include "uikit/move_word.h"
 
 namespace app::testing {
 namespace {
 
 class IdleLoop : public ChatClient {
  protected:
+  IdleLoop() {
+    clock.SetWakeLog([this](const std::string& line) { wakes.push_back(line); });
+  }
   bool SentCommand(uint8_t cmd) {
     bool found = false;
     for (const session::Record& r : Sent()) found = found || r[session::kCmdOffset] == cmd;
@@ -26,6 +34,38 @@ class IdleLoop : public ChatClient {
     clock.Advance(207);
     EXPECT_GT(clock.MsUntilNextDue().value_or(platform::kNoDeadline), 4000u);
   }
+  // What the main loop's next tick has to do, as the wake log names it; "" when it sleeps past
+  // that tick.
+  std::string TickWork() {
+    const platform::Work work = client.flow->transport.NextTickWork();
+    return work.ms == 0 ? work.source : "";
+  }
+  // The wake log's lines over the next `ms` milliseconds, without their times: "<timer>[: <what
+  // the main loop has to do>]". Each keep-alive is answered as a server answers it.
+  std::vector<std::string> WakesOver(uint32_t ms) {
+    wakes.clear();
+    const uint32_t end = clock.TickMs() + ms;
+    while (clock.TickMs() != end) {
+      clock.Advance(std::min(clock.MsUntilNextDue().value_or(ms), end - clock.TickMs()));
+      for (const session::Record& r : Sent()) {
+        if (r[session::kCmdOffset] == session::kCmdKeepAlive) socket.Deliver(r);
+      }
+    }
+    std::vector<std::string> out;
+    for (const std::string& w : wakes) out.push_back(w.substr(w.find(' ') + 1));
+    return out;
+  }
+  // The wakes that none of the keep-alive's steps explains.
+  static std::vector<std::string> Unexplained(const std::vector<std::string>& wakes) {
+    static const std::set<std::string> kKeepAlive = {"keep-alive", "main loop: send queue",
+                                                     "main loop: received record"};
+    std::vector<std::string> out;
+    for (const std::string& w : wakes) {
+      if (!kKeepAlive.contains(w)) out.push_back(w);
+    }
+    return out;
+  }
+  std::vector<std::string> wakes;  // the wake log
 };
 
 TEST_F(IdleLoop, SeatedAndIdleTheClockWakesOnlyForTheKeepAlive) {
@@ -97,6 +137,201 @@ TEST_F(IdleLoop, EachKindOfEventWakesTheLoopAtItsTick) {
     clock.Advance(1);
     EXPECT_TRUE(c.done());
   }
+}
+
+// A lobby of another server: the login reply, four members with name tags and 50,000 gold, the
+// three other seats ready, one notice shown at once, then only the keep-alive's answers. Seated
+// there the loop sleeps between keep-alives.
+TEST_F(IdleLoop, AtALobbyOfReadyMembersOnlyTheKeepAliveWakesTheLoop) {
+  ASSERT_TRUE(Start());
+  clock.Advance(300);  // the login goes out
+  Sent();
+  socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
+  for (int i = 0; i < 4; ++i) {
+    dispatch::PlayerInfo info = PlayerAt(kSeats[i], kNames[i], kAccounts[i]);
+    info.detail.memberLevel = 1;
+    info.detail.vip = 0;
+    info.detail.gold = 50000;
+    info.detail.nameTag = "会员";
+    socket.Deliver(Tagged(dispatch::WritePlayerInfo(info)));
+  }
+  for (int i = 1; i < 4; ++i) {
+    socket.Deliver(Tagged(dispatch::WritePlayerReady({true, kAccounts[i]})));
+  }
+  socket.Deliver(Tagged(dispatch::WriteNotice({dispatch::kNoticeText, false, "欢迎光临", {}})));
+  clock.Advance(1000);
+  ASSERT_TRUE(client.session.LoggedIn);
+  for (int seat = 1; seat < 4; ++seat) {
+    ASSERT_TRUE(ui().OK[seat].Visible()) << seat;
+  }
+  ASSERT_EQ(LogLines().back(), "欢迎光临");
+  Sent();
+
+  const std::vector<std::string> minute = WakesOver(60000);
+  EXPECT_EQ(Unexplained(minute), std::vector<std::string>{});
+  // Each keep-alive: its timer, the tick that sends it, the tick that finds nothing more to
+  // send, and the tick that takes the answer.
+  EXPECT_LE(minute.size(), 4u * 12);
+}
+
+// Each source of the main loop's work asks for the next tick while it runs and lets the loop
+// sleep once what started it has ended.
+TEST_F(IdleLoop, EachWorkSourceRunsUntilWhatStartedItEnds) {
+  ASSERT_TRUE(SitDown());
+  const uint8_t ownSeat = client.cards.custom[0].seat;
+  const struct {
+    const char* source;
+    std::function<void()> start, end;
+  } cases[] = {
+      {"received record",
+       [&] {
+         socket.Deliver(Tagged(dispatch::WriteNotice({dispatch::kNoticeText, false, "公告", {}})));
+       },
+       [&] { clock.Advance(150); }},
+      {"send queue",
+       [&] {
+         session::States others = client.States();
+         session::Record r = session::KeepAliveRecord(ownSeat);
+         session::SendMsg(client.session, others, r);
+       },
+       [&] { clock.Advance(150); }},
+      // Another seat's line blinks the chat button: eight steps and the one that ends it, each
+      // 8th tick.
+      {"chat blink",
+       [&] {
+         Receive({1, social::kChatLine, 0, 0, "北说道： 一", "", 0, 0});
+       },
+       [&] { clock.Advance(9 * 8 * 50); }},
+      // An emoticon goes 60 ticks after it showed.
+      {"emoticon",
+       [&] {
+         Receive({2, social::kChatEmoticon, 0, 18, "", "bot3", 0, 0});
+       },
+       [&] { clock.Advance(60 * 50 + 50); }},
+      {"prize pool roll",
+       [&] {
+         client.economyModule->SetPrizePool(120000);
+         client.economyModule->SetPrizePool(125000);
+       },
+       [&] { clock.Advance(20000); }},
+      // The hand's ready countdown readies the player when it runs out.
+      {"hand countdowns", [&] { client.game->StartReadyCountdown(2); },
+       [&] { clock.Advance(3500); }},
+      // The hall's new login goes out at the 4th tick; its answer ends the watch on it.
+      {"login", [&] { hall.Deliver(session::kHallConnect); },
+       [&] {
+         clock.Advance(200);
+         socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
+         clock.Advance(150);
+       }},
+      // A VIP player's badge turns while he sits; the seat emptied takes it down.
+      {"VIP badge",
+       [&] {
+         dispatch::PlayerInfo info = PlayerAt(kSeats[1], kNames[1], kAccounts[1]);
+         info.detail.vip = 2;
+         Dispatch(Tagged(dispatch::WritePlayerInfo(info)));
+       },
+       [&] {
+         Dispatch(Left(kAccounts[1]));
+         clock.Advance(15000);  // and the ready countdown that a player leaving may start
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    Settle();
+    ASSERT_EQ(TickWork(), "");
+    c.start();
+    EXPECT_EQ(TickWork(), c.source);
+    c.end();
+    EXPECT_EQ(TickWork(), "");
+    EXPECT_EQ(Unexplained(WakesOver(10000)), std::vector<std::string>{});
+  }
+}
+
+// The props plug-in is polled at every tick while it runs: its queue may fill at any time.
+TEST_F(IdleLoop, PluginPollingEndsWithThePlugin) {
+  ASSERT_TRUE(SitDown(kPluginLine));
+  ASSERT_GT(client.economy.PropState, 0);
+  EXPECT_EQ(TickWork(), "plug-in polling");
+  dispatch::PlayerInfo info = PlayerAt(kSeats[1], kNames[1], kAccounts[1]);
+  info.pluginOff = true;  // the server switches it off for the run
+  Dispatch(Tagged(dispatch::WritePlayerInfo(info)));
+  ASSERT_EQ(client.economy.PropState, -1);
+  Settle();
+  EXPECT_EQ(TickWork(), "");
+}
+
+// Offline the countdowns do not step: the loop sleeps while the link is lost and the countdown
+// goes on once the relogin is accepted.
+TEST_F(IdleLoop, CountdownsSleepWhileTheLinkIsLost) {
+  ASSERT_TRUE(SitDown());
+  Settle();
+  client.game->StartReadyCountdown(5);
+  ASSERT_EQ(TickWork(), "hand countdowns");
+  socket.PeerClose();
+  EXPECT_EQ(TickWork(), "lost link");
+  clock.Advance(50);
+  ASSERT_TRUE(client.session.rc.loaded);
+  EXPECT_EQ(TickWork(), "");
+  // The first attempt reconnects 3 seconds on; its login step sends the relogin.
+  const std::vector<std::string> reconnecting = WakesOver(2900);
+  EXPECT_EQ(std::count(reconnecting.begin(), reconnecting.end(), "main loop: hand countdowns"), 0);
+  clock.Advance(400);
+  ASSERT_TRUE(SentCommand(session::kCmdRelogin));
+  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  clock.Advance(150);
+  ASSERT_TRUE(client.session.isOnline);
+  // The time offline counts as one second, at the first tick back online.
+  EXPECT_EQ(client.hand.readySecs, 4);
+  EXPECT_EQ(TickWork(), "hand countdowns");
+  clock.Advance(6000);
+  EXPECT_FALSE(client.hand.readyCountdownOn);
+  EXPECT_TRUE(SentCommand(session::kCmdReadyOrLeave));
+}
+
+// Likewise the hand's countdowns: the seconds to look at the dealt hand.
+TEST_F(IdleLoop, HandCountdownsSleepWhileTheLinkIsLost) {
+  ASSERT_TRUE(SitDown());
+  socket.Deliver(
+      DealRecordOf("3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s "
+                   "3h W Ac 6d",
+                   2, kOwnSeat));
+  clock.Advance(3000);
+  ASSERT_TRUE(client.hand.watchCardsOn);
+  EXPECT_EQ(TickWork(), "hand countdowns");
+  socket.PeerClose();
+  clock.Advance(50);
+  ASSERT_FALSE(client.session.isOnline);
+  EXPECT_EQ(TickWork(), "");
+  const std::vector<std::string> reconnecting = WakesOver(2900);
+  EXPECT_EQ(std::count(reconnecting.begin(), reconnecting.end(), "main loop: hand countdowns"), 0);
+  clock.Advance(400);
+  ASSERT_TRUE(SentCommand(session::kCmdRelogin));
+  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  clock.Advance(150);
+  ASSERT_TRUE(client.session.isOnline);
+  EXPECT_EQ(TickWork(), "hand countdowns");
+  clock.Advance(8000);
+  EXPECT_FALSE(client.hand.watchCardsOn);
+  EXPECT_EQ(TickWork(), "");
+}
+
+// The scrolling line's timer runs while a message crosses it and stops once the line is empty.
+TEST_F(IdleLoop, TheScrollingLineWakesOnlyWhileAMessageCrossesIt) {
+  ASSERT_TRUE(SitDown());
+  uikit::MoveWord& line = ui().moveWord1;
+  line.Move(0, 0, 300, 25);  // where a tournament's layout puts it
+  Settle();
+  line.Add("欢迎光临");
+  const std::vector<std::string> crossing = WakesOver(1000);
+  EXPECT_EQ(std::count(crossing.begin(), crossing.end(), "scrolling line"), 10);
+  clock.Advance(20000);
+  ASSERT_EQ(line.ReadIndex(), line.WriteIndex());
+  EXPECT_EQ(Unexplained(WakesOver(10000)), std::vector<std::string>{});
+  // The next message starts at the line's next tick, as it did before the line slept.
+  line.Add("再见");
+  clock.Advance(100);
+  EXPECT_EQ(line.CurrentText(), "再见");
 }
 
 }  // namespace

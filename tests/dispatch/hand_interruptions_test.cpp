@@ -159,6 +159,25 @@ TEST(HandInterruptionCases, AReloginInTheOwnTurnLetsTheTurnGoOn) {
   }
 }
 
+// The link drops right after the press, before the play went out: the play waits for the relogin
+// and goes out once it is accepted, not ahead of it.
+TEST_F(HandInterruptions, APlayQueuedWhenTheLinkDropsGoesOutAfterTheRelogin) {
+  OwnTurn();
+  RaiseOwn(14, cards::kSuitHearts);
+  PressPlay();
+  ASSERT_FALSE(client.hand.myTurn);
+  socket.state = platform::Socket::kClosed;
+  Run(3400);
+  std::vector<session::Record> sent = SentRecords();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back()[session::kCmdOffset], session::kCmdRelogin);
+  EXPECT_EQ(Count(sent, session::kCmdPlay), 0u);
+  Receive(Tagged(dispatch::WriteReloginResult(1)));
+  sent = SentRecords();
+  ASSERT_EQ(Count(sent, session::kCmdPlay), 1u);
+  EXPECT_EQ(sent[0][15], hand::kPlayStatusPlay);
+}
+
 // A relogin in the own tribute turn after the server gave the card (its clock ran out while the
 // link was down, and the record of the card went with the old link). The records that follow
 // show the tribute given: the card the server's clock gives leaves the row, the card returned

@@ -237,7 +237,8 @@ TEST_F(AfterHandDisplays, TheSequencesAfterAHand) {
       events.push_back({at, act});
     }
     EXPECT_EQ(Trace(events, 17000), c.want);
-    ASSERT_FALSE(st().drawOn || st().jadeAnimOn || st().scorePanelPending || st().prizeResultOn);
+    // Each display has ended, and with it its work on the main loop.
+    ASSERT_STREQ(st().TickWorkSource(), nullptr);
   }
 }
 

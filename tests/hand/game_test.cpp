@@ -1,7 +1,8 @@
 // The hand's engine on a recording display, the fake clock and the real send ring: every input in
 // every phase of the hand (the phase it leaves, the records it sends, the own turn after it), and
-// what each input tells the display in the phase it belongs to. The interruptions of a wait are
-// rows too, among them three faults found by probing them.
+// what each input tells the display in the phase it belongs to. The interruptions, the records
+// that bring the hand in line after a relogin, the countdowns side by side and the interruptions
+// of a wait are rows too.
 #include "hand/game.h"
 
 #include <gtest/gtest.h>
@@ -272,6 +273,7 @@ const Named kInputs[] = {
     {"start-up", [](GameTest& t) { t.game.StartUp(); }},
     {"new login", [](GameTest& t) { t.game.NewLogin(); }},
     {"relogin", [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }},
+    {"relogin refused", [](GameTest& t) { t.game.Interrupt(Interruption::kReloginRefused); }},
     {"hall reconnect", [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); }},
     {"link lost", [](GameTest& t) { t.game.Interrupt(Interruption::kLinkLost); }},
     {"loop stopped", [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }},
@@ -322,6 +324,7 @@ const MatrixRow kMatrix[] = {
          "none | - | closed",     // start-up
          "none | - | closed",     // new login
          "none | - | closed",     // relogin
+         "none | - | closed",     // relogin refused
          "none | - | closed",     // hall reconnect
          "none | - | closed",     // link lost
          "none | - | closed",     // loop stopped
@@ -358,6 +361,7 @@ const MatrixRow kMatrix[] = {
          "none | - | closed",     // start-up
          "playing | - | closed",  // new login
          "playing | - | closed",  // relogin
+         "none | - | closed",     // relogin refused
          "none | - | closed",     // hall reconnect
          "none | - | closed",     // link lost
          "playing | - | closed",  // loop stopped
@@ -394,6 +398,7 @@ const MatrixRow kMatrix[] = {
          "none | - | closed",          // start-up
          "playing | - | open",         // new login
          "playing | - | open",         // relogin
+         "none | - | closed",          // relogin refused
          "none | - | closed",          // hall reconnect
          "none | - | closed",          // link lost
          "playing | - | closed",       // loop stopped
@@ -430,6 +435,7 @@ const MatrixRow kMatrix[] = {
          "none | - | closed",             // start-up
          "tribute | - | closed",          // new login
          "tribute | - | closed",          // relogin
+         "none | - | closed",             // relogin refused
          "none | - | closed",             // hall reconnect
          "none | - | closed",             // link lost
          "tribute | - | closed",          // loop stopped
@@ -466,6 +472,7 @@ const MatrixRow kMatrix[] = {
          "none | - | closed",         // start-up
          "result | - | closed",         // new login
          "result | - | closed",       // relogin
+         "none | - | closed",         // relogin refused
          "none | - | closed",         // hall reconnect
          "none | - | closed",           // link lost
          "result | - | closed",         // loop stopped
@@ -597,12 +604,13 @@ const DisplayRow kDisplayRows[] = {
     {"the own seat's record: the server played for the player",
      OwnTurn,
      [](GameTest& t) { t.game.OnPlayed(Played(kOwn, kSeat1, kOrdinary, "Qd", cards::kSingle)); },
-     {"hide watch", "hide clock", "own play 1", "clock 1 20"},
+     {"hide watch", "hide clock", "hide buttons", "own play 1", "clock 1 20"},
      {}},
-    {"another seat passes",
+    // A fault mended: the own turn stayed open, so a press sent a play out of turn.
+    {"another seat passes in the own turn: the turn and its buttons go",
      OwnTurn,
      [](GameTest& t) { t.game.OnPlayed(Played(kSeat1, kPartner, kOrdinary)); },
-     {"hide watch", "hide clock", "to previous 1", "clock 2 20", "count 1 27"},
+     {"hide watch", "hide clock", "hide buttons", "to previous 1", "clock 2 20", "count 1 27"},
      {}},
     {"the own hand cannot follow: the pass goes by itself",
      [](GameTest& t) {
@@ -839,7 +847,87 @@ const DisplayRow kDisplayRows[] = {
      [](GameTest& t) { t.game.ResetTableForNewHand(); },
      {"reset table"},
      {}},
+    // The records after a relogin bring the own tribute in line: the server gave the card its
+    // clock gives (here the ace of spades, the highest card), and nothing is sent for it.
+    {"the return begins while the own payment is open",
+     Tribute,
+     [](GameTest& t) { t.game.OnTributePhase({kTributeKindReturn, kSeat3, 0}); },
+     {"hide card 12", "relay row", "hide clock", "hide tribute button", "hide watch", "waiting 128",
+      "clock - 20", "count 1 27", "count 2 27", "count 3 27"},
+     {}},
+    {"the exchange while the own payment is open",
+     Tribute,
+     [](GameTest& t) { t.game.OnTributeCard(Shown(kSeat3, "3c", true)); },
+     {"hide tribute button", "tribute card 3", "hide card 12", "relay row", "hide clock",
+      "hide tribute button", "slide", "received 12", "sort 1", "count 1 27", "count 2 27",
+      "count 3 27"},
+     {}},
+    {"a play record while the own payment is open",
+     Tribute,
+     [](GameTest& t) { t.game.OnPlayed(Played(kSeat1, kSeat3, kStatusTrickOver)); },
+     {"hide card 12", "relay row", "hide clock", "hide tribute button", "hide watch",
+      "hide clock", "to previous 1", "clock 3 25", "count 1 27"},
+     {}},
+    {"the hall's reconnect in the tribute turn",
+     Tribute,
+     [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); },
+     {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
+     {}},
+    {"a relogin in the tribute turn", Tribute,
+     [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }, {}, {}},
+    // The ready countdown between hands, and beside it the seconds to look at the hand: each
+    // counts its own seconds.
+    {"the ready countdown runs out",
+     [](GameTest& t) { t.game.StartReadyCountdown(2); },
+     [](GameTest& t) {
+       for (int i = 0; i < 3; ++i) t.Tick();
+     },
+     {"digit 1", "digit 0", "hide clock", "continue picture", "reset table", "clear hands"},
+     {"command 16"}},
+    {"the ready countdown beside the seconds to look at the hand",
+     [](GameTest& t) {
+       Dealt(t);
+       t.game.StartReadyCountdown(10);
+     },
+     [](GameTest& t) {
+       for (int i = 0; i < 9; ++i) t.Tick();
+     },
+     {"digit 9", "watch 6", "digit 8", "watch 5", "digit 7", "watch 4", "digit 6", "watch 3",
+      "digit 5", "watch 2", "digit 4", "watch 1", "digit 3", "watch 0", "digit 2", "hide watch",
+      "digit 1"},
+     {}},
+    {"the start button ends the ready countdown",
+     [](GameTest& t) { t.game.StartReadyCountdown(10); },
+     [](GameTest& t) {
+       t.game.EndReadyCountdown();
+       for (int i = 0; i < 12; ++i) t.Tick();
+     },
+     {"hide clock"},
+     {}},
 };
+
+// The own seat returned its card, then the link dropped and the exchange's record was lost: the
+// opening play record shows the exchange done. With one pair the card the payer showed joins the
+// own row; with two the records do not say which the own seat got.
+TEST(Game, APlayRecordAfterALostExchange) {
+  for (const bool twoPairs : {false, true}) {
+    SCOPED_TRACE(twoPairs ? "two pairs" : "one pair");
+    Row t;
+    Dealt(t);
+    t.game.OnTributePhase({kTributeKindPay, kSeat3, twoPairs ? kSeat1 : uint8_t{0}});
+    t.game.OnTributeCard(Shown(kSeat3, "BJ"));
+    if (twoPairs) t.game.OnTributeCard(Shown(kSeat1, "SJ"));
+    t.game.OnTributePhase({kTributeKindReturn, kOwn, twoPairs ? kPartner : uint8_t{0}});
+    t.Raise("3h");
+    t.game.TributeButtonPressed(t.raised);
+    ASSERT_EQ(t.Sent(), std::vector<std::string>{"tribute 2"});
+    ASSERT_EQ(t.Element("3h"), -1);
+    t.game.OnPlayed(Played(kSeat1, kSeat3, kStatusTrickOver));
+    EXPECT_EQ(t.s.cards.custom[0].sum, twoPairs ? 26 : 27);
+    EXPECT_EQ(t.Element("BJ") >= 0, !twoPairs);
+    EXPECT_TRUE(t.Sent().empty());
+  }
+}
 
 TEST(Game, WhatEachInputShows) {
   for (const DisplayRow& row : kDisplayRows) {

@@ -174,6 +174,31 @@ TEST(ClockTimers, AnIdleTimerWakesTheClockOnlyForItsNextWork) {
   EXPECT_EQ(ticks, (std::vector<uint32_t>{1350, 1400, 1450, 1500}));
 }
 
+// The wake log has a line for each timer that fires, with what a skipping timer has to do, and
+// none for the ticks that go by.
+TEST(ClockTimers, TheWakeLogNamesEachTimerThatFiresAndItsWork) {
+  FakeClock c;
+  std::vector<std::string> log;
+  c.SetWakeLog([&](const std::string& line) { log.push_back(line); });
+  ClockTimer loop(50, "loop"), keepAlive(120, "keep-alive");
+  const char* work = nullptr;  // none in sight
+  loop.Bind(
+      c, [] {},
+      [&] {
+        return work ? Work{0, work} : Work{kNoDeadline};
+      });
+  keepAlive.Bind(c, [] {});
+  loop.Start();
+  keepAlive.Start();
+  c.Advance(130);
+  work = "a record";
+  c.Advance(20);
+  work = nullptr;
+  c.Advance(100);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"120 keep-alive", "150 loop: a record", "240 keep-alive"}));
+}
+
 TEST(ClockTimers, SleepRunsNothingAndAHandlerMayDestroyItsTimer) {
   FakeClock c;
   int ticks = 0;

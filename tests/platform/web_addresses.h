@@ -13,6 +13,8 @@ struct WebAddressCase {
 
 inline std::vector<WebAddressCase> WebAddressCases() {
   const std::string label63(63, 'a'), label64(64, 'a');
+  // "я" and 54 "a": "xn--", the 54, "-" and four digits, 63 in all.
+  const std::string ace63 = "я" + std::string(54, 'a'), ace64 = "я" + std::string(55, 'a');
   return {
       {"http://127.0.0.1:8080/ad.html", true},
       {"https://example.test/a?b=c#d", true},
@@ -35,6 +37,14 @@ inline std::vector<WebAddressCase> WebAddressCases() {
       {"http://h%41/x", true},  // "hA"
       {"http://例子.测试/x", true},
       {"http://" + label63 + ".h/x", true},
+      // Hosts beyond ASCII by their ASCII form.
+      {"http://" + ace63 + ".h/x", true},
+      {"http://ＡＢ．c/x", true},        // full-width letters and stop: "ab.c"
+      {"http://a。b。/x", true},         // ideographic stops
+      {"http://a\u00adb/x", true},       // a soft hyphen, dropped
+      {"http://straße/x", true},         // ß kept
+      {"http://-ü-/x", true},            // "xn----" and a tail that ends in a digit
+      {"http://e\u0301\u0323/x", true},  // marks that compose with the e
       // Ports, hosts and brackets the downloads cannot request.
       {"http://h:99999/x", false},
       {"http://h:80x/x", false},
@@ -63,6 +73,14 @@ inline std::vector<WebAddressCase> WebAddressCases() {
       {"http://a\u3000b/x", false},
       {"http://a\xff/x", false},  // not UTF-8
       {"http://" + label64 + ".h/x", false},
+      {"http://" + ace64 + "/x", false},
+      {"http://я" + std::string(60, 'a') + "/x", false},
+      {"http://a㈀b/x", false},  // refused by the host names' table
+      {"http://a⒈b/x", false},   // "1." refused
+      {"http://。h/x", false},   // an empty first label
+      {"http://a。。b/x", false},
+      {"http://a\u00a0b/x", false},  // mapped to a space
+      {"http://\u00ad/x", false},    // nothing left
       // Not web addresses at all.
       {"javascript:alert(1)", false},
       {"JavaScript://x/%0Aalert(1)", false},

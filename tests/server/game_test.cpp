@@ -404,6 +404,64 @@ TEST_F(GameTest, TimeOutPlaysForASilentClientAndItsLateRecordIsRefused) {
   EXPECT_EQ(Advance(1).size(), 1u);
 }
 
+// The server's clock for the client runs out first, by the test's word: a bot's move for the
+// client goes out as at a time-out, but nothing is logged; with no move of the client's due,
+// nothing happens.
+TEST_F(GameTest, ActingForTheClientTakesItsTurnWithoutAFault) {
+  ASSERT_TRUE(g.Deal({}, 0, now));
+  EXPECT_FALSE(g.ActForClient(now)) << "dealt, no turn yet";
+  ASSERT_TRUE(g.Open(0, {}, now));
+  Take();
+  ASSERT_TRUE(g.ActForClient(now));
+  const std::vector<Record> got = Take();
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(hand::ReadPlayed(got[0])->seatBit, kClient);
+  EXPECT_GT(hand::ReadPlayed(got[0])->playCount, 0);
+  EXPECT_EQ(g.ClientOptcheck(), 0);
+  EXPECT_FALSE(g.ActForClient(now)) << "the turn has moved on";
+  EXPECT_TRUE(g.TakeLog().empty());
+}
+
+// In automatic play the deal's pause comes before the opening or the tribute, which follows
+// the places the test gave; the leader the test chose opens.
+TEST(GameAutomatic, TheDealsPauseTheGivenTributeAndTheChosenLeader) {
+  struct Case {
+    const char* what;
+    bool tribute;
+    uint8_t firstCmd;
+  } cases[] = {{"no tribute: the chosen leader opens", false, hand::kCmdPlayed},
+               {"the tribute of the given places", true, hand::kCmdTributePhase}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game{kClient, 11};
+    game.botDelayMs = 800;
+    game.dealPauseMs = 5000;
+    game.automatic = true;
+    Places last;
+    ASSERT_TRUE(PlacesFromOrder({2, 4, 8, 1}, last));  // the client last
+    if (c.tribute) game.TributeAfter(last);
+    ASSERT_TRUE(game.Deal({}, 0, 0));
+    game.SetLeader(3);
+    game.TakeOutbox();
+    game.Advance(4999);
+    EXPECT_TRUE(game.TakeOutbox().empty()) << "within the deal's pause";
+    game.Advance(5000);
+    const std::vector<Record> got = game.TakeOutbox();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(Cmd(got[0]), c.firstCmd);
+    if (c.tribute) {
+      EXPECT_EQ(Dump(got[0]), Dump(hand::WriteTributePhase({1, 1, 0})));
+      EXPECT_EQ(game.phase(), Game::Phase::kTribute);
+      // The client pays; the server gives its card for it.
+      ASSERT_TRUE(game.ActForClient(5000));
+      EXPECT_EQ(hand::ReadTributeExchange(game.TakeOutbox().at(0))->seatBit, kClient);
+    } else {
+      EXPECT_EQ(hand::ReadPlayed(got[0])->playNextSeat, SeatBit(3));
+    }
+    EXPECT_TRUE(game.TakeLog().empty());
+  }
+}
+
 // The client's 27 cards, all known.
 const char* kClientHand =
     "BJ SJ As Ad Kc Kd Qs Qh Jc Jd Ts 9h 9c 8s 8d 7c 7h 6s 6d 5c 5h 4s 4d 3c 3h 2c 2d";

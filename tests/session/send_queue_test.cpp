@@ -193,6 +193,30 @@ TEST_F(SendQueueTest, MatchMsgOnlyStampsTheTag) {
   EXPECT_TRUE(st.sendPending);
 }
 
+// The link drops with a keep-alive, a chat record, the own play and part of a record queued: only
+// the play is kept, and it goes out once the relogin is accepted, during a hand only.
+TEST_F(SendQueueTest, TheOwnMoveOutlivesTheLinkToTheRelogin) {
+  for (const bool inGame : {true, false}) {
+    SCOPED_TRACE(inGame ? "in a hand" : "the hand over meanwhile");
+    ResetNetQueues(st);
+    st.sendPending = false;
+    const Record play = Golden({{2, "0007"}, {6, "04"}, {7, "5a"}, {15, "01"}, {260, "1234"}});
+    QueueRecord(st, KeepAliveRecord(4));
+    QueueRecord(st, Golden({{2, "0013"}}));
+    QueueRecord(st, play);
+    st.SendRing.PutByte(0x77);
+    KeepMovesForRelogin(st);
+    EXPECT_EQ(st.SendRing.Waiting(), 0u);
+    ASSERT_EQ(st.movesAfterRelogin.size(), 1u);
+    QueueKeptMoves(st, inGame);
+    EXPECT_TRUE(st.movesAfterRelogin.empty());
+    const std::vector<Record> queued = Queued();
+    ASSERT_EQ(queued.size(), inGame ? 1u : 0u);
+    if (inGame) EXPECT_EQ(Dump(queued[0]), Dump(play));
+    EXPECT_EQ(st.sendPending, inGame);
+  }
+}
+
 TEST_F(SendQueueTest, ResetNetQueuesEmptiesBothRings) {
   st.SendRing.writePos = 544;
   st.RecvRing.readPos = 272;

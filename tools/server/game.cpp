@@ -430,6 +430,21 @@ std::string Game::OnClientRecord(const Record& r, uint32_t now) {
   return {};
 }
 
+bool Game::ActForClient(uint32_t now) {
+  if (phase_ == Phase::kTribute && std::ranges::find(pending_, client_) != pending_.end()) {
+    // The client's card as its own countdown would have given it, so that a client that lost
+    // the record can tell which card left its hand.
+    const std::vector<CardCode>& held = hands_[client_];
+    const std::optional<CardCode> card = hand::TimedOutTributeCard(held, level_, !returning_);
+    GiveTribute(client_, card.value_or(BotTributeCard(held, level_, !returning_)), now);
+    return true;
+  }
+  if (phase_ != Phase::kPlaying || turn_ != client_) return false;
+  optcheck_ = 0;
+  BotMove(client_, now);
+  return true;
+}
+
 // A quick phrase as a bot's client sends it: its nickname and the phrase, the phrase's number,
 // its account name.
 void Game::BotChat(uint32_t now) {
@@ -461,14 +476,12 @@ void Game::Advance(uint32_t now) {
       if (phase_ != Phase::kTribute) return;
       if (seat == client_ && waited < clientTimeoutMs) continue;
       if (seat != client_ && waited < botDelayMs) continue;
-      // The client's card as its own countdown would have given it, so that a client that lost
-      // the record can tell which card left its hand.
-      std::optional<CardCode> card;
       if (seat == client_) {
         log_.push_back("the client's tribute card timed out");
-        card = hand::TimedOutTributeCard(hands_[seat], level_, !returning_);
+        ActForClient(now);
+      } else {
+        GiveTribute(seat, BotTributeCard(hands_[seat], level_, !returning_), now);
       }
-      GiveTribute(seat, card.value_or(BotTributeCard(hands_[seat], level_, !returning_)), now);
     }
     return;
   }
@@ -482,7 +495,7 @@ void Game::Advance(uint32_t now) {
       if (due && readyReceived_) Deal({}, 0, now);
       break;
     case Phase::kDealt:
-      if (!due) break;
+      if (!due || waited < dealPauseMs) break;
       if (lastPlaces_ && tribute) {
         StartTribute(*lastPlaces_, now);
       } else {
@@ -496,8 +509,7 @@ void Game::Advance(uint32_t now) {
       if (turn_ < 0) break;
       if (turn_ == client_ && waited >= clientTimeoutMs) {
         log_.push_back("the client's turn timed out");
-        optcheck_ = 0;
-        BotMove(client_, now);
+        ActForClient(now);
       } else if (turn_ != client_ && due) {
         BotMove(turn_, now);
       }

@@ -41,6 +41,7 @@ class Game {
   // client's turns time out only while it is set (and during a tribute the game runs).
   bool automatic = false;
   uint32_t botDelayMs = 800;         // before each bot's move and each step of the game
+  uint32_t dealPauseMs = 0;          // after a deal, before the tribute or the opening, if longer
   uint32_t clientTimeoutMs = 40000;  // the client's turn or tribute card, then a bot moves for it
   int32_t stake = 100;               // gold per level step
   bool tribute = true;  // automatic play runs the tribute the last hand asks; off: none ever
@@ -61,6 +62,15 @@ class Game {
   void Force(int seat, const std::vector<CardCode>& cards, const Marks& marks, uint32_t now);
   // The four results of a hand that finished in these places.
   void SendResults(const Places& places);
+  // The places the hand before finished in: the next deal's tribute follows them.
+  void TributeAfter(const Places& last) { lastPlaces_ = last; }
+  // The dealt hand opens with this seat rather than the game's choice (a tribute still names
+  // its own leader).
+  void SetLeader(int seat) { leader_ = seat; }
+  // The client's clock ran out on the server first: a bot plays the client's turn, or the card
+  // the client's own countdown would give goes as its tribute, as at a time-out but with nothing
+  // logged. False when no move of the client's was due.
+  bool ActForClient(uint32_t now);
 
   // A record from the client: plays and passes (7), tribute cards (3), ready (16); chat (19) is
   // relayed to the table, the client included, as it came. Returns why it was refused (also

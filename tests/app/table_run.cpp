@@ -1,0 +1,515 @@
+#include "tests/app/table_run.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "cards/notation.h"
+#include "hand/game.h"
+#include "session/records.h"
+#include "table/table_keys.h"
+#include "tests/platform/forms_test_util.h"
+#include "uikit/md5.h"
+
+namespace app::testing {
+namespace {
+
+constexpr uint32_t kFirstSeed = 20260301;
+constexpr uint32_t kBotDelayMs = 500;
+// The server opens (or starts the tribute) once the client's 7 seconds to look at its cards
+// after the deal's flights are over.
+constexpr uint32_t kDealPauseMs = 11000;
+constexpr uint32_t kPlayerThinksMs = 300;
+constexpr uint32_t kLoginLimitMs = 20000;
+constexpr uint32_t kHandLimitMs = 900000;
+
+// A tournament of one match type, whose session the player has signed up for; it starts in an
+// hour, so the tournament clock counts down to it.
+constexpr const char* kMatchConfig =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<match><matchinfo n=\"1\">"
+    "<m1 id=\"101\" na=\"快乐赛\" rm=\"\" mtype=\"1\" ex=\"g:500\" ut=\"100\" utl=\"4\" "
+    "des=\"每天开赛\" rl=\"积分高者胜\" pz=\"1;g:1000\"/></matchinfo></match>";
+constexpr const char* kMatchUrl = "http://127.0.0.1/cfg/match.xml";
+constexpr int32_t kMatchId = 101;
+constexpr int32_t kServerTime = 1767225600;  // 2026-01-01 00:00:00
+constexpr int32_t kMatchStart = kServerTime + 3600;
+
+session::Record TournamentRecord(uint8_t cmd) {
+  session::Record r{};
+  r[session::kCmdOffset] = cmd;
+  return r;
+}
+
+void PutText(session::Record& r, size_t offset, const std::string& text) {
+  std::copy(text.begin(), text.end(), r.begin() + static_cast<long>(offset));
+}
+
+std::string Names(const std::vector<cards::CardCode>& cards) {
+  return cards.empty() ? "none" : cards::CardNames(cards.data(), static_cast<int>(cards.size()));
+}
+
+// A record in a line of the trace: its command and what it says of the hand.
+std::string Describe(const session::Record& r) {
+  std::string out = "command " + std::to_string(r[session::kCmdOffset]) + " seat " +
+                    std::to_string(r[session::kSeatOffset]);
+  switch (r[session::kCmdOffset]) {
+    case hand::kCmdPlayed:
+      if (const auto p = hand::ReadPlayed(r)) {
+        out += " next " + std::to_string(p->playNextSeat) + " status " +
+               std::to_string(p->playStatus) + " check " + std::to_string(p->optcheck) + " " +
+               Names(p->playCards);
+      }
+      break;
+    case session::kCmdTribute:
+      out += " rank " + std::to_string(r[10]) + " suit " + std::to_string(r[11]) + " exchange " +
+             std::to_string(r[12]);
+      break;
+    case session::kCmdPlay:
+      out += " byte15 " + std::to_string(r[15]) + " check " + std::to_string(r[7]);
+      break;
+    case session::kCmdReadyOrLeave:
+      out += " byte15 " + std::to_string(r[15]);
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+bool SameCard(cards::CardCode a, cards::CardCode b) {
+  return cards::ShortCard(a) == cards::ShortCard(b);
+}
+
+// Takes one card of that rank and suit out; false when there is none.
+bool TakeOut(std::vector<cards::CardCode>& row, cards::CardCode card) {
+  auto it = std::ranges::find_if(row, [&](cards::CardCode c) { return SameCard(c, card); });
+  if (it == row.end()) return false;
+  row.erase(it);
+  return true;
+}
+
+}  // namespace
+
+TableRun::TableRun(const std::string& folder)
+    : t(folder), client(t.client), tracing_(std::getenv("LUODUI_TABLE_TRACE") != nullptr) {
+  t.onSent = [this](const session::Record& r) { OnSent(r); };
+  t.onWritten = [this](const session::Record& r, bool delivered) { OnWritten(r, delivered); };
+  t.onPump = [this] { AfterExchange(); };
+}
+
+TableRun::~TableRun() {
+  t.onPump = nullptr;
+  t.onSent = nullptr;
+  t.onWritten = nullptr;
+}
+
+void TableRun::Fault(const std::string& check, const std::string& what) {
+  faults.push_back(check + ": " + what);
+  Trace("fault " + faults.back());
+}
+
+void TableRun::Trace(const std::string& line) {
+  if (tracing_) std::cout << t.clock.TickMs() << " ms: " << line << "\n";
+}
+
+bool TableRun::Start(const TableDeal& deal) {
+  if (!t.SitDown()) {
+    Fault("start", "the client did not sit down");
+    return false;
+  }
+  ShowTournamentClock();
+  NewTable();
+  server::Game& g = *t.game;
+  g.automatic = true;
+  if (deal.lastOrder) {
+    server::Places last;
+    server::PlacesFromOrder(*deal.lastOrder, last);
+    g.TributeAfter(last);
+  }
+  g.Deal(cards::Cards(deal.fixed), 0, t.clock.TickMs());
+  if (deal.ownLead) g.SetLeader(g.ClientIndex());
+  return true;
+}
+
+void TableRun::ShowTournamentClock() {
+  const std::filesystem::path file = std::filesystem::path(client.dataDir) / "match" / "match.xml";
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << kMatchConfig;
+  const std::string config = kMatchConfig;
+  session::Record announce = TournamentRecord(80);
+  PutText(announce, 16,
+          uikit::Md5OfBytes(config.size(), reinterpret_cast<const unsigned char*>(config.data())));
+  PutText(announce, 48, kMatchUrl);
+  session::Record list = TournamentRecord(82);
+  list[16] = 1;
+  session::WriteLe32(list, 17, kMatchId);
+  session::WriteLe32(list, 21, kMatchStart);
+  session::WriteLe32(list, 25, 3600);
+  list[29] = 1;
+  session::Record signedUp = TournamentRecord(74);
+  signedUp[16] = 1;
+  session::WriteLe32(signedUp, 17, kMatchId);
+  session::WriteLe32(signedUp, 21, kMatchStart);
+  session::Record time = TournamentRecord(81);
+  session::WriteLe32(time, 16, kServerTime);
+  for (const session::Record& r : {announce, list, signedUp, time}) t.socket.Deliver(Tagged(r));
+  RunFor(2000);
+  if (!table::Ui(*client.mainForm).lbl_matchtime.Visible())
+    Fault("start", "the tournament clock does not show");
+}
+
+// A new table of the game, seeded anew; it deals once told to run.
+void TableRun::NewTable() {
+  server::Game& g = t.NewGame(kFirstSeed + tableSeed_++);
+  g.botDelayMs = kBotDelayMs;
+  g.dealPauseMs = kDealPauseMs;
+  g.automatic = false;
+}
+
+// The server's side of a login: the reply and the four seats, as SitDown answers the first; a
+// fresh login seats the player at a new table.
+void TableRun::AnswerLogin() {
+  t.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, t.adPageUrl})));
+  for (int i = 0; i < 4; ++i) t.socket.Deliver(Player(kSeats[i], kNames[i], kAccounts[i]));
+  t.Relink();
+  NewTable();
+}
+
+void TableRun::DeliverLater(const session::Record& r, uint32_t ms) {
+  later_.push_back({t.clock.TickMs() + ms, r});
+}
+
+void TableRun::DeliverDue() {
+  const uint32_t now = t.clock.TickMs();
+  for (auto it = later_.begin(); it != later_.end();) {
+    if (static_cast<int32_t>(now - it->first) < 0) {
+      ++it;
+      continue;
+    }
+    const bool up = t.LinkUp();
+    if (up) t.socket.Deliver(Tagged(it->second));
+    OnWritten(it->second, up);
+    it = later_.erase(it);
+  }
+}
+
+void TableRun::Step(uint32_t ms) {
+  t.clock.Advance(ms);
+  t.Exchange();
+  DeliverDue();
+  AfterExchange();
+  if (playerActs) PlayerStep();
+  if (drive) drive();
+}
+
+void TableRun::AfterExchange() {
+  seenClosed_ = t.socket.State() != platform::Socket::kConnected;
+  seenConnects_ = t.socket.connectCount;
+  seenEnded_ = Ended();
+  if (client.hand.handNo > shownHands_) resultBreak_ = sessionBreaks;
+  shownHands_ = client.hand.handNo;
+  if (watch) watch();
+}
+
+bool TableRun::RunUntil(const std::function<bool()>& done, uint32_t maxMs, uint32_t stepMs) {
+  const uint32_t start = t.clock.TickMs();
+  while (!done()) {
+    if (t.clock.TickMs() - start > maxMs) return false;
+    Step(stepMs);
+  }
+  return true;
+}
+
+void TableRun::RunFor(uint32_t ms) {
+  const uint32_t start = t.clock.TickMs();
+  while (t.clock.TickMs() - start < ms) Step();
+}
+
+bool TableRun::Settle(uint32_t maxMs) {
+  const session::State& st = client.session;
+  return RunUntil(
+      [&] {
+        // A stopped loop takes nothing more.
+        return Ended() || !st.TimerBong.Enabled() ||
+               (t.socket.pending.empty() && st.RecvRing.Waiting() == 0 &&
+                st.SendRing.Waiting() == 0 && st.leaveHold.kept.empty());
+      },
+      maxMs);
+}
+
+// The own turn's one play or pass, and what the client may send at all.
+void TableRun::OnSent(const session::Record& r) {
+  Trace("sent " + Describe(r));
+  const uint8_t cmd = r[session::kCmdOffset];
+  const std::string what = "command " + std::to_string(cmd);
+  const bool stillClosed = seenClosed_ && t.socket.State() != platform::Socket::kConnected &&
+                           t.socket.connectCount == seenConnects_;
+  if (seenEnded_) {
+    Fault("nothing sent offline", what + " after the program ended");
+  } else if (stillClosed) {
+    Fault("nothing sent offline", what + " while the link is closed");
+  } else if (left_ && cmd != session::kCmdLogin) {
+    Fault("nothing sent offline", what + " after the leave record");
+  }
+  if (session::IsLeaveRecord(r)) {
+    left_ = true;
+    ++sessionBreaks;
+  }
+  switch (cmd) {
+    case session::kCmdLogin:
+      left_ = false;
+      ++sessionBreaks;
+      ++logins;
+      AnswerLogin();
+      break;
+    case session::kCmdRelogin:
+      ++relogins;
+      t.socket.Deliver(Tagged(dispatch::WriteReloginResult(reloginAccepted ? 1 : 0)));
+      if (reloginAccepted) t.Relink();
+      break;
+    case session::kCmdPlay:
+      if (!turnOpen_) {
+        Fault("one play or pass a turn", "a play or pass with no own turn opened since the deal");
+      } else if (++turnMoves_ > 1) {
+        Fault("one play or pass a turn",
+              std::to_string(turnMoves_) + " plays or passes in the own turn opened " +
+                  std::to_string(t.clock.TickMs() - openedAt_) + " ms ago");
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// What the records say the own row holds, and where the own turns open. A tribute record lost
+// with the link counts all the same: the records after it show the tribute over, and the client
+// has to bring its row in line with what it said.
+void TableRun::OnWritten(const session::Record& r, bool delivered) {
+  Trace((delivered ? "got " : "lost ") + Describe(r));
+  const uint8_t own = kOwnSeat;
+  if (!delivered && r[session::kCmdOffset] != session::kCmdTribute) return;
+  switch (r[session::kCmdOffset]) {
+    case hand::kCmdDeal: {
+      const auto deal = hand::ReadDeal(r);
+      if (!deal || (deal->seatBit & 0x0F) != own || deal->dealCount != cards::kHandSize) break;
+      row_.assign(deal->dealCards.begin(), deal->dealCards.begin() + cards::kHandSize);
+      dealt_ = true;
+      tributeGiven_ = false;
+      shown_ = {};
+      turnOpen_ = false;
+      ++dealsDelivered_;
+      break;
+    }
+    case hand::kCmdPlayed: {
+      const auto p = hand::ReadPlayed(r);
+      if (!p) break;
+      if (p->seatBit == own) {
+        for (int k = 0; k < p->playCount && k < static_cast<int>(p->playCards.size()); ++k)
+          TakeOut(row_, p->playCards[k]);
+      }
+      if (p->playNextSeat == own && p->optcheck != 0 && p->playStatus < hand::kStatusHandOver) {
+        turnOpen_ = true;
+        turnMoves_ = 0;
+        ++openings_;
+        openedAt_ = t.clock.TickMs();
+      }
+      break;
+    }
+    case session::kCmdTribute: {
+      const auto e = hand::ReadTributeExchange(r);
+      const int giver = e ? server::SeatIndex(e->seatBit) : -1;
+      if (giver < 0) break;
+      shown_[giver] = cards::MakeCard(e->tributeRank, e->tributeSuit);
+      if (e->seatBit == own && !tributeGiven_) {
+        TakeOut(row_, shown_[giver]);
+        tributeGiven_ = true;
+      }
+      if (e->exchangeNow != 1) break;
+      // The own seat swaps with the other seat of its pair: the pair named, or with two pairs
+      // the two seats not named.
+      uint8_t with = 0;
+      if (e->pairSeat1 == own) with = e->pairSeat2;
+      if (e->pairSeat2 == own) with = e->pairSeat1;
+      if (with == 0 && e->exchangePairs == 2) with = 0x0F & ~(e->pairSeat1 | e->pairSeat2 | own);
+      const int from = server::SeatIndex(with);
+      if (from >= 0) row_.push_back(shown_[from]);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TableRun::CollectFaults() {
+  for (const std::string& line : t.faults) Fault("game log", line);
+  t.faults.clear();
+}
+
+// The player takes each own turn once it has been open a moment, with the right button on the
+// bare table (the action row may lie under a big play's picture): the lowest card on a lead,
+// else the pass.
+void TableRun::PlayerStep() {
+  const hand::State& h = client.hand;
+  if (playerTurn_ == openings_ || !h.ownTurn || !h.myTurn) return;
+  if (t.clock.TickMs() - openedAt_ < kPlayerThinksMs) return;
+  playerTurn_ = openings_;
+  Trace("the player takes the turn");
+  const cards::SeatRecord& own = client.cards.custom[0];
+  if (h.lastPlayType == 0 && own.sum > 0) RaiseOwnCard(own.sum - 1);
+  RightPress();
+}
+
+void TableRun::Click(platform::Control& control) {
+  const QPoint at = forms_test::At(control, 3, 3);
+  forms_test::MoveTo(*client.mainForm, at);
+  forms_test::Press(*client.mainForm, at);
+  forms_test::Release(*client.mainForm, at);
+}
+
+void TableRun::RaiseOwnCard(int slot) {
+  const cards::SeatRecord& own = client.cards.custom[0];
+  if (slot < 0 || slot >= own.sum) return;
+  platform::Image& card = table::Ui(*client.mainForm).cardImage0[own.cards[slot].ind];
+  card.SetTop(client.table.cardTop - card.Height() / 5);
+}
+
+// A right press where nothing but the table lies under the mouse.
+void TableRun::RightPress() {
+  platform::PictureBox& table = table::Ui(*client.mainForm).Pic1;
+  QWidget* window = table.Widget()->window();
+  for (int y = 20; y < table.Widget()->height(); y += 20) {
+    for (int x = 20; x < table.Widget()->width(); x += 20) {
+      const QPoint at = forms_test::At(table, x, y);
+      if (window->childAt(at) != table.Widget()) continue;
+      forms_test::Press(*client.mainForm, at, Qt::RightButton);
+      forms_test::Release(*client.mainForm, at, Qt::RightButton);
+      return;
+    }
+  }
+  Fault("harness", "no bare table to press on");
+}
+
+void TableRun::PressOn() {
+  const cards::SeatRecord& own = client.cards.custom[0];
+  if (!table::Ui(*client.mainForm).Operation[0].Visible()) return;
+  Trace("the player presses on");
+  if (own.sum > 0) RaiseOwnCard(own.sum - 1);
+  RightPress();
+}
+
+void TableRun::PressKey(int16_t keyCode) { table::PressKey(*client.mainForm, keyCode); }
+
+bool TableRun::InBranchOf(uint8_t cmd) const {
+  return !client.session.TimerBong.Enabled() && client.session.message[session::kCmdOffset] == cmd;
+}
+
+// The ready countdown is the table's own while the result it follows was shown in this session.
+bool TableRun::ReadyCountdownRightful() const { return resultBreak_ == sessionBreaks; }
+
+void TableRun::CheckTable() {
+  if (Ended()) return;  // nothing of the program is left to look at; what it sent is checked
+  const hand::State& h = client.hand;
+  const hand::HandPhase phase = client.game->Phase();
+  const char* names[] = {"none", "dealt", "tribute", "playing", "result"};
+  const std::string flags = std::string("phase ") + names[static_cast<int>(phase)] +
+                            " with InGame " + (h.InGame ? "set" : "clear") + " and handDealt " +
+                            (h.handDealt ? "set" : "clear");
+  const bool agree = phase == hand::HandPhase::kNone    ? !h.InGame
+                     : phase == hand::HandPhase::kDealt ? h.handDealt && !h.InGame
+                                                        : h.handDealt && h.InGame;
+  if (!agree) Fault("phase and flags", flags);
+  if (phase == hand::HandPhase::kNone) CheckNoHand();
+  // The client reset takes the tournament clock down (it empties even the own seat's account);
+  // a kick whose dialog is still open has not reset the client yet.
+  const bool reset = !client.session.LoggedIn && client.cards.custom[0].name.empty();
+  if (reset && table::Ui(*client.mainForm).lbl_matchtime.Visible())
+    Fault("tournament clock after leaving", "lbl_matchtime shown");
+  CheckOwnRow();
+}
+
+void TableRun::CheckNoHand() {
+  table::TableControls& ui = table::Ui(*client.mainForm);
+  const hand::State& h = client.hand;
+  const bool ready = ReadyCountdownRightful();
+  const struct {
+    const char* name;
+    bool shown;
+  } controls[] = {
+      {"the turn clock Shape2", ui.Shape2.Visible() && !ready},
+      {"the turn clock imgNum", ui.imgNum.Visible() && !ready},
+      {"the turn clock imgDirection", ui.imgDirection.Visible()},
+      {"the play button Operation(0)", ui.Operation[0].Visible()},
+      {"the hint button Operation(1)", ui.Operation[1].Visible()},
+      {"the pass button Operation(2)", ui.Operation[2].Visible()},
+      {"the tribute button imggong", ui.imggong.Visible()},
+      {"the watch-cards notice imgWatchCards", ui.imgWatchCards.Visible()},
+      {"the watch-cards notice lbWatchCards", ui.lbWatchCards.Visible()},
+      {"the watch-cards notice shapeWatchCards", ui.shapeWatchCards.Visible()},
+  };
+  for (const auto& c : controls) {
+    if (c.shown) Fault("controls without a hand", std::string(c.name) + " shown");
+  }
+  const struct {
+    const char* name;
+    bool on;
+  } countdowns[] = {
+      {"turnCountdownOn", h.turnCountdownOn},
+      {"tributeCountdownOn", h.tributeCountdownOn},
+      {"watchCardsOn", h.watchCardsOn},
+      {"readyCountdownOn", client.hand.readyCountdownOn && !ready},
+  };
+  for (const auto& c : countdowns) {
+    if (c.on) Fault("countdowns without a hand", std::string(c.name) + " still on");
+  }
+}
+
+void TableRun::CheckOwnRow() {
+  const hand::HandPhase phase = client.game->Phase();
+  const bool holding = phase == hand::HandPhase::kTribute || phase == hand::HandPhase::kPlaying ||
+                       (phase == hand::HandPhase::kDealt && client.hand.handReceived);
+  if (!dealt_ || !holding) return;
+  const cards::SeatRecord& own = client.cards.custom[0];
+  std::vector<cards::CardCode> held;
+  for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) held.push_back(own.cards[k].Value);
+  std::vector<cards::CardCode> extra = held, missing;
+  for (cards::CardCode c : row_) {
+    if (!TakeOut(extra, c)) missing.push_back(c);
+  }
+  if (extra.empty() && missing.empty()) return;
+  Fault("own row", std::to_string(held.size()) + " cards where the records say " +
+                       std::to_string(row_.size()) + "; more: " + Names(extra) +
+                       ", missing: " + Names(missing));
+}
+
+void TableRun::Liveness() {
+  if (Ended()) return;
+  const session::State& st = client.session;
+  playerActs = true;
+  if (!st.LoggedIn || !t.LinkUp()) {
+    t.socket.connectAtOnce = true;
+    const int before = logins;
+    t.hall.Deliver(session::kHallConnect);
+    if (!RunUntil([&] { return logins > before && st.LoggedIn; }, kLoginLimitMs)) {
+      Fault("liveness", "not logged in again after the hall's message 22");
+      return;
+    }
+  }
+  t.game->automatic = true;
+  const int deals = dealsDelivered_;
+  int handAtDeal = -1;
+  const bool played = RunUntil(
+      [&] {
+        if (handAtDeal < 0 && dealsDelivered_ > deals) handAtDeal = client.hand.handNo;
+        return Ended() || (handAtDeal >= 0 && client.hand.handNo > handAtDeal);
+      },
+      kHandLimitMs, 50);
+  if (Ended()) {
+    Fault("liveness", "the program ended");
+  } else if (!played) {
+    Fault("liveness", handAtDeal < 0 ? "no deal came within the bound"
+                                     : "the hand dealt did not end within the bound");
+  }
+}
+
+}  // namespace app::testing

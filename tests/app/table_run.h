@@ -1,0 +1,134 @@
+#pragma once
+// One run of the whole client at a tournament table of the test server's game, for the table of
+// interruptions: the server's side of the client's logins and relogins, a player who takes the
+// own turns, what the records say the client may send and must hold, and the checks that hold
+// after any interruption. A run reports each broken check as a line of its own, tagged with the
+// check's name, so that a failing case says which check failed and why.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/app/game_table.h"
+
+namespace app::testing {
+
+// The hand a run is dealt first.
+struct TableDeal {
+  std::string fixed;  // the own cards begin with these (card notation)
+  // The places the hand before finished in, as seat bits first out first: the tribute they ask
+  // comes first. None: no tribute.
+  std::optional<std::array<uint8_t, 4>> lastOrder;
+  bool ownLead = false;  // the own seat opens (without a tribute)
+};
+
+class TableRun {
+ public:
+  explicit TableRun(const std::string& folder);
+  ~TableRun();
+  TableRun(const TableRun&) = delete;
+  TableRun& operator=(const TableRun&) = delete;
+
+  // Seated at a tournament table whose clock shows, and the game's first deal on its way;
+  // false (with a fault) when the client did not get there.
+  bool Start(const TableDeal& deal);
+
+  // One step: the clock, the exchange with the game, then the player and `drive`.
+  void Step(uint32_t ms = 10);
+  // Steps until done holds; false after maxMs of fake time.
+  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs, uint32_t stepMs = 10);
+  void RunFor(uint32_t ms);
+  // Until every record delivered has been taken and everything queued has gone out.
+  bool Settle(uint32_t maxMs = 5000);
+
+  // What the client shows and keeps after an interruption, as the records had it; each broken
+  // check a fault.
+  void CheckTable();
+  // After the interruption: logged in again where it logged out (the hall's message 22 after
+  // leaving, as the hall sends it), the next deal taken and a whole hand played within a bound
+  // of fake time, with nothing refused by the game.
+  void Liveness();
+  // The faults of the record streams and of the game's log, collected in `faults`.
+  void CollectFaults();
+
+  // The player: each own turn played as it opens (the lowest card on a lead, else the pass);
+  // off, the turns wait for the player's clock.
+  bool playerActs = false;
+  // The server's answer to the next relogin.
+  bool reloginAccepted = true;
+  // Each step, after the exchange: the moment's own work (the server's forced plays, a press).
+  std::function<void()> drive;
+  // Each step and each pump of the client's waits: where the moment is looked for.
+  std::function<void()> watch;
+
+  // The player's presses, through the window.
+  void Click(platform::Control& control);
+  void RaiseOwnCard(int slot);  // a slot of the own row raised, as a click would
+  void RightPress();            // on the bare table
+  // A record of the game's held back, delivered this much later if the link is up then.
+  void DeliverLater(const session::Record& r, uint32_t ms);
+  // A player who goes on as the table shows: with the play button shown, the lowest own card
+  // raised and a right press.
+  void PressOn();
+  void PressKey(int16_t keyCode);
+
+  // With LUODUI_TABLE_TRACE set, the records both ways and the test's steps are printed.
+  void Trace(const std::string& line);
+
+  // A broken check, or a fault of the harness ("harness"), in `faults`.
+  void Fault(const std::string& check, const std::string& what);
+
+  bool InBranchOf(uint8_t cmd) const;  // inside the wait of a received record of this command
+  bool Ended() const { return t.Ended(); }
+
+  GameTable t;
+  Client& client;
+  std::vector<std::string> faults;  // "check: what happened"
+  int sessionBreaks = 0;  // logins, leaves, kicks and the link given up: the ready clock's end
+  int logins = 0;         // fresh logins answered after the first
+  int relogins = 0;       // relogins answered
+
+ private:
+  void ShowTournamentClock();
+  void NewTable();
+  void AnswerLogin();
+  void DeliverDue();
+  void AfterExchange();
+  void OnSent(const session::Record& r);
+  void OnWritten(const session::Record& r, bool delivered);
+  void PlayerStep();
+  bool ReadyCountdownRightful() const;
+  void CheckNoHand();
+  void CheckOwnRow();
+
+  bool tracing_ = false;
+  std::vector<std::pair<uint32_t, session::Record>> later_;  // due time, record
+  uint32_t tableSeed_ = 0;                                   // tables seated so far
+  // The link as the last exchange found it: a record that went out while the socket stayed
+  // closed since, or after the program ended, went out offline.
+  bool seenClosed_ = false;
+  int seenConnects_ = 0;
+  bool seenEnded_ = false;
+  bool left_ = false;  // a leave record went out; the next login ends it
+  // What the records say: the own cards, the tribute card shown at each seat (by seat index),
+  // whether the own one has gone.
+  std::vector<cards::CardCode> row_;
+  bool dealt_ = false;
+  bool tributeGiven_ = false;
+  std::array<cards::CardCode, 4> shown_{};
+  int dealsDelivered_ = 0;
+  // The own turns the records opened, the plays and passes sent in the last one, and the one
+  // the player last took.
+  int openings_ = 0;
+  bool turnOpen_ = false;
+  int turnMoves_ = 0;
+  uint32_t openedAt_ = 0;
+  int playerTurn_ = 0;
+  // The client's hand count, followed; sessionBreaks when it last showed a result.
+  int shownHands_ = 0;
+  int resultBreak_ = -1;
+};
+
+}  // namespace app::testing

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
-#include <cmath>
 
 #include "platform/forms_host.h"
 
@@ -239,12 +238,6 @@ void Form::PaintPicture(const Picture& source, double x, double y, double width,
   surface_.PaintPicture(source, x, y, width, height, srcX, srcY, srcWidth, srcHeight,
                         ScaleUnitsPerPixel(), Widget()->size());
   Refresh();
-}
-
-void Form::ReserveDrawing(double width, double height) {
-  const double upp = GeometryUnitsPerPixel();
-  surface_.Reserve(QSize(static_cast<int>(std::lround(width / upp)),
-                         static_cast<int>(std::lround(height / upp))));
 }
 
 Color Form::Point(double x, double y) const { return surface_.Point(x, y, ScaleUnitsPerPixel()); }

@@ -64,9 +64,6 @@ class Form : public Control, public Container, public PictureHolder {
   void PaintPicture(const Picture& source, double x, double y, double width, double height,
                     double srcX, double srcY, double srcWidth, double srcHeight);
   Color Point(double x, double y) const;
-  // Makes the drawing that PaintPicture draws on the size of a window of width x height now, so
-  // that a window painted at several sizes in a row, the largest last, makes it only once.
-  void ReserveDrawing(double width, double height);
 
   std::function<void()> Resize;
   std::function<void()> Unload;

@@ -26,11 +26,7 @@ class PressGuard : public QObject {
 
 void MainForm::ApplyWindowLayout(const WindowLayout& layout, int colorDepth) {
   state_.chromeNormal = true;
-  // Each framed direction paints the frame for the size the window has at that moment, on one
-  // drawing made for the last and largest size.
-  if (!layout.skinPaints.empty()) {
-    ReserveDrawing(layout.skinPaints.back().width, layout.skinPaints.back().height);
-  }
+  // Each framed direction paints the frame for the size the window has at that moment.
   for (const Size& paint : layout.skinPaints) {
     Move(0, 0, paint.width, paint.height);
     DrawSkin();

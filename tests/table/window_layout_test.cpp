@@ -33,11 +33,6 @@ TEST(WindowLayout, SizeAndScaleForScreens) {
     EXPECT_EQ(l.pic1.width, c.pic1.width);
     EXPECT_EQ(l.pic1.height, c.pic1.height);
     EXPECT_EQ(int(l.skinPaints.size()), c.paints);
-    // The window's drawing is made for the last paint: no paint is larger.
-    for (const Size& paint : l.skinPaints) {
-      EXPECT_LE(paint.width, l.skinPaints.back().width);
-      EXPECT_LE(paint.height, l.skinPaints.back().height);
-    }
     EXPECT_EQ(l.scale.x, c.scale);
     EXPECT_EQ(l.scale.y, c.scale);
   }

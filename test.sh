@@ -9,7 +9,8 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j "$jobs"
-# The decoders of outside bytes also run under AddressSanitizer.
+# The binaries labelled asan (the plain tests, the flow, the plug-in, the sweeps) also run under
+# AddressSanitizer and UBSan.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUODUI_ASAN=ON >/dev/null
 cmake --build build-asan -j "$jobs" --target asan_tests
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L asan

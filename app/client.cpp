@@ -89,8 +89,7 @@ Client::Client(const ClientOptions& options)
                                    [&d = dispatch] { return d.Detail[0].username; }})),
       matchBar(std::make_unique<tournament::FormMatchInfoBar>(*mainForm)),
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
-      flow(std::make_unique<flow::Flow>(
-          flow::FlowServices{clock, socket, hallLink, shell, session, Owners()})),
+      flow(std::make_unique<flow::Flow>(FlowServices())),
       dialogs(std::make_unique<table::ExitDialogs>(flow->exits, picIds, mainForm.get())),
       buttonRow(std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *webPanels,
                                                    *frmTuoGuan)),
@@ -126,6 +125,9 @@ Client::Client(const ClientOptions& options)
   // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly
   // end, by the flow built on the window.
   mainForm->Unload = [this] { flow->Unload(); };
+  // A card index that names no card sends the player back to the hall, through the flow's hall
+  // link, built on the window.
+  mainForm->cardView.onRestoreHall = [this] { flow->RestoreHallWindow(); };
 }
 
 // Members go in reverse order: the session before the windows it drives, the windows before
@@ -152,10 +154,11 @@ table::TableServices Client::TableServices() {
           *economyModule, *game,   economyModule->plugin, *matchPanels};
 }
 
-flow::Owners Client::Owners() {
-  return {States(),        *mainForm,   *frmTuoGuan, *webPanels, *cardSelection,
-          picIds,          oMagneticWnd, *game,      *dispatcher, sounds,
-          *chat,           *economyModule, *tournamentModule, *matchPanels, programFolder};
+flow::FlowServices Client::FlowServices() {
+  return {States(),       clock,          socket,        hallLink,          shell,
+          session,        *mainForm,      *frmTuoGuan,   *webPanels,        *cardSelection,
+          picIds,         oMagneticWnd,   *game,         *dispatcher,       sounds,
+          *chat,          *economyModule, *tournamentModule, *matchPanels, programFolder};
 }
 
 bool Client::Start(int argc, char** argv) {

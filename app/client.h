@@ -164,7 +164,7 @@ struct Client {
   std::unique_ptr<table::TableSurface> surface;
 
   session::States States();
-  flow::Owners Owners();
+  flow::FlowServices FlowServices();
   hand::HandServices HandServices();
   hand::GameServices GameServices();
   table::CardHandlerServices CardHandlers();

@@ -1,9 +1,7 @@
 #include "flow/display_steps.h"
 
-#include <cmath>
-#include <cstdlib>
-
 #include "economy/chest_round.h"
+#include "flow/prop_requests.h"
 #include "session/send_queue.h"
 #include "table/main_buttons.h"
 #include "table/seat_panel.h"
@@ -19,25 +17,16 @@ constexpr int kChestTicksPerSecond = 20;
 
 }  // namespace
 
-std::optional<int16_t> PropTextNumber(const std::string& text) {
-  const char* begin = text.c_str();
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end == begin || !std::isfinite(v)) return std::nullopt;
-  const double r = std::nearbyint(v);
-  if (r < INT16_MIN || r > INT16_MAX) return std::nullopt;
-  return static_cast<int16_t>(r);
-}
-
-DisplaySteps::DisplaySteps(session::State& st, Owners& o, platform::Clock& clock)
+DisplaySteps::DisplaySteps(session::State& st, DisplayOwners o, platform::Clock& clock)
     : st_(st), o_(o), clock_(clock) {}
 
 // The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
 // steps once a second.
-platform::Work NextDisplayWork(Owners& o, platform::Clock& clock, const session::State& st) {
-  const economy::State& e = o.economy;
-  if (o.social.blinkOn) return {0, "chat blink"};
-  if (o.social.DBQS_flag) return {0, "emoticon"};
+platform::Work NextDisplayWork(const DisplayOwners& o, platform::Clock& clock,
+                               const session::State& st) {
+  const economy::State& e = o.states.economy;
+  if (o.states.social.blinkOn) return {0, "chat blink"};
+  if (o.states.social.DBQS_flag) return {0, "emoticon"};
   if (const char* source = e.TickWorkSource()) return {0, source};
   if (e.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
@@ -50,24 +39,24 @@ platform::Work NextDisplayWork(Owners& o, platform::Clock& clock, const session:
 void DisplaySteps::PerTickWork() {
   o_.tournamentModule.PerTick(clock_.TickMs(), st_.isOnline);
   o_.economyModule.PerTickWork();
-  ++o_.social.DBQS_Num;  // one tick more since the emoticon display
+  ++o_.states.social.DBQS_Num;  // one tick more since the emoticon display
 }
 
 void DisplaySteps::ChatBlink() {
-  if (!o_.social.blinkOn) return;
-  const int16_t count = o_.social.blinkCount;
+  if (!o_.states.social.blinkOn) return;
+  const int16_t count = o_.states.social.blinkCount;
   if (count <= 0) {
     table::MainButtons(o_.form).LightChatButton(false);
-    o_.social.EndChatBlink();
+    o_.states.social.EndChatBlink();
     st_.blinkTicks = 0;
     return;
   }
   table::MainButtons(o_.form).LightChatButton(count % 2 == 0);
-  --o_.social.blinkCount;
+  --o_.states.social.blinkCount;
 }
 
 void DisplaySteps::PropPollSteps() {
-  const economy::State& e = o_.economy;
+  const economy::State& e = o_.states.economy;
   if (!e.propPollOn) return;
   if (e.PropState > 0) DrainPropQueue();
   if (st_.handEndShowOn) HandEndDisplay();
@@ -78,38 +67,32 @@ void DisplaySteps::DrainPropQueue() {
   economy::PluginBridge& plugin = o_.economyModule.plugin;
   const int16_t n = plugin.CheckSendBuff();
   for (int i = 0; i < n; ++i) {
-    if (o_.economy.PropState <= 0) return;  // the rest stay queued in the plug-in
+    if (o_.states.economy.PropState <= 0) return;  // the rest stay queued in the plug-in
     const economy::PropRequest item = plugin.GetSendBuff();
-    switch (item.kind) {
-      case 0:
-        if (!item.text.empty()) plugin.ShowPropSysMsg(item.text);
+    const PropAction action = DecidePropRequest(item);
+    switch (action.kind) {
+      case PropAction::kNone:
         break;
-      case 1:
-        if (!item.text.empty() && item.geometry.size() == 4) {
-          plugin.ShowPropNotice(item.text, item.geometry, item.style);
-        }
+      case PropAction::kSystemMessage:
+        plugin.ShowPropSysMsg(item.text);
         break;
-      case 2:
-        if (item.record.size() == session::kRecordSize) {
-          session::Record r;
-          std::copy(item.record.begin(), item.record.end(), r.begin());
-          session::SendMsg(st_, o_, r);
-        }
+      case PropAction::kNotice:
+        plugin.ShowPropNotice(item.text, item.geometry, item.style);
         break;
-      case 3:
-        if (auto k = PropTextNumber(item.text); k && *k >= 1 && *k <= 3) {
-          o_.chat.StartPrivateChat(*k);
-        }
+      case PropAction::kSendRecord: {
+        session::Record r;
+        std::copy(item.record.begin(), item.record.end(), r.begin());
+        session::SendMsg(st_, o_.states, r);
         break;
-      case 4:
-        if (auto k = PropTextNumber(item.text)) table::PressKey(o_.form, *k);
+      }
+      case PropAction::kPrivateChat:
+        o_.chat.StartPrivateChat(action.number);
         break;
-      case 5:
-        if (auto k = PropTextNumber(item.text); k && *k >= 0 && *k <= 3) {
-          o_.form.ShowInfoCard(*k);
-        }
+      case PropAction::kPressKey:
+        table::PressKey(o_.form, action.number);
         break;
-      default:
+      case PropAction::kInfoCard:
+        o_.form.ShowInfoCard(action.number);
         break;
     }
   }
@@ -117,19 +100,19 @@ void DisplaySteps::DrainPropQueue() {
 
 void DisplaySteps::ShowResult() {
   o_.game.ShowSavedResults();
-  if (o_.economy.PropState > 0) o_.economyModule.plugin.InitShowNext(false);
+  if (o_.states.economy.PropState > 0) o_.economyModule.plugin.InitShowNext(false);
 }
 
 void DisplaySteps::HandEndDisplay() {
-  economy::State& e = o_.economy;
+  economy::State& e = o_.states.economy;
   if (e.chestRoundOn) return;  // the round's end shows the result
-  if (e.PropState <= 0 || !o_.dispatch.chestShowPending) {
+  if (e.PropState <= 0 || !o_.states.dispatch.chestShowPending) {
     st_.handEndShowOn = false;
     ShowResult();
     return;
   }
   if (o_.economyModule.plugin.GetScoreInfo(e.score) != 1) return;  // asked again next tick
-  o_.dispatch.ChestShowHandled();
+  o_.states.dispatch.ChestShowHandled();
   st_.handEndShowOn = false;
   e.chestPicked = false;  // no chest picked yet
   if (e.PropState == 2) {
@@ -140,7 +123,7 @@ void DisplaySteps::HandEndDisplay() {
 }
 
 void DisplaySteps::ChestCountdown() {
-  economy::State& e = o_.economy;
+  economy::State& e = o_.states.economy;
   economy::PluginBridge& plugin = o_.economyModule.plugin;
   if (++e.chestTicks < kChestTicksPerSecond) return;
   e.chestTicks = 0;
@@ -167,14 +150,14 @@ void DisplaySteps::ChestCountdown() {
 }
 
 void DisplaySteps::EmoticonAndVip() {
-  social::State& s = o_.social;
+  social::State& s = o_.states.social;
   if (s.DBQS_Num >= kEmoticonTicks) {
     if (s.DBQS_flag) o_.chat.ClearEmoticons();
     // The count starts again.
     s.DBQS_flag = false;
     s.DBQS_Num = 0;
   }
-  economy::State& e = o_.economy;
+  economy::State& e = o_.states.economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
     table::SeatPanel badge(o_.form, i);
@@ -182,7 +165,7 @@ void DisplaySteps::EmoticonAndVip() {
     const size_t k = static_cast<size_t>(i);
     if (++e.vipTicks[k] != kVipFrameTicks) continue;
     e.vipFrame[k] = static_cast<int16_t>((e.vipFrame[k] + 1) % 4 + 1);
-    const int16_t vip = o_.dispatch.Detail[i].vip;
+    const int16_t vip = o_.states.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
       badge.SetVipFrame(vip * 4 + kVipPictureBase + e.vipFrame[i]);
     } else {

@@ -1,18 +1,15 @@
 #pragma once
 // What the two exit dialogs do: the player's confirmation of leaving (frmExit), and the notice
 // that the game at this table is over (frmOtherExit). The windows themselves only call these.
-#include "flow/hall_link.h"
 #include "flow/leave.h"
-#include "flow/owners.h"
-#include "session/hall_window.h"
 #include "table/session_life.h"
 
 namespace flow {
 
 class ExitActions : public table::ExitButtons {
  public:
-  ExitActions(session::State& st, session::Transport& transport, Leaving& leaving,
-              session::HallWindow& hall, session::Hooks& hooks, Owners& o);
+  ExitActions(session::State& st, const hand::State& hand, table::MainForm& form,
+              Leaving& leaving);
 
   // frmExit's confirm: leave, reset, back to the hall (or end when the hall is gone).
   void ConfirmLeave() override;
@@ -20,17 +17,12 @@ class ExitActions : public table::ExitButtons {
   void OtherExitOk() override;
   // frmOtherExit's cancel; false (nothing done, the dialog stays) while a hand runs.
   bool OtherExitCancel() override;
-  // The main window minimised and the hall's restored; the program ends instead when the hall
-  // is gone (false then).
-  bool BackToHall();
 
  private:
   session::State& st_;
-  session::Transport& transport_;
+  const hand::State& hand_;
+  table::MainForm& form_;
   Leaving& leaving_;
-  session::HallWindow& hall_;
-  session::Hooks& hooks_;
-  Owners& o_;
 };
 
 }  // namespace flow

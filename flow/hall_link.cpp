@@ -4,42 +4,18 @@
 
 namespace flow {
 
-HallDecision DecideHallMessage(int msg, bool inGame, bool disconnectFlag, bool hallPresent) {
-  HallDecision d;
-  switch (msg) {
-    case kHallInHand:
-      d.handled = true;
-      if (hallPresent) d.reply = inGame ? kHallInHand : kHallLeave;
-      break;
-    case session::kHallStatus:
-      d.handled = true;
-      if (!hallPresent) break;  // neither leaves nor resets
-      if (disconnectFlag) {
-        d.reply = kHallOnline;
-      } else if (inGame) {
-        d.reply = kHallInHand;
-      } else {
-        d.leaveAndReset = true;
-        d.reply = kHallLeave;
-      }
-      break;
-    case kHallLeave:
-      d.handled = true;
-      d.leaveAndReset = true;  // not answered
-      break;
-    case session::kHallConnect:
-      d.handled = true;
-      d.reconnect = true;
-      break;
-    default:
-      break;
-  }
-  return d;
-}
-
 HallMessages::HallMessages(platform::HallLink& link, session::State& st,
-                           session::Transport& transport, Leaving& leaving, Owners& o)
-    : link_(link), st_(st), transport_(transport), leaving_(leaving), o_(o) {}
+                           session::Transport& transport, Leaving& leaving,
+                           const hand::State& hand, table::State& table, hand::Game& game,
+                           table::MainForm& form)
+    : link_(link),
+      st_(st),
+      transport_(transport),
+      leaving_(leaving),
+      hand_(hand),
+      table_(table),
+      game_(game),
+      form_(form) {}
 
 bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
   const int msg = frame.msg;
@@ -47,21 +23,16 @@ bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
   if ((msg == kHallInHand || msg == session::kHallStatus) && !st_.hallCaption.empty()) {
     present = link_.Find(st_.hallCaption);
   }
-  const HallDecision d = DecideHallMessage(msg, o_.hand.InGame, st_.Disconnect_Flag, present);
-  if (d.leaveAndReset) LeaveAndReset();
+  const HallDecision d = DecideHallMessage(msg, hand_.InGame, st_.Disconnect_Flag, present);
+  if (d.leaveAndReset) leaving_.Leave(LeaveCause::kHall);
   if (d.reconnect) Reconnect();
   if (d.reply != 0 && !st_.hallCaption.empty()) link_.Post(st_.hallCaption, d.reply);
   return d.handled;
 }
 
-void HallMessages::LeaveAndReset() {
-  if (transport_.socket().State() == platform::Socket::kConnected) leaving_.LeaveTable();
-  leaving_.ResetGameClient();
-}
-
 void HallMessages::Reconnect() {
   // A fresh login: the hand of the old one ends here, with every wait of it.
-  o_.game.Interrupt(hand::Interruption::kHallReconnect);
+  game_.Interrupt(hand::Interruption::kHallReconnect);
   st_.ProxyDone = true;
   // A fresh login, whichever way it goes, even after relogin attempts made it a relogin.
   st_.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
@@ -80,8 +51,8 @@ void HallMessages::Reconnect() {
     default:
       break;  // no connection
   }
-  o_.table.FreeStartButton();
-  table::MainButtons(o_.form).ShowStartPicture(true);
+  table_.FreeStartButton();
+  table::MainButtons(form_).ShowStartPicture(true);
 }
 
 }  // namespace flow

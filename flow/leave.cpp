@@ -6,6 +6,7 @@
 #include "table/chat_bar.h"
 #include "table/match_bar.h"
 #include "table/seat_panel.h"
+#include "table/table_animation.h"
 #include "table/wealth_display.h"
 
 namespace flow {
@@ -14,11 +15,71 @@ namespace {
 constexpr float kLeaveWait = 0.4f;
 constexpr float kSlowLeaveWait = 0.8f;  // after an accepted relogin
 constexpr uint32_t kKeepAliveMs = 5000;
+constexpr float kPropUpdateWait = 0.25f;
 
 }  // namespace
 
-Leaving::Leaving(session::State& st, session::Transport& transport, Owners& o)
-    : st_(st), transport_(transport), o_(o) {}
+Leaving::Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
+                 session::Hooks& hooks, LeaveOwners o)
+    : st_(st), transport_(transport), hall_(hall), hooks_(hooks), o_(o) {}
+
+bool Leaving::Connected() {
+  return transport_.socket().State() == platform::Socket::kConnected;
+}
+
+LeaveFacts Leaving::Facts() {
+  return {Connected(), o_.economy.PropState > 0, o_.table.aniPlaying};
+}
+
+void Leaving::Leave(LeaveCause cause) {
+  for (const LeaveStep& step : LeaveSteps(cause)) {
+    if (LeaveStepRuns(step.when, Facts()) && !Run(step.act)) return;
+  }
+}
+
+bool Leaving::Run(LeaveAct act) {
+  switch (act) {
+    case LeaveAct::kSaveProps:
+      o_.economyModule.plugin.UpdataMyProp();
+      platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
+      break;
+    case LeaveAct::kLeaveTable:
+      LeaveTable();
+      break;
+    case LeaveAct::kForgetPassedA:
+      o_.hand.ForgetPassedA();
+      break;
+    case LeaveAct::kForgetReady:
+      st_.cd.readyDone = false;
+      break;
+    case LeaveAct::kResetClient:
+      ResetGameClient();
+      break;
+    case LeaveAct::kClearHands:
+      o_.game.ClearSeatHands();
+      o_.game.ResetTableForNewHand();
+      break;
+    case LeaveAct::kIgnoreNextDeal:
+      st_.leavingTable = true;
+      break;
+    case LeaveAct::kBackToHall:
+      return BackToHall();
+    case LeaveAct::kStopTableAnimation:
+      table::TableAnimation(o_.form, o_.table).Stop();
+      break;
+  }
+  return true;
+}
+
+bool Leaving::BackToHall() {
+  if (!hall_.HallWindowPresent()) {
+    hooks_.EndProgram();
+    return false;
+  }
+  o_.form.SetWindowState(1);  // minimised
+  hall_.RestoreHallWindow();
+  return true;
+}
 
 void Leaving::StopLoop() {
   // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
@@ -43,9 +104,8 @@ void Leaving::LeaveTable() {
   o_.form.HideHandMarks();
   o_.dispatch.finishText = {};  // no finishing badge is left
   StopLoop();
-  platform::Socket& socket = transport_.socket();
   // Straight to the socket: whatever waits in the send ring stays there.
-  if (socket.State() == platform::Socket::kConnected) socket.SendData(leave);
+  if (Connected()) transport_.socket().SendData(leave);
   platform::WaitSeconds(transport_.clock(), st_.slowLeave ? kSlowLeaveWait : kLeaveWait);
   st_.LoggedIn = false;
   o_.panels.ResetShuffleScreen();
@@ -105,9 +165,9 @@ void Leaving::ResetGameClient() {
   o_.cards.ForgetSeatWealth();
 }
 
-void SwitchAutoPlayOff(Owners& o) {
-  o.overlay.Hide();
-  o.table.AutoPlaySwitchedOff();
+void SwitchAutoPlayOff(table::AutoPlayOverlay& overlay, table::State& table) {
+  overlay.Hide();
+  table.AutoPlaySwitchedOff();
 }
 
 }  // namespace flow

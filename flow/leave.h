@@ -1,13 +1,45 @@
 #pragma once
 // Leaving the table and returning the client to the state of a fresh start.
-#include "flow/owners.h"
+#include "economy/economy.h"
+#include "flow/leave_steps.h"
+#include "hand/game.h"
+#include "session/hall_window.h"
 #include "session/transport.h"
+#include "social/chat.h"
+#include "table/auto_play_overlay.h"
+#include "table/card_selection.h"
+#include "table/main_form.h"
+#include "table/web_panels.h"
+#include "tournament/match_panels.h"
 
 namespace flow {
 
+// What leaving clears and calls.
+struct LeaveOwners {
+  cards::State& cards;
+  table::State& table;
+  hand::State& hand;
+  dispatch::State& dispatch;
+  social::State& social;
+  economy::State& economy;
+  table::MainForm& form;
+  table::AutoPlayOverlay& overlay;
+  table::WebPanels& panels;
+  table::CardSelection& cardSelection;
+  hand::Game& game;
+  social::Chat& chat;
+  economy::Economy& economyModule;
+  tournament::MatchPanels& matchPanels;
+};
+
 class Leaving {
  public:
-  Leaving(session::State& st, session::Transport& transport, Owners& o);
+  Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
+          session::Hooks& hooks, LeaveOwners o);
+
+  // The steps of leaving for that cause (leave_steps.h), in order; none after the program
+  // ended.
+  void Leave(LeaveCause cause);
 
   // Tells the server that the player leaves (when connected), stops the main loop, the
   // keep-alive and the connection watch, ends the hand's waits, waits for the record to go out
@@ -18,18 +50,28 @@ class Leaving {
   // flags; minimises the main window, so the hall is in front again.
   void ResetGameClient();
 
+  // The main window minimised and the hall's restored; the program ends instead when the hall
+  // is gone (false then).
+  bool BackToHall();
+
   // A socket that still reports connected after the close is not waited for longer than this.
   uint32_t closeWaitLimitMs = 5000;
 
  private:
   void StopLoop();
+  bool Connected();
+  LeaveFacts Facts();
+  // False when the program has ended.
+  bool Run(LeaveAct act);
 
   session::State& st_;
   session::Transport& transport_;
-  Owners& o_;
+  session::HallWindow& hall_;
+  session::Hooks& hooks_;
+  LeaveOwners o_;
 };
 
 // Automatic play off: its overlay hidden, the flag cleared.
-void SwitchAutoPlayOff(Owners& o);
+void SwitchAutoPlayOff(table::AutoPlayOverlay& overlay, table::State& table);
 
 }  // namespace flow

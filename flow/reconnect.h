@@ -1,12 +1,14 @@
 #pragma once
-// Reconnection after the connection was lost with the login accepted: up to 2,001 relogin
-// attempts, one every 3 seconds; and the watch on a login that never gets accepted.
-#include <cstdint>
+// Reconnection after the connection was lost with the login accepted, on the schedule of
+// reconnect_schedule.h.
 #include <functional>
 #include <string>
 
-#include "flow/owners.h"
+#include "economy/economy.h"
+#include "flow/reconnect_schedule.h"
+#include "hand/game.h"
 #include "session/transport.h"
+#include "table/main_form.h"
 
 namespace flow {
 
@@ -15,11 +17,12 @@ constexpr const char* kReconnectFailedText = "重连失败，请检查您的网�
 
 class Reconnection {
  public:
-  // Binds the controller's timers to the transport's clock.
-  Reconnection(session::State& st, session::Transport& transport, Owners& o);
+  // Binds the schedule's timers to the transport's clock.
+  Reconnection(session::State& st, session::Transport& transport, const dispatch::State& dispatch,
+               table::MainForm& form, hand::Game& game, economy::Economy& economyModule);
   ~Reconnection();
 
-  // Creates the controller; no effect while one exists.
+  // Starts a series of attempts; no effect while one runs.
   void Load();
 
   void TimerReconnectTick();
@@ -27,23 +30,18 @@ class Reconnection {
   // One relogin attempt on the login record.
   void ReconnectServer(session::Record& record);
 
-  static constexpr int16_t kLastAttempt = 2000;
   // Shows the connection-lost dialog with a text; set by the client.
   std::function<void(const std::string&)> showOtherExit;
 
  private:
-  void Unload();
-
   session::ReconnectState& rs_;
+  ReconnectSchedule schedule_;
   session::State& st_;
   session::Transport& transport_;
-  Owners& o_;
+  const dispatch::State& dispatch_;
+  table::MainForm& form_;
+  hand::Game& game_;
+  economy::Economy& economyModule_;
 };
-
-// One tick's look: true once the login has waited longer than the time-out, while connecting,
-// sending or waiting for the answer. The watch then starts over.
-bool LoginTimedOut(session::LoginWatchState& ws, const session::State& st, uint32_t nowMs);
-// Whether the watch has work at the next tick: it watches, or is to start or to end.
-bool LoginWatchRuns(const session::LoginWatchState& ws, const session::State& st);
 
 }  // namespace flow

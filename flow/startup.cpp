@@ -1,5 +1,6 @@
 #include "flow/startup.h"
 
+#include "flow/login_watch.h"
 #include "session/records.h"
 #include "table/big_plays.h"
 #include "table/chat_bar.h"
@@ -19,15 +20,22 @@ Flow::Flow(FlowServices s)
     : s_(s),
       st(s.st),
       hallWindow(st, s.hallLink, *this),
-      transport(st, s.socket, s.clock, s_.o, hallWindow, *this),
-      leaving(st, transport, s_.o),
-      reconnection(st, transport, s_.o),
-      display(st, s_.o, s.clock),
-      hallMessages(s.hallLink, st, transport, leaving, s_.o),
-      exits(st, transport, leaving, hallWindow, *this, s_.o) {
+      transport(st, s.socket, s.clock, s_, hallWindow, *this),
+      leaving(st, transport, hallWindow, *this,
+              {s_.cards, s_.table, s_.hand, s_.dispatch, s_.social, s_.economy, s_.form,
+               s_.overlay, s_.panels, s_.cardSelection, s_.game, s_.chat, s_.economyModule,
+               s_.matchPanels}),
+      reconnection(st, transport, s_.dispatch, s_.form, s_.game, s_.economyModule),
+      display(st, ForDisplay(), s.clock),
+      hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.table, s_.game, s_.form),
+      exits(st, s_.hand, s_.form, leaving) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);
   };
+}
+
+DisplayOwners Flow::ForDisplay() {
+  return {s_, s_.form, s_.game, s_.chat, s_.economyModule, s_.tournamentModule};
 }
 
 bool Flow::Fail() {
@@ -46,7 +54,7 @@ bool Flow::Refuse(const char* text) {
 }
 
 bool Flow::Load(std::string_view commandLine) {
-  Owners& o = s_.o;
+  FlowServices& o = s_;
   session::ResetNetQueues(st);
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
   o.form.UseSnapping(o.snapping);
@@ -157,7 +165,7 @@ bool Flow::Load(std::string_view commandLine) {
 }
 
 void Flow::OnResize(bool minimized) {
-  Owners& o = s_.o;
+  FlowServices& o = s_;
   if (minimized) {
     o.chat.HideSpeechBubbles(true);
     if (o.hand.InGame || o.hand.handNo > 0) table::BombAnimation(o.form).Hide();
@@ -172,7 +180,7 @@ void Flow::OnResize(bool minimized) {
   o.table.turnSeconds = 20;
   o.table.hiddenPlay = false;
   o.table.restoreAtHandEnd = false;
-  SwitchAutoPlayOff(o);
+  SwitchAutoPlayOff(o.overlay, o.table);
   const cards::SeatRecord& own = o.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
     if (own.cards[k].ind >= 0 && own.cards[k].ind < cards::kElementCount) {
@@ -187,7 +195,7 @@ void Flow::OnResize(bool minimized) {
 
 void Flow::Unload() {
   if (ended) return;  // the end runs once
-  Owners& o = s_.o;
+  FlowServices& o = s_;
   s_.hallLink.StopListening();
   if (o.social.musicOn) o.sounds.StopMusic();
   if (o.social.soundSystemOn) o.sounds.StopSound();
@@ -206,9 +214,9 @@ void Flow::TickEnded() {
 // The countdowns are asked first: the engine's (the tribute's, the turn's, the ready countdown,
 // the hand-viewing one and the clock brought to the front).
 platform::Work Flow::NextTickWork() {
-  if (s_.o.game.CountdownsRun()) return {0, "hand countdowns"};
+  if (s_.game.CountdownsRun()) return {0, "hand countdowns"};
   if (LoginWatchRuns(st.loginWatch, st)) return {0, "login watch"};
-  return NextDisplayWork(s_.o, s_.clock, st);
+  return NextDisplayWork(ForDisplay(), s_.clock, st);
 }
 
 void Flow::FailConnection() {
@@ -221,31 +229,31 @@ void Flow::FailConnection() {
 void Flow::PerTickWork() { display.PerTickWork(); }
 
 void Flow::KeepSessionTag(const session::Record& message) {
-  s_.o.dispatcher.KeepSessionTag(message);
+  s_.dispatcher.KeepSessionTag(message);
 }
 
 void Flow::JieMa_Ctrl(session::Record& message) {
   const uint8_t cmd = message[session::kCmdOffset];
   if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin + 1) st.loginWatch.answered = true;
-  s_.o.dispatcher.Route(message);
+  s_.dispatcher.Route(message);
 }
 
 void Flow::ChatBlink() { display.ChatBlink(); }
 
-void Flow::Countdowns() { s_.o.game.CountdownsTick(); }
+void Flow::Countdowns() { s_.game.CountdownsTick(); }
 
 void Flow::PropPollSteps() { display.PropPollSteps(); }
 
 void Flow::DisplaySteps() { display.EmoticonAndVip(); }
 
 void Flow::PropRecState(bool connected) {
-  Owners& o = s_.o;
+  FlowServices& o = s_;
   if (o.economy.PropState > 0) o.economyModule.RecState(connected);
 }
 
 void Flow::LoadReconnect() { reconnection.Load(); }
 
-void Flow::MinimizeMainWindow() { s_.o.form.SetWindowState(1); }
+void Flow::MinimizeMainWindow() { s_.form.SetWindowState(1); }
 
 void Flow::EndProgram() {
   ended = true;
@@ -257,8 +265,8 @@ void Flow::EndProgram() {
 void Flow::ShowMessage(const std::string& text) { s_.shell.MessageBox(text, ""); }
 
 void Flow::SetSysmsg0(const std::string& text) {
-  table::ChatBar(s_.o.form).ClearSysmsg(0);
-  table::ChatBar(s_.o.form).AddSysmsg(0, text);
+  table::ChatBar(s_.form).ClearSysmsg(0);
+  table::ChatBar(s_.form).AddSysmsg(0, text);
 }
 
 }  // namespace flow

@@ -8,18 +8,22 @@
 #include <string_view>
 #include <vector>
 
+#include "dispatch/dispatcher.h"
 #include "flow/display_steps.h"
 #include "flow/exit_dialog.h"
 #include "flow/hall_link.h"
 #include "flow/leave.h"
-#include "flow/owners.h"
 #include "flow/reconnect.h"
 #include "platform/clock.h"
 #include "platform/hall.h"
 #include "platform/socket.h"
 #include "session/hall_window.h"
 #include "session/transport.h"
+#include "social/sounds.h"
 #include "table/session_life.h"
+#include "tournament/tournament.h"
+#include "uikit/pic_ids.h"
+#include "uikit/window_snap_qt.h"
 
 namespace flow {
 
@@ -59,13 +63,29 @@ class RecordingShell : public Shell {
   bool otherInstance = false;
 };
 
-struct FlowServices {
+// What the life drives, each by its owner: the states, the table window and its handlers, the
+// hand's engine, the dispatcher, the sound and chat, the economy with its props plug-in bridge,
+// and the tournament with its panels. Each part of the flow is handed its share.
+struct FlowServices : session::States {
   platform::Clock& clock;
   platform::Socket& socket;
   platform::HallLink& hallLink;
   Shell& shell;
   session::State& st;  // the session's own state
-  Owners o;            // what the life drives
+  table::MainForm& form;
+  table::AutoPlayOverlay& overlay;  // frmTuoGuan
+  table::WebPanels& panels;
+  table::CardSelection& cardSelection;
+  uikit::PicIds& picIds;
+  uikit::MagneticWnd& snapping;
+  hand::Game& game;
+  dispatch::Dispatcher& dispatcher;
+  social::Sounds& sounds;
+  social::Chat& chat;
+  economy::Economy& economyModule;
+  tournament::Tournament& tournamentModule;
+  tournament::MatchPanels& matchPanels;
+  std::string programFolder;  // the running program's: the sound folders
 };
 
 class Flow : public session::Hooks, public table::SessionLife {
@@ -134,6 +154,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   ExitActions exits;
 
  private:
+  DisplayOwners ForDisplay();
   // Restores the hall window and ends; the start-up failure path.
   bool Fail();
   // Message box titled "警告", then the failure path. Every refusal comes before start-up sets

@@ -40,10 +40,19 @@ sleep 2  # seated
 client="$(pgrep -P "$hall" -f app/luodui | head -1)"
 [ -n "$client" ] || { echo "the client did not start" >&2; exit 1; }
 pids+=("$client")
-# Nanoseconds on the CPU, summed over the client's threads.
-ran() { cat /proc/"$client"/task/*/schedstat | awk '{s += $1} END {printf "%d", s}'; }
-start_ns="$(ran)"; start="$(date +%s%N)"
+# Nanoseconds on the CPU of each of the client's threads, as "<thread> <ns>" lines. A thread that
+# ends between the two samples is left out, so that it takes nothing off the sum.
+ran() {
+  for task in /proc/"$client"/task/*; do
+    ns="$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null)" && echo "${task##*/} $ns"
+  done
+}
+# The main thread's wakes: each sleep it leaves is one voluntary context switch.
+wakes() { awk '/^voluntary_ctxt_switches/ {print $2}' /proc/"$client"/task/"$client"/status; }
+ran >"$work/start.txt"; start_wakes="$(wakes)"; start="$(date +%s%N)"
 sleep "$seconds"
-end_ns="$(ran)"; end="$(date +%s%N)"
-awk -v c=$((end_ns - start_ns)) -v w=$((end - start)) \
-  'BEGIN {printf "idle client: %.3f %% of a core (%.0f ms on the CPU in %.1f s)\n", 100 * c / w, c / 1e6, w / 1e9}'
+ran >"$work/end.txt"; end_wakes="$(wakes)"; end="$(date +%s%N)"
+awk -v w=$((end - start)) -v k=$((end_wakes - start_wakes)) \
+  'NR == FNR {before[$1] = $2; next} {c += $2 - before[$1]}
+  END {printf "idle client: %.3f %% of a core (%.0f ms on the CPU in %.1f s), main thread woke %.1f times a second\n", 100 * c / w, c / 1e6, w / 1e9, k / (w / 1e9)}' \
+  "$work/start.txt" "$work/end.txt"

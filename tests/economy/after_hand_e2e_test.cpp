@@ -3,7 +3,7 @@
 // the jade display, the draw and the score board follow one another, and the ready record for
 // the next hand reaches the server.
 #include "economy/lottery.h"
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {

@@ -8,7 +8,7 @@
 // result itself, where the records would.
 #include "economy/betting.h"
 #include "tests/economy/goods_hall.h"
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 #include "tools/server/http_responder.h"
 
 namespace session_test {

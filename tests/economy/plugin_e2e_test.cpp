@@ -1,7 +1,7 @@
 // The props plug-in end to end: the client started by the stand-in hall's command line with the
 // plug-in switch on, the stand-in library the project builds under the program folder, against
 // the scripted server.
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 #include "tests/support/plugin_log.h"
 
 namespace session_test {

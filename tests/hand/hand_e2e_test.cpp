@@ -12,7 +12,7 @@
 #include "hand/tribute_rule.h"
 #include "tests/app/client_fixture.h"
 #include "tests/hand/tick_counter.h"
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 #include "tools/server/rules.h"
 #include "uikit/number_text.h"
 

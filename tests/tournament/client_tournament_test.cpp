@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 #include "tests/tournament/match_fixture.h"
 #include "tests/tournament/sort_rows.h"
 

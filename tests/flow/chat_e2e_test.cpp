@@ -8,7 +8,7 @@
 #include "social/chat_record.h"
 #include "social/phrases.h"
 #include "social/sound_files.h"
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 #include "uikit/program_folder.h"
 
 namespace session_test {

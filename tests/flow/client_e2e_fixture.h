@@ -3,7 +3,7 @@
 // scripted server and the stand-in hall; its per-user data in the test's private folder, its
 // sound on a recording fake.
 #include "tests/economy/hall_folder.h"
-#include "tests/startup/e2e_fixture.h"
+#include "tests/flow/e2e_fixture.h"
 #include "tests/support/clock_driver.h"
 #include "tests/support/test_client.h"
 

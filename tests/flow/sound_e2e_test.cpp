@@ -8,7 +8,7 @@
 #include "cards/card_code.h"
 #include "social/sound_files.h"
 #include "social/voices.h"
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {

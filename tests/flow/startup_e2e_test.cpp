@@ -4,7 +4,7 @@
 #include "table/chat_bar.h"
 #include "table/seat_layout.h"
 #include "table/window_layout.h"
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {

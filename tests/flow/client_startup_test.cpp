@@ -2,7 +2,7 @@
 // stand-in hall: it logs in, sits at the table with the players named, leaves and comes back
 // on the hall's word, reconnects after a lost connection, and its window's minimise and restore
 // run the session's restore handling.
-#include "tests/startup/client_e2e_fixture.h"
+#include "tests/flow/client_e2e_fixture.h"
 
 namespace session_test {
 namespace {
@@ -138,6 +138,21 @@ TEST_F(ClientStartup, RestoringTheWindowMinimisesTheHallAndEndsAutoPlay) {
   EXPECT_FALSE(client.table.autoTurn || client.table.autoPlayOn || client.table.hiddenPlay);
   EXPECT_EQ(client.table.turnSeconds, 20);
   EXPECT_TRUE(hall->WaitFor("minimise"));
+}
+
+// A card picture index that names no card (server bytes gone wrong) sends the player back to the
+// hall: the table minimises and the hall is asked to restore itself.
+TEST_F(ClientStartup, ACardThatNamesNoCardRestoresTheHall) {
+  ASSERT_TRUE(StartServerAndHall("login accept\nseat\n"));
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(Drive([&] { return client.flow->st.LoggedIn; }));
+  ASSERT_TRUE(hall->WaitFor("client registered"));
+  hall->TakeLines();
+
+  client.mainForm->cardView.SetCardPicture(1, 0, 0);
+  EXPECT_EQ(form().WindowState(), 1);
+  EXPECT_TRUE(hall->WaitFor("restore"));
+  EXPECT_FALSE(client.flow->ended);
 }
 
 }  // namespace

@@ -279,16 +279,5 @@ TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {
   EXPECT_FALSE(client.social.DBQS_flag);
 }
 
-TEST(PropTextNumber, ReadsNumbersOnly) {
-  struct Case {
-    const char* text;
-    std::optional<int16_t> value;
-  } cases[] = {{"2", 2},           {" 3.4", 3},
-               {"2.5", 2},         {"abc", std::nullopt},
-               {"", std::nullopt}, {"70000", std::nullopt},
-               {"-1", -1}};
-  for (const auto& c : cases) EXPECT_EQ(flow::PropTextNumber(c.text), c.value) << c.text;
-}
-
 }  // namespace
 }  // namespace flow_test

@@ -1,0 +1,64 @@
+#include "flow/leave_steps.h"
+
+namespace flow {
+namespace {
+
+using enum LeaveAct;
+
+// The props are saved while the player still sits at the table; the leave record goes out
+// before the reset closes the socket.
+constexpr LeaveStep kExitConfirmed[] = {
+    {kSaveProps, LeaveWhen::kPropsActive},
+    {kLeaveTable, LeaveWhen::kConnected},
+    {kForgetPassedA},
+    {kForgetReady},
+    {kResetClient},
+    {kClearHands},
+    {kIgnoreNextDeal},
+    {kBackToHall},
+    {kStopTableAnimation, LeaveWhen::kAnimationPlays},
+};
+
+// The server has ended the game here: no leave record.
+constexpr LeaveStep kOtherExitOk[] = {
+    {kForgetReady},
+    {kResetClient},
+    {kClearHands},
+    {kBackToHall},
+};
+
+// The hall asked, and brings itself to the front.
+constexpr LeaveStep kHall[] = {
+    {kLeaveTable, LeaveWhen::kConnected},
+    {kResetClient},
+};
+
+}  // namespace
+
+std::span<const LeaveStep> LeaveSteps(LeaveCause cause) {
+  switch (cause) {
+    case LeaveCause::kExitConfirmed:
+      return kExitConfirmed;
+    case LeaveCause::kOtherExitOk:
+      return kOtherExitOk;
+    case LeaveCause::kHall:
+      return kHall;
+  }
+  return {};
+}
+
+bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now) {
+  switch (when) {
+    case LeaveWhen::kAlways:
+      return true;
+    case LeaveWhen::kConnected:
+      return now.connected;
+    case LeaveWhen::kPropsActive:
+      return now.propsActive;
+    case LeaveWhen::kAnimationPlays:
+      return now.animationPlays;
+  }
+  return false;
+}
+
+}  // namespace flow

@@ -1,0 +1,42 @@
+#pragma once
+// The order of leaving the table, for each way it is left; flow::Leaving runs the steps. A step
+// with a condition looks at it as its turn comes.
+#include <span>
+
+namespace flow {
+
+enum class LeaveCause {
+  kExitConfirmed,  // the player confirmed the exit dialog
+  kOtherExitOk,    // the OK of the dialog saying that the game at this table is over
+  kHall,           // the hall's leave (1024), or its status query (771) with no hand running
+};
+
+enum class LeaveAct {
+  kSaveProps,           // the props plug-in writes the own props back; a short wait
+  kLeaveTable,          // the leave record out, the main loop stopped, a wait for the record
+  kForgetPassedA,       // level A not passed
+  kForgetReady,         // no ready sent at this table
+  kResetClient,         // the client as at a fresh start, minimised behind the hall
+  kClearHands,          // the seats' hands and the last hand's table cleared
+  kIgnoreNextDeal,      // the next deal for this table is ignored
+  kBackToHall,          // the hall restored; the program ends instead when the hall is gone
+  kStopTableAnimation,  // the table's animation stopped
+};
+
+enum class LeaveWhen { kAlways, kConnected, kPropsActive, kAnimationPlays };
+
+struct LeaveStep {
+  LeaveAct act;
+  LeaveWhen when = LeaveWhen::kAlways;
+};
+
+struct LeaveFacts {
+  bool connected = false;       // the game socket
+  bool propsActive = false;     // the props plug-in runs (PropState above 0)
+  bool animationPlays = false;  // the table's animation
+};
+
+std::span<const LeaveStep> LeaveSteps(LeaveCause cause);
+bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now);
+
+}  // namespace flow

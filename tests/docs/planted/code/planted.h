@@ -1,0 +1,6 @@
+// A source of the planted tree: the names its doc may give.
+namespace planted {
+struct PlantedTable {
+  void Lookup();
+};
+}  // namespace planted

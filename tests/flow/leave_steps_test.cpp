@@ -1,0 +1,75 @@
+// The order of leaving: each way of leaving, with the socket connected or not, the props
+// plug-in running or not and the table's animation playing or not -> the steps that run.
+#include "flow/leave_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace flow {
+namespace {
+
+using enum LeaveAct;
+
+std::vector<LeaveAct> Acts(LeaveCause cause, const LeaveFacts& facts) {
+  std::vector<LeaveAct> acts;
+  for (const LeaveStep& step : LeaveSteps(cause)) {
+    if (LeaveStepRuns(step.when, facts)) acts.push_back(step.act);
+  }
+  return acts;
+}
+
+TEST(LeaveSteps, EachWayOfLeavingRunsItsStepsInOrder) {
+  struct Case {
+    const char* name;
+    LeaveCause cause;
+    LeaveFacts facts;  // connected, props active, animation plays
+    std::vector<LeaveAct> acts;
+  } cases[] = {
+      {"exit dialog, all running", LeaveCause::kExitConfirmed, {true, true, true},
+       {kSaveProps, kLeaveTable, kForgetPassedA, kForgetReady, kResetClient, kClearHands,
+        kIgnoreNextDeal, kBackToHall, kStopTableAnimation}},
+      {"exit dialog, offline", LeaveCause::kExitConfirmed, {false, false, false},
+       {kForgetPassedA, kForgetReady, kResetClient, kClearHands, kIgnoreNextDeal, kBackToHall}},
+      {"exit dialog, no props", LeaveCause::kExitConfirmed, {true, false, false},
+       {kLeaveTable, kForgetPassedA, kForgetReady, kResetClient, kClearHands, kIgnoreNextDeal,
+        kBackToHall}},
+      {"game over, connected", LeaveCause::kOtherExitOk, {true, true, true},
+       {kForgetReady, kResetClient, kClearHands, kBackToHall}},
+      {"hall, connected", LeaveCause::kHall, {true, true, true}, {kLeaveTable, kResetClient}},
+      {"hall, offline", LeaveCause::kHall, {false, false, false}, {kResetClient}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Acts(c.cause, c.facts), c.acts) << c.name;
+  }
+}
+
+// Whatever the facts: the client is reset once; the leave record goes out only on a connection
+// and before the reset closes it; the props are saved before the table is left; the way back
+// to the hall comes after the reset.
+TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
+  for (LeaveCause cause : {LeaveCause::kExitConfirmed, LeaveCause::kOtherExitOk,
+                           LeaveCause::kHall}) {
+    for (int bits = 0; bits < 8; ++bits) {
+      const LeaveFacts facts{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+      SCOPED_TRACE(testing::Message() << static_cast<int>(cause) << " facts " << bits);
+      const std::vector<LeaveAct> acts = Acts(cause, facts);
+      const auto at = [&](LeaveAct a) { return std::find(acts.begin(), acts.end(), a); };
+      EXPECT_EQ(std::count(acts.begin(), acts.end(), kResetClient), 1);
+      if (at(kLeaveTable) != acts.end()) {
+        EXPECT_TRUE(facts.connected);
+        EXPECT_LT(at(kLeaveTable), at(kResetClient));
+      }
+      if (at(kSaveProps) != acts.end()) {
+        EXPECT_LT(at(kSaveProps), at(kLeaveTable));
+      }
+      if (at(kBackToHall) != acts.end()) {
+        EXPECT_GT(at(kBackToHall), at(kResetClient));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace flow

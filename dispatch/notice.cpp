@@ -27,8 +27,8 @@ void SettleEscape(Context& c, const Notice& n) {
   ++h.handNo;
   std::array<std::string, 4> grade, total;
   for (int i = 0; i < 4; ++i) {
-    platform::ListBox& upper = w.Score.State[i];
-    platform::ListBox& lower = w.Score.State[i + 4];
+    platform::ListBox& upper = w.Score().State[i];
+    platform::ListBox& lower = w.Score().State[i + 4];
     upper.Clear();
     lower.Clear();
     upper.SetForeColor(s.upperColour[i]);
@@ -40,7 +40,7 @@ void SettleEscape(Context& c, const Notice& n) {
   w.AddHistoryRow(h.handNo, grade, total);
   w.ShowBoardHeads();
   w.CentreScore();
-  w.Score.Show();
+  w.Score().Show();
   w.SaveHandRecord(h.handNo);
 }
 

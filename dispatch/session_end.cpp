@@ -23,7 +23,7 @@ void ClearDetailKeeping(PlayerDetail& d, DetailKept keep) {
 }
 
 void ShowHistoryWindow(Context& c) {
-  hand::HeroForm& hero = c.scoreWindows.Hero;
+  hand::HeroForm& hero = c.scoreWindows.Hero();
   c.dialogs.Centre(hero);
   hero.Show();
 }
@@ -60,10 +60,10 @@ void EndGameSession(Context& c) {
   const bool minimised = c.form.WindowState() == 1;
   if (!minimised) {
     ShowHistoryWindow(c);
-    hand::ScoreForm& score = c.scoreWindows.Score;
+    hand::ScoreForm& score = c.scoreWindows.Score();
     score.Show();
     c.dialogs.Centre(score);
-    c.scoreWindows.Hero.ZOrder(0);
+    c.scoreWindows.Hero().ZOrder(0);
     score.ZOrder(0);
   }
   platform::SleepSeconds(c.sessionCalls.Clock(), kResultWindowsWait);

@@ -200,7 +200,7 @@ void AfterHand::RedrawJade() {
 }
 
 void AfterHand::ShowScoreBoard(bool centreOnTable) {
-  platform::Form& board = score_.Score;
+  platform::Form& board = score_.Score();
   if (centreOnTable) {
     const table::Surface surface(form_);
     const table::Point origin = surface.ScreenOrigin();

@@ -43,7 +43,6 @@ BigPrizeBoard::BigPrizeBoard(State& st, BetBarControls& bar,
                              std::function<void(int32_t)> send94)
     : st_(st), bar_(bar), rankColors_(rankColors), send94_(std::move(send94)) {
   platform::PictureBox& board = bar_.Pic_prizesort;
-  board.SetPicture(Background());
   board.KeyDown = [this](int keyCode, int) {
     if (keyCode == kEscape && bar_.Pic_prizesort.Visible()) bar_.Pic_prizesort.SetVisible(false);
   };
@@ -67,6 +66,8 @@ void BigPrizeBoard::ListButtonClick() {
     return;
   }
   if (const std::optional<int32_t> newest = PrizeListRequest(st_)) send94_(*newest);
+  // Its background is drawn at its first show: most tables never open it.
+  if (board.GetPicture().isNull()) board.SetPicture(Background());
   DrawBigPrizeList();
   board.SetVisible(true);
   board.ZOrder(0);

@@ -314,8 +314,7 @@ void Economy::ShowAnnouncement() {
   pic_chly_back.SetFocus();
   ctx_.emoticons.Hide();
   ctx_.rules.Hide();
-  ctx_.scoreWindows.Score.Hide();
-  ctx_.scoreWindows.Hero.Hide();
+  ctx_.scoreWindows.HideWindows();
 }
 
 void Economy::HideAnnouncement() { pic_chly_back.SetVisible(false); }

@@ -96,7 +96,7 @@ void ResultDisplay::RevealHands(const ResultBoard& board) {
 }
 
 void ResultDisplay::FillWindows(const ResultBoard& board) {
-  ScoreForm& score = windows_.Score;
+  ScoreForm& score = windows_.Score();
   for (int k = 0; k < 8; ++k) {
     platform::ListBox& list = score.State[k];
     for (const std::string& row : board.rows[k]) list.AddItem(row);
@@ -147,8 +147,8 @@ void HandFlow::ShowResult(const std::array<session::Record, 4>& records) {
 
 void HandFlow::ClearScoreLists() {
   for (int k = 0; k < 4; ++k) {
-    s_.scoreWindows.Score.State[k].Clear();
-    s_.scoreWindows.Score.State[k + 4].Clear();
+    s_.scoreWindows.Score().State[k].Clear();
+    s_.scoreWindows.Score().State[k + 4].Clear();
   }
 }
 

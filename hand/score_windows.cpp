@@ -180,11 +180,23 @@ HeroForm::HeroForm(platform::Clock& clock)
   SetUpClose(Image1, 8625);
 }
 
-ScoreWindows::ScoreWindows(ScoreWindowsContext ctx)
-    : Score(ctx.clock), Hero(ctx.clock), ctx_(std::move(ctx)) {
-  WireClose(Score, Score.Image1);
-  WireClose(Hero, Hero.Image1);
-  WireHistory();
+ScoreWindows::ScoreWindows(ScoreWindowsContext ctx) : ctx_(std::move(ctx)) {}
+
+ScoreForm& ScoreWindows::Score() {
+  if (!score_) {
+    score_ = std::make_unique<ScoreForm>(ctx_.clock);
+    WireClose(*score_, score_->Image1);
+  }
+  return *score_;
+}
+
+HeroForm& ScoreWindows::Hero() {
+  if (!hero_) {
+    hero_ = std::make_unique<HeroForm>(ctx_.clock);
+    WireClose(*hero_, hero_->Image1);
+    WireHistory(*hero_);
+  }
+  return *hero_;
 }
 
 void ScoreWindows::WireClose(platform::Form& form, platform::ControlArray<platform::Image>& close) {
@@ -207,51 +219,54 @@ void ScoreWindows::WireClose(platform::Form& form, platform::ControlArray<platfo
   };
 }
 
-void ScoreWindows::WireHistory() {
-  Hero.Num.Click = [this] { FollowNum(); };
-  Hero.Num.DblClick = [this] { OpenHand(Hero.Num.ListIndex()); };
-  Hero.Grade.Wire([this](int k, platform::ListBox& grade) {
+void ScoreWindows::WireHistory(HeroForm& hero) {
+  hero.Num.Click = [this] { FollowNum(); };
+  hero.Num.DblClick = [this, &hero] { OpenHand(hero.Num.ListIndex()); };
+  hero.Grade.Wire([this, &hero](int k, platform::ListBox& grade) {
     grade.Click = [this, k] { FollowGrade(k); };
-    grade.DblClick = [this, k] { OpenHand(Hero.Grade[k].ListIndex()); };
+    grade.DblClick = [this, &hero, k] { OpenHand(hero.Grade[k].ListIndex()); };
   });
 }
 
 void ScoreWindows::FollowNum() {
-  const int row = Hero.Num.ListIndex(), top = Hero.Num.TopIndex();
+  HeroForm& hero = Hero();
+  const int row = hero.Num.ListIndex(), top = hero.Num.TopIndex();
   // The top row first: a list that follows raises its own Click, which passes its top on.
   for (int s = 0; s < 4; ++s) {
-    Hero.Grade[s].SetTopIndex(top);
-    Hero.Grade[s].SetListIndex(row);
+    hero.Grade[s].SetTopIndex(top);
+    hero.Grade[s].SetListIndex(row);
   }
 }
 
 void ScoreWindows::FollowGrade(int k) {
-  platform::ListBox& from = Hero.Grade[k];
+  HeroForm& hero = Hero();
+  platform::ListBox& from = hero.Grade[k];
   const int row = from.ListIndex(), top = from.TopIndex();
-  Hero.Num.SetTopIndex(top);
-  Hero.Num.SetListIndex(row);
+  hero.Num.SetTopIndex(top);
+  hero.Num.SetListIndex(row);
   for (int c = 0; c < 4; ++c) {
     if (c == k) continue;
-    Hero.Grade[c].SetTopIndex(top);
-    Hero.Grade[c].SetListIndex(row);
+    hero.Grade[c].SetTopIndex(top);
+    hero.Grade[c].SetListIndex(row);
   }
 }
 
 void ScoreWindows::OpenHand(int row) {
   LoadHandRecord(static_cast<int16_t>(row + 1));
   ShowScore();
-  Score.ZOrder(0);
+  Score().ZOrder(0);
 }
 
 void ScoreWindows::SaveHandRecord(int16_t hand) {
+  ScoreForm& score = Score();
   BoardCopy board;
   for (int i = 0; i < 4; ++i) {
     board.name[i] = ctx_.dispatch.seatAvatar[i].name;
     board.picIndex[i] = ctx_.dispatch.seatAvatar[i].PicIndex;
-    board.colour[i] = Score.State[i].ForeColor();
+    board.colour[i] = score.State[i].ForeColor();
   }
   for (int k = 0; k < 8; ++k) {
-    platform::ListBox& list = Score.State[k];
+    platform::ListBox& list = score.State[k];
     for (int j = 0; j < list.ListCount(); ++j) board.lists[k].push_back(list.List(j));
   }
   // The per-user data folder is made on first use.
@@ -269,28 +284,30 @@ void ScoreWindows::LoadHandRecord(int16_t hand) {
   uikit::ClassIniFile file;
   file.INIFileName = ctx_.recordsPath;
   const LoadedBoard board = ReadHandRecordKeys(file.GetIniSection(HandRecordSection(hand)));
+  ScoreForm& score = Score();
   for (int i = 0; i < 4; ++i) {
-    Score.ID[i].SetCaption(board.name[i]);
-    if (board.avatar[i]) LoadAvatar(Score.Tou[i], *board.avatar[i]);
+    score.ID[i].SetCaption(board.name[i]);
+    if (board.avatar[i]) LoadAvatar(score.Tou[i], *board.avatar[i]);
   }
   for (int k = 0; k < board.listsRead; ++k) {
-    platform::ListBox& list = Score.State[k];
+    platform::ListBox& list = score.State[k];
     list.Clear();
     for (const std::string& row : board.lists[k]) list.AddItem(row);
   }
   for (int i = 0; i < 4; ++i) {
-    if (board.colour[i]) Score.State[i].SetForeColor(*board.colour[i]);
+    if (board.colour[i]) score.State[i].SetForeColor(*board.colour[i]);
   }
 }
 
 void ScoreWindows::CentreScore() {
   const table::MainForm& main = ctx_.mainForm;
-  double top = (main.Height() - Score.Height()) / 2 + main.Top();
+  ScoreForm& score = Score();
+  double top = (main.Height() - score.Height()) / 2 + main.Top();
   if (main.TableScale().y >= 1.0) top += kScoreLowerOnFullTable;
-  Score.Move((main.Width() - Score.Width()) / 2 + main.Left(), top);
+  score.Move((main.Width() - score.Width()) / 2 + main.Left(), top);
 }
 
-void ScoreWindows::ShowScore() { Score.Show(0, &ctx_.mainForm); }
+void ScoreWindows::ShowScore() { Score().Show(0, &ctx_.mainForm); }
 
 void ScoreWindows::LoadAvatar(platform::Image& picture, int avatar) {
   if (avatar < 0 || avatar >= kAvatarCount) return;
@@ -300,57 +317,68 @@ void ScoreWindows::LoadAvatar(platform::Image& picture, int avatar) {
 
 void ScoreWindows::AddHistoryRow(int16_t hand, const std::array<std::string, 4>& grade,
                                  const std::array<std::string, 4>& total) {
+  HeroForm& hero = Hero();
   for (int s = 0; s < 4; ++s) {
-    Hero.Grade[s].AddItem(grade[s]);
-    Hero.sunScore[s].SetCaption(total[s]);
+    hero.Grade[s].AddItem(grade[s]);
+    hero.sunScore[s].SetCaption(total[s]);
   }
-  Hero.Num.AddItem(uikit::PadRight(std::to_string(hand), kNumRowWidth));
+  hero.Num.AddItem(uikit::PadRight(std::to_string(hand), kNumRowWidth));
 }
 
 void ScoreWindows::ShowBoardHeads() {
+  ScoreForm& score = Score();
   for (int s = 0; s < 4; ++s) {
     const dispatch::SeatPic& pic = ctx_.dispatch.seatAvatar[s];
-    Score.ID[s].SetCaption(pic.name);
-    if (const auto avatar = AvatarIndex(pic.PicIndex)) LoadAvatar(Score.Tou[s], *avatar);
+    score.ID[s].SetCaption(pic.name);
+    if (const auto avatar = AvatarIndex(pic.PicIndex)) LoadAvatar(score.Tou[s], *avatar);
   }
 }
 
 void ScoreWindows::ShowSeatPlayer(int seat, const std::string& name, int avatar) {
   if (seat < 0 || seat > 3) return;
-  Score.ID[seat].SetCaption(name);
-  Hero.ID[seat].SetCaption(name);
-  LoadAvatar(Score.Tou[seat], avatar);
-  LoadAvatar(Hero.Tou[seat], avatar);
-  Score.Tou[seat].SetTag(std::to_string(avatar));
+  ScoreForm& score = Score();
+  HeroForm& hero = Hero();
+  score.ID[seat].SetCaption(name);
+  hero.ID[seat].SetCaption(name);
+  LoadAvatar(score.Tou[seat], avatar);
+  LoadAvatar(hero.Tou[seat], avatar);
+  score.Tou[seat].SetTag(std::to_string(avatar));
 }
 
 void ScoreWindows::ClearHeroSeat(int seat) {
   if (seat < 0 || seat > 3) return;
-  Hero.Tou[seat].SetPicture({});
-  Hero.ID[seat].SetCaption("");
+  Hero().Tou[seat].SetPicture({});
+  Hero().ID[seat].SetCaption("");
 }
 
 void ScoreWindows::ClearHistoryTotals() {
-  for (int s = 0; s < 4; ++s) Hero.sunScore[s].SetCaption("");
+  for (int s = 0; s < 4; ++s) Hero().sunScore[s].SetCaption("");
 }
 
 void ScoreWindows::ClearScoreSeat(int seat) {
   if (seat < 0 || seat > 3) return;
-  Score.Tou[seat].SetPicture({});
-  Score.ID[seat].SetCaption("");
+  Score().Tou[seat].SetPicture({});
+  Score().ID[seat].SetCaption("");
 }
 
 void ScoreWindows::ClearSeat(int seat) {
   if (seat < 0 || seat > 3) return;
   ClearHeroSeat(seat);
-  Hero.Num.Clear();
-  Hero.Grade[seat].Clear();
-  Hero.sunScore[seat].SetCaption("");
-  Hero.Hide();
+  HeroForm& hero = Hero();
+  hero.Num.Clear();
+  hero.Grade[seat].Clear();
+  hero.sunScore[seat].SetCaption("");
+  hero.Hide();
   ClearScoreSeat(seat);
-  Score.State[seat].Clear();
-  Score.State[seat + 4].Clear();
-  Score.Hide();
+  ScoreForm& score = Score();
+  score.State[seat].Clear();
+  score.State[seat + 4].Clear();
+  score.Hide();
+}
+
+void ScoreWindows::HideWindows() {
+  if (score_) score_->Hide();
+  if (hero_) hero_->Hide();
 }
 
 }  // namespace hand

@@ -3,8 +3,10 @@
 // history (Hero, "英雄榜": a row per hand with each seat's change, and the totals). Both are
 // borderless, dragged with the left button, closed with their corner button, and only ever
 // shown and hidden. The history keeps its five lists in step on clicks, and a double click
-// opens the board of that hand from the hand records file.
+// opens the board of that hand from the hand records file. Each window is built at its first
+// use, not at start-up, where neither shows.
 #include <array>
+#include <memory>
 #include <string>
 
 #include "dispatch/state.h"
@@ -77,21 +79,28 @@ class ScoreWindows {
   void ClearScoreSeat(int seat);
   // The client reset: a seat's column of both windows emptied, both windows hidden.
   void ClearSeat(int seat);
+  // Both windows hidden (one never built is not shown).
+  void HideWindows();
 
   // An avatar (0..19) into a picture; other numbers leave it as it is.
   void LoadAvatar(platform::Image& picture, int avatar);
 
-  ScoreForm Score;
-  HeroForm Hero;
+  // The windows, built at their first use.
+  ScoreForm& Score();
+  HeroForm& Hero();
+  bool ScoreLoaded() const { return score_ != nullptr; }
+  bool HeroLoaded() const { return hero_ != nullptr; }
 
  private:
   void WireClose(platform::Form& form, platform::ControlArray<platform::Image>& close);
-  void WireHistory();
+  void WireHistory(HeroForm& hero);
   void FollowNum();
   void FollowGrade(int k);
   void OpenHand(int row);
 
   ScoreWindowsContext ctx_;
+  std::unique_ptr<ScoreForm> score_;
+  std::unique_ptr<HeroForm> hero_;
 };
 
 }  // namespace hand

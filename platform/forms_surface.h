@@ -2,6 +2,8 @@
 // The background and persistent drawing of a form or picture box: BackColor, then Picture at its
 // own size in the top-left corner, then what was drawn (PaintPicture), which stays until Cls.
 // Coordinates are in the owner's ScaleMode units.
+#include <vector>
+
 #include "platform/forms_control.h"
 
 namespace platform {
@@ -28,9 +30,23 @@ class Surface {
                  double unitsPerPixel, QSize size);
 
  private:
+  // A picture copied onto the drawing, kept as a copy until text is written over it: a window's
+  // frame, copied along its edges, costs no picture of the window's size.
+  struct Copy {
+    Picture source;
+    QRectF dest, src;  // pixels
+    QSize extent;      // the drawing's size when copied: nothing shows beyond it
+  };
+  static constexpr size_t kMaxCopies = 64;
+
+  void DrawCopies(QPainter& painter) const;
+  // Draws the kept copies onto the drawing.
+  void Flatten();
   // The drawing in pixels, grown to the given size.
   QImage& Drawing(QSize size);
   QImage drawing_;
+  QSize extent_;  // the size the drawing has grown to, with or without its pixels
+  std::vector<Copy> copies_;
 };
 
 }  // namespace platform

@@ -13,9 +13,9 @@ platform::Form* SideWindows::Window(table::SideWindow which, bool load) {
     case table::SideWindow::kVosSet:
       return load || settings_.Loaded() ? &settings_.Form() : nullptr;
     case table::SideWindow::kScore:
-      return &scoreWindows_.Score;
+      return load || scoreWindows_.ScoreLoaded() ? &scoreWindows_.Score() : nullptr;
     case table::SideWindow::kHero:
-      return &scoreWindows_.Hero;
+      return load || scoreWindows_.HeroLoaded() ? &scoreWindows_.Hero() : nullptr;
     case table::SideWindow::kFrmDialect:
       break;  // not built: the client never sends a dialect choice
   }

@@ -23,11 +23,9 @@ AutoPlayOverlay::AutoPlayOverlay(State& state, cards::State& cards, MainForm& ma
   const OverlayLayout layout = ComputeOverlay(kFullScale);
   Move(0, 0, layout.panel.width, layout.panel.height);
   imgTuoGuanCover.SetStretch(true);
-  imgTuoGuanCover.SetPicture(art::OverlayCover());
   imgTuoGuanCover.Move(0, 0, layout.panel.width, layout.panel.height);
   for (auto* button : {&imgCancelTuoGuan1, &imgCancelTuoGuan2}) {
     button->SetStretch(true);
-    button->SetPicture(art::CancelAutoPlay(button == &imgCancelTuoGuan2));
     button->Move(layout.cancel.left, layout.cancel.top, layout.cancel.width, layout.cancel.height);
     button->ZOrder(0);
   }
@@ -47,6 +45,12 @@ AutoPlayOverlay::AutoPlayOverlay(State& state, cards::State& cards, MainForm& ma
 }
 
 void AutoPlayOverlay::ShowOverTable() {
+  // The pictures are drawn at the first show: most sessions never turn auto-play on.
+  if (imgTuoGuanCover.GetPicture().isNull()) {
+    imgTuoGuanCover.SetPicture(art::OverlayCover());
+    imgCancelTuoGuan1.SetPicture(art::CancelAutoPlay(false));
+    imgCancelTuoGuan2.SetPicture(art::CancelAutoPlay(true));
+  }
   const OverlayLayout layout = ComputeOverlay(mainForm_.TableScale());
   Move(mainForm_.Left() + layout.panel.left, mainForm_.Top() + layout.panel.top, layout.panel.width,
        layout.panel.height);

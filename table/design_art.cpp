@@ -62,7 +62,9 @@ QImage TableBackground16(int width, int height) {
 }
 
 QImage TableBackground(int width, int height) {
-  QImage img = Blank(width, height);
+  // Not cleared first: the opaque felt covers every pixel, and the painter fills this large
+  // picture on its worker threads, where its memory is first touched.
+  QImage img(width, height, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
   QRadialGradient felt(width / 2.0, height * 0.45, width * 0.65);

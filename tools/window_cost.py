@@ -3,7 +3,8 @@
 
 Runs the client in a virtual X server (Xvfb) against the local test server and the stand-in
 hall, all on loopback, and reports:
-  - start-up: from the client's start to its first window on the screen;
+  - start-up: from the client's start to its first window on the screen, and the CPU the
+    process took until then (less moved by the machine's load than the wall time);
   - seated and idle: CPU share of a core and resident memory, with no advertisement page, and
     with a page from the test server's loopback responder that changes once a second;
   - whole hands played by the server's bots (deal, tribute, plays, results, ready), without
@@ -22,14 +23,21 @@ what the page adds to idle and to a hand (with less without) to the bare page.
 
   tools/window_cost.py <builddir> [--client PROGRAM] [--idle SECONDS] [--hands N]
                        [--bot-delay MS] [--page-size WxH] [--startups N] [--lobby SCRIPT]
+                       [--compare-startup PROGRAM]
 
 --startups N measures only start-ups: the bare window and the client in turn, N times each.
 --lobby measures the client idle, with no page, once more at the lobby that a script of the test
 server gives (tools/server/script.h), such as tools/lobby_members.txt, against the bare window.
---client measures another build of the client with this build's server and hall. It stops by
-itself: every wait is bounded, and everything it started is ended on the way out.
+--client measures another build of the client with this build's server and hall.
+--compare-startup measures another program's start-up to its first mapped window after each
+start of the bare window (kpat, a card game of comparable size, for instance). It runs on a
+session bus and in a home folder of its own, which one start not counted fills with its
+settings and caches, so that every counted start finds the same. It stops by itself: every
+wait is bounded, and everything it started is ended on the way out.
 """
 import argparse
+import ctypes
+import functools
 import http.server
 import os
 import queue
@@ -151,18 +159,95 @@ def cpu_share(before, after):
 # --- the window system ------------------------------------------------------------------------
 
 
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int),
+                ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class XServer:
+    """The tool's own connection to the X server. Asking it costs microseconds, where a process
+    per question (xwininfo, xprop) costs tens of milliseconds under load; and while it stays
+    open the server never resets between the programs measured."""
+
+    IS_VIEWABLE = 2
+    XA_CARDINAL = 6
+
+    def __init__(self):
+        x = self.x = ctypes.CDLL("libX11.so.6")
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.c_void_p] * 4
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_void_p]
+        x.XGetWindowProperty.argtypes = ([ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                          ctypes.c_long, ctypes.c_long, ctypes.c_int,
+                                          ctypes.c_ulong] + [ctypes.c_void_p] * 5)
+        x.XFree.argtypes = [ctypes.c_void_p]
+        # A window that goes away between two questions is an error to ignore, not an exit.
+        self.ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(
+            lambda *_: 0)
+        x.XSetErrorHandler(self.ignore)
+        self.display = x.XOpenDisplay(None)
+        if not self.display:
+            die("no X server")
+        self.root = x.XDefaultRootWindow(self.display)
+        self.pid_atom = x.XInternAtom(self.display, b"_NET_WM_PID", False)
+
+    def mapped_window(self, pid):
+        """A viewable top-level window of the process, or None."""
+        x, d = self.x, self.display
+        root, parent, count = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_uint()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        if not x.XQueryTree(d, self.root, ctypes.byref(root), ctypes.byref(parent),
+                            ctypes.byref(children), ctypes.byref(count)):
+            return None
+        try:
+            for window in children[:count.value]:
+                attributes = XWindowAttributes()
+                if (x.XGetWindowAttributes(d, window, ctypes.byref(attributes)) and
+                        attributes.map_state == self.IS_VIEWABLE and
+                        self.window_pid(window) == pid):
+                    return window
+            return None
+        finally:
+            if children:
+                x.XFree(children)
+
+    def window_pid(self, window):
+        kind, size, items, left = (ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(),
+                                   ctypes.c_ulong())
+        value = ctypes.POINTER(ctypes.c_ulong)()
+        if self.x.XGetWindowProperty(self.display, window, self.pid_atom, 0, 1, False,
+                                     self.XA_CARDINAL, ctypes.byref(kind), ctypes.byref(size),
+                                     ctypes.byref(items), ctypes.byref(left),
+                                     ctypes.byref(value)) != 0 or not value:
+            return None
+        try:
+            return value[0] if items.value else None
+        finally:
+            self.x.XFree(value)
+
+
+@functools.cache
+def x_server():
+    return XServer()
+
+
 def mapped_window(pid):
     """A viewable top-level window of the process, or None."""
-    out = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
-    for window in re.findall(r"^\s+(0x[0-9a-f]+)", out, re.M):
-        prop = subprocess.run(["xprop", "-id", window, "_NET_WM_PID"], capture_output=True,
-                              text=True).stdout
-        if not prop.rstrip().endswith(f"= {pid}"):
-            continue
-        info = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
-        if "IsViewable" in info:
-            return window
-    return None
+    return x_server().mapped_window(pid)
 
 
 def uptime():
@@ -173,6 +258,18 @@ def started_at(pid):
     """The process's start, in seconds since boot."""
     stat = read(f"/proc/{pid}/stat")
     return int(stat[stat.rfind(")") + 2:].split()[19]) / HZ
+
+
+def cpu_so_far(pid):
+    """The process's CPU seconds, user and system, with its threads that have ended."""
+    fields = read(f"/proc/{pid}/stat")
+    fields = fields[fields.rfind(")") + 2:].split()
+    return (int(fields[11]) + int(fields[12])) / HZ
+
+
+def startup(pid, born):
+    """(wall, CPU) seconds from the process's start, as its window shows."""
+    return uptime() - born, cpu_so_far(pid)
 
 
 # --- one run: test server, hall, client --------------------------------------------------------
@@ -214,7 +311,7 @@ class Run:
             None), "the client to start")
         born = started_at(self.client)
         self.wait(lambda: mapped_window(self.client), "the client's window", poll=0.005)
-        self.startup = uptime() - born
+        self.startup = startup(self.client, born)
         self.wait(lambda: read(self.hall_out).count("recv 771") >= 2 or None, "the login")
 
     def start(self, command, stdout, stderr, env=None):
@@ -269,14 +366,14 @@ class Run:
 
 
 class Baseline:
-    """One run of the baseline program, in the same X server."""
+    """One run of a program measured beside the client (a baseline of tools/baseline/ or the
+    compared program), in the same X server."""
 
-    def __init__(self, args, work, name, command, timeout_s):
+    def __init__(self, work, name, command, timeout_s, env=None):
         self.deadline = time.monotonic() + timeout_s
         self.name = name
-        out = open(os.path.join(work, name.replace(" ", "_") + ".err"), "w")
-        self.proc = subprocess.Popen([f"{args.build}/tools/baseline/{command[0]}"] + command[1:],
-                                     stdout=out, stderr=subprocess.STDOUT,
+        out = open(os.path.join(work, name.replace(" ", "_") + ".err"), "a")
+        self.proc = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, env=env,
                                      start_new_session=True)
         self.client = self.proc.pid
 
@@ -286,7 +383,7 @@ class Baseline:
             if self.proc.poll() is not None:
                 die(f"{self.name}: the baseline program ended ({self.proc.returncode})")
             if mapped_window(self.client):
-                self.startup = uptime() - born
+                self.startup = startup(self.client, born)
                 return
             time.sleep(0.005)
         die(f"{self.name}: timed out waiting for the window")
@@ -327,7 +424,7 @@ class PageServer:
 
 class Figures:
     """What one run measured, by name: (client, +helpers) CPU shares, memory samples and
-    start-ups."""
+    start-ups (wall, CPU)."""
 
     def __init__(self):
         self.cpu, self.memory, self.startups = {}, {}, {}
@@ -346,7 +443,8 @@ def measure_idle(run, args, figures, name):
 
 
 def baseline(args, work, figures, name, command, idle=True):
-    run = Baseline(args, work, name, command, args.idle + 60)
+    command = [f"{args.build}/tools/baseline/{command[0]}"] + command[1:]
+    run = Baseline(work, name, command, args.idle + 60)
     try:
         run.launch()
         figures.startups.setdefault(name, []).append(run.startup)
@@ -354,6 +452,45 @@ def baseline(args, work, figures, name, command, idle=True):
             measure_idle(run, args, figures, name)
     finally:
         run.stop()
+
+
+def bare_window(args, work, figures, compared):
+    """The bare window's start-up, and the compared program's after it when there is one."""
+    baseline(args, work, figures, "bare window", ["luodui_bare_window"], idle=False)
+    if compared:
+        compared.start(figures)
+
+
+class Compared:
+    """The program of --compare-startup, on a session bus and in a home folder of its own."""
+
+    def __init__(self, args, work):
+        self.command = args.compare_startup.split()
+        self.name = os.path.basename(self.command[0])
+        self.work = work
+        home = os.path.join(work, "compared-home")
+        os.mkdir(home)
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1"], capture_output=True, text=True, check=True)
+        address, pid = bus.stdout.split()
+        self.bus = int(pid)
+        self.env = dict(os.environ, HOME=home, DBUS_SESSION_BUS_ADDRESS=address)
+        self.start(None)  # its first start writes its settings and caches: not counted
+
+    def start(self, figures):
+        run = Baseline(self.work, self.name, self.command, 60, self.env)
+        try:
+            run.launch()
+            if figures:
+                figures.startups.setdefault(self.name, []).append(run.startup)
+        finally:
+            run.stop()
+
+    def stop(self):
+        try:
+            os.kill(self.bus, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
 
 
 def idle(args, work, figures, name, ad, script="login accept\nseat\n"):
@@ -395,10 +532,11 @@ def hands(args, work, figures, name, ad):
         run.stop()
 
 
-def startups(args, work, figures):
-    """Start-ups alone: the bare window and the client in turn, --startups times each."""
+def startups(args, work, figures, compared):
+    """Start-ups alone: the bare window (and the compared program) and the client in turn,
+    --startups times each."""
     for n in range(args.startups):
-        baseline(args, work, figures, "bare window", ["luodui_bare_window"], idle=False)
+        bare_window(args, work, figures, compared)
         run = Run(args, work, f"start-up {n + 1}", "login accept\nseat\n", "0", 60)
         try:
             run.launch()
@@ -436,12 +574,16 @@ def report(figures):
 
 
 def report_startups(figures):
-    client = figures.startups["client"]
-    bare = statistics.median(figures.startups["bare window"])
-    print("  start-up to a mapped window: client " +
-          ", ".join(f"{s * 1000:.0f}" for s in client) + " ms against a bare window " +
-          ", ".join(f"{s * 1000:.0f}" for s in figures.startups["bare window"]) +
-          f" ms: {ratio(statistics.median(client), bare)} (medians)")
+    """Each program's start-ups, wall and CPU, and their medians as ratios to the bare
+    window's."""
+    print("  start-up to a mapped window, ms (median; ratio of the medians to the bare window):")
+    for column, what in ((0, "wall"), (1, "CPU")):
+        bare = statistics.median(s[column] for s in figures.startups["bare window"])
+        for name, runs in figures.startups.items():
+            times = [s[column] for s in runs]
+            median = statistics.median(times)
+            print(f"    {what}, {name}: " + ", ".join(f"{t * 1000:.0f}" for t in times) +
+                  f" ({median * 1000:.0f}; {ratio(median, bare)})")
 
 
 def main():
@@ -456,6 +598,9 @@ def main():
                         help="the bare page's size, the advertisement panel's at scale 1 (79x78)")
     parser.add_argument("--startups", type=int, default=0,
                         help="measure only start-ups, this many of each (0: everything)")
+    parser.add_argument("--compare-startup", metavar="PROGRAM",
+                        help="also measure this program's start-up after each bare window's "
+                             "(a command line, e.g. /usr/games/kpat)")
     parser.add_argument("--lobby", help="a test server script: measure idle at its lobby too")
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
@@ -471,10 +616,11 @@ def main():
         os.environ["LUODUI_WINDOW_COST_X"] = "1"
         os.environ.setdefault("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu")  # no GPU in Xvfb
         os.environ["QT_QPA_PLATFORM"] = "xcb"
-        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", sys.executable,
-                               os.path.abspath(__file__)] + sys.argv[1:])
+        os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset",
+                               sys.executable, os.path.abspath(__file__)] + sys.argv[1:])
 
     print(f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.2f} at the start")
+    x_server()  # connected before the first program starts
     with tempfile.TemporaryDirectory() as work:
         # A runtime folder of its own, for the client's one-instance lock: another client on the
         # machine does not stop this one.
@@ -482,13 +628,15 @@ def main():
         os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
         figures = Figures()
         page = PageServer()
+        compared = None
         try:
+            if args.compare_startup:
+                compared = Compared(args, work)
             if args.startups:
-                startups(args, work, figures)
+                startups(args, work, figures, compared)
             else:
                 for _ in range(2):
-                    baseline(args, work, figures, "bare window", ["luodui_bare_window"],
-                             idle=False)
+                    bare_window(args, work, figures, compared)
                 baseline(args, work, figures, "bare window", ["luodui_bare_window"])
                 idle(args, work, figures, "no page", "0")
                 if args.lobby:
@@ -508,6 +656,8 @@ def main():
             sys.exit(1)
         finally:
             page.server.shutdown()
+            if compared:
+                compared.stop()
     (report_startups if args.startups else report)(figures)
     print(f"load average {os.getloadavg()[0]:.2f} at the end")
 

@@ -146,11 +146,8 @@ void MatchPanels::BuildDesign() {
     panel->SetBackColor(kPanelGround);
     panel->Move(0, 0, kPanelWidth, kPanelHeight);
   }
-  uikit::LoadGifRes(923, uikit::kPictureResourceType, Pic_matchDetail);
-  uikit::LoadGifRes(924, uikit::kPictureResourceType, Pic_sortDetail);
   LMatchShow.SetVisible(false);
   LMatchShow.SetBackColor(kPanelGround);
-  uikit::LoadGifRes(954, uikit::kPictureResourceType, LMatchShow);
   ImgMatch[0].SetVisible(false);
   for (auto* labels : {&LblMathName, &LblMathStart, &LblMathLeft, &LblMathNum}) {
     (*labels)[0].SetBackStyle(0);
@@ -177,6 +174,14 @@ void MatchPanels::BuildDesign() {
                                  &downSort_, &closeList_, &closeSort_}) {
     image->SetMousePointer(platform::kPointerCustom);
   }
+}
+
+void MatchPanels::LoadPanelPictures() {
+  if (picturesLoaded_) return;
+  picturesLoaded_ = true;
+  uikit::LoadGifRes(923, uikit::kPictureResourceType, Pic_matchDetail);
+  uikit::LoadGifRes(924, uikit::kPictureResourceType, Pic_sortDetail);
+  uikit::LoadGifRes(954, uikit::kPictureResourceType, LMatchShow);
 }
 
 void MatchPanels::ShowInFront(platform::Control& control) {

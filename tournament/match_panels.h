@@ -5,8 +5,9 @@
 // They are the tournament's view; its presses go to the tournament once it is bound.
 //
 // The controls exist, hidden, from the start; the first configuration load lays them out and
-// creates the list rows (InitMatchUI), every load resets them. Image buttons keep their hover
-// state in their tag: "0" normal picture, "1" mouse-over picture, "2" pressed and disabled.
+// creates the list rows (InitMatchUI), every load resets them; the panels' pictures are decoded
+// when a panel first shows. Image buttons keep their hover state in their tag: "0" normal
+// picture, "1" mouse-over picture, "2" pressed and disabled.
 #include <string>
 
 #include "platform/forms.h"
@@ -124,6 +125,8 @@ class MatchPanels : public MatchView, public table::TournamentOnTable {
   void ShowPrizeRows(const PrizeTable& rows, bool stopAtEmptyLabel);
   platform::Label* PrizeLabel(int row);
   void ZoomShowPanel(platform::PictureBox& panel, const platform::Control& from);
+  // The panels' pictures, decoded at the first show of a panel: most tables never show one.
+  void LoadPanelPictures();
   // A panel's drag: a left press on it starts it (the press point in the table's state), the
   // panel follows the held button, the release ends it.
   void DragPress(bool& dragging, int button, double x, double y);
@@ -144,6 +147,7 @@ class MatchPanels : public MatchView, public table::TournamentOnTable {
   table::State& table_;
   Tournament* tournament_ = nullptr;
   bool built_ = false;
+  bool picturesLoaded_ = false;
   bool listDrag_ = false, sortDrag_ = false;
 
   platform::Image closeList_, closeSort_;

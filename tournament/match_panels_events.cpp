@@ -112,6 +112,7 @@ void MatchPanels::WireEvents() {
 // size in the middle of the table; events run between the steps, and each step shows the
 // panel again whatever they did to it.
 void MatchPanels::ZoomShowPanel(platform::PictureBox& panel, const platform::Control& from) {
+  LoadPanelPictures();
   platform::Clock& clock = form_.OwnTimerClock();
   const platform::Container& surface = table::Surface(form_).Host();
   const double finalLeft = (surface.ScaleWidth() - kPanelWidth) / 2;

@@ -20,25 +20,43 @@ Apng::Apng(platform::Container& parent)
 
 void Apng::CopyFrom(const Apng& other) { CopyControl(other); }
 
+namespace {
+
+QImage Decoded(std::span<const uint8_t> bytes) {
+  QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
+  return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
 int32_t Apng::LoadAnimation(int32_t resId, int32_t left, int32_t top, int32_t countX,
                             int32_t countY) {
-  if (countX <= 0 || countY <= 0) return 0;
-  return LoadAnimationBytes(GetGifResBytes(resId, kPictureResourceType), left, top, countX, countY);
+  const PictureEntry* entry = FindPicture(resId);
+  if (countX <= 0 || countY <= 0 || !entry) return 0;
+  sheet_ = QImage();
+  sheetNumber_ = resId;
+  Cut(QSize(entry->width, entry->height), left, top, countX, countY);
+  return 0;
 }
 
 int32_t Apng::LoadAnimationBytes(std::span<const uint8_t> bytes, int32_t left, int32_t top,
                                  int32_t countX, int32_t countY) {
   if (countX <= 0 || countY <= 0) return 0;
-  QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()));
-  if (image.isNull()) return 0;
-  sheet_ = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  QImage sheet = Decoded(bytes);
+  if (sheet.isNull()) return 0;
+  sheet_ = std::move(sheet);
+  sheetNumber_ = 0;
+  Cut(sheet_.size(), left, top, countX, countY);
+  return 0;
+}
+
+void Apng::Cut(QSize sheet, int32_t left, int32_t top, int32_t countX, int32_t countY) {
   countX_ = countX;
   countY_ = countY;
   left_ = left;
   top_ = top;
-  cellWidth_ = sheet_.width() / countX;
-  cellHeight_ = sheet_.height() / countY;
-  return 0;
+  cellWidth_ = sheet.width() / countX;
+  cellHeight_ = sheet.height() / countY;
 }
 
 void Apng::Pause(int32_t frameIndex) {
@@ -59,6 +77,10 @@ void Apng::Start(int32_t frameIndex, int32_t interval) {
 }
 
 void Apng::Paint(QPainter& painter) {
+  if (sheetNumber_ != 0) {
+    sheet_ = Decoded(GetGifResBytes(sheetNumber_, kPictureResourceType));
+    sheetNumber_ = 0;
+  }
   if (countX_ <= 0 || countY_ <= 0 || sheet_.isNull()) return;
   cell_ = static_cast<int32_t>(cell_ % (int64_t{countX_} * countY_));
   const int column = cell_ % countX_;

@@ -19,11 +19,12 @@ class Apng : public platform::Control {
   void CopyFrom(const Apng& other);
 
   // Loads numbered picture resId (resource type "GIF") as the sheet, drawn at (left, top).
-  // Refused (the previous sheet, cell and timer stay) when a count is not above 0, the number
-  // names no picture or its bytes do not decode. Neither redraws nor touches the current cell
-  // or the timer. Always returns 0.
+  // Refused (the previous sheet, cell and timer stay) when a count is not above 0 or the number
+  // names no picture. Neither redraws nor touches the current cell or the timer. The cells are
+  // cut at the catalogue's size of the picture; the sheet is decoded when first drawn, so that
+  // the many sheets loaded hidden cost nothing until shown. Always returns 0.
   int32_t LoadAnimation(int32_t resId, int32_t left, int32_t top, int32_t countX, int32_t countY);
-  // The same from the bytes of a picture.
+  // The same from the bytes of a picture, decoded at once; also refused when they do not decode.
   int32_t LoadAnimationBytes(std::span<const uint8_t> bytes, int32_t left, int32_t top,
                              int32_t countX, int32_t countY);
 
@@ -43,7 +44,11 @@ class Apng : public platform::Control {
   void Paint(QPainter& painter) override;
 
  private:
+  // Cuts the sheet of that size into the counts' cells, drawn at (left, top).
+  void Cut(QSize sheet, int32_t left, int32_t top, int32_t countX, int32_t countY);
+
   QImage sheet_;
+  int32_t sheetNumber_ = 0;  // the numbered picture still to decode into sheet_; 0 none
   int32_t countX_ = 0;
   int32_t countY_ = 0;
   int32_t left_ = 0;

@@ -41,6 +41,19 @@ TEST_F(WholeClient, LogsInAndSitsAtTheTableOnFakes) {
   EXPECT_EQ(shell.ends, 0);
 }
 
+// Start-up builds no window that it does not show; each is built at its first use.
+TEST_F(WholeClient, StartUpBuildsNoWindowThatItDoesNotShow) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(client.mainForm->Visible());
+  EXPECT_FALSE(client.scoreWindows->ScoreLoaded());
+  EXPECT_FALSE(client.scoreWindows->HeroLoaded());
+  EXPECT_FALSE(client.chat->Talk.Loaded());
+  EXPECT_FALSE(client.VosSet.Loaded());
+  EXPECT_FALSE(client.sideWindows.Window(table::SideWindow::kScore, false));
+  EXPECT_TRUE(client.sideWindows.Window(table::SideWindow::kScore, true));
+  EXPECT_TRUE(client.scoreWindows->ScoreLoaded());
+}
+
 TEST_F(WholeClient, KeepAliveRunsFromTheLoginReplyAndCarriesTheTagAndTheOwnSeat) {
   ASSERT_TRUE(SitDown());
   Sent();

@@ -203,8 +203,8 @@ TEST_F(TableControls, SettingsScoresHistoryAndRulesToggle) {
   for (int button : {3, 5, 6, 7}) {
     ui().AnNiu[button].Click();
     platform::Form* w = button == 3   ? client.sideWindows.Window(table::SideWindow::kVosSet, false)
-                        : button == 5 ? &client.scoreWindows->Score
-                        : button == 6 ? &client.scoreWindows->Hero
+                        : button == 5 ? &client.scoreWindows->Score()
+                        : button == 6 ? &client.scoreWindows->Hero()
                                       : &client.rule->Form();
     ASSERT_NE(w, nullptr) << button;
     EXPECT_TRUE(w->Visible()) << button;

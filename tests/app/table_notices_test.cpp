@@ -143,8 +143,8 @@ TEST_F(TableNotices, AnEscapeSettlementIsShownAndSavedAsAHand) {
   client.hand.InGame = true;
   hand::ScoreWindows& w = *client.scoreWindows;
   client.dispatch.seatAvatar[3].PicIndex = "25";
-  w.Score.Tou[3].SetPicture({});
-  w.Score.State[0].AddItem("上一手");
+  w.Score().Tou[3].SetPicture({});
+  w.Score().State[0].AddItem("上一手");
   Notice n{dispatch::kNoticeEscape, true, "", {}};
   n.entries[0] = {1000, true, kOwnSeat};
   n.entries[1] = {1000, false, kSeats[1]};
@@ -160,22 +160,22 @@ TEST_F(TableNotices, AnEscapeSettlementIsShownAndSavedAsAHand) {
   EXPECT_TRUE(client.hand.InGame);
 
   const std::vector<std::string> upper = {"", "游戏中逃跑扣分", "      -1000金币"};
-  EXPECT_EQ(ListRows(w.Score.State[0]), upper);
-  EXPECT_EQ(ListRows(w.Score.State[4]), std::vector<std::string>{"最终分：-1000金币"});
-  EXPECT_EQ(ListRows(w.Score.State[1]),
+  EXPECT_EQ(ListRows(w.Score().State[0]), upper);
+  EXPECT_EQ(ListRows(w.Score().State[4]), std::vector<std::string>{"最终分：-1000金币"});
+  EXPECT_EQ(ListRows(w.Score().State[1]),
             (std::vector<std::string>{"", "玩家逃跑获赔", "      1000金币"}));
-  EXPECT_EQ(w.Score.State[1].ForeColor(), hand::kDarkRed);
-  EXPECT_EQ(ListRows(w.Hero.Grade[0]), std::vector<std::string>{"-1000"});
-  EXPECT_EQ(w.Hero.sunScore[1].Caption(), "1000");
-  EXPECT_EQ(ListRows(w.Hero.Num), std::vector<std::string>{"1        "});
-  EXPECT_EQ(w.Score.ID[1].Caption(), kNames[1]);
-  EXPECT_FALSE(w.Score.Tou[1].GetPicture().isNull());
-  EXPECT_TRUE(w.Score.Tou[3].GetPicture().isNull());
-  EXPECT_TRUE(w.Score.Visible());
+  EXPECT_EQ(w.Score().State[1].ForeColor(), hand::kDarkRed);
+  EXPECT_EQ(ListRows(w.Hero().Grade[0]), std::vector<std::string>{"-1000"});
+  EXPECT_EQ(w.Hero().sunScore[1].Caption(), "1000");
+  EXPECT_EQ(ListRows(w.Hero().Num), std::vector<std::string>{"1        "});
+  EXPECT_EQ(w.Score().ID[1].Caption(), kNames[1]);
+  EXPECT_FALSE(w.Score().Tou[1].GetPicture().isNull());
+  EXPECT_TRUE(w.Score().Tou[3].GetPicture().isNull());
+  EXPECT_TRUE(w.Score().Visible());
   // Saved as hand 1: the board comes back from the hand records file.
-  w.Score.State[4].Clear();
+  w.Score().State[4].Clear();
   w.LoadHandRecord(1);
-  EXPECT_EQ(ListRows(w.Score.State[4]), std::vector<std::string>{"最终分：-1000金币"});
+  EXPECT_EQ(ListRows(w.Score().State[4]), std::vector<std::string>{"最终分：-1000金币"});
 }
 
 TEST_F(TableNotices, AnotherSeatOutOfCoins) {

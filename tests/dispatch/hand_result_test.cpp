@@ -15,7 +15,7 @@ constexpr std::string_view kHand =
 
 class HandResult : public SeatedClient {
  protected:
-  hand::HeroForm& hero() { return client.scoreWindows->Hero; }
+  hand::HeroForm& hero() { return client.scoreWindows->Hero(); }
   std::vector<std::string> Grades(int seat) { return app::testing::ListRows(hero().Grade[seat]); }
   void ReceiveAll(const std::array<session::Record, 4>& records) {
     for (const session::Record& r : records) Receive(r, 100);
@@ -45,7 +45,7 @@ TEST_F(HandResult, AWholeResultThenTheBoardAndTheReady) {
 
   // The main loop shows the board two seconds later, and readies when the countdown runs out.
   clock.Advance(2100);
-  EXPECT_TRUE(client.scoreWindows->Score.Visible());
+  EXPECT_TRUE(client.scoreWindows->Score().Visible());
   clock.Advance(15000);
   const auto sent = SentRecords();
   ASSERT_EQ(sent.size(), 1u);
@@ -94,7 +94,7 @@ TEST_F(HandResult, TheClientResetForgetsWhatWasGatheredOrHeld) {
   client.flow->leaving.ResetGameClient();
   EXPECT_EQ(client.economy.savedResults.count, 0);
   EXPECT_EQ(client.hand.Num_4, 0);
-  EXPECT_FALSE(client.scoreWindows->Hero.Visible() || client.scoreWindows->Score.Visible());
+  EXPECT_FALSE(client.scoreWindows->Hero().Visible() || client.scoreWindows->Score().Visible());
 }
 
 TEST_F(HandResult, ThePluginsRoundHoldsEachRecordOnceInOrder) {

@@ -22,7 +22,7 @@ class AfterHandEndToEnd : public GameEndToEnd {
     } else if (bar.APNG_prize.Visible()) {
       uikit::Apng& last = bar.APNG_prizenum[economy::kLotteryDigits - 1];
       now = last.Visible() && !last.CellTimer().Running() ? "prize" : "draw";
-    } else if (client.scoreWindows->Score.Visible()) {
+    } else if (client.scoreWindows->Score().Visible()) {
       now = "board";
     }
     if (CountReceived(session::kCmdReadyOrLeave) > 0) now = "ready";

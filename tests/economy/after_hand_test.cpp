@@ -96,7 +96,7 @@ class AfterHandDisplays : public app::testing::WholeClient {
       const std::string digits = PrizeShown();
       parts.push_back(digits.empty() ? "draw" : "draw " + digits);
     }
-    platform::Form& board = client.scoreWindows->Score;
+    platform::Form& board = client.scoreWindows->Score();
     if (board.Visible()) parts.push_back(CentredOnTable(board) ? "board centred" : "board");
     if (const int ready = ReadyRecords()) parts.push_back("ready " + std::to_string(ready));
     std::string out;
@@ -218,8 +218,8 @@ TEST_F(AfterHandDisplays, TheSequencesAfterAHand) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     st().scorePanelPending = false;
-    client.scoreWindows->Score.Hide();
-    client.scoreWindows->Score.Move(0, 0);
+    client.scoreWindows->Score().Hide();
+    client.scoreWindows->Score().Move(0, 0);
     ready_ = 0;
     std::vector<Event> events;
     for (const auto& [at, what] : c.events) {

@@ -105,12 +105,12 @@ TEST(ChestRounds, TheResultWaitsForTheRoundAndShowsOnce) {
     EXPECT_TRUE(f.ShownInOrder());
     // After the opening rows (the stake, the gold at the start), the round's line.
     const std::vector<std::string> board =
-        app::testing::ListRows(f.client.scoreWindows->Score.State[0]);
+        app::testing::ListRows(f.client.scoreWindows->Score().State[0]);
     ASSERT_GE(board.size(), 3u);
     EXPECT_EQ(board[2], "宝箱奖励");
-    EXPECT_FALSE(f.client.scoreWindows->Score.Visible());
+    EXPECT_FALSE(f.client.scoreWindows->Score().Visible());
     f.clock.Advance(2100);
-    EXPECT_TRUE(f.client.scoreWindows->Score.Visible());
+    EXPECT_TRUE(f.client.scoreWindows->Score().Visible());
     f.clock.Advance(10000);
     EXPECT_TRUE(f.ShownInOrder());
     EXPECT_FALSE(f.client.session.handEndShowOn);

@@ -73,13 +73,13 @@ TEST_F(EconomyRecords, ANewCertificateIsAnnouncedUntilDismissed) {
   hand::ScoreWindows& windows = *client.scoreWindows;
   table::RulesWindow& rules = *client.rule;
   for (const auto& dismiss : dismissals) {
-    windows.Score.Show();
-    windows.Hero.Show();
+    windows.Score().Show();
+    windows.Hero().Show();
     rules.Toggle();
     ASSERT_TRUE(rules.Visible());
     Deliver(Item(4, ++count));
     ASSERT_TRUE(note.Visible()) << count;
-    EXPECT_FALSE(windows.Score.Visible() || windows.Hero.Visible()) << "hidden under it";
+    EXPECT_FALSE(windows.Score().Visible() || windows.Hero().Visible()) << "hidden under it";
     EXPECT_FALSE(rules.Visible()) << "hidden under it";
     EXPECT_NE(eco().lbl_info.Caption().find("参赛证"), std::string::npos);
     dismiss();

@@ -82,7 +82,7 @@ class RoundClient : public app::testing::ClientOnFakes {
   }
   // The hand history's rows of the player: one a hand shown.
   std::vector<std::string> Grades() {
-    return app::testing::ListRows(client.scoreWindows->Hero.Grade[0]);
+    return app::testing::ListRows(client.scoreWindows->Hero().Grade[0]);
   }
   // The hand's records reached the display each once, in order of arrival.
   bool ShownInOrder() {

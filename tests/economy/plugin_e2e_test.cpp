@@ -55,8 +55,8 @@ TEST_F(PluginEndToEnd, ThePlugInRunsWithTheTable) {
   log = PluginLog();
   EXPECT_NE(log.find("ShowGif 1 1\nShowGif 1 0\nInitShowNext 0\n"), std::string::npos) << log;
   EXPECT_EQ(client.hand.handNo, 1);
-  ASSERT_TRUE(Until([&] { return client.scoreWindows->Score.Visible(); }));
-  EXPECT_EQ(client.scoreWindows->Hero.Grade[0].ListCount(), 1);
+  ASSERT_TRUE(Until([&] { return client.scoreWindows->Score().Visible(); }));
+  EXPECT_EQ(client.scoreWindows->Hero().Grade[0].ListCount(), 1);
 
   // Leaving the table stops it.
   hall->Command("send 1024");

@@ -203,7 +203,7 @@ TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
     ASSERT_TRUE(RunUntil([&] { return c.hand.handNo == n; }, 1500000)) << srv->Failure();
     const server::Game& game = srv->game();
     EXPECT_EQ(game.HandsEnded(), n);
-    EXPECT_EQ(windows.Hero.Num.ListCount(), n);
+    EXPECT_EQ(windows.Hero().Num.ListCount(), n);
     for (int s = 0; s < 4; ++s) {
       const int seat = server::SeatIndex(c.cards.custom[s].seat);
       ASSERT_GE(seat, 0);
@@ -214,7 +214,7 @@ TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
           EXPECT_TRUE((*form().SeatCards(s))[static_cast<int>(k)].Visible()) << s << " " << k;
         }
       }
-      EXPECT_EQ(windows.Hero.Grade[s].ListCount(), n) << s;
+      EXPECT_EQ(windows.Hero().Grade[s].ListCount(), n) << s;
       const double gold = game.score().gold[seat];
       EXPECT_EQ(c.dispatch.Detail[s].gold, gold) << s;
       EXPECT_EQ(ui().Cash[s].Caption(), uikit::NumberText(gold) + "金币") << s;
@@ -223,7 +223,7 @@ TEST_F(HandEndToEnd, HandsFollowOneAnotherWithTheirResults) {
           << s;
     }
     // The board comes up, the ready countdown runs out and readies, the next hand is dealt.
-    ASSERT_TRUE(RunUntil([&] { return windows.Score.Visible(); }, 3000));
+    ASSERT_TRUE(RunUntil([&] { return windows.Score().Visible(); }, 3000));
     ASSERT_TRUE(RunUntil([&] { return readies() == n; }, 20000)) << srv->Failure();
     if (n == 1) {
       ASSERT_TRUE(RunUntil([&] { return c.hand.InGame; }, 20000)) << srv->Failure();

@@ -69,7 +69,7 @@ TEST_F(HandTable, TheFirstHandLeavesTheBombAnimationWhereItIsLaterHandsPlaceIt) 
 }
 
 TEST_F(HandTable, TheHistoryTotalsAreEmptiedOnlyBeforeTheFirstHand) {
-  platform::ControlArray<platform::Label>& totals = client.scoreWindows->Hero.sunScore;
+  platform::ControlArray<platform::Label>& totals = client.scoreWindows->Hero().sunScore;
   for (int s = 0; s < 4; ++s) totals[s].SetCaption("12");
   client.hand.handNo = 1;
   game().ResetTableForNewHand();

@@ -49,13 +49,13 @@ class ResultDisplay : public HandTable {
 TEST_F(ResultDisplay, TheFourthRecordShowsTheHand) {
   const auto records = ResultsOf(300);
   for (int i = 0; i < 3; ++i) Dispatch(records[i]);
-  EXPECT_EQ(windows().Hero.Num.ListCount(), 0);
+  EXPECT_EQ(windows().Hero().Num.ListCount(), 0);
   EXPECT_TRUE(client.hand.InGame);
   EXPECT_EQ(ui().Cash[0].Caption(), "");
 
   Dispatch(records[3]);
-  hand::HeroForm& hero = windows().Hero;
-  hand::ScoreForm& score = windows().Score;
+  hand::HeroForm& hero = windows().Hero();
+  hand::ScoreForm& score = windows().Score();
   EXPECT_EQ(ListRows(hero.Num), std::vector<std::string>{"1        "});
   const std::string grades[] = {"300", "-300", "300", "-300"};
   const std::string cash[] = {"1300金币", "700金币", "1300金币", "700金币"};
@@ -139,7 +139,7 @@ TEST_F(ResultDisplay, OutsideCardsNeverReachThePictures) {
   EXPECT_EQ(client.cards.custom[2].cards[0].Value, cards::Cards("BJ").at(0));
   EXPECT_EQ(hall.calls.size(), hallCalls);  // the hall window is not brought back
   EXPECT_EQ(shell.ends, 0);
-  EXPECT_EQ(windows().Hero.Num.ListCount(), 1);
+  EXPECT_EQ(windows().Hero().Num.ListCount(), 1);
 }
 
 TEST_F(ResultDisplay, WatchModeHiddenPlayAndAMinimisedTable) {
@@ -190,8 +190,8 @@ TEST_F(ResultDisplay, AnOversizedRecordsFileIsSetAsideAndTheHandSavedAfresh) {
 
 TEST_F(ResultDisplay, EachHandIsSavedAndTheHistoryOpensItsBoardAgain) {
   for (int hand = 1; hand <= 7; ++hand) Results(ResultsOf(10 * hand, 100 + hand));
-  hand::HeroForm& hero = windows().Hero;
-  hand::ScoreForm& score = windows().Score;
+  hand::HeroForm& hero = windows().Hero();
+  hand::ScoreForm& score = windows().Score();
   ASSERT_EQ(hero.Num.ListCount(), 7);
   EXPECT_EQ(hero.Num.List(6), "7        ");
   uikit::ClassIniFile file = RecordsFile();
@@ -227,8 +227,8 @@ TEST_F(ResultDisplay, EachHandIsSavedAndTheHistoryOpensItsBoardAgain) {
 }
 
 TEST_F(ResultDisplay, TheHistoryListsFollowEachOtherAndTheWindowsClose) {
-  hand::HeroForm& hero = windows().Hero;
-  hand::ScoreForm& score = windows().Score;
+  hand::HeroForm& hero = windows().Hero();
+  hand::ScoreForm& score = windows().Score();
   for (int i = 0; i < 30; ++i) {
     hero.Num.AddItem(std::to_string(i + 1));
     for (int s = 0; s < 4; ++s) hero.Grade[s].AddItem(std::to_string(i));

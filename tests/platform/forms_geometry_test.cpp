@@ -128,6 +128,32 @@ TEST(FormsGeometry, SurfaceDrawsStretchedPartsAndKeepsThem) {
   EXPECT_EQ(form.Point(15, 15), 0xFFFFFFu);
 }
 
+TEST(FormsGeometry, SurfaceShowsACopyOnlyWithinTheSizeItWasDrawnAt) {
+  Form form;  // twips
+  form.Move(0, 0, 300, 300);
+  form.SetBackColor(0xFFFFFF);
+  form.PaintPicture(Solid(4, 4, Qt::blue), 0, 0, 600, 600, 0, 0, 60, 60);
+  form.Move(0, 0, 600, 600);
+  EXPECT_EQ(form.Point(285, 285), 0xFF0000u);
+  EXPECT_EQ(form.Point(450, 450), 0xFFFFFFu);
+}
+
+TEST(FormsGeometry, SurfaceKeepsTheOrderOfManyCopiesUntilCls) {
+  Form form;  // twips
+  form.Move(0, 0, 600, 600);
+  form.SetBackColor(0xFFFFFF);
+  // More copies than are kept apart: the older ones go onto the drawing under the newer.
+  for (int k = 0; k < 99; ++k) {
+    form.PaintPicture(Solid(4, 4, k % 2 ? Qt::green : Qt::blue), 0, 0, 300, 300, 0, 0, 60, 60);
+  }
+  form.PaintPicture(Solid(4, 4, Qt::red), 150, 150, 150, 150, 0, 0, 60, 60);
+  EXPECT_EQ(form.Point(15, 15), 0xFF0000u);  // the 99th copy, blue
+  EXPECT_EQ(form.Point(200, 200), 0x0000FFu);
+  form.Cls();
+  EXPECT_EQ(form.Point(15, 15), 0xFFFFFFu);
+  EXPECT_EQ(form.Point(200, 200), 0xFFFFFFu);
+}
+
 TEST(FormsGeometry, ColoursAreBlueGreenRed) {
   EXPECT_EQ(platform::ToQColor(0x0080FF80), QColor(0x80, 0xFF, 0x80));
   EXPECT_EQ(platform::ToQColor(0x00FFFF80), QColor(0x80, 0xFF, 0xFF));

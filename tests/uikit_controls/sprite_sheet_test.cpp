@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms.h"
+#include "uikit/pictures.h"
 #include "tests/uikit_controls/controls_test_util.h"
 
 namespace uikit {
@@ -110,11 +111,22 @@ TEST(Apng, ReloadingKeepsTheCellAndDrawsAtTheOffset) {
   EXPECT_EQ(shown.pixel(3, 1), kBehind);
 }
 
+// A numbered sheet is cut at its catalogue size and decoded only when drawn: it draws as the
+// same bytes decoded at once do.
 TEST(Apng, LoadsANumberedSheet) {
   Fixture t;
   t.apng.LoadAnimation(1028, 0, 0, 1, 10);  // the jade digits, 22 x 290
   EXPECT_EQ(t.apng.CountY(), 10);
   EXPECT_EQ(t.apng.CellSize(), QSize(22, 29));
+  t.apng.Pause(7);
+  const QImage numbered = Render(t.apng);
+  int drawn = 0;
+  for (int y = 0; y < numbered.height(); ++y) {
+    for (int x = 0; x < numbered.width(); ++x) drawn += numbered.pixel(x, y) != kBehind;
+  }
+  EXPECT_GT(drawn, 20);
+  t.apng.LoadAnimationBytes(GetGifResBytes(1028, "GIF"), 0, 0, 1, 10);
+  EXPECT_EQ(Render(t.apng), numbered);
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ QImage Sheet() {
 
 QRgb CellColour(int n) { return qRgb(10 * (n + 1), 10 * (n + 1), 10 * (n + 1)); }
 
-struct Fixture {
+struct SheetOnForm {
   platform::Form form{platform::ScaleMode::Pixels};
   Apng apng{form};
-  Fixture() {
+  SheetOnForm() {
     apng.Move(0, 0, 20, 20);
     apng.LoadAnimationBytes(controls_test::Encoded(Sheet(), "PNG"), 0, 0, 4, 2);
   }
@@ -39,7 +39,7 @@ struct Fixture {
 };
 
 TEST(Apng, CellsRunRowByRowAndWrap) {
-  Fixture t;
+  SheetOnForm t;
   EXPECT_EQ(t.apng.CellSize(), QSize(10, 10)) << "the spare columns are dropped";
   t.apng.Start(-1, 100);
   EXPECT_EQ(t.apng.CellTimer().Interval(), 100);
@@ -54,7 +54,7 @@ TEST(Apng, CellsRunRowByRowAndWrap) {
 }
 
 TEST(Apng, PauseShowsACellReducedByTheCellCount) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Start(-1, 100);
   t.apng.Pause(12);
   EXPECT_FALSE(t.apng.CellTimer().Running());
@@ -66,7 +66,7 @@ TEST(Apng, PauseShowsACellReducedByTheCellCount) {
 }
 
 TEST(Apng, StartKeepsOrSetsTheInterval) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Start();
   EXPECT_EQ(t.apng.CellTimer().Interval(), 40);
   EXPECT_TRUE(t.apng.CellTimer().Running());
@@ -78,7 +78,7 @@ TEST(Apng, StartKeepsOrSetsTheInterval) {
 }
 
 TEST(Apng, RefusedLoadsKeepTheSheet) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Pause(5);
   struct Case {
     const char* name;
@@ -100,7 +100,7 @@ TEST(Apng, RefusedLoadsKeepTheSheet) {
 }
 
 TEST(Apng, ReloadingKeepsTheCellAndDrawsAtTheOffset) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Pause(5);
   t.apng.LoadAnimationBytes(controls_test::Encoded(Sheet(), "PNG"), 3, 2, 1, 2);
   const QImage shown = Render(t.apng);
@@ -111,7 +111,7 @@ TEST(Apng, ReloadingKeepsTheCellAndDrawsAtTheOffset) {
 }
 
 TEST(Apng, LoadsANumberedSheet) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.LoadAnimation(1028, 0, 0, 1, 10);  // the jade digits, 22 x 290
   EXPECT_EQ(t.apng.CountY(), 10);
   EXPECT_EQ(t.apng.CellSize(), QSize(22, 29));

@@ -69,6 +69,9 @@ endfunction()
 # QT gives the binary a main() that creates a QApplication first.
 # HALL gives it the local hall folder the build writes (LUODUI_HALL_DIR).
 # The label asan puts the binary into the AddressSanitizer run of test.sh.
+# The binary's files compile together, eight to a unity source (the headers are parsed and the
+# test templates instantiated once per batch), so two files of one binary must not both define a
+# file-local name.
 function(luodui_test name)
   cmake_parse_arguments(T "QT;HALL" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -82,6 +85,7 @@ function(luodui_test name)
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   luodui_reuse_client_pch(${name} ${T_LIBS})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LUODUI_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp_${name}"

@@ -12,14 +12,15 @@ using session::Record;
 using session::testing::Dump;
 using session::testing::Golden;
 
-constexpr const char* kPhrases =
+// chat.ini with Windows line ends.
+constexpr const char* kPhrasesCrlf =
     "[Phrase1]\r\nnum=3\r\n1=大家好！\r\n2=快点出牌吧！\r\n3=合作愉快！\r\n";
 constexpr const char* kAccountHex = "70 6C 61 79 65 72 31";  // player1
 
 class ChatSend : public ChatClient {};
 
 TEST_F(ChatSend, TheThreeWritersAgainstGoldenRecords) {
-  WriteChatIni(kPhrases);
+  WriteChatIni(kPhrasesCrlf);
   ASSERT_TRUE(SitDown());
   Sent();
 
@@ -199,7 +200,7 @@ TEST_F(ChatSend, AKeyInTheChatBoxClearsALogOfMoreThan100Lines) {
 class QuickPhrases : public ChatClient {};
 
 TEST_F(QuickPhrases, PrivateWithThePrefixAndNeverHeldBack) {
-  WriteChatIni(kPhrases);
+  WriteChatIni(kPhrasesCrlf);
   ASSERT_TRUE(SitDown());
   Sent();
   client.session.cmdLine.watchMode = true;

@@ -7,7 +7,7 @@
 namespace dispatch_test {
 namespace {
 
-constexpr std::string_view kHand =
+constexpr std::string_view kMixedHand =
     "3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s 3h W Ac 6d";
 
 class Dealt : public SeatedClient {
@@ -17,7 +17,7 @@ class Dealt : public SeatedClient {
 };
 
 TEST_F(Dealt, AFullDealOpensTheHand) {
-  Receive(DealOf(kHand, 10), 3000);
+  Receive(DealOf(kMixedHand, 10), 3000);
   EXPECT_TRUE(client.hand.InGame);
   EXPECT_TRUE(client.hand.handDealt);
   EXPECT_EQ(client.cards.custom[0].sum, 27);
@@ -45,7 +45,7 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
 TEST_F(Dealt, ADealForAnotherSeatOnlyAnnouncesTheHand) {
   client.table.freeLeave = true;
   ui().bombPlayer.SetVisible(true);
-  Receive(DealOf(kHand, 2, 8), 3000);
+  Receive(DealOf(kMixedHand, 2, 8), 3000);
   EXPECT_FALSE(ui().bombPlayer.Visible());
   EXPECT_TRUE(ui().Bank.Visible());
   EXPECT_EQ(client.dispatch.SeatedCount, 4);
@@ -57,7 +57,7 @@ TEST_F(Dealt, ADealForAnotherSeatOnlyAnnouncesTheHand) {
 }
 
 TEST_F(Dealt, ASecondDealOfTheHandIsIgnored) {
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   const cards::CardCode first = client.cards.custom[0].cards[0].Value;
   Receive(
       DealOf("Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah Ah"),
@@ -67,7 +67,7 @@ TEST_F(Dealt, ASecondDealOfTheHandIsIgnored) {
 }
 
 TEST_F(Dealt, ADealOfAnotherCountOpensTheHandWithoutCards) {
-  session::Record deal = DealOf(kHand, 11);
+  session::Record deal = DealOf(kMixedHand, 11);
   deal[8] = 20;
   Receive(deal, 3000);
   EXPECT_EQ(client.cards.custom[0].sum, 0);
@@ -107,7 +107,7 @@ TEST_F(Dealt, LevelsReadAsTheBoardShowsThem) {
 
 TEST_F(Dealt, WhileLeavingTheDealOpensNothing) {
   client.session.leavingTable = true;
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   EXPECT_TRUE(client.hand.handDealt);
   EXPECT_FALSE(client.hand.InGame);
   EXPECT_TRUE(ui().lbljipai[2].Visible());
@@ -119,15 +119,15 @@ TEST_F(Dealt, AHeldPluginRecordGoesOutOnce) {
   client.session.HeldPropMsg1[session::kCmdOffset] = 45;
   client.session.holdPropMsg1 = true;
   client.session.HoldLeaveMsg = true;
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   EXPECT_FALSE(client.session.holdPropMsg1);
   EXPECT_FALSE(client.session.HoldLeaveMsg);
   // Still held when the deal came: not sent.
   EXPECT_EQ(client.session.HeldPropMsg1[session::kCmdOffset], 45);
   client.hand.handDealt = false;
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   client.hand.handDealt = false;
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   int plugin = 0;
   for (const session::Record& r : SentRecords()) plugin += r[session::kCmdOffset] == 45;
   EXPECT_EQ(plugin, 1);
@@ -138,7 +138,7 @@ TEST_F(Dealt, AResetDuringTheDealAnimationEndsTheDeal) {
   clock.onPump = [&] {
     if (++pumps == 30) client.game->ResetTableForNewHand();
   };
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   clock.onPump = nullptr;
   EXPECT_EQ(client.cards.custom[0].sum, 0);
   EXPECT_FALSE(client.hand.InGame);
@@ -155,9 +155,9 @@ session::Record PartnerHandOf(std::string_view notation, int count = -1) {
 }
 
 TEST_F(Dealt, ThePartnersHandLiesFaceUpSortedByValue) {
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   ui().Waring[1].SetVisible(true);
-  Receive(PartnerHandOf(kHand), 200);
+  Receive(PartnerHandOf(kMixedHand), 200);
   const cards::SeatRecord& partner = client.cards.custom[2];
   EXPECT_TRUE(client.hand.partnerCardsShown);
   EXPECT_FALSE(ui().Waring[1].Visible());
@@ -173,7 +173,7 @@ TEST_F(Dealt, ThePartnersHandLiesFaceUpSortedByValue) {
 }
 
 TEST_F(Dealt, ThePartnersRowTakesThePicturesItsPlaysLeft) {
-  Receive(DealOf(kHand), 3000);
+  Receive(DealOf(kMixedHand), 3000);
   client.hand.seatCardStart[2] = 17;
   client.cards.custom[2].sum = 10;
   Receive(PartnerHandOf("Ac Kc Qc Jc Tc 9c 8c 7c 6c 5c"), 200);
@@ -190,7 +190,7 @@ TEST_F(Dealt, APartnersHandThatDoesNotFitIsDropped) {
   };
   const Case cases[] = {
       {"no cards", PartnerHandOf("", 0), 0},
-      {"28 cards", PartnerHandOf(kHand, 28), 0},
+      {"28 cards", PartnerHandOf(kMixedHand, 28), 0},
       {"more than the pictures left", PartnerHandOf("Ac Kc Qc Jc Tc 9c 8c"), 27},
   };
   for (const Case& c : cases) {

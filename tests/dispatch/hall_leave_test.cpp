@@ -10,11 +10,7 @@
 namespace dispatch_test {
 namespace {
 
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-constexpr uint8_t kSeat1 = 8, kSeat3 = 2;  // bits of the relative seats 1 and 3
-constexpr uint8_t kCheck = 0x21;
-constexpr int32_t kHallLeave = 1024, kHallInHand = 1125;
+constexpr int32_t kHallInHand = 1125;
 
 class HallLeave : public SeatedClient {
  protected:

@@ -18,12 +18,8 @@ namespace {
 using app::testing::Left;
 using app::testing::ResultsOf;
 
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-constexpr uint8_t kSeat1 = 8, kPartner = 1, kSeat3 = 2;
-constexpr uint8_t kCheck = 0x21;
 constexpr uint8_t kOrdinary = 0, kTrickOver = 1;
-constexpr int kHallReconnect = 22, kHallLeave = 1024;
+constexpr int kHallReconnect = 22;
 
 class HandInterruptions : public SeatedClient {
  public:

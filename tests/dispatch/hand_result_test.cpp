@@ -10,9 +10,6 @@ namespace {
 
 using app::testing::ResultsOf;
 
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-
 class HandResult : public SeatedClient {
  protected:
   hand::HeroForm& hero() { return client.scoreWindows->Hero(); }

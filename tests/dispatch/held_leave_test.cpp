@@ -13,9 +13,6 @@ using app::testing::ListRows;
 using app::testing::Player;
 using app::testing::ResultsOf;
 
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-
 session::Record WithTag(session::Record r, uint8_t tag) {
   r[session::kTagOffset] = tag;
   r[session::kTagOffset + 1] = 0;

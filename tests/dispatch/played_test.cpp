@@ -11,10 +11,6 @@
 namespace dispatch_test {
 namespace {
 
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-constexpr uint8_t kCheck = 0x21;
-
 class Played : public SeatedClient {
  protected:
   void SetUp() override {

@@ -16,6 +16,14 @@ namespace dispatch_test {
 using app::testing::kOwnSeat;  // seen from it: 8 sits at seat 1, 1 opposite, 2 at seat 3
 using app::testing::Tagged;
 
+// The other seats' bits, the turn check byte of a play, the hall's leave request.
+constexpr uint8_t kSeat1 = 8, kPartner = 1, kSeat3 = 2;
+constexpr uint8_t kCheck = 0x21;
+constexpr int32_t kHallLeave = 1024;
+// 27 cards of level 2 with no joker and no wild card.
+constexpr std::string_view kHand =
+    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
+
 // A play or pass (command 6): the acting seat, the next seat, byte 15 and the turn check byte;
 // the notation numbers its cards from 1.
 inline session::Record PlayedOf(uint8_t seatBit, uint8_t next, uint8_t status, uint8_t optcheck,

@@ -15,9 +15,8 @@ namespace {
 using app::testing::ShowsPicture;
 
 // 27 cards of level 2; ids 1, 2, ... in this order: the big joker is id 1, 3c id 27.
-constexpr std::string_view kHand =
+constexpr std::string_view kTributeHand =
     "BJ SJ 2s As Ah Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c";
-constexpr uint8_t kSeat1 = 8, kSeat2 = 1, kSeat3 = 2;  // bits of the relative seats 1 to 3
 
 session::Record Phase(uint8_t kind, uint8_t seat1, uint8_t seat2 = 0) {
   return Tagged(hand::WriteTributePhase({kind, seat1, seat2}));
@@ -32,7 +31,7 @@ class Tribute : public SeatedClient {
   void NewHand() {
     client.hand.handDealt = false;
     client.hand.tributePhase = false;
-    Receive(DealOf(kHand), 3000);
+    Receive(DealOf(kTributeHand), 3000);
     ASSERT_TRUE(client.hand.InGame);
     ASSERT_EQ(own().sum, 27);
     SentRecords();
@@ -79,8 +78,8 @@ TEST_F(Tribute, ThePhaseGivesTheButtonTheBannerAndTheClock) {
       {"pay, the own seat one of two", Phase(1, kSeat1, kOwnSeat), false, true, false, 685, 0, 20},
       {"pay, two other seats", Phase(1, kSeat1, kSeat3), false, false, false, 0, 127, 20},
       {"pay, byte 12 = 0 names the own seat", Phase(1, 0), false, true, false, 685, 0, 20},
-      {"return, the own seat second", Phase(2, kSeat2, kOwnSeat), false, false, true, 688, 0, 20},
-      {"return, another seat", Phase(2, kSeat2), false, false, false, 0, 128, 20},
+      {"return, the own seat second", Phase(2, kPartner, kOwnSeat), false, false, true, 688, 0, 20},
+      {"return, another seat", Phase(2, kPartner), false, false, false, 0, 128, 20},
       {"pay with the window hidden", Phase(1, kOwnSeat), true, true, false, 685, 0, 1},
       {"an unknown kind", Phase(9, kOwnSeat), false, false, false, 0, 0, 0},
   };
@@ -233,20 +232,20 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     int rank, suit;  // the card received; rank 0 none
   } cases[] = {
       {"one pair, the own seat in byte 15", {}, Shown(kSeat1, 9, 8, 1, kSeat1, kOwnSeat), 9, 8},
-      {"one pair, the own seat in byte 14", {}, Shown(kSeat2, 5, 4, 1, kOwnSeat, kSeat2), 5, 4},
+      {"one pair, the own seat in byte 14", {}, Shown(kPartner, 5, 4, 1, kOwnSeat, kPartner), 5, 4},
       {"two pairs naming 1 and 2: from seat 3",
        {Shown(kSeat3, 6, 8), Shown(kSeat1, 9, 1)},
-       Shown(kSeat2, 7, 2, 2, kSeat1, kSeat2),
+       Shown(kPartner, 7, 2, 2, kSeat1, kPartner),
        6,
        8},
       {"two pairs naming 1 and 3: from seat 2",
-       {Shown(kSeat2, 5, 4), Shown(kSeat1, 9, 1)},
+       {Shown(kPartner, 5, 4), Shown(kSeat1, 9, 1)},
        Shown(kSeat3, 7, 2, 2, kSeat1, kSeat3),
        5,
        4},
       {"two pairs naming 2 and 3: from seat 1",
-       {Shown(kSeat1, 13, 8), Shown(kSeat2, 9, 1)},
-       Shown(kSeat3, 7, 2, 2, kSeat2, kSeat3),
+       {Shown(kSeat1, 13, 8), Shown(kPartner, 9, 1)},
+       Shown(kSeat3, 7, 2, 2, kPartner, kSeat3),
        13,
        8},
       {"one pair without the own seat", {}, Shown(kSeat1, 3, 1, 1, kSeat1, kSeat3), 0, 0},

@@ -8,12 +8,12 @@
 namespace hand_test {
 namespace {
 
-constexpr std::string_view kHand =
+constexpr std::string_view kMixedHand =
     "3d 9h Kd 5c SJ 7c 2s Ah 4h 6s Td Qs BJ Jc 8d 3c Tc Kh 7h 9s 2c 5d 4s 3h W Ac 6d";
 
 TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) {
   TickCounter counter(ui().trmMovePai);
-  Deal(kHand, 2);
+  Deal(kMixedHand, 2);
   // Six cycles of four flights: 3 ticks down, 5 right, 2 up, 5 left.
   EXPECT_EQ(counter.ticks, 90);
   EXPECT_EQ(own().sum, 27);
@@ -53,14 +53,14 @@ TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) 
 
 TEST_F(SmallHandTable, TheUnscaledStepTakesTwelveTicksACycle) {
   TickCounter counter(ui().trmMovePai);
-  Deal(kHand, 2);
+  Deal(kMixedHand, 2);
   EXPECT_EQ(counter.ticks, 72);
   EXPECT_FLOAT_EQ(ui().cardImage0[own().cards[0].ind].Left(), 232.8125f);
 }
 
 TEST_F(HandTable, WithTheSoundOffTheDealIsSilent) {
   client.social.soundOn = false;
-  Deal(kHand, 2);
+  Deal(kMixedHand, 2);
   EXPECT_EQ(own().sum, 27);
   EXPECT_TRUE(sound.calls.empty());
 }
@@ -69,7 +69,7 @@ TEST_F(HandTable, ADealOfAnotherCountTakesNothing) {
   game().ReceiveDealtCards(27, {});  // fewer cards than counted
   EXPECT_EQ(own().sum, 0);
   game().ResetTableForNewHand();
-  const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
+  const std::vector<cards::CardCode> dealt = cards::Cards(kMixedHand);
   for (int count : {0, 13, 26, 28, 33, 34, 255}) {
     const uint32_t ticks = clock.tickMs;
     game().ReceiveDealtCards(count, dealt);
@@ -85,7 +85,7 @@ TEST_F(HandTable, AResetDuringTheAnimationEndsItAtOnce) {
   clock.onPump = [&] {
     if (++pumps == 20) game().ResetTableForNewHand();  // the player left the table meanwhile
   };
-  const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
+  const std::vector<cards::CardCode> dealt = cards::Cards(kMixedHand);
   game().ReceiveDealtCards(27, dealt);
   EXPECT_EQ(pumps, 20);
   EXPECT_EQ(own().sum, 0);

@@ -14,6 +14,7 @@
 #include "cards/notation.h"
 #include "hand/hand_records.h"
 #include "hand/records.h"
+#include "tests/hand/seat_bits.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_socket.h"
 #include "tests/support/other_states.h"
@@ -21,8 +22,6 @@
 namespace hand {
 namespace {
 
-// Seen from seat bit 4: 8 sits at seat 1, 1 opposite, 2 at seat 3; the turn goes 4, 8, 1, 2.
-constexpr uint8_t kOwn = 4, kSeat1 = 8, kPartner = 1, kSeat3 = 2;
 constexpr uint8_t kCheck = 0x21;
 constexpr uint8_t kOrdinary = 0;  // a play status that leaves the trick open
 constexpr const char* kHand =

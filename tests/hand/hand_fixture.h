@@ -16,6 +16,10 @@ using app::testing::kClickFolder;
 using app::testing::kGameFolder;
 using app::testing::kOwnSeat;  // seen from it: 8 sits at seat 1, 1 opposite, 2 at seat 3
 
+// 27 cards of level 2 with no joker and no wild card.
+constexpr std::string_view kHand =
+    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
+
 class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
  public:
   explicit HandTable(int screenWidth = 1280, int screenHeight = 1024)

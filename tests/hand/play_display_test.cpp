@@ -12,9 +12,6 @@
 namespace hand_test {
 namespace {
 
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-
 // A play of a seat bit with the cards of the notation, as its record carries it.
 struct Play {
   Play(uint8_t seatBit, std::string_view notation, int type, uint8_t status = 0)

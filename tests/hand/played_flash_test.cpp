@@ -6,9 +6,6 @@
 namespace hand_test {
 namespace {
 
-constexpr std::string_view kHand =
-    "Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd Qd";
-
 // Lays the first n own cards out as the play display does before the slide; returns their
 // starting Lefts.
 std::vector<double> LayOut(HandTable& t, int n) {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "cards/notation.h"
+#include "tests/hand/seat_bits.h"
 
 namespace hand {
 namespace {
 
 using Rows = std::vector<std::string>;
 
-constexpr uint8_t kOwn = 4;  // the own seat bit; 8, 1 and 2 are relative seats 1, 2 and 3
 constexpr uint8_t kSeatBits[4] = {4, 8, 1, 2};
 
 // A plain result for relative seat s: lost, nothing to show but its place.

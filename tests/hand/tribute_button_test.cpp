@@ -16,7 +16,7 @@ using app::testing::ShowsPicture;
 using session::testing::Golden;
 
 // 27 cards of level 2; the notation gives them ids 1, 2, ... in this order.
-constexpr std::string_view kHand =
+constexpr std::string_view kTributeHand =
     "BJ SJ 2s As Ah Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d Kc Qc Jc Tc 9c 8c 7c 6c 5c 4c 3c";
 // The same with a wild heart (id 1) in place of the big joker.
 constexpr std::string_view kWildHand =
@@ -51,10 +51,11 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
     const char* raised;
     int entry;  // of TributePicId: 0 pay no, 1 pay yes, 2 return no, 3 return yes
   } cases[] = {
-      {kHand, true, "", 0},       {kHand, true, "BJ SJ", 0},  {kHand, true, "SJ", 0},
-      {kHand, true, "BJ", 1},     {kHand, false, "", 2},      {kHand, false, "As", 3},
-      {kHand, false, "3c", 3},    {kWildHand, false, "W", 2}, {kWildHand, true, "W", 0},
-      {kWildHand, true, "SJ", 1},
+      {kTributeHand, true, "", 0},    {kTributeHand, true, "BJ SJ", 0},
+      {kTributeHand, true, "SJ", 0},  {kTributeHand, true, "BJ", 1},
+      {kTributeHand, false, "", 2},   {kTributeHand, false, "As", 3},
+      {kTributeHand, false, "3c", 3}, {kWildHand, false, "W", 2},
+      {kWildHand, true, "W", 0},      {kWildHand, true, "SJ", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.raised) + (c.pay ? " pay" : " return"));
@@ -66,7 +67,7 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
     EXPECT_TRUE(ButtonShows(c.entry));
   }
   // Two raised, then one of them lowered so that the allowed card remains.
-  Start(kHand, true);
+  Start(kTributeHand, true);
   Raise("BJ 3c");
   client.game->isCanGPai(client.mainForm->RaisedOwnCards());
   EXPECT_TRUE(ButtonShows(0));
@@ -76,7 +77,7 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
 }
 
 TEST_F(TributeButton, APressPaysTheRaisedCard) {
-  Start(kHand, true);
+  Start(kTributeHand, true);
   client.table.hintIndex = 3;
   client.table.hintBuilt = true;
   client.table.flushHintIndex = 2;
@@ -118,7 +119,7 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
 
 // A click on the button gives the raised card.
 TEST_F(TributeButton, AClickGivesTheRaisedCard) {
-  Start(kHand, true);
+  Start(kTributeHand, true);
   Raise("BJ");
   ui().imggong.Click();
   EXPECT_EQ(Queued().size(), 1u);
@@ -127,7 +128,7 @@ TEST_F(TributeButton, AClickGivesTheRaisedCard) {
 }
 
 TEST_F(TributeButton, APressReturnsAnyCardButTheWildOne) {
-  Start(kHand, false);
+  Start(kTributeHand, false);
   Raise("3c");
   Press();
   const auto queued = Queued();
@@ -164,7 +165,7 @@ TEST_F(TributeButton, APressThatCannotGiveDoesNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Start(kHand, true);
+    Start(kTributeHand, true);
     c.setUp(*this);
     Press();
     EXPECT_TRUE(Queued().empty());
@@ -176,7 +177,7 @@ TEST_F(TributeButton, APressThatCannotGiveDoesNothing) {
 }
 
 TEST_F(TributeButton, OnlyTheGivenCardLeavesTheRow) {
-  Start(kHand, true);
+  Start(kTributeHand, true);
   Raise("BJ");
   // A card lifted by a press, not raised: it stays in the hand.
   platform::Image& lifted = ui().cardImage0[own().cards[SlotOf("Kd")].ind];

@@ -1,14 +1,13 @@
 // The decisions of the tribute records: who acts in a phase, which card a record shows, what an
 // exchange swaps and whose card the player receives. Seen from seat bit 4: 8 sits at seat 1,
 // 1 opposite, 2 at seat 3.
-#include "hand/tribute_rule.h"
-
 #include <gtest/gtest.h>
+
+#include "hand/tribute_rule.h"
+#include "tests/hand/seat_bits.h"
 
 namespace hand {
 namespace {
-
-constexpr uint8_t kOwn = 4;
 
 TEST(TributePhaseSeats, WhoActs) {
   struct Case {

@@ -7,16 +7,15 @@
 namespace table {
 namespace {
 
-constexpr double s = kSmallScale;
-
-struct Row {
+struct AreaRow {
   const char* name;
   std::function<double(const CardAreaLayout&)> get;
   double full, small;
 };
 
 TEST(CardArea, PlacesAtBothScales) {
-  const Row rows[] = {
+  constexpr double s = kSmallScale;
+  const AreaRow rows[] = {
       {"imgCardMove width", [](auto& c) { return c.imgCardMove.width; }, 80, 80 * s},
       {"imgCardMove stretched", [](auto& c) { return double(c.imgCardMoveStretch); }, 0, 1},
       {"Shape2 left (fixed)", [](auto& c) { return c.shape2.left; }, 480, 480},
@@ -81,7 +80,7 @@ TEST(CardArea, PlacesAtBothScales) {
   };
   const CardAreaLayout full = ComputeCardArea(kFullScale);
   const CardAreaLayout small = ComputeCardArea(kSmallTable);
-  for (const Row& r : rows) {
+  for (const AreaRow& r : rows) {
     EXPECT_NEAR(r.get(full), r.full, 1e-9) << r.name << " full";
     EXPECT_NEAR(r.get(small), r.small, 1e-9) << r.name << " small";
   }
@@ -102,12 +101,12 @@ TEST(CardArea, ActionButtons) {
   }
   // The small set is 19 high; the pitch is 19 + 3.125.
   const CardAreaLayout small = ComputeCardArea(kSmallTable);
-  EXPECT_DOUBLE_EQ(OperationPlace(small, 3, 19).top, 650 * s - 19);
+  EXPECT_DOUBLE_EQ(OperationPlace(small, 3, 19).top, 650 * kSmallScale - 19);
   for (int i = 4; i < 8; ++i) {
     EXPECT_DOUBLE_EQ(OperationPlace(small, i - 1, 19).top - OperationPlace(small, i, 19).top,
                      19 + 3.125);
   }
-  EXPECT_DOUBLE_EQ(OperationPlace(small, 1, 0).left, 400 * s + 1.3 * 60 * s);
+  EXPECT_DOUBLE_EQ(OperationPlace(small, 1, 0).left, 400 * kSmallScale + 1.3 * 60 * kSmallScale);
 }
 
 TEST(HandAnchors, BothScales) {

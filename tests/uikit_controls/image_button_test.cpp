@@ -22,12 +22,12 @@ QImage Picture(QRgb colour) {
 const QRgb kNormal = qRgb(200, 0, 0);
 const QRgb kOver = qRgb(0, 0, 200);
 
-struct Fixture {
+struct ButtonOnForm {
   platform::Form form{platform::ScaleMode::Pixels};
   InodePic button{form};
   std::vector<std::string> events;
 
-  Fixture() {
+  ButtonOnForm() {
     button.Move(10, 10, 9, 9);
     button.MouseMove = [this](int, int, double x, double y) {
       events.push_back("MouseMove " + std::to_string(int(x)) + "," + std::to_string(int(y)));
@@ -68,7 +68,7 @@ struct Fixture {
 };
 
 TEST(InodePic, NormalPictureSizesTheButtonAndGivesItsShape) {
-  Fixture t;
+  ButtonOnForm t;
   t.SetUp(false);
   EXPECT_EQ(t.button.Width(), 40);
   EXPECT_EQ(t.button.Height(), 20);
@@ -79,7 +79,7 @@ TEST(InodePic, NormalPictureSizesTheButtonAndGivesItsShape) {
 }
 
 TEST(InodePic, CaptionOnlyWithFontTextAndSize) {
-  Fixture t;
+  ButtonOnForm t;
   t.button.Move(10, 10, 60, 30);
   t.button.SetIColor(0x00FF00);
   t.button.SetICaption("摞对");
@@ -96,7 +96,7 @@ TEST(InodePic, CaptionOnlyWithFontTextAndSize) {
 }
 
 TEST(InodePic, ColourChangesOnlyAtTheNextRedraw) {
-  Fixture t;
+  ButtonOnForm t;
   t.SetUp(false, "摞对");
   t.button.SetIColor(0xFF0000);  // blue
   EXPECT_FALSE(t.HasColour(qRgb(0, 0, 255)));
@@ -105,7 +105,7 @@ TEST(InodePic, ColourChangesOnlyAtTheNextRedraw) {
 }
 
 TEST(InodePic, NormalPicturePaintsOverWithoutTheCaption) {
-  Fixture t;
+  ButtonOnForm t;
   t.SetUp(false, "摞对");
   ASSERT_TRUE(t.HasColour(qRgb(0, 255, 0)));
   t.button.SetMouseOriPic(Picture(kNormal));
@@ -113,7 +113,7 @@ TEST(InodePic, NormalPicturePaintsOverWithoutTheCaption) {
 }
 
 TEST(InodePic, MouseOverAndMouseOut) {
-  Fixture t;
+  ButtonOnForm t;
   t.SetUp(true);
   forms_test::ShowForm(t.form);
   forms_test::MoveTo(t.form, forms_test::At(t.button, 5, 6));
@@ -128,7 +128,7 @@ TEST(InodePic, MouseOverAndMouseOut) {
 }
 
 TEST(InodePic, WithoutAMouseOverPictureTheStateStays) {
-  Fixture t;
+  ButtonOnForm t;
   t.SetUp(false);
   forms_test::ShowForm(t.form);
   forms_test::MoveTo(t.form, forms_test::At(t.button, 5, 5));
@@ -137,7 +137,7 @@ TEST(InodePic, WithoutAMouseOverPictureTheStateStays) {
 }
 
 TEST(InodePic, MouseOutNeedsTheNormalPicture) {
-  Fixture t;
+  ButtonOnForm t;
   t.button.init();
   t.button.SetIState(1);
   t.button.MouseOut();
@@ -145,7 +145,7 @@ TEST(InodePic, MouseOutNeedsTheNormalPicture) {
 }
 
 TEST(InodePic, PressRaisesMouseDownThenItemSelected) {
-  Fixture t;
+  ButtonOnForm t;
   t.SetUp(true);
   forms_test::ShowForm(t.form);
   forms_test::Press(t.form, forms_test::At(t.button, 5, 5));
@@ -155,7 +155,7 @@ TEST(InodePic, PressRaisesMouseDownThenItemSelected) {
 }
 
 TEST(InodePic, DisabledButtonShowsOnlyItsCaptionAndRaisesNothing) {
-  Fixture t;
+  ButtonOnForm t;
   t.SetUp(true, "摞对");
   t.button.SetEnabled(false);
   EXPECT_FALSE(t.HasColour(kNormal));

@@ -11,10 +11,10 @@
 namespace uikit {
 namespace {
 
-struct Fixture {
+struct LineOnForm {
   platform::Form form{platform::ScaleMode::Pixels};
   MoveWord line{form};
-  Fixture() { line.Move(0, 0, 300, 25); }
+  LineOnForm() { line.Move(0, 0, 300, 25); }
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) line.TickTimer().Tick();
   }
@@ -40,7 +40,7 @@ bool AnyInk(const QImage& image) {
 }
 
 TEST(MoveWord, BlankTextQueuesNothingAndStartsNoTimer) {
-  Fixture t;
+  LineOnForm t;
   t.line.Add("   ");
   t.line.Add("");
   EXPECT_EQ(t.line.WriteIndex(), 0);
@@ -56,14 +56,14 @@ TEST(MoveWord, BlankTextQueuesNothingAndStartsNoTimer) {
 TEST(MoveWord, FontSizeIsKeptBetween8And24) {
   const int cases[][2] = {{30, 24}, {25, 24}, {24, 24}, {12, 12}, {9, 9}, {8, 8}, {5, 8}};
   for (const auto& c : cases) {
-    Fixture t;
+    LineOnForm t;
     t.line.SetFontSize(static_cast<int16_t>(c[0]));
     EXPECT_EQ(t.line.FontSize(), c[1]) << c[0];
   }
 }
 
 TEST(MoveWord, MessageScrollsUntilItHasWhollyLeftThenTheNextStarts) {
-  Fixture t;
+  LineOnForm t;
   t.line.Add("第一条公告");
   t.line.Add("第二条");
   t.Tick();
@@ -85,7 +85,7 @@ TEST(MoveWord, MessageScrollsUntilItHasWhollyLeftThenTheNextStarts) {
 }
 
 TEST(MoveWord, AddRightAfterAMessageLeftWaitsForTheNextTick) {
-  Fixture t;
+  LineOnForm t;
   t.line.Add("短");
   t.Tick();
   t.TicksUntilDropped();
@@ -99,7 +99,7 @@ TEST(MoveWord, AddRightAfterAMessageLeftWaitsForTheNextTick) {
 }
 
 TEST(MoveWord, DrawsTheLettersOnlyAndNothingOnceTheRingIsEmpty) {
-  Fixture t;
+  LineOnForm t;
   t.line.Add("公告", 0x0000FF);  // red as &HBBGGRR
   t.Tick(21);
   const QImage& frame = t.line.Surface();
@@ -116,7 +116,7 @@ TEST(MoveWord, DrawsTheLettersOnlyAndNothingOnceTheRingIsEmpty) {
 }
 
 TEST(MoveWord, FullRingRefusesFurtherMessages) {
-  Fixture t;
+  LineOnForm t;
   for (int i = 0; i < 250; ++i) t.line.Add("公告 " + std::to_string(i));
   EXPECT_EQ(t.line.WriteIndex(), MoveWord::kRingSize - 1);
   EXPECT_EQ(t.line.ReadIndex(), 0);

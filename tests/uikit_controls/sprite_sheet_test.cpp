@@ -29,10 +29,10 @@ QImage Sheet() {
 
 QRgb CellColour(int n) { return qRgb(10 * (n + 1), 10 * (n + 1), 10 * (n + 1)); }
 
-struct Fixture {
+struct SheetOnForm {
   platform::Form form{platform::ScaleMode::Pixels};
   Apng apng{form};
-  Fixture() {
+  SheetOnForm() {
     apng.Move(0, 0, 20, 20);
     apng.LoadAnimationBytes(controls_test::Encoded(Sheet(), "PNG"), 0, 0, 4, 2);
   }
@@ -40,7 +40,7 @@ struct Fixture {
 };
 
 TEST(Apng, CellsRunRowByRowAndWrap) {
-  Fixture t;
+  SheetOnForm t;
   EXPECT_EQ(t.apng.CellSize(), QSize(10, 10)) << "the spare columns are dropped";
   t.apng.Start(-1, 100);
   EXPECT_EQ(t.apng.CellTimer().Interval(), 100);
@@ -55,7 +55,7 @@ TEST(Apng, CellsRunRowByRowAndWrap) {
 }
 
 TEST(Apng, PauseShowsACellReducedByTheCellCount) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Start(-1, 100);
   t.apng.Pause(12);
   EXPECT_FALSE(t.apng.CellTimer().Running());
@@ -67,7 +67,7 @@ TEST(Apng, PauseShowsACellReducedByTheCellCount) {
 }
 
 TEST(Apng, StartKeepsOrSetsTheInterval) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Start();
   EXPECT_EQ(t.apng.CellTimer().Interval(), 40);
   EXPECT_TRUE(t.apng.CellTimer().Running());
@@ -79,7 +79,7 @@ TEST(Apng, StartKeepsOrSetsTheInterval) {
 }
 
 TEST(Apng, RefusedLoadsKeepTheSheet) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Pause(5);
   struct Case {
     const char* name;
@@ -101,7 +101,7 @@ TEST(Apng, RefusedLoadsKeepTheSheet) {
 }
 
 TEST(Apng, ReloadingKeepsTheCellAndDrawsAtTheOffset) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.Pause(5);
   t.apng.LoadAnimationBytes(controls_test::Encoded(Sheet(), "PNG"), 3, 2, 1, 2);
   const QImage shown = Render(t.apng);
@@ -114,7 +114,7 @@ TEST(Apng, ReloadingKeepsTheCellAndDrawsAtTheOffset) {
 // A numbered sheet is cut at its catalogue size and decoded only when drawn: it draws as the
 // same bytes decoded at once do.
 TEST(Apng, LoadsANumberedSheet) {
-  Fixture t;
+  SheetOnForm t;
   t.apng.LoadAnimation(1028, 0, 0, 1, 10);  // the jade digits, 22 x 290
   EXPECT_EQ(t.apng.CountY(), 10);
   EXPECT_EQ(t.apng.CellSize(), QSize(22, 29));

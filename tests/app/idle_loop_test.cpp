@@ -65,6 +65,7 @@ class IdleLoop : public ChatClient {
     }
     return out;
   }
+  void SleepOfflineUntilTheRelogin();
   std::vector<std::string> wakes;  // the wake log
 };
 
@@ -261,6 +262,22 @@ TEST_F(IdleLoop, PluginPollingEndsWithThePlugin) {
   EXPECT_EQ(TickWork(), "");
 }
 
+// The link just lost: the loop sleeps, no countdown wakes it while the first attempt waits 3
+// seconds, and that attempt's relogin is accepted.
+void IdleLoop::SleepOfflineUntilTheRelogin() {
+  clock.Advance(50);
+  ASSERT_TRUE(client.session.rc.loaded);
+  ASSERT_FALSE(client.session.isOnline);
+  EXPECT_EQ(TickWork(), "");
+  const std::vector<std::string> reconnecting = WakesOver(2900);
+  EXPECT_EQ(std::count(reconnecting.begin(), reconnecting.end(), "main loop: hand countdowns"), 0);
+  clock.Advance(400);
+  ASSERT_TRUE(SentCommand(session::kCmdRelogin));
+  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  clock.Advance(150);
+  ASSERT_TRUE(client.session.isOnline);
+}
+
 // Offline the countdowns do not step: the loop sleeps while the link is lost and the countdown
 // goes on once the relogin is accepted.
 TEST_F(IdleLoop, CountdownsSleepWhileTheLinkIsLost) {
@@ -270,17 +287,7 @@ TEST_F(IdleLoop, CountdownsSleepWhileTheLinkIsLost) {
   ASSERT_EQ(TickWork(), "hand countdowns");
   socket.PeerClose();
   EXPECT_EQ(TickWork(), "lost link");
-  clock.Advance(50);
-  ASSERT_TRUE(client.session.rc.loaded);
-  EXPECT_EQ(TickWork(), "");
-  // The first attempt reconnects 3 seconds on; its login step sends the relogin.
-  const std::vector<std::string> reconnecting = WakesOver(2900);
-  EXPECT_EQ(std::count(reconnecting.begin(), reconnecting.end(), "main loop: hand countdowns"), 0);
-  clock.Advance(400);
-  ASSERT_TRUE(SentCommand(session::kCmdRelogin));
-  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-  clock.Advance(150);
-  ASSERT_TRUE(client.session.isOnline);
+  ASSERT_NO_FATAL_FAILURE(SleepOfflineUntilTheRelogin());
   // The time offline counts as one second, at the first tick back online.
   EXPECT_EQ(client.hand.readySecs, 4);
   EXPECT_EQ(TickWork(), "hand countdowns");
@@ -300,16 +307,7 @@ TEST_F(IdleLoop, HandCountdownsSleepWhileTheLinkIsLost) {
   ASSERT_TRUE(client.hand.watchCardsOn);
   EXPECT_EQ(TickWork(), "hand countdowns");
   socket.PeerClose();
-  clock.Advance(50);
-  ASSERT_FALSE(client.session.isOnline);
-  EXPECT_EQ(TickWork(), "");
-  const std::vector<std::string> reconnecting = WakesOver(2900);
-  EXPECT_EQ(std::count(reconnecting.begin(), reconnecting.end(), "main loop: hand countdowns"), 0);
-  clock.Advance(400);
-  ASSERT_TRUE(SentCommand(session::kCmdRelogin));
-  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-  clock.Advance(150);
-  ASSERT_TRUE(client.session.isOnline);
+  ASSERT_NO_FATAL_FAILURE(SleepOfflineUntilTheRelogin());
   EXPECT_EQ(TickWork(), "hand countdowns");
   clock.Advance(8000);
   EXPECT_FALSE(client.hand.watchCardsOn);

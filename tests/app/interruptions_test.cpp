@@ -6,6 +6,7 @@
 // broken check; the run ends with a summary of them per case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -47,6 +48,9 @@ struct Input {
   std::function<void(TableRun&)> then{};           // once settled
   uint32_t settleMs = 30000;
   uint32_t stepMs = 10;
+  // The server moves for the player: a move of the client's already on its way, which the
+  // client cannot know to be stale, reaches it out of turn and is refused, once.
+  bool serverMoves = false;
 };
 
 // ---- The deals
@@ -315,16 +319,15 @@ const Input kInputs[] = {
      }},
     {"RightPress", "a right press", 0, [](TableRun& r) { r.RightPress(); }},
     {"F1", "F1 (the boss key)", 0, [](TableRun& r) { r.PressKey(112); }},
-    {"ServerActs", "the server acts for the player", kServerWaits | kServerHeard, ActForPlayer},
-    // The client's move kept across the relogin would reach a server that already moved for it:
-    // a moment with a move on its way is left out, as for the server's move above.
+    {"ServerActs", "the server acts for the player", kServerWaits, ActForPlayer, {}, {}, 30000, 10,
+     true},
     {"ReloginAfterServerActed", "a relogin after the server acted, its records lost",
-     kServerWaits | kServerHeard,
+     kServerWaits,
      [](TableRun& r) {
        r.t.socket.PeerClose();
        ActForPlayer(r);
      },
-     Relogged},
+     Relogged, {}, 30000, 10, true},
 };
 
 // After the input has settled the player goes on as the table shows (TableRun::PressOn), then
@@ -423,6 +426,11 @@ TEST_P(Interruptions, TheTableHoldsAndTheNextHandIsPlayed) {
       r.CheckTable();
       r.Liveness();
     }
+  }
+  if (in.serverMoves && !(m.traits & kServerHeard)) {
+    const auto stale = std::find(r.t.faults.begin(), r.t.faults.end(),
+                                 "refused: play record out of turn");
+    if (stale != r.t.faults.end()) r.t.faults.erase(stale);
   }
   r.CollectFaults();
   if (r.faults.empty()) return;

@@ -345,35 +345,39 @@ void ScoreWindows::ShowSeatPlayer(int seat, const std::string& name, int avatar)
   score.Tou[seat].SetTag(std::to_string(avatar));
 }
 
+// A window not built yet is empty and hidden: clearing it builds nothing.
 void ScoreWindows::ClearHeroSeat(int seat) {
-  if (seat < 0 || seat > 3) return;
-  Hero().Tou[seat].SetPicture({});
-  Hero().ID[seat].SetCaption("");
+  if (seat < 0 || seat > 3 || !hero_) return;
+  hero_->Tou[seat].SetPicture({});
+  hero_->ID[seat].SetCaption("");
 }
 
 void ScoreWindows::ClearHistoryTotals() {
-  for (int s = 0; s < 4; ++s) Hero().sunScore[s].SetCaption("");
+  if (!hero_) return;
+  for (int s = 0; s < 4; ++s) hero_->sunScore[s].SetCaption("");
 }
 
 void ScoreWindows::ClearScoreSeat(int seat) {
-  if (seat < 0 || seat > 3) return;
-  Score().Tou[seat].SetPicture({});
-  Score().ID[seat].SetCaption("");
+  if (seat < 0 || seat > 3 || !score_) return;
+  score_->Tou[seat].SetPicture({});
+  score_->ID[seat].SetCaption("");
 }
 
 void ScoreWindows::ClearSeat(int seat) {
   if (seat < 0 || seat > 3) return;
   ClearHeroSeat(seat);
-  HeroForm& hero = Hero();
-  hero.Num.Clear();
-  hero.Grade[seat].Clear();
-  hero.sunScore[seat].SetCaption("");
-  hero.Hide();
+  if (hero_) {
+    hero_->Num.Clear();
+    hero_->Grade[seat].Clear();
+    hero_->sunScore[seat].SetCaption("");
+    hero_->Hide();
+  }
   ClearScoreSeat(seat);
-  ScoreForm& score = Score();
-  score.State[seat].Clear();
-  score.State[seat + 4].Clear();
-  score.Hide();
+  if (score_) {
+    score_->State[seat].Clear();
+    score_->State[seat + 4].Clear();
+    score_->Hide();
+  }
 }
 
 void ScoreWindows::HideWindows() {

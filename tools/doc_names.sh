@@ -11,11 +11,9 @@
 set -euo pipefail
 root=${1:?usage: doc_names.sh <source root> [doc ...]}
 shift
+. "$(dirname "$0")/doc_spans.sh"
 cd "$root"
-docs=("$@")
-if [ ${#docs[@]} -eq 0 ]; then
-  docs=(README.md docs/*.md bench/README.md)
-fi
+mapfile -t docs < <(doc_list "$@")
 
 # Every word of the sources, once.
 declare -A known=()
@@ -28,11 +26,7 @@ done < <(find . \( -path ./.git -o -path './build' -o -path './build-*' \) -prun
 name='[A-Za-z_][A-Za-z0-9_]*'
 missing=0
 for doc in "${docs[@]}"; do
-  # Code fences are not spans; a span may run over a line break.
-  text=$(sed 's/```[a-z]*//g' "$doc" | tr '\n' ' ')
-  while [[ $text =~ \`([^\`]*)\` ]]; do
-    text=${text#*"${BASH_REMATCH[0]}"}
-    span=${BASH_REMATCH[1]}
+  while IFS= read -r span; do
     [[ $span =~ ^$name(::$name)*(\(\))?$ ]] || continue
     for part in ${span//::/ }; do
       part=${part%()}
@@ -42,6 +36,6 @@ for doc in "${docs[@]}"; do
         break
       fi
     done
-  done
+  done < <(doc_spans "$doc")
 done
 exit $missing

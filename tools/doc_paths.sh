@@ -9,19 +9,14 @@
 set -euo pipefail
 root=${1:?usage: doc_paths.sh <source root> [doc ...]}
 shift
+. "$(dirname "$0")/doc_spans.sh"
 cd "$root"
-docs=("$@")
-if [ ${#docs[@]} -eq 0 ]; then
-  docs=(README.md docs/*.md bench/README.md)
-fi
+mapfile -t docs < <(doc_list "$@")
 source_ext='\.(h|cpp|cmake|md|sh|py|txt)$'
 missing=0
 for doc in "${docs[@]}"; do
-  # Code fences are not spans; a span may run over a line break.
-  text=$(sed 's/```[a-z]*//g' "$doc" | tr '\n' ' ')
-  while [[ $text =~ \`([^\`]*)\` ]]; do
-    text=${text#*"${BASH_REMATCH[0]}"}
-    read -r word _ <<<"${BASH_REMATCH[1]}" || true
+  while IFS= read -r span; do
+    read -r word _ <<<"$span" || true
     word=${word#./}
     word=${word%/}
     [[ -n $word && $word =~ ^[A-Za-z0-9_.][A-Za-z0-9_./+-]*$ ]] || continue
@@ -33,6 +28,6 @@ for doc in "${docs[@]}"; do
         missing=1
       fi
     fi
-  done
+  done < <(doc_spans "$doc")
 done
 exit $missing

@@ -50,7 +50,7 @@ bool Leaving::Run(LeaveAct act) {
       o_.hand.ForgetPassedA();
       break;
     case LeaveAct::kForgetReady:
-      st_.cd.readyDone = false;
+      st_.cd.NotReady();
       break;
     case LeaveAct::kResetClient:
       ResetGameClient();

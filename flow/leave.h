@@ -50,14 +50,13 @@ class Leaving {
   // flags; minimises the main window, so the hall is in front again.
   void ResetGameClient();
 
-  // The main window minimised and the hall's restored; the program ends instead when the hall
-  // is gone (false then).
-  bool BackToHall();
-
   // A socket that still reports connected after the close is not waited for longer than this.
   uint32_t closeWaitLimitMs = 5000;
 
  private:
+  // The main window minimised and the hall's restored; the program ends instead when the hall
+  // is gone (false then).
+  bool BackToHall();
   void StopLoop();
   bool Connected();
   LeaveFacts Facts();

@@ -11,7 +11,7 @@ void Flow::RestoreHallWindow() { hallWindow.RestoreHallWindow(); }
 
 void Flow::LeaveTable() { leaving.LeaveTable(); }
 void Flow::ResetGameClient() { leaving.ResetGameClient(); }
-bool Flow::BackToHall() { return leaving.BackToHall(); }
+void Flow::LeaveForHall() { leaving.Leave(LeaveCause::kOtherExitOk); }
 
 bool Flow::Ended() const { return ended; }
 

@@ -112,7 +112,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   void RestoreHallWindow() override;
   void LeaveTable() override;
   void ResetGameClient() override;
-  bool BackToHall() override;
+  void LeaveForHall() override;
   bool Ended() const override;
   void EndProgram() override;
 

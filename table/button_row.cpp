@@ -93,20 +93,12 @@ void ButtonRow::Click(int index) {
   }
 }
 
-// Back to the hall with the client reset; nothing else.
-void ButtonRow::LeaveForHall() {
-  s_.session.cd.NotReady();
-  s_.life.ResetGameClient();
-  s_.hand.ClearSeatHands();
-  s_.hand.ResetTableForNewHand();
-  s_.life.BackToHall();
-}
 
 void ButtonRow::StartOrContinue() {
   session::State& st = s_.session;
   const bool connected = s_.socket.State() == platform::Socket::kConnected;
   // A running hand whose lost connection the reconnection already handles stays.
-  if (!connected && (st.DisconnectMonitor || !s_.n.hand.InGame)) return LeaveForHall();
+  if (!connected && (st.DisconnectMonitor || !s_.n.hand.InGame)) return s_.life.LeaveForHall();
   table::State& t = s_.n.table;
   t.showStartButton = false;
   if (t.AnNiuUsed[kStartButton]) return;

@@ -26,7 +26,6 @@ class ButtonRow {
 
  private:
   void StartOrContinue();
-  void LeaveForHall();
   void ToggleSettings();
   void AutoPlay();
   void ToggleResultWindow(SideWindow which);

@@ -24,9 +24,10 @@ class SessionLife {
   virtual void LeaveTable() = 0;
   // Ends the hand's waits, closes the connection and clears the table; the hall in front again.
   virtual void ResetGameClient() = 0;
-  // The main window minimised and the hall's restored; the program ends instead when the hall
-  // is gone (false then).
-  virtual bool BackToHall() = 0;
+  // Back to the hall with the client reset, as after the dialog that ends the game here: the
+  // table cleared, the main window minimised and the hall's restored (the program ends instead
+  // when the hall is gone).
+  virtual void LeaveForHall() = 0;
 
   // True once the program has been ended; callers return at once.
   virtual bool Ended() const = 0;

@@ -3,6 +3,8 @@
 // with a condition looks at it as its turn comes.
 #include <span>
 
+#include "session/session_events.h"
+
 namespace flow {
 
 enum class LeaveCause {
@@ -37,6 +39,8 @@ struct LeaveFacts {
 };
 
 std::span<const LeaveStep> LeaveSteps(LeaveCause cause);
+// The session event a leave of this cause is.
+session::SessionEvent EventOf(LeaveCause cause);
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now);
 
 }  // namespace flow

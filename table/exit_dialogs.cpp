@@ -202,4 +202,9 @@ void ExitDialogs::UnloadOtherExit() {
   QTimer::singleShot(0, [w = other_.release()] { delete w; });
 }
 
+void ExitDialogs::HideBoth() {
+  if (exit_) exit_->form.Hide();
+  if (other_) other_->form.Hide();
+}
+
 }  // namespace table

@@ -34,6 +34,8 @@ class ExitDialogs {
   void RaiseOtherExit();
   // frmOtherExit unloaded when it is shown.
   void CloseOtherExit();
+  // Both dialogs hidden, where loaded: a new login answered.
+  void HideBoth();
 
   // Loaded dialogs, for the callers and tests; null when unloaded.
   platform::Form* exitForm() { return exit_ ? &exit_->form : nullptr; }

@@ -534,7 +534,7 @@ bool Reach(TableRun& r, const Moment& m) {
         if (!since) since = r.t.clock.TickMs();
         return r.t.clock.TickMs() - *since >= m.afterMs;
       },
-      900000);
+      900000, m.playerActs ? 50 : 10);  // a whole hand on the way: the main loop's ticks
   r.playerActs = false;
   return reached;
 }

@@ -117,6 +117,7 @@ struct Event {
   bool (*settled)(const TableRun&) = nullptr;  // what it leads to, waited for a while
   uint32_t settleMs = 5000;
   uint32_t stepMs = 10;
+  uint32_t pauseMs = 0;  // then the clock runs this long (outside a leave's wait)
 };
 
 bool OtherExitShown(const TableRun& r) {
@@ -153,7 +154,8 @@ const Event kEvents[] = {
        const bool retries = !w.inWait && (w.link == Link::kUp || w.link == Link::kReloginOut);
        w.link = retries ? Link::kDown : Link::kNone;
      },
-     [](TableRun& r, const World&) { r.LoseLink(true); }, nullptr, 200},
+     // The main loop's connection check notices the loss within a tick.
+     [](TableRun& r, const World&) { r.LoseLink(true); }, nullptr, 0, 10, 200},
     {"Attempt", "a reconnection attempt that reaches the server",
      [](const World& w) { return w.link == Link::kDown ? Rule::kNone : Rule::kRetryNeedsLoss; },
      [](World& w) { w.link = Link::kReloginOut; },
@@ -544,6 +546,7 @@ void Apply(TableRun& r, const Event& e, const World& before) {
   e.apply(r, before);
   if (e.settled && !r.RunUntil([&] { return e.settled(r); }, e.settleMs, e.stepMs))
     r.Trace(std::string("event not settled: ") + e.name);
+  if (e.pauseMs > 0) r.RunFor(e.pauseMs);
 }
 
 // Both events inside the wait of the leave the hall's 1024 starts: the first as soon as the

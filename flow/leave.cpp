@@ -23,8 +23,11 @@ Leaving::Leaving(session::State& st, session::Transport& transport, session::Hal
                  session::Hooks& hooks, table::SessionLife& life, LeaveOwners o)
     : st_(st), transport_(transport), hall_(hall), hooks_(hooks), life_(life), o_(o) {}
 
+// A connection whose login has not gone out yet (the hall's 22 just made it) seats nobody: no
+// leave record goes there.
 bool Leaving::Connected() {
-  return transport_.socket().State() == platform::Socket::kConnected;
+  return transport_.socket().State() == platform::Socket::kConnected && !st_.loginPending &&
+         st_.ProxyDone;
 }
 
 LeaveFacts Leaving::Facts() {
@@ -98,6 +101,7 @@ void Leaving::StopLoop() {
 
 void Leaving::LeaveTable() {
   const session::Record leave = session::LeaveRecord(o_.cards.custom[0].seat);
+  const bool connected = Connected();  // before the loop's stop forgets a login still to go
   o_.cards.SeatEmptied(1);
   o_.cards.SeatEmptied(2);
   o_.hand.ForgetPassedA();
@@ -105,7 +109,7 @@ void Leaving::LeaveTable() {
   o_.dispatch.finishText = {};  // no finishing badge is left
   StopLoop();
   // Straight to the socket: whatever waits in the send ring stays there.
-  if (Connected()) transport_.socket().SendData(leave);
+  if (connected) transport_.socket().SendData(leave);
   platform::WaitSeconds(transport_.clock(), st_.slowLeave ? kSlowLeaveWait : kLeaveWait);
   st_.LoggedIn = false;
   o_.panels.ResetShuffleScreen();

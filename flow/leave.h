@@ -63,6 +63,7 @@ class Leaving {
   // is gone (false then).
   bool BackToHall();
   void StopLoop();
+  // The game socket stands and has carried the login.
   bool Connected();
   LeaveFacts Facts();
   // False when the program has ended.

@@ -33,7 +33,7 @@ struct LeaveStep {
 };
 
 struct LeaveFacts {
-  bool connected = false;       // the game socket
+  bool connected = false;       // the game socket, its login sent
   bool propsActive = false;     // the props plug-in runs (PropState above 0)
   bool animationPlays = false;  // the table's animation
 };

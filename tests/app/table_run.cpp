@@ -673,8 +673,10 @@ void TableRun::CheckSessionRecord(const session::Record& r) {
         match = cmd == session::kCmdPlay && openings_ == a.openings;
         break;
       case Awaited::kChat:
-        match =
-            cmd == session::kCmdChat && std::equal(a.text.begin(), a.text.end(), r.begin() + 16);
+        // The line as typed, after what the chat puts before it.
+        match = cmd == session::kCmdChat &&
+                std::search(r.begin() + session::kChatTextOffset, r.begin() + session::kChatTextEnd,
+                            a.text.begin(), a.text.end()) != r.begin() + session::kChatTextEnd;
         break;
     }
     if (!match) continue;

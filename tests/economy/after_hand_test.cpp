@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "economy/jade_task.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tournament/decoder.h"
 #include "uikit/gbk.h"

@@ -132,7 +132,8 @@ TEST_F(TableVerbs, ResetClearsSeatsBadgesMarksAndWealth) {
 
   client.cards.seatWealth = {5, 5, 5, 5};
   ui().lbwealth.SetVisible(true);
-  WealthDisplay(form()).Reset(client.cards);
+  WealthDisplay(form(), client.dispatch).Reset(client.cards);
+  EXPECT_EQ(client.dispatch.wealthCaption, "0");
   EXPECT_EQ(ui().lbwealth.Caption(), "0");
   EXPECT_FALSE(ui().lbwealth.Visible());
   EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));

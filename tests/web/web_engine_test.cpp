@@ -190,8 +190,7 @@ TEST_F(WebEngine, LinksToOtherSchemesAreRefused) {
   for (const auto& c : cases) {
     const std::string links = "/links" + std::to_string(++n) + ".html";
     Write(links.substr(1), std::string("<html><body style='") + kPageStyle + "'><a href='" +
-                               c.href +
-                               "' style='display:block;height:300px'>link</a></body></html>");
+                               c.href + "' style='display:block;height:300px'>link</a></body></html>");
     responder_.Serve({links, 200, links.substr(1)});
     Load(links);
     events_.clear();

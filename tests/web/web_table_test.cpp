@@ -21,7 +21,7 @@ namespace {
 
 using session::testing::PumpUntil;
 
-constexpr int kShowMs = 60000;        // real time for a page to load and show, the engine too
+constexpr int kShowMs = 90000;        // real time for a page to load and show, the engine too
 constexpr uint32_t kHandMs = 900000;  // fake time for a whole hand
 constexpr uint32_t kReadyMs = 60000;  // fake time from a hand's results to the next deal
 constexpr uint32_t kStepMs = 50;

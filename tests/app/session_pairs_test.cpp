@@ -19,6 +19,7 @@
 
 #include "session/records.h"
 #include "session/transport.h"
+#include "table/controls.h"
 #include "tests/app/table_run.h"
 
 namespace app::testing {

@@ -132,16 +132,16 @@ void MainForm::BuildSeatDesign() {
     img_vip[k].Move(0, 0, 41, 35);
     img_vip[k].SetStretch(true);
     if (k > 0) img_vip[k].SetVisible(false);
-    Picture(Speak[k], art::SeatMarker(), true);
+    Speak[k].SetStretch(true);
     Speak[k].SetVisible(false);
   }
   for (int k = 0; k < 3; ++k) {
-    Picture(Picture_ani[k], art::CountdownDigit(3 - k), true);
+    Picture_ani[k].SetStretch(true);
     Picture_ani[k].SetVisible(false);
   }
   Timer_ani.SetInterval(1500);
   Timer_ani.SetEnabled(false);
-  Picture(imgBeishu, art::LevelBoard(), true);
+  imgBeishu.SetStretch(true);
   for (int k = 0; k < 3; ++k) {
     lbljipai[k].SetBackStyle(0);
     lbljipai[k].SetAutoSize(true);

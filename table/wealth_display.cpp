@@ -4,7 +4,7 @@
 
 namespace table {
 
-void WealthDisplay::SetCaption(const std::string& text) { Ui(f_).lbwealth.SetCaption(text); }
+void WealthDisplay::ShowCaption() { Ui(f_).lbwealth.SetCaption(d_.wealthCaption); }
 
 void WealthDisplay::SetShown(bool shown) {
   Ui(f_).lbwealth.SetVisible(shown);
@@ -12,7 +12,8 @@ void WealthDisplay::SetShown(bool shown) {
 }
 
 void WealthDisplay::Reset(cards::State& cards) {
-  SetCaption("0");
+  d_.wealthCaption = "0";
+  ShowCaption();
   SetShown(false);
   cards.ForgetSeatWealth();
 }

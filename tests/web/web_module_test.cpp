@@ -24,7 +24,8 @@ namespace {
 using session::testing::PumpReady;
 using session::testing::PumpUntil;
 
-constexpr int kWaitMs = 30000;
+// Real time for the engine to start and show a page: long on a busy machine.
+constexpr int kWaitMs = 90000;
 constexpr char kModule[] = LUODUI_WEB_MODULE;
 constexpr QRgb kPageColour = qRgb(0x20, 0xC0, 0x60);
 

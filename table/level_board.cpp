@@ -1,5 +1,6 @@
 #include "table/level_board.h"
 
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "table/main_form.h"
 

@@ -2,6 +2,7 @@
 
 #include "cards/seat_hands.h"
 #include "table/card_pictures.h"
+#include "table/controls.h"
 
 namespace table {
 

@@ -1,5 +1,6 @@
 #include "table/seat_panel.h"
 
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "table/main_form.h"
 #include "uikit/picture_catalogue.h"

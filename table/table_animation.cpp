@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "table/main_form.h"
 

@@ -1,5 +1,6 @@
 #include "table/wealth_display.h"
 
+#include "table/controls.h"
 #include "table/main_form.h"
 
 namespace table {

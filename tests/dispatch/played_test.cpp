@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <functional>
 
+#include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 #include "tests/platform/forms_test_util.h"
 #include "uikit/pic_ids.h"

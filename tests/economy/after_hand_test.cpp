@@ -6,6 +6,7 @@
 
 #include "economy/jade_task.h"
 #include "hand/records_file.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/economy/plugin_client.h"  // kHand
 #include "tournament/decoder.h"

@@ -7,6 +7,7 @@
 
 #include "table/action_row.h"
 #include "table/chat_bar.h"
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "table/level_board.h"
 #include "table/main_buttons.h"

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/web_engine_qt.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/session/net_helpers.h"
 #include "tests/web/page_view.h"

@@ -17,6 +17,7 @@
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
 #include "platform/web_engine_qt.h"
+#include "table/controls.h"
 #include "table/main_form.h"
 #include "table/web_panels.h"
 #include "tests/session/net_helpers.h"

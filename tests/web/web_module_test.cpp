@@ -1,6 +1,8 @@
 // The web panels' engine as the program has it: a module beside the program, loaded at the first
 // page. This binary does not link the engine, so the engine's libraries are in the process only
 // once the module is. In an X server, where the engine can run.
+#include "platform/web_module.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web_module.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/session/net_helpers.h"
 #include "tests/support/fake_library.h"

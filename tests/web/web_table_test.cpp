@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "platform/web_module.h"
+#include "table/controls.h"
 #include "tests/app/game_table.h"
 #include "tests/session/net_helpers.h"
 #include "tools/server/http_responder.h"

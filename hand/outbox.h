@@ -5,7 +5,7 @@
 // outside a hand.
 #include <cstdint>
 
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "session/states.h"
 #include "session/state.h"
 

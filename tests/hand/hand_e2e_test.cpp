@@ -7,7 +7,7 @@
 
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "hand/result_board.h"
 #include "hand/tribute_rule.h"
 #include "table/controls.h"

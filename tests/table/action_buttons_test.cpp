@@ -7,7 +7,7 @@
 
 #include "cards/hints.h"
 #include "cards/seat_hands.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "tests/table/card_table_fixture.h"
 
 namespace table_test {

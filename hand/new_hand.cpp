@@ -100,9 +100,6 @@ void HandFlow::ResetTableForNewHand() {
   table::PreviousTrickTimer(form_).Stop();
   hand_.wildFrameTable = {};
   table_.restoreAtHandEnd = false;
-  // The deal's recentring forgotten.
-  cards_.handRecentred = false;
-  cards_.recentreCount = 0;
 
   deal.PlacePile(places.imgFaPai, places.imgFaPaiStretch);
   deal.HideFlyingCard();

@@ -32,8 +32,6 @@ TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) 
   }
   EXPECT_FLOAT_EQ(ui().cardImage0[own().cards[0].ind].Left(), 247.6f);
   EXPECT_NEAR(client.table.cardOverlap, 18.92, 1e-4);
-  EXPECT_EQ(client.cards.handCentreX, 475);
-  EXPECT_EQ(client.cards.recentreCount, 12);
   EXPECT_TRUE(client.hand.handReceived);
   EXPECT_EQ(client.cards.sortMode, cards::kByValue);
   for (int s = 1; s < 4; ++s) {

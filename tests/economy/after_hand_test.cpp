@@ -89,10 +89,10 @@ class AfterHandDisplays : public app::testing::WholeClient {
                main.Top() + table::Ui(main).Pic1.Top() + table::Ui(main).Pic1.Height() / 2;
   }
   // The continue button's ready records, byte for byte the ready the ready countdown's end sends
-  // (tests/app/client_test.cpp): command 16 from the own seat (4) with byte 15 = 1; Sent()
-  // clears the tag.
+  // (tests/app/client_test.cpp): command 16 from the own seat (4) with byte 15 = 1 and the tag.
   int ReadyRecords() {
-    const session::Record ready = session::testing::Golden({{2, "0010"}, {6, "04"}, {15, "01"}});
+    const session::Record ready =
+        session::testing::Golden({{2, "0010"}, {6, "04"}, {15, "01"}, {260, "5aa5"}});
     for (const session::Record& r : Sent()) ready_ += r == ready;
     return ready_;
   }

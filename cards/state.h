@@ -50,11 +50,6 @@ struct State {
   // Element 0 is the level in play (its hearts are wild); 1 and 2 only shown by the table.
   std::array<int16_t, 3> LevelCards{};
   int16_t sortMode = 1;  // own hand order: 1 by value, 2 by suit, 3 by group size
-  // Where the own row stood when it was dealt: the Left of slot recentreCount's picture. The
-  // deal sets both; the new-hand reset clears the count and handRecentred. Nothing reads them.
-  bool handRecentred = false;
-  int16_t recentreCount = 0;
-  int16_t handCentreX = 0;
   std::array<int32_t, kSeatCount> seatWealth{};  // 0: none
   HintTable hintList{};
   int16_t hintCount = 0;

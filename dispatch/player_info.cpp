@@ -31,9 +31,7 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
     display.SetShown(wealth->shown);
   }
   PlayerDetail& d = c.st().Detail[s];
-  const double watchValue = d.watchValue;  // start-up's, not the record's
   d = info.detail;
-  d.watchValue = watchValue;
 
   if (!info.pluginOff) {
     if (economy.PropState == 0) c.calls.plugin.InitGameDll();

@@ -14,9 +14,14 @@ namespace dispatch {
 
 using session::Record;
 
-// Received commands that only the dispatcher reads.
+// Received commands that only the dispatcher reads or routes.
 constexpr uint8_t kCmdTableAnim = 13;
 constexpr uint8_t kCmdPlayerReady = 23;
+constexpr uint8_t kCmdPluginFirst = 44;  // the plug-in's records, 44 to session::kCmdPlugin
+constexpr uint8_t kCmdChest = 46;
+constexpr uint8_t kCmdRoster = 47;
+// The tournament's range, handed to its decoder.
+constexpr uint8_t kCmdMatchFirst = 72, kCmdMatchLast = 99;
 
 // Whether the dispatcher keeps the session tag of a received record of this command: chat,
 // relogin results and the records 71 to 99 never change it.

@@ -85,7 +85,6 @@ void ClearDetail(PlayerDetail& detail) {
   cleared.uid = std::move(detail.uid);
   cleared.nameTag = std::move(detail.nameTag);
   cleared.dialectCode = std::move(detail.dialectCode);
-  cleared.watchValue = detail.watchValue;
   detail = std::move(cleared);
 }
 

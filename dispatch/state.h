@@ -35,7 +35,6 @@ struct PlayerDetail {
   std::string dialect;      // the dialect number as text
   double spareValue4 = 0;
   int16_t vip = 0;        // VIP level 1 to 6, 0 none
-  double watchValue = 0;  // start-up in watch mode, own record only; nothing reads it
   bool operator==(const PlayerDetail&) const = default;
 };
 

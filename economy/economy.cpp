@@ -10,6 +10,7 @@
 #include "economy/prize_notice.h"
 #include "economy/prize_pool.h"
 #include "economy/props_bag.h"
+#include "hand/outbox.h"
 #include "session/send_queue.h"
 #include "table/notice_line.h"
 #include "table/seat_panel.h"
@@ -287,9 +288,7 @@ void Economy::ShowPool(const std::vector<PoolLabelChange>& changes) {
 }
 
 void Economy::SendReady() {
-  session::CmdRecord ready{
-      session::kCmdReadyOrLeave, 0, ctx_.others.cards.custom[0].seat, 0, {0, 0, 0, 1}};
-  session::SendCmdRecord(ctx_.session, ctx_.others, ready);
+  hand::Outbox(ctx_.session, ctx_.others).Ready(ctx_.others.cards.custom[0].seat);
 }
 
 void Economy::Send95() {

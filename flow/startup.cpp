@@ -61,11 +61,10 @@ bool Flow::Load(std::string_view commandLine) {
 
   st.sendPending = st.dataArrived = st.loginPending = false;
   st.DisconnectMonitor = st.Disconnect_Flag = false;
-  // Sound on, chat allowed, no blink, the plain table.
+  // Sound on, chat allowed, no blink.
   o.social.blinkOn = false;
   o.social.chatAllowed = true;
   o.social.musicOn = o.social.soundOn = o.social.soundSystemOn = true;
-  o.social.tableBlue = false;
   o.social.blinkCount = 0;
   st.linkCheckTicks = 0;
   o.game.StartUp();
@@ -104,7 +103,6 @@ bool Flow::Load(std::string_view commandLine) {
   st.cmdLine = std::move(parsed.line);
   const session::CommandLine& c = st.cmdLine;
   o.cards.custom[0].name = c.hallUserName;  // the hall's account name is the own
-  if (c.watchMode) o.dispatch.Detail[0].watchValue = c.watchValue;
   o.form.SetLocationCaption(c.location);
 
   o.economyModule.InitGoodsPic();

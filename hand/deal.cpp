@@ -9,8 +9,6 @@
 namespace hand {
 namespace {
 
-constexpr int kRecentreSlot = 12;
-
 bool& FlightFlag(State& hand, Flight f) {
   switch (f) {
     case Flight::kDown:
@@ -59,8 +57,6 @@ void HandFlow::LayOutDealtHand() {
   }
   for (int k = 0; k < n; ++k) ownHand.ShowDealt(own.cards[k].ind);
 
-  cards_.recentreCount = kRecentreSlot;
-  cards_.handCentreX = table::RoundInt(ownHand.Left(kRecentreSlot));
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = hand_.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);

@@ -122,6 +122,11 @@ class Game : public table::HandActions,
   bool MayAct() const { return turn_.MayAct(); }           // one play or pass left
   bool IsOpen() const override { return turn_.IsOpen(); }  // and not given up
 
+ private:
+  // The tests and benchmarks that draw a deal or a play without its record
+  // (tests/support/game_steps.h).
+  friend struct GameSteps;
+
   // The play action: the raised own cards as a play, or a pass on a right press with nothing
   // raised. Also the turn clock's expiry on a lead.
   void PlaySelectedCards(const cards::RaisedCards& raised, bool rightPress);
@@ -133,7 +138,6 @@ class Game : public table::HandActions,
   // takes nothing.
   void ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt);
 
- private:
   void EndOwnTurn(TurnEnd reason);  // the clock hidden as well
   void Epoch() { ++hand_.tableEpoch; }
   void GatherAndShow(const session::Record& r);

@@ -1,8 +1,8 @@
-// The engine's countdowns, steps 8 to 12 of the main loop's tick: the tribute's, the clock's
-// reveal, the turn's, the ready countdown between hands and the hand-viewing one. Each counts its
-// own seconds and steps once a second on the time of day (which wraps at midnight); each acts for
-// the player when it runs out: pay or return the tribute, pass or lead the right-most card, ready
-// the player for the next hand, hide the hand-viewing notice.
+// The engine's countdowns, which the main loop's tick steps in this order: the tribute's, the
+// clock's reveal, the turn's, the ready countdown between hands and the hand-viewing one. Each
+// counts its own seconds and steps once a second on the time of day (which wraps at midnight);
+// each acts for the player when it runs out: pay or return the tribute, pass or lead the
+// right-most card, ready the player for the next hand, hide the hand-viewing notice.
 #include <algorithm>
 #include <optional>
 #include <vector>

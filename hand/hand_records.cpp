@@ -29,6 +29,17 @@ constexpr size_t kLastSeatsOffset = 129;  // seat, count, second seat, count
 
 constexpr size_t kPartnerCardsOffset = 16;
 
+constexpr size_t kStakeOffset = 8;
+constexpr size_t kMoneyUnitByte = 15;
+constexpr size_t kResultCountByte = 16;
+constexpr size_t kResultCardsOffset = 20;
+constexpr size_t kStreakKindByte = 129;  // 129-134: streak kind and length, level change and
+                                         // steps, passed A, double down
+constexpr size_t kPercentByte = 152;     // 152-154: percent, capped, outcome
+constexpr size_t kSubtotalOffset = 155, kFinalOffset = 163;
+constexpr size_t kSeatLevelByte = 171;
+constexpr size_t kPlaceByte = 188;
+
 Record Command(uint8_t cmd) {
   Record r{};
   r[session::kCmdOffset] = cmd;
@@ -50,6 +61,16 @@ void WriteCards(Record& r, size_t offset, const Range& cards) {
     if (k == kMaxRecordCards) break;
     session::WriteLe32(r, offset + 4 * k++, static_cast<uint32_t>(c));
   }
+}
+
+uint64_t ReadLe64(const Record& r, size_t offset) {
+  uint64_t v = 0;
+  for (int i = 7; i >= 0; --i) v = v << 8 | r[offset + i];
+  return v;
+}
+
+void WriteLe64(Record& r, size_t offset, uint64_t value) {
+  for (int i = 0; i < 8; ++i) r[offset + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 }  // namespace
@@ -165,6 +186,57 @@ Record WritePartnerHand(const PartnerHand& h) {
   Record r = Command(kCmdPartnerHand);
   r[kCountByte] = h.partnerCount;
   WriteCards(r, kPartnerCardsOffset, h.partnerCards);
+  return r;
+}
+
+std::optional<HandResult> ReadHandResult(const Record& r) {
+  if (r[session::kCmdOffset] != kCmdHandResult) return std::nullopt;
+  HandResult h;
+  h.seatBit = r[session::kSeatOffset];
+  h.baseStake = static_cast<int32_t>(session::ReadBe32(r, kStakeOffset));
+  h.moneyUnit = r[kMoneyUnitByte];
+  h.cardCount = r[kResultCountByte];
+  h.cards.resize(std::min<size_t>(h.cardCount, kMaxResultCards));
+  for (size_t k = 0; k < h.cards.size(); ++k) {
+    h.cards[k] = static_cast<cards::CardCode>(session::ReadLe32(r, kResultCardsOffset + 4 * k));
+  }
+  const uint8_t* s = &r[kStreakKindByte];
+  h.streakKind = s[0];
+  h.streakLength = s[1];
+  h.levelChange = s[2];
+  h.levelSteps = s[3];
+  h.passedA = s[4];
+  h.doubleDown = s[5];
+  h.winnerPercent = r[kPercentByte];
+  h.goldCapped = r[kPercentByte + 1];
+  h.outcome = r[kPercentByte + 2];
+  h.subtotal = ReadLe64(r, kSubtotalOffset);
+  h.finalChange = ReadLe64(r, kFinalOffset);
+  h.seatLevel = r[kSeatLevelByte];
+  h.place = r[kPlaceByte];
+  return h;
+}
+
+Record WriteHandResult(const HandResult& h) {
+  Record r = Command(kCmdHandResult);
+  r[session::kSeatOffset] = h.seatBit;
+  const auto stake = static_cast<uint32_t>(h.baseStake);
+  for (int i = 0; i < 4; ++i) r[kStakeOffset + i] = static_cast<uint8_t>(stake >> (24 - 8 * i));
+  r[kMoneyUnitByte] = h.moneyUnit;
+  r[kResultCountByte] = h.cardCount;
+  for (size_t k = 0; k < h.cards.size() && k < kMaxResultCards; ++k) {
+    session::WriteLe32(r, kResultCardsOffset + 4 * k, static_cast<uint32_t>(h.cards[k]));
+  }
+  const uint8_t streak[] = {h.streakKind, h.streakLength, h.levelChange,
+                            h.levelSteps, h.passedA,      h.doubleDown};
+  std::copy(std::begin(streak), std::end(streak), r.begin() + kStreakKindByte);
+  r[kPercentByte] = h.winnerPercent;
+  r[kPercentByte + 1] = h.goldCapped;
+  r[kPercentByte + 2] = h.outcome;
+  WriteLe64(r, kSubtotalOffset, h.subtotal);
+  WriteLe64(r, kFinalOffset, h.finalChange);
+  r[kSeatLevelByte] = h.seatLevel;
+  r[kPlaceByte] = h.place;
   return r;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The records of a hand the client receives, as the engine (hand::Game) takes them: the deal
-// (1), the tribute phase (2), the tribute card shown and exchanged (3), plays and passes (6),
-// the partner's hand (8) with their readers and writers (the client reads them, the test server
-// writes them), and the 3-2-1 countdown (13), the table start and coin shortage (16) and a
-// player ready (23), whose readers are the dispatcher's (dispatch/records.h).
+// (1), the tribute phase (2), the tribute card shown and exchanged (3), plays and passes (6), the
+// partner's hand (8) and the hand result (9), with their readers and writers (the client reads
+// them, the test server writes them); and the 3-2-1 countdown (13), the table start and coin
+// shortage (16) and a player ready (23), whose readers are the dispatcher's (dispatch/records.h).
 // The readers check only the command number: counts and card codes come as sent, for the
 // engine to judge.
 #include <array>
@@ -100,6 +100,36 @@ struct PartnerHand {
 };
 std::optional<PartnerHand> ReadPartnerHand(const Record& r);
 Record WritePartnerHand(const PartnerHand& hand);
+
+// Hand result, command 9: one record per seat, four per hand; the engine gathers them as they
+// came and the result display reads them.
+constexpr uint8_t kCmdHandResult = 9;
+constexpr uint8_t kOutcomeWon = 1;
+constexpr uint8_t kOutcomeLost = 2;
+constexpr size_t kMaxResultCards = cards::kHandSize;
+struct HandResult {
+  uint8_t seatBit = 0;    // byte 6: the seat described
+  int32_t baseStake = 0;  // bytes 8-11, big-endian: the room's base stake in gold
+  uint8_t moneyUnit = 0;  // byte 15: 1 gold coins, else gold bars
+  uint8_t cardCount = 0;  // byte 16: cards the seat still holds
+  // From byte 20, four bytes a card, little-endian; a reader takes min(cardCount, 27).
+  std::vector<cards::CardCode> cards;
+  uint8_t streakKind = 0;     // byte 129: 1 first place, 2 last place
+  uint8_t streakLength = 0;   // byte 130
+  uint8_t levelChange = 0;    // byte 131: 1 the team goes up, 2 it goes back
+  uint8_t levelSteps = 0;     // byte 132
+  uint8_t passedA = 0;        // byte 133: 1 the team has played through level A
+  uint8_t doubleDown = 0;     // byte 134: 1 the team finished third and fourth
+  uint8_t winnerPercent = 0;  // byte 152
+  uint8_t goldCapped = 0;     // byte 153
+  uint8_t outcome = 0;        // byte 154: 1 won, 2 lost
+  uint64_t subtotal = 0;      // bytes 155-162, little-endian: the score before the multiplier
+  uint64_t finalChange = 0;   // bytes 163-170, little-endian: the gold won or lost
+  uint8_t seatLevel = 0;      // byte 171: the player's level, 1 to 40
+  uint8_t place = 0;          // byte 188: finishing place 1 to 4
+};
+std::optional<HandResult> ReadHandResult(const Record& r);
+Record WriteHandResult(const HandResult& result);
 
 // The 3-2-1 countdown, command 13: byte 9 = 2 starts it.
 struct TableAnim {

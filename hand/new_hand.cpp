@@ -97,9 +97,6 @@ void HandFlow::ResetTableForNewHand() {
   hand_.reshowCards = {};
   table::PreviousTrickTimer(form_).Stop();
   hand_.wildFrameTable = {};
-  // The deal's recentring forgotten.
-  cards_.handRecentred = false;
-  cards_.recentreCount = 0;
 
   deal.PlacePile(places.imgFaPai, places.imgFaPaiStretch);
   deal.HideFlyingCard();

@@ -1,11 +1,12 @@
 #pragma once
 // Every record the hand sends, encoded in one place: the play and the pass (command 7), the
-// tribute card (command 3) and the ready for the next hand (command 16). Each goes through
+// tribute card (command 3) and the ready for the next hand (command 16), which the ready
+// countdown's end and the continue button (economy::AfterHand) both send. Each goes through
 // SendMsg, which adds the turn's check byte and the session tag and drops plays and tribute cards
 // outside a hand.
 #include <cstdint>
 
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "session/states.h"
 #include "session/state.h"
 

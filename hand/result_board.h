@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/card_code.h"
-#include "hand/records.h"
+#include "hand/hand_records.h"
 #include "hand/state.h"
 
 namespace hand {

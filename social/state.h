@@ -24,9 +24,6 @@ struct State {
   int16_t lastHoverDialect = -1;
 
   bool chatAllowed = true;  // the chat send-rate timer clears and sets it
-  // The table's blue colour: only start-up writes it (false, the green table) and nothing reads
-  // it, since the settings window's table-colour button stays disabled.
-  bool tableBlue = false;
   // Another seat's chat sets the blink; the main loop steps it down and clears it.
   bool blinkOn = false;
   int16_t blinkCount = 0;

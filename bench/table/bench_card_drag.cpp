@@ -14,6 +14,7 @@
 #include "table/own_hand.h"
 #include "tests/app/client_fixture.h"
 #include "tests/platform/forms_test_util.h"
+#include "tests/support/game_steps.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct Table : app::testing::ClientOnFakes {
     client.cards.LevelCards[0] = 2;
     client.game->ResetTableForNewHand();
     const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
-    client.game->ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
+    hand::GameSteps::ReceiveDealtCards(*client.game, static_cast<int>(dealt.size()), dealt);
     client.hand.InGame = true;  // the hand on, as at the deal's end
     QCoreApplication::processEvents();
   }

@@ -13,7 +13,6 @@
 #include "cards/notation.h"
 #include "dispatch/records.h"
 #include "hand/hand_records.h"
-#include "hand/records.h"
 #include "platform/sound.h"
 #include "platform/web.h"
 #include "session/records.h"

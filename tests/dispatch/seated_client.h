@@ -8,7 +8,6 @@
 
 #include "cards/notation.h"
 #include "hand/hand_records.h"
-#include "hand/records.h"
 #include "tests/app/client_fixture.h"
 
 namespace dispatch_test {

@@ -9,6 +9,7 @@
 #include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/economy/plugin_client.h"  // kHand
+#include "tests/session/record_bytes.h"
 #include "tournament/decoder.h"
 #include "uikit/gbk.h"
 #include "uikit/ini.h"
@@ -87,10 +88,12 @@ class AfterHandDisplays : public app::testing::WholeClient {
            board.Top() + board.Height() / 2 ==
                main.Top() + table::Ui(main).Pic1.Top() + table::Ui(main).Pic1.Height() / 2;
   }
+  // The continue button's ready records, byte for byte the ready the ready countdown's end sends
+  // (tests/app/client_test.cpp): command 16 from the own seat (4) with byte 15 = 1 and the tag.
   int ReadyRecords() {
-    for (const session::Record& r : Sent()) {
-      if (r[session::kCmdOffset] == session::kCmdReadyOrLeave && r[15] == 1) ++ready_;
-    }
+    const session::Record ready =
+        session::testing::Golden({{2, "0010"}, {6, "04"}, {15, "01"}, {260, "5aa5"}});
+    for (const session::Record& r : Sent()) ready_ += r == ready;
     return ready_;
   }
   // What the table shows of the displays after a hand.

@@ -11,7 +11,7 @@
 #include "cards/notation.h"
 #include "economy/goods.h"
 #include "economy/records.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "session/records.h"
 #include "social/sound_files.h"
 #include "table/controls.h"

@@ -32,8 +32,6 @@ TEST_F(HandTable, AFullDealShowsTwentySevenCardsSortedByValueAfterItsAnimation) 
   }
   EXPECT_FLOAT_EQ(ui().cardImage0[own().cards[0].ind].Left(), 247.6f);
   EXPECT_NEAR(client.table.cardOverlap, 18.92, 1e-4);
-  EXPECT_EQ(client.cards.handCentreX, 475);
-  EXPECT_EQ(client.cards.recentreCount, 12);
   EXPECT_TRUE(client.hand.handReceived);
   EXPECT_EQ(client.cards.sortMode, cards::kByValue);
   for (int s = 1; s < 4; ++s) {
@@ -66,13 +64,13 @@ TEST_F(HandTable, WithTheSoundOffTheDealIsSilent) {
 }
 
 TEST_F(HandTable, ADealOfAnotherCountTakesNothing) {
-  game().ReceiveDealtCards(27, {});  // fewer cards than counted
+  hand::GameSteps::ReceiveDealtCards(game(), 27, {});  // fewer cards than counted
   EXPECT_EQ(own().sum, 0);
   game().ResetTableForNewHand();
   const std::vector<cards::CardCode> dealt = cards::Cards(kMixedHand);
   for (int count : {0, 13, 26, 28, 33, 34, 255}) {
     const uint32_t ticks = clock.tickMs;
-    game().ReceiveDealtCards(count, dealt);
+    hand::GameSteps::ReceiveDealtCards(game(), count, dealt);
     EXPECT_EQ(clock.tickMs, ticks) << count;  // no animation
     EXPECT_EQ(own().sum, 0) << count;
     EXPECT_FALSE(client.hand.handReceived) << count;
@@ -86,7 +84,7 @@ TEST_F(HandTable, AResetDuringTheAnimationEndsItAtOnce) {
     if (++pumps == 20) game().ResetTableForNewHand();  // the player left the table meanwhile
   };
   const std::vector<cards::CardCode> dealt = cards::Cards(kMixedHand);
-  game().ReceiveDealtCards(27, dealt);
+  hand::GameSteps::ReceiveDealtCards(game(), 27, dealt);
   EXPECT_EQ(pumps, 20);
   EXPECT_EQ(own().sum, 0);
   EXPECT_FALSE(client.hand.handReceived);

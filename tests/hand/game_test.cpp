@@ -13,7 +13,7 @@
 
 #include "cards/notation.h"
 #include "hand/hand_records.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "tests/hand/seat_bits.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_socket.h"

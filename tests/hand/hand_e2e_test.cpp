@@ -7,7 +7,7 @@
 
 #include "cards/card_code.h"
 #include "cards/seat_hands.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "hand/result_board.h"
 #include "hand/tribute_rule.h"
 #include "table/controls.h"
@@ -90,7 +90,7 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   const cards::CardCode three = own.cards[slot].Value;
   platform::Image& picture = table::Ui(*c.mainForm).cardImage0[own.cards[slot].ind];
   picture.SetTop(c.table.cardTop - picture.Height() / 5);
-  c.game->PlaySelectedCards(c.mainForm->RaisedOwnCards(), false);
+  c.game->Play(c.mainForm->RaisedOwnCards());
   ASSERT_TRUE(RunUntil([&] { return own.sum == 26; }, 5000)) << srv->Failure();
   const auto first = ClientMoves();
   ASSERT_EQ(first.size(), 1u);
@@ -105,7 +105,7 @@ TEST_F(HandEndToEnd, AHandIsDealtPlayedAndEnded) {
   // The first turn with a play to beat: a right click with nothing raised passes.
   ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn && c.hand.lastPlayType != 0; }, 60000))
       << srv->Failure();
-  c.game->PlaySelectedCards(c.mainForm->RaisedOwnCards(), true);
+  c.game->RightPress(c.mainForm->RaisedOwnCards());
   ASSERT_TRUE(RunUntil([&] { return ClientMoves().size() == 2; }, 5000)) << srv->Failure();
   EXPECT_EQ(ClientMoves()[1][15], hand::kPlayStatusPass);
 
@@ -176,7 +176,7 @@ TEST_F(HandEndToEnd, TheSecondHandStartsWithATributeTheClientPays) {
   ASSERT_TRUE(RunUntil([&] { return c.hand.ownTurn; }, 30000)) << srv->Failure();
   platform::Image& picture = table::Ui(f).cardImage0[own.cards[SlotOfId(paid[9])].ind];
   picture.SetTop(c.table.cardTop - picture.Height() / 5);
-  c.game->PlaySelectedCards(c.mainForm->RaisedOwnCards(), false);
+  c.game->Play(c.mainForm->RaisedOwnCards());
   ASSERT_TRUE(RunUntil([&] { return ClientMoves().size() == 1; }, 5000)) << srv->Failure();
   EXPECT_EQ(ClientMoves()[0][17], 1);
   EXPECT_EQ(ClientMoves()[0][20], paid[9]);

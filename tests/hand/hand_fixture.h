@@ -10,6 +10,7 @@
 #include "cards/notation.h"
 #include "table/controls.h"
 #include "tests/app/client_fixture.h"
+#include "tests/support/game_steps.h"
 
 namespace hand_test {
 
@@ -43,7 +44,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
     client.cards.LevelCards[0] = static_cast<int16_t>(level);
     game().ResetTableForNewHand();
     const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
-    game().ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
+    hand::GameSteps::ReceiveDealtCards(game(), static_cast<int>(dealt.size()), dealt);
   }
 
   // The own slot holding this card (by rank and suit); -1 when none.

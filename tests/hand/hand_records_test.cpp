@@ -1,4 +1,4 @@
-// Readers and writers of a hand's records (deal, tribute, plays, partner's hand), against
+// Readers and writers of a hand's records (deal, tribute, plays, partner's hand, result), against
 // golden records in hex.
 #include "hand/hand_records.h"
 
@@ -177,6 +177,58 @@ TEST(PartnerHand, GoldenRecordBothWays) {
   big[8] = 60;
   EXPECT_EQ(ReadPartnerHand(big)->partnerCount, 60);
   EXPECT_EQ(ReadPartnerHand(big)->partnerCards.size(), kMaxRecordCards);
+}
+
+TEST(HandResult, GoldenRecordBothWays) {
+  HandResult h;
+  h.seatBit = 8;
+  h.baseStake = 100;
+  h.moneyUnit = 1;
+  h.cardCount = 2;
+  h.cards = {cards::MakeCard(3, 1, 0, 0), cards::MakeCard(16, 0, 1, 106)};
+  h.streakKind = 2;
+  h.streakLength = 3;
+  h.levelChange = 1;
+  h.levelSteps = 2;
+  h.passedA = 0;
+  h.doubleDown = 1;
+  h.winnerPercent = 10;
+  h.goldCapped = 1;
+  h.outcome = kOutcomeLost;
+  h.subtotal = 300;
+  h.finalChange = 0x0102030405ull;
+  h.seatLevel = 40;
+  h.place = 4;
+  const Record golden = Golden({{2, "0009"},
+                                {6, "08"},
+                                {8, "00000064"},
+                                {15, "0102"},
+                                {20, "010300000010016a"},
+                                {129, "020301020001"},
+                                {152, "0a01022c01"},
+                                {163, "0504030201"},
+                                {171, "28"},
+                                {188, "04"}});
+  EXPECT_EQ(Dump(WriteHandResult(h)), Dump(golden));
+  const auto read = ReadHandResult(golden);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(Dump(WriteHandResult(*read)), Dump(golden));
+  EXPECT_EQ(read->baseStake, 100);
+  EXPECT_EQ(read->cards, h.cards);
+  EXPECT_EQ(read->subtotal, 300u);
+  EXPECT_EQ(read->finalChange, 0x0102030405ull);
+  EXPECT_EQ(read->outcome, kOutcomeLost);
+  EXPECT_EQ(read->place, 4);
+}
+
+TEST(HandResult, StakeIsSignedAndMagnitudesUseAll64Bits) {
+  Record r = Golden({{2, "0009"}, {8, "ffffff9c"}, {155, "ffffffffffffffff"}, {16, "c8"}});
+  const auto h = ReadHandResult(r);
+  EXPECT_EQ(h->baseStake, -100);
+  EXPECT_EQ(h->subtotal, ~uint64_t{0});
+  EXPECT_EQ(h->cardCount, 200);
+  EXPECT_EQ(h->cards.size(), kMaxResultCards);
+  EXPECT_FALSE(ReadHandResult(Golden({{2, "0005"}})));
 }
 
 }  // namespace

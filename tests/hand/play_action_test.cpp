@@ -37,6 +37,15 @@ class PlayAction : public HandTable {
     client.hand.myTurn = client.hand.ownTurn = true;
     client.hand.turnCountdownOn = true;
   }
+  // The play button, or a right press on the table, with the cards raised now.
+  void Act(bool rightPress) {
+    const cards::RaisedCards raised = client.mainForm->RaisedOwnCards();
+    if (rightPress) {
+      game().RightPress(raised);
+    } else {
+      game().Play(raised);
+    }
+  }
 };
 
 struct GoldenCase {
@@ -65,7 +74,7 @@ TEST_F(PlayAction, RecordsGoOutByteForByte) {
     client.hand.lastPlayCount = 1;
     client.hand.lastPlayCards[0] = 3 * 256 + 1;  // a 3 of diamonds to beat
     Raise(c.raised, 5);
-    game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), c.rightClick);
+    Act(c.rightClick);
     const auto queued = Queued();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0], Golden(c.hex));
@@ -81,7 +90,7 @@ TEST_F(PlayAction, RecordsGoOutByteForByte) {
 
 TEST_F(PlayAction, FourJokersMarkThePlay) {
   Raise("SJ SJ BJ BJ", 5);
-  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
+  Act(false);
   EXPECT_TRUE(client.hand.fourJokersPlayed);
 }
 
@@ -105,7 +114,7 @@ TEST_F(PlayAction, NothingGoesOutForWhatCannotBePlayed) {
     client.hand.lastPlayCount = 1;
     client.hand.lastPlayCards[0] = 14 * 256 + 8;  // the ace of spades
     Raise(c.raised, 5);
-    game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), c.rightClick);
+    Act(c.rightClick);
     EXPECT_TRUE(Queued().empty());
     EXPECT_TRUE(client.hand.myTurn);
     EXPECT_TRUE(client.hand.ownTurn);
@@ -127,7 +136,7 @@ TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
     client.hand.myTurn = myTurn;
     client.hand.turnSecs = 12;
     Raise("Ah", 5);
-    game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
+    Act(false);
     EXPECT_EQ(Queued().size(), myTurn ? 1u : 0u);
     EXPECT_EQ(client.hand.turnSecs, myTurn ? 200 : 12);
     ui().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
@@ -136,13 +145,12 @@ TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
 
 TEST_F(PlayAction, AnEarlierRightClickPlayDoesNotTurnAnEmptyPressIntoAPass) {
   Raise("Ah", 5);
-  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), true);
+  Act(true);
   ASSERT_EQ(Queued().size(), 1u);
   ui().cardImage0[own().cards[SlotOf("Ah")].ind].SetTop(client.table.cardTop);
   GiveTurn();
   client.hand.lastPlayType = 1;
-  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(),
-                           false);  // the play button with nothing raised
+  Act(false);  // the play button with nothing raised
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(client.hand.myTurn);
 }
@@ -151,7 +159,7 @@ TEST_F(PlayAction, ALeadMovesThePlayAndHintButtonsLeft) {
   const double play = ui().Operation[0].Left(), hint = ui().Operation[1].Left();
   const double pass = ui().Operation[2].Width();
   Raise("Ah", 5);
-  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
+  Act(false);
   EXPECT_DOUBLE_EQ(ui().Operation[0].Left(), play - 0.5 * pass);
   EXPECT_DOUBLE_EQ(ui().Operation[1].Left(), hint - 0.8 * pass);
   EXPECT_FALSE(ui().Operation[0].Visible());
@@ -159,14 +167,14 @@ TEST_F(PlayAction, ALeadMovesThePlayAndHintButtonsLeft) {
 
 TEST_F(PlayAction, WithAutoPlayTheCardsStayDisabled) {
   table::Writable(*client.mainForm).autoPlayOn = true;
-  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
+  Act(false);
   for (int i = 0; i < own().sum; ++i) EXPECT_FALSE(ui().cardImage0[own().cards[i].ind].Enabled());
 }
 
 TEST_F(PlayAction, WithoutAConnectionNothingHappens) {
   socket.state = platform::Socket::kClosed;
   Raise("Ah", 5);
-  game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
+  Act(false);
   EXPECT_TRUE(Queued().empty());
   EXPECT_TRUE(client.hand.ownTurn);
   EXPECT_TRUE(IsRaised(SlotOf("Ah", 5)));
@@ -182,11 +190,11 @@ TEST_F(PlayAction, ThePlayButtonShowsWhetherTheRaisedCardsCanGo) {
   client.hand.lastPlayCount = 1;
   client.hand.lastPlayCards[0] = 9 * 256 + 1;  // a 9 to beat
   Raise("Ah", 5);
-  game().UpdatePlayButton();
+  game().RaisedCardsChanged(client.mainForm->RaisedOwnCards());
   EXPECT_EQ(ui().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(1));
   ui().cardImage0[own().cards[SlotOf("Ah", 5)].ind].SetTop(client.table.cardTop);
   Raise("3c", 5);  // the ace put down, the three raised
-  game().UpdatePlayButton();
+  game().RaisedCardsChanged(client.mainForm->RaisedOwnCards());
   EXPECT_EQ(ui().Operation[0].GetPicture().convertToFormat(QImage::Format_ARGB32), picture(0));
 }
 

@@ -8,7 +8,7 @@
 
 #include "cards/notation.h"
 #include "hand/hand_records.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "session/records.h"
 #include "social/chat_record.h"
 #include "tests/session/record_bytes.h"

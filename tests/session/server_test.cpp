@@ -4,7 +4,7 @@
 #include "cards/notation.h"
 #include "dispatch/records.h"
 #include "hand/hand_records.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "session/records.h"
 #include "tests/session/net_helpers.h"
 #include "tests/session/record_bytes.h"

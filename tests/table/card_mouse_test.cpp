@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "cards/seat_hands.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "table/controls.h"
 #include "tests/table/card_table_fixture.h"
 

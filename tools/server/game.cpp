@@ -5,7 +5,7 @@
 
 #include "cards/notation.h"
 #include "hand/hand_records.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "hand/tribute_rule.h"
 #include "social/chat_record.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "hand/records.h"
+#include "hand/hand_records.h"
 #include "tools/server/deck.h"
 
 namespace server {

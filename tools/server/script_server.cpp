@@ -4,7 +4,7 @@
 
 #include "cards/notation.h"
 #include "dispatch/records.h"
-#include "hand/records.h"
+#include "hand/move_records.h"
 #include "session/records.h"
 
 namespace server {

@@ -1,7 +1,7 @@
 #pragma once
-// Readers and writers of the records the hand flow sends, the play or pass (command 7) and the
-// tribute card (command 3), which the test server reads; and of the hand result (command 9),
-// which the test server writes and the result display reads.
+// The records of the player's moves in a hand, which the client sends: the play or pass
+// (command 7) and the tribute card (command 3), with their writers and readers (the client writes
+// them, the test server reads them).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -55,35 +55,5 @@ struct TributeCard {
 };
 std::optional<TributeCard> ReadTributeCard(const Record& r);
 Record WriteTributeCard(const TributeCard& card);
-
-// Hand result, command 9: one record per seat, four per hand. The reader checks only the
-// command number; counts and card codes come as sent, for the display to judge.
-constexpr uint8_t kCmdHandResult = 9;
-constexpr uint8_t kOutcomeWon = 1;
-constexpr uint8_t kOutcomeLost = 2;
-constexpr size_t kMaxResultCards = cards::kHandSize;
-struct HandResult {
-  uint8_t seatBit = 0;    // byte 6: the seat described
-  int32_t baseStake = 0;  // bytes 8-11, big-endian: the room's base stake in gold
-  uint8_t moneyUnit = 0;  // byte 15: 1 gold coins, else gold bars
-  uint8_t cardCount = 0;  // byte 16: cards the seat still holds
-  // From byte 20, four bytes a card, little-endian; a reader takes min(cardCount, 27).
-  std::vector<cards::CardCode> cards;
-  uint8_t streakKind = 0;     // byte 129: 1 first place, 2 last place
-  uint8_t streakLength = 0;   // byte 130
-  uint8_t levelChange = 0;    // byte 131: 1 the team goes up, 2 it goes back
-  uint8_t levelSteps = 0;     // byte 132
-  uint8_t passedA = 0;        // byte 133: 1 the team has played through level A
-  uint8_t doubleDown = 0;     // byte 134: 1 the team finished third and fourth
-  uint8_t winnerPercent = 0;  // byte 152
-  uint8_t goldCapped = 0;     // byte 153
-  uint8_t outcome = 0;        // byte 154: 1 won, 2 lost
-  uint64_t subtotal = 0;      // bytes 155-162, little-endian: the score before the multiplier
-  uint64_t finalChange = 0;   // bytes 163-170, little-endian: the gold won or lost
-  uint8_t seatLevel = 0;      // byte 171: the player's level, 1 to 40
-  uint8_t place = 0;          // byte 188: finishing place 1 to 4
-};
-std::optional<HandResult> ReadHandResult(const Record& r);
-Record WriteHandResult(const HandResult& result);
 
 }  // namespace hand

@@ -1,10 +1,11 @@
-# `cmake --install` lays out what the hall starts: the program folder with the client, the web
-# engine's module beside it (when built), its props plug-in under plugin/tools, chat.ini and rule.ini, and the shared sound folders in
+# `cmake --install` lays out what the hall starts: the program folder with the client, the
+# sound's module and the web engine's (when built) beside it, its props plug-in under plugin/tools, chat.ini and rule.ini, and the shared sound folders in
 # common/ beside it (the client reads them as ../common). The test server and the stand-in hall
 # go to tools/ for trying the installed client (tools/run_local.sh shows how).
 set(LUODUI_INSTALL_PROGRAM_DIR luodui CACHE STRING "The program folder below the install prefix")
 
 install(TARGETS luodui RUNTIME DESTINATION ${LUODUI_INSTALL_PROGRAM_DIR})
+install(TARGETS luodui_sound LIBRARY DESTINATION ${LUODUI_INSTALL_PROGRAM_DIR})
 if(TARGET luodui_web)
   install(TARGETS luodui_web LIBRARY DESTINATION ${LUODUI_INSTALL_PROGRAM_DIR})
 endif()

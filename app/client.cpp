@@ -33,7 +33,11 @@ RealPlatform::RealPlatform(const ClientOptions& o) {
   if (!o.shell) {
     shell = std::make_unique<flow::QtShell>(Or(o.lockPath, flow::QtShell::DefaultLockPath));
   }
-  if (!o.sound) sound = std::make_unique<platform::QtSound>();
+  if (!o.sound) {
+    soundLoader = std::make_unique<platform::QtLibraryLoader>();
+    sound = std::make_unique<platform::ModuleSound>(
+        *soundLoader, ProgramFolder() + "/" + platform::kSoundModuleFile);
+  }
   if (!o.http) http = std::make_unique<platform::QtHttp>(o.clock ? *o.clock : *clock);
   if (!o.urlOpener) urlOpener = std::make_unique<platform::QtUrlOpener>();
   if (!o.pluginLoader) pluginLoader = std::make_unique<platform::QtLibraryLoader>();
@@ -129,6 +133,8 @@ Client::Client(const ClientOptions& options)
   // A card index that names no card sends the player back to the hall, through the flow's hall
   // link, built on the window.
   mainForm->cardView.onRestoreHall = [this] { flow->RestoreHallWindow(); };
+  // The real sound's module and device wait for the table window's first frame.
+  if (real.sound) mainForm->AfterFirstPaint([&s = *real.sound] { s.Load(); });
 }
 
 // Members go in reverse order: the session before the windows it drives, the windows before

@@ -25,7 +25,7 @@
 #include "platform/library.h"
 #include "platform/qt_clock.h"
 #include "platform/socket_qt.h"
-#include "platform/sound_qt.h"
+#include "platform/sound_module.h"
 #include "platform/url_opener_qt.h"
 #include "session/state.h"
 #include "social/chat.h"
@@ -84,7 +84,8 @@ struct RealPlatform {
   std::unique_ptr<platform::QtSocket> socket;
   std::unique_ptr<platform::QtHallLink> hallLink;
   std::unique_ptr<flow::QtShell> shell;
-  std::unique_ptr<platform::QtSound> sound;
+  std::unique_ptr<platform::QtLibraryLoader> soundLoader;
+  std::unique_ptr<platform::ModuleSound> sound;  // opened after the table's first frame
   std::unique_ptr<platform::QtHttp> http;  // on the client's clock
   std::unique_ptr<platform::QtUrlOpener> urlOpener;
   std::unique_ptr<platform::QtLibraryLoader> pluginLoader;

@@ -1,11 +1,12 @@
-# `cmake --install` lays out what the hall starts: the program folder with the client, the web
-# engine's module beside it (when built), its props plug-in under plugin/tools, chat.ini and rule.ini, and the shared sound folders in
+# `cmake --install` lays out what the hall starts: the program folder with the client, the
+# sound's module and the web engine's (when built) beside it, its props plug-in under plugin/tools, chat.ini and rule.ini, and the shared sound folders in
 # common/ beside it (the client reads them as ../common). For trying the installed client: the
 # test server and the stand-in hall in tools/, and in hall/ the hall folder they give it (the
 # goods catalogue, without which the client ends, and the goods pictures).
 set(LUODUI_INSTALL_PROGRAM_DIR luodui CACHE STRING "The program folder below the install prefix")
 
 install(TARGETS luodui RUNTIME DESTINATION ${LUODUI_INSTALL_PROGRAM_DIR})
+install(TARGETS luodui_sound LIBRARY DESTINATION ${LUODUI_INSTALL_PROGRAM_DIR})
 if(TARGET luodui_web)
   install(TARGETS luodui_web LIBRARY DESTINATION ${LUODUI_INSTALL_PROGRAM_DIR})
 endif()

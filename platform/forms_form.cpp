@@ -5,7 +5,10 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+
+#include <utility>
 
 #include "platform/forms_host.h"
 
@@ -226,6 +229,20 @@ void Form::Closed() {
 
 void Form::Paint(QPainter& painter) {
   PaintInBands(painter, [&] { surface_.Paint(painter, Widget()->size()); });
+  if (painted_) return;
+  painted_ = true;
+  // After the paint's flush to the screen, which follows this paint in the same event.
+  QTimer::singleShot(0, Widget(), [this] {
+    for (auto& work : std::exchange(afterFirstPaint_, {})) work();
+  });
+}
+
+void Form::AfterFirstPaint(std::function<void()> work) {
+  if (painted_ && afterFirstPaint_.empty()) {
+    work();
+  } else {
+    afterFirstPaint_.push_back(std::move(work));
+  }
 }
 
 void Form::Cls() {

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <vector>
 
 #include "platform/forms_control.h"
 #include "platform/forms_surface.h"
@@ -68,6 +69,10 @@ class Form : public Control, public Container, public PictureHolder {
   std::function<void()> Resize;
   std::function<void()> Unload;
 
+  // Runs work once the form's first paint has reached the screen, or at once when it has: for
+  // what the first frame does not show.
+  void AfterFirstPaint(std::function<void()> work);
+
   QWidget* ClientWidget() const override { return Widget(); }
   Control& AsControl() override { return *this; }
   double MouseUnitsPerPixel() const override { return ScaleUnitsPerPixel(); }
@@ -100,6 +105,8 @@ class Form : public Control, public Container, public PictureHolder {
   bool takesNoFocus_ = false;
   int opacity_ = 255;
   bool keyPreview_ = false;
+  bool painted_ = false;
+  std::vector<std::function<void()>> afterFirstPaint_;
   Form* owner_ = nullptr;
   Surface surface_;
   FontSpec font_;

@@ -1,5 +1,6 @@
 #pragma once
-// The voices over Qt Multimedia: one QSoundEffect per voice on the default output device.
+// The voices over Qt Multimedia: one QSoundEffect per voice on the default output device. The
+// sound module (sound_module.h) makes them; the program reaches them only through it.
 #include <QSoundEffect>
 #include <array>
 #include <memory>
@@ -31,16 +32,5 @@ float LinearGain(int32_t hundredthsDb);
 
 // Whether the machine has an audio output device.
 bool HasAudioOutput();
-
-// The sound operations over QtVoiceOutput.
-class QtSound : public SoundMixer {
- public:
-  QtSound() : SoundMixer(output_) {}
-  QtVoiceOutput& Output() { return output_; }
-
- private:
-  // Constructed before the mixer uses it: the base only keeps the reference.
-  QtVoiceOutput output_;
-};
 
 }  // namespace platform

@@ -21,7 +21,7 @@ fail() { echo "FAILED: $*" >&2; for f in "$work"/*.out; do echo "== $f"; cat "$f
 cmake --install "$build" --prefix "$prefix" >"$work/install.out"
 
 program="$prefix/luodui"
-for f in luodui plugin/tools/libpropdll.so chat.ini rule.ini ../common/music/majiang.wav \
+for f in luodui libluodui_sound.so plugin/tools/libpropdll.so chat.ini rule.ini ../common/music/majiang.wav \
     ../common/pk/sys010.wav ../tools/luodui_server ../tools/luodui_hall ../hall/site1/iteminfo.xml; do
   [ -f "$program/$f" ] || fail "$f is not installed"
 done

@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QTest>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "tests/platform/forms_test_util.h"
 
@@ -57,6 +60,22 @@ TEST(FormsForm, ModalShowReturnsWhenHidden) {
   dialog.Show(1);
   EXPECT_TRUE(shownWhileWaiting);
   EXPECT_FALSE(dialog.Visible());
+}
+
+// The work waits for the first paint, and not for a show that has not painted yet; work given
+// later runs at once.
+TEST(FormsForm, WorkAfterTheFirstPaintRunsOnceThePaintIsDone) {
+  Form form;
+  std::vector<std::string> done;
+  form.AfterFirstPaint([&] { done.push_back("first"); });
+  form.SetBorderless(true);
+  form.Move(0, 0, 400 * 15, 300 * 15);
+  form.Show();
+  EXPECT_TRUE(done.empty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !done.empty(); }, 5000));
+  EXPECT_EQ(done, std::vector<std::string>{"first"});
+  form.AfterFirstPaint([&] { done.push_back("later"); });
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "later"}));
 }
 
 TEST(FormsForm, ClosingByTheUserUnloadsAndHides) {

@@ -47,10 +47,11 @@ QString ToneFile() {
 TEST(QtSound, PlaysThroughTheDevice) {
   if (!HasAudioOutput()) GTEST_SKIP() << "no audio output device";
   const std::string tone = ToneFile().toStdString();
-  QtSound sound;
+  QtVoiceOutput output;
+  SoundMixer sound(output);
   sound.InitSound(nullptr);
-  QSoundEffect* main = sound.Output().Effect(VoiceOutput::kMainVoice);
-  QSoundEffect* seat3 = sound.Output().Effect(4);
+  QSoundEffect* main = output.Effect(VoiceOutput::kMainVoice);
+  QSoundEffect* seat3 = output.Effect(4);
   ASSERT_TRUE(main && seat3);
 
   sound.PlaySoundFile(tone, true);
@@ -77,13 +78,14 @@ TEST(QtSound, PlaysThroughTheDevice) {
 
 TEST(QtSound, WithoutADeviceEveryCallIsSilent) {
   if (HasAudioOutput()) GTEST_SKIP() << "the machine has an audio output device";
-  QtSound sound;
+  QtVoiceOutput output;
+  SoundMixer sound(output);
   sound.InitSound(nullptr);
   sound.PlaySoundFile(ToneFile().toStdString(), true);
   sound.SetSoundVolume(3000);
   sound.PlaySeatSound(ToneFile().toStdString(), 0);
   sound.StopSound();
-  for (int v = 0; v < VoiceOutput::kVoices; ++v) EXPECT_EQ(sound.Output().Effect(v), nullptr);
+  for (int v = 0; v < VoiceOutput::kVoices; ++v) EXPECT_EQ(output.Effect(v), nullptr);
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ done
 if [ "$(id -u)" -ne 0 ]; then
   cat >&2 <<MESSAGE
 These Debian packages are missing: ${missing[*]}
-Install them as root (su -c, or sudo where it is set up), then start again:
-  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
+Install them as root (su - gives root's own PATH, which dpkg needs; or sudo where it is set
+up), then start again:
+  su - -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
 MESSAGE
   exit 1
 fi

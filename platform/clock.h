@@ -23,6 +23,10 @@ struct Work {
   const char* source;
 };
 
+// The sooner of two: a source that has work before another wakes the timer for it. On a tie the
+// first, so the wake log names the sources in the order they are asked.
+inline Work Sooner(const Work& a, const Work& b) { return b.ms < a.ms ? b : a; }
+
 class Clock {
  public:
   Clock() = default;

@@ -34,15 +34,16 @@ class IdleLoop : public ChatClient {
     clock.Advance(207);
     EXPECT_GT(clock.MsUntilNextDue().value_or(platform::kNoDeadline), 4000u);
   }
-  // What the main loop's next tick has to do, as the wake log names it; "" when it sleeps past
-  // that tick.
+  // What the main loop has work for next, now or later, as the wake log names it; "" when it
+  // has none in sight.
   std::string TickWork() {
     const platform::Work work = client.flow->transport.NextTickWork();
-    return work.ms == 0 ? work.source : "";
+    return work.ms != platform::kNoDeadline ? work.source : "";
   }
   // The wake log's lines over the next `ms` milliseconds, without their times: "<timer>[: <what
-  // the main loop has to do>]". Each keep-alive is answered as a server answers it.
-  std::vector<std::string> WakesOver(uint32_t ms) {
+  // the main loop has to do>]". Each keep-alive is answered as a server answers it; afterEach
+  // looks at the client after each wake.
+  std::vector<std::string> WakesOver(uint32_t ms, const std::function<void()>& afterEach = {}) {
     wakes.clear();
     const uint32_t end = clock.TickMs() + ms;
     while (clock.TickMs() != end) {
@@ -50,6 +51,7 @@ class IdleLoop : public ChatClient {
       for (const session::Record& r : Sent()) {
         if (r[session::kCmdOffset] == session::kCmdKeepAlive) socket.Deliver(r);
       }
+      if (afterEach) afterEach();
     }
     std::vector<std::string> out;
     for (const std::string& w : wakes) out.push_back(w.substr(w.find(' ') + 1));
@@ -260,6 +262,30 @@ TEST_F(IdleLoop, PluginPollingEndsWithThePlugin) {
   ASSERT_EQ(client.economy.PropState, -1);
   Settle();
   EXPECT_EQ(TickWork(), "");
+}
+
+// The ready countdown steps once a second and wakes the loop only for its steps: five seconds
+// down, and the sixth, which readies the player and ends it. Each step comes at the first tick
+// after its second.
+TEST_F(IdleLoop, TheReadyCountdownWakesTheLoopOnceASecond) {
+  ASSERT_TRUE(SitDown());
+  Settle();
+  const uint32_t start = clock.TickMs();
+  client.game->StartReadyCountdown(5);
+  std::vector<std::pair<uint32_t, int>> steps = {{start, 5}};  // (when, seconds left)
+  const std::vector<std::string> wakes = WakesOver(6500, [&] {
+    const int secs = client.hand.readyCountdownOn ? client.hand.readySecs : -1;
+    if (steps.back().second != secs) steps.push_back({clock.TickMs(), secs});
+  });
+  EXPECT_EQ(std::count(wakes.begin(), wakes.end(), "main loop: hand countdowns"), 6);
+  ASSERT_EQ(steps.size(), 7u);
+  for (uint32_t k = 1; k <= 6; ++k) {
+    SCOPED_TRACE(k);
+    const auto [at, secs] = steps[k];
+    EXPECT_EQ(secs, k < 6 ? 5 - static_cast<int>(k) : -1);
+    EXPECT_GE(at - start, 1000 * k);
+    EXPECT_LT(at - start, 1000 * k + 50);
+  }
 }
 
 // The link just lost: the loop sleeps, no countdown wakes it while the first attempt waits 3

@@ -11,8 +11,6 @@ namespace flow {
 namespace {
 
 constexpr int kEmoticonTicks = 60;  // 3 seconds
-constexpr int kVipFrameTicks = 10;
-constexpr int kVipPictureBase = 1032;
 constexpr int kChestTicksPerSecond = 20;
 
 }  // namespace
@@ -20,20 +18,24 @@ constexpr int kChestTicksPerSecond = 20;
 DisplaySteps::DisplaySteps(session::State& st, DisplayOwners o, platform::Clock& clock)
     : st_(st), o_(o), clock_(clock) {}
 
-// The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
-// steps once a second.
+// The blink and the emoticons count ticks while they run; each VIP badge wakes the loop for its
+// next frame, the tournament clock for its next second.
 platform::Work NextDisplayWork(const DisplayOwners& o, platform::Clock& clock,
                                const session::State& st) {
   const economy::State& e = o.states.economy;
   if (o.states.social.blinkOn) return {0, "chat blink"};
   if (o.states.social.DBQS_flag) return {0, "emoticon"};
   if (const char* source = e.TickWorkSource()) return {0, source};
+  const uint32_t now = clock.TickMs();
+  platform::Work next{platform::kNoDeadline, ""};
   if (e.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
-      if (table::SeatPanel(o.form, i).VipBadgeShown()) return {0, "VIP badge"};
+      if (!table::SeatPanel(o.form, i).VipBadgeShown()) continue;
+      next = platform::Sooner(next, {e.MsUntilVipFrame(i, now), "VIP badge"});
     }
   }
-  return {o.tournamentModule.MsUntilClockPass(clock.TickMs(), st.isOnline), "tournament clock"};
+  return platform::Sooner(
+      next, {o.tournamentModule.MsUntilClockPass(now, st.isOnline), "tournament clock"});
 }
 
 void DisplaySteps::PerTickWork() {
@@ -159,19 +161,17 @@ void DisplaySteps::EmoticonAndVip() {
   }
   economy::State& e = o_.states.economy;
   if (!e.vipAnimOn) return;
+  const uint32_t now = clock_.TickMs();
   for (int i = 0; i < 4; ++i) {
     table::SeatPanel badge(o_.form, i);
-    if (!badge.VipBadgeShown()) continue;
-    const size_t k = static_cast<size_t>(i);
-    if (++e.vipTicks[k] != kVipFrameTicks) continue;
-    e.vipFrame[k] = static_cast<int16_t>((e.vipFrame[k] + 1) % 4 + 1);
+    if (!badge.VipBadgeShown() || e.MsUntilVipFrame(i, now) != 0) continue;
+    const int16_t frame = e.NextVipFrame(i, now, st_.TimerBong.Interval());
     const int16_t vip = o_.states.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
-      badge.SetVipFrame(vip * 4 + kVipPictureBase + e.vipFrame[i]);
+      badge.SetVipFrame(vip * 4 + economy::State::kVipPictureBase + frame);
     } else {
       badge.HideVipBadge();
     }
-    e.vipTicks[k] = 0;
   }
 }
 

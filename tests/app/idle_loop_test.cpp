@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
+#include <ostream>
 #include <set>
 
 #include "session/send_queue.h"
@@ -66,6 +68,17 @@ class IdleLoop : public ChatClient {
       if (!kKeepAlive.contains(w)) out.push_back(w);
     }
     return out;
+  }
+  // The picture a seat's VIP badge shows (its level's, 1032 + 4 x level + frame), 0 while
+  // hidden.
+  int BadgePicture(int seat) {
+    const platform::Image& badge = ui().img_vip[seat];
+    if (!badge.Visible()) return 0;
+    const int first = 1032 + 4 * client.dispatch.Detail[seat].vip;
+    for (int n = first; n <= first + 4; ++n) {
+      if (ShowsPicture(badge, n)) return n;
+    }
+    return -1;
   }
   void SleepOfflineUntilTheRelogin();
   std::vector<std::string> wakes;  // the wake log
@@ -144,8 +157,21 @@ TEST_F(IdleLoop, EachKindOfEventWakesTheLoopAtItsTick) {
 
 // A lobby of another server: the login reply, four members with name tags and 50,000 gold, the
 // three other seats ready, one notice shown at once, then only the keep-alive's answers. Seated
-// there the loop sleeps between keep-alives.
-TEST_F(IdleLoop, AtALobbyOfReadyMembersOnlyTheKeepAliveWakesTheLoop) {
+// there the loop sleeps between keep-alives, and a VIP member's badge wakes it only to turn:
+// every 10 ticks, two a second. The members' records are taken one a tick, so two badges turn
+// at ticks of their own.
+struct Lobby {
+  const char* name;
+  std::array<int16_t, 4> vip;  // by relative seat
+  int badges;
+};
+
+void PrintTo(const Lobby& lobby, std::ostream* os) { *os << lobby.name; }
+
+class IdleAtALobby : public IdleLoop, public ::testing::WithParamInterface<Lobby> {};
+
+TEST_P(IdleAtALobby, OnlyTheKeepAliveAndTheBadgesWakeTheLoop) {
+  const Lobby& lobby = GetParam();
   ASSERT_TRUE(Start());
   clock.Advance(300);  // the login goes out
   Sent();
@@ -153,7 +179,7 @@ TEST_F(IdleLoop, AtALobbyOfReadyMembersOnlyTheKeepAliveWakesTheLoop) {
   for (int i = 0; i < 4; ++i) {
     dispatch::PlayerInfo info = PlayerAt(kSeats[i], kNames[i], kAccounts[i]);
     info.detail.memberLevel = 1;
-    info.detail.vip = 0;
+    info.detail.vip = lobby.vip[static_cast<size_t>(i)];
     info.detail.gold = 50000;
     info.detail.nameTag = "会员";
     socket.Deliver(Tagged(dispatch::WritePlayerInfo(info)));
@@ -166,15 +192,67 @@ TEST_F(IdleLoop, AtALobbyOfReadyMembersOnlyTheKeepAliveWakesTheLoop) {
   ASSERT_TRUE(client.session.LoggedIn);
   for (int seat = 1; seat < 4; ++seat) {
     ASSERT_TRUE(ui().OK[seat].Visible()) << seat;
+    EXPECT_EQ(ui().img_vip[seat].Visible(), lobby.vip[static_cast<size_t>(seat)] > 0) << seat;
   }
   ASSERT_EQ(LogLines().back(), "欢迎光临");
   Sent();
 
   const std::vector<std::string> minute = WakesOver(60000);
-  EXPECT_EQ(Unexplained(minute), std::vector<std::string>{});
+  std::vector<std::string> others = Unexplained(minute);
+  std::erase(others, "main loop: VIP badge");
+  EXPECT_EQ(others, std::vector<std::string>{});
   // Each keep-alive: its timer, the tick that sends it, the tick that finds nothing more to
-  // send, and the tick that takes the answer.
-  EXPECT_LE(minute.size(), 4u * 12);
+  // send, and the tick that takes the answer; and each badge's 120 turns.
+  EXPECT_LE(minute.size(), 4u * 12 + 120u * static_cast<size_t>(lobby.badges));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lobbies, IdleAtALobby,
+                         ::testing::Values(Lobby{"NoVipMember", {0, 0, 0, 0}, 0},
+                                           Lobby{"TwoVipMembers", {0, 1, 0, 2}, 2}),
+                         [](const ::testing::TestParamInfo<Lobby>& p) { return p.param.name; });
+
+// Sleeping between frames, the loop still turns each badge at its 10k-th tick, counting the
+// tick that takes the player's information as the first: shown with its level's picture, the
+// badge turns to frames 3, 1, 3, ... Two badges shown a few ticks apart keep a beat each.
+TEST_F(IdleLoop, EachVipBadgeTurnsEveryTenTicksFromItsPlayerInformation) {
+  ASSERT_TRUE(SitDown());
+  Settle();
+  struct Badge {
+    int seat;
+    int16_t vip;
+    std::vector<std::pair<uint32_t, int>> shown;  // (when, picture) at each change
+  };
+  Badge badges[] = {{1, 1, {}}, {3, 2, {}}};
+  const auto watch = [&] {
+    for (Badge& b : badges) {
+      const int picture = BadgePicture(b.seat);
+      if (b.shown.empty() || b.shown.back().second != picture) {
+        b.shown.push_back({clock.TickMs(), picture});
+      }
+    }
+  };
+  watch();
+  for (Badge& b : badges) {
+    dispatch::PlayerInfo info = PlayerAt(kSeats[b.seat], kNames[b.seat], kAccounts[b.seat]);
+    info.detail.vip = b.vip;
+    socket.Deliver(Tagged(dispatch::WritePlayerInfo(info)));
+    WakesOver(150, watch);
+  }
+  WakesOver(3000, watch);
+  for (const Badge& b : badges) {
+    SCOPED_TRACE(b.seat);
+    ASSERT_GE(b.shown.size(), 2u);
+    EXPECT_EQ(b.shown[0].second, 0);  // hidden before
+    // Shown with the level's first picture, then frames 3, 1, 3, ...
+    const uint32_t shownAt = b.shown[1].first;
+    const int picture = 1032 + 4 * b.vip;
+    std::vector<std::pair<uint32_t, int>> expected = {b.shown[0], {shownAt, picture}};
+    for (uint32_t k = 1; shownAt + (10 * k - 1) * 50 <= clock.TickMs(); ++k) {
+      expected.push_back({shownAt + (10 * k - 1) * 50, picture + (k % 2 == 1 ? 3 : 1)});
+    }
+    EXPECT_EQ(b.shown, expected);
+  }
+  EXPECT_NE(badges[0].shown[1].first, badges[1].shown[1].first);
 }
 
 // Each source of the main loop's work asks for the next tick while it runs and lets the loop

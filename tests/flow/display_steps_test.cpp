@@ -249,17 +249,19 @@ TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {
   ASSERT_GT(west.FrameCount(), 0);
   ASSERT_TRUE(client.social.DBQS_flag);
   client.social.DBQS_Num = 0;
-  // Every badge up; levels 2, 0, 7 and 6.
-  client.economy.vipAnimOn = true;
+  // Every badge up at this tick, its frame at 0; levels 2, 0, 7 and 6.
   for (int i = 0; i < 4; ++i) {
     client.dispatch.Detail[i].vip = std::array<int16_t, 4>{2, 0, 7, 6}[i];
     ui().img_vip[i].SetVisible(true);
+    client.economy.VipBadgeShown(i, clock.TickMs(), client.session.TimerBong.Interval());
+    client.economy.vipFrame[i] = 0;
   }
   int expiredAt = -1;
   auto tick = [&](int n) {
     steps().PerTickWork();
     steps().EmoticonAndVip();
     if (expiredAt < 0 && west.FrameCount() == 0) expiredAt = n;
+    clock.Sleep(client.session.TimerBong.Interval());  // on to the next tick's time
   };
   // The badges change every 10 ticks; seat 0 (level 2) alternates 1042 and 1044, seat 3 (level
   // 6) starts at 1058; levels outside 1..6 lose their badge.

@@ -220,11 +220,14 @@ struct State {
     const int32_t left = static_cast<int32_t>(vipFrameDue[static_cast<size_t>(s)] - nowMs);
     return left > 0 ? static_cast<uint32_t>(left) : 0;
   }
-  // Seat s's badge moves on to its next frame, at a tick; the one after comes ten ticks later.
+  // Seat s's badge moves on to its next frame, at the first tick from its due time; the one
+  // after is due ten ticks after that time. A loop held up past several due times lets the
+  // frames it missed go, and each badge keeps its own beat.
   int16_t NextVipFrame(int s, uint32_t nowMs, uint32_t tickMs) {
     const size_t k = static_cast<size_t>(s);
     vipFrame[k] = static_cast<int16_t>((vipFrame[k] + 1) % 4 + 1);
-    vipFrameDue[k] = nowMs + kVipFrameTicks * tickMs;
+    const uint32_t period = kVipFrameTicks * tickMs;
+    vipFrameDue[k] += ((nowMs - vipFrameDue[k]) / period + 1) * period;
     return vipFrame[k];
   }
   // The client reset and the deal drop the held result records.

@@ -253,6 +253,22 @@ TEST_F(IdleLoop, EachVipBadgeTurnsEveryTenTicksFromItsPlayerInformation) {
     EXPECT_EQ(b.shown, expected);
   }
   EXPECT_NE(badges[0].shown[1].first, badges[1].shown[1].first);
+
+  // The loop held up past both badges' next frames: each turns at its next tick, then keeps its
+  // beat, apart from the other's as before.
+  const int64_t apart = int64_t{badges[1].shown[1].first} - badges[0].shown[1].first;
+  for (Badge& b : badges) b.shown = {{clock.TickMs(), BadgePicture(b.seat)}};
+  clock.Sleep(600);
+  WakesOver(2000, watch);
+  for (const Badge& b : badges) {
+    SCOPED_TRACE(b.seat);
+    ASSERT_GE(b.shown.size(), 5u);
+    for (size_t i = 3; i < b.shown.size(); ++i) {
+      EXPECT_EQ(b.shown[i].first - b.shown[i - 1].first, 500u);
+    }
+  }
+  const int64_t after = int64_t{badges[1].shown[2].first} - badges[0].shown[2].first;
+  EXPECT_EQ((after % 500 + 500) % 500, apart % 500);
 }
 
 // Each source of the main loop's work asks for the next tick while it runs and lets the loop

@@ -27,6 +27,9 @@ std::string PoolText(double amount);
 // Shows NewPrizePool at once, or one roll step further while a roll runs; returns the label
 // changes in order.
 std::vector<PoolLabelChange> ShowPrizePool(State& st, uint32_t nowMs);
+// While a roll runs: milliseconds until its next step, 0 when a tick now takes it; the main
+// loop sleeps until then.
+uint32_t MsUntilPoolStep(const State& st, uint32_t nowMs);
 
 // A prize-pool notice with an amount: a roll when another amount above 0 is shown, else the
 // amount shown at once.

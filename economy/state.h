@@ -189,18 +189,6 @@ struct State {
   OperatorLinks links;
   bool bankHover = false;
 
-  // What gives the main loop work here on its next tick, or null: the displays after a hand,
-  // the prize pool's roll or the props plug-in's polling (its queue may fill at any time).
-  const char* TickWorkSource() const {
-    if (drawOn) return "lottery draw";
-    if (jadeAnimOn) return "jade display";
-    if (scorePanelPending) return "score board wait";
-    if (prizeResultOn) return "prize result";
-    if (ReMyPrizeWeiState) return "prize pool roll";
-    if (propPollOn) return "plug-in polling";
-    return nullptr;
-  }
-
   // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
   // A seat emptied (also by the client reset): its VIP badge stops.
@@ -214,11 +202,6 @@ struct State {
     vipFrameDue[static_cast<size_t>(s)] = nowMs + (kVipFrameTicks - 1) * tickMs;
     vipFrame[static_cast<size_t>(s)] = 1;
     vipAnimOn = true;
-  }
-  // Milliseconds until seat s's badge changes frame, 0 when it is due (the clock wraps).
-  uint32_t MsUntilVipFrame(int s, uint32_t nowMs) const {
-    const int32_t left = static_cast<int32_t>(vipFrameDue[static_cast<size_t>(s)] - nowMs);
-    return left > 0 ? static_cast<uint32_t>(left) : 0;
   }
   // Seat s's badge moves on to its next frame, at the first tick from its due time; the one
   // after is due ten ticks after that time. A loop held up past several due times lets the

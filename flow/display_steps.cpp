@@ -10,7 +10,6 @@
 namespace flow {
 namespace {
 
-constexpr int kEmoticonTicks = 60;  // 3 seconds
 constexpr int kChestTicksPerSecond = 20;
 
 }  // namespace
@@ -18,20 +17,23 @@ constexpr int kChestTicksPerSecond = 20;
 DisplaySteps::DisplaySteps(session::State& st, DisplayOwners o, platform::Clock& clock)
     : st_(st), o_(o), clock_(clock) {}
 
-// The blink and the emoticons count ticks while they run; each VIP badge wakes the loop for its
-// next frame, the tournament clock for its next second.
+// Each display wakes the loop at its next step: the blink's, the emoticons' end, the economy's
+// displays', each VIP badge's next frame, the tournament clock's next second.
 platform::Work NextDisplayWork(const DisplayOwners& o, platform::Clock& clock,
                                const session::State& st) {
+  const social::State& s = o.states.social;
   const economy::State& e = o.states.economy;
-  if (o.states.social.blinkOn) return {0, "chat blink"};
-  if (o.states.social.DBQS_flag) return {0, "emoticon"};
-  if (const char* source = e.TickWorkSource()) return {0, source};
   const uint32_t now = clock.TickMs();
   platform::Work next{platform::kNoDeadline, ""};
+  if (s.blinkOn) next = {platform::MsUntil(st.blinkDueMs, now), "chat blink"};
+  if (s.DBQS_flag) {
+    next = platform::Sooner(next, {platform::MsUntil(s.emoticonsEndMs, now), "emoticon"});
+  }
+  next = platform::Sooner(next, o.economyModule.NextTickWork(now));
   if (e.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
       if (!table::SeatPanel(o.form, i).VipBadgeShown()) continue;
-      next = platform::Sooner(next, {e.MsUntilVipFrame(i, now), "VIP badge"});
+      next = platform::Sooner(next, {platform::MsUntil(e.vipFrameDue[i], now), "VIP badge"});
     }
   }
   return platform::Sooner(
@@ -41,7 +43,6 @@ platform::Work NextDisplayWork(const DisplayOwners& o, platform::Clock& clock,
 void DisplaySteps::PerTickWork() {
   o_.tournamentModule.PerTick(clock_.TickMs(), st_.isOnline);
   o_.economyModule.PerTickWork();
-  ++o_.states.social.DBQS_Num;  // one tick more since the emoticon display
 }
 
 void DisplaySteps::ChatBlink() {
@@ -50,7 +51,6 @@ void DisplaySteps::ChatBlink() {
   if (count <= 0) {
     table::MainButtons(o_.form).LightChatButton(false);
     o_.states.social.EndChatBlink();
-    st_.blinkTicks = 0;
     return;
   }
   table::MainButtons(o_.form).LightChatButton(count % 2 == 0);
@@ -152,19 +152,17 @@ void DisplaySteps::ChestCountdown() {
 }
 
 void DisplaySteps::EmoticonAndVip() {
+  const uint32_t now = clock_.TickMs();
   social::State& s = o_.states.social;
-  if (s.DBQS_Num >= kEmoticonTicks) {
-    if (s.DBQS_flag) o_.chat.ClearEmoticons();
-    // The count starts again.
+  if (s.DBQS_flag && platform::MsUntil(s.emoticonsEndMs, now) == 0) {
+    o_.chat.ClearEmoticons();
     s.DBQS_flag = false;
-    s.DBQS_Num = 0;
   }
   economy::State& e = o_.states.economy;
   if (!e.vipAnimOn) return;
-  const uint32_t now = clock_.TickMs();
   for (int i = 0; i < 4; ++i) {
     table::SeatPanel badge(o_.form, i);
-    if (!badge.VipBadgeShown() || e.MsUntilVipFrame(i, now) != 0) continue;
+    if (!badge.VipBadgeShown() || platform::MsUntil(e.vipFrameDue[i], now) != 0) continue;
     const int16_t frame = e.NextVipFrame(i, now, st_.TimerBong.Interval());
     const int16_t vip = o_.states.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {

@@ -91,7 +91,6 @@ struct State {
   int16_t sendTicks = 0;
   int16_t recvTicks = 0;
   int16_t loginTicks = 0;
-  int16_t blinkTicks = 0;
   int16_t linkCheckTicks = 0;
 
   // Transport flags; the dispatcher sets LoggedIn and isOnline when the server accepts.
@@ -138,8 +137,11 @@ struct State {
   // How long to wait for the proxy to accept the TCP connection.
   uint32_t proxyConnectTimeoutMs = 10000;
 
-  // Another seat's chat starts the chat blink over.
-  void RestartChatBlink() { blinkTicks = 0; }
+  // The chat blink's step, every 8th tick of the main loop, is due at this time on the clock,
+  // so that the loop sleeps between steps. Another seat's chat starts the blink over.
+  static constexpr uint32_t kBlinkTicks = 8;
+  uint32_t blinkDueMs = 0;
+  void RestartChatBlink() { blinkDueMs = TimerBong.NthTickMs(kBlinkTicks); }
 
   // What other subsystems change here, each step named for its event.
   // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.

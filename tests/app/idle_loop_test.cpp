@@ -271,57 +271,63 @@ TEST_F(IdleLoop, EachVipBadgeTurnsEveryTenTicksFromItsPlayerInformation) {
   EXPECT_EQ((after % 500 + 500) % 500, apart % 500);
 }
 
-// Each source of the main loop's work asks for the next tick while it runs and lets the loop
-// sleep once what started it has ended.
+// Each source of the main loop's work wakes it only for the ticks that have its steps while it
+// runs, at most `most` ticks, and lets it sleep once what started it has ended.
 TEST_F(IdleLoop, EachWorkSourceRunsUntilWhatStartedItEnds) {
   ASSERT_TRUE(SitDown());
   const uint8_t ownSeat = client.cards.custom[0].seat;
   const struct {
     const char* source;
     std::function<void()> start, end;
+    long most;
   } cases[] = {
+      // A record is dispatched at the second tick after it arrived.
       {"received record",
        [&] {
          socket.Deliver(Tagged(dispatch::WriteNotice({dispatch::kNoticeText, false, "公告", {}})));
        },
-       [&] { clock.Advance(150); }},
+       [&] { clock.Advance(150); }, 2},
+      // The tick that sends, and the one that finds the ring empty.
       {"send queue",
        [&] {
          session::States others = client.States();
          session::Record r = session::KeepAliveRecord(ownSeat);
          session::SendMsg(client.session, others, r);
        },
-       [&] { clock.Advance(150); }},
+       [&] { clock.Advance(150); }, 2},
       // Another seat's line blinks the chat button: eight steps and the one that ends it, each
       // 8th tick.
       {"chat blink",
        [&] {
          Receive({1, social::kChatLine, 0, 0, "北说道： 一", "", 0, 0});
        },
-       [&] { clock.Advance(9 * 8 * 50); }},
+       [&] { clock.Advance(9 * 8 * 50); }, 9},
       // An emoticon goes 60 ticks after it showed.
       {"emoticon",
        [&] {
          Receive({2, social::kChatEmoticon, 0, 18, "", "bot3", 0, 0});
        },
-       [&] { clock.Advance(60 * 50 + 50); }},
+       [&] { clock.Advance(60 * 50 + 50); }, 1},
+      // Six positions roll in, each through ten digits and its own, and the roll ends.
       {"prize pool roll",
        [&] {
          client.economyModule->SetPrizePool(120000);
          client.economyModule->SetPrizePool(125000);
        },
-       [&] { clock.Advance(20000); }},
-      // The hand's ready countdown readies the player when it runs out.
+       [&] { clock.Advance(20000); }, 6 * 11 + 1},
+      // The hand's ready countdown readies the player when it runs out: a step a second.
       {"hand countdowns", [&] { client.game->StartReadyCountdown(2); },
-       [&] { clock.Advance(3500); }},
+       [&] { clock.Advance(3500); }, 3},
       // The hall's new login goes out at the 4th tick; its answer ends the watch on it.
       {"login", [&] { hall.Deliver(session::kHallConnect); },
        [&] {
          clock.Advance(200);
          socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
          clock.Advance(150);
-       }},
-      // A VIP player's badge turns while he sits; the seat emptied takes it down.
+       },
+       4},
+      // A VIP player's badge turns twice a second while he sits; the seat emptied takes it
+      // down.
       {"VIP badge",
        [&] {
          dispatch::PlayerInfo info = PlayerAt(kSeats[1], kNames[1], kAccounts[1]);
@@ -329,18 +335,25 @@ TEST_F(IdleLoop, EachWorkSourceRunsUntilWhatStartedItEnds) {
          Dispatch(Tagged(dispatch::WritePlayerInfo(info)));
        },
        [&] {
+         clock.Advance(5000);
          Dispatch(Left(kAccounts[1]));
          clock.Advance(15000);  // and the ready countdown that a player leaving may start
-       }},
+       },
+       10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
     Settle();
     ASSERT_EQ(TickWork(), "");
+    wakes.clear();
     c.start();
     EXPECT_EQ(TickWork(), c.source);
     c.end();
     EXPECT_EQ(TickWork(), "");
+    const std::string named = std::string("main loop: ") + c.source;
+    long ticks = 0;
+    for (const std::string& w : wakes) ticks += w.ends_with(named);
+    EXPECT_LE(ticks, c.most);
     EXPECT_EQ(Unexplained(WakesOver(10000)), std::vector<std::string>{});
   }
 }

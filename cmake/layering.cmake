@@ -3,8 +3,9 @@
 # A folder may include itself, the folders listed for it, and the bottom layer (bottom_layer.cmake),
 # which anyone may include. Besides, a state.h of the bottom layer includes of the project only
 # cards/ headers, session/record.h and those headers of its own folder that are in the bottom
-# layer; and table/controls.h, the table window's controls, is table/'s own. Tests and
-# benchmarks are not checked. Fails with one line per forbidden include.
+# layer; and table/controls.h, the table window's controls, is table/'s own: no file outside
+# table/ includes it, nor a header that reaches it through other headers. Tests and benchmarks
+# are not checked. Fails with one line per forbidden include.
 
 # The allowed edges: each folder and the folders it includes. The build holds to them too: a
 # folder's headers are found only by targets that link one of its targets.
@@ -54,13 +55,23 @@ foreach(edge IN LISTS edges)
   list(APPEND folders ${folder})
 endforeach()
 
+set(private_header "table/controls.h")
 set(forbidden "")
 set(checked 0)
+set(headers "")  # every header checked, each with its project includes in includes_<header>
+set(outside "")  # the files outside table/
 foreach(folder IN LISTS folders)
   file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
   foreach(source IN LISTS sources)
     math(EXPR checked "${checked} + 1")
     file(RELATIVE_PATH where "${ROOT}" "${source}")
+    set(includes_${where} "")
+    if(where MATCHES "\\.h$")
+      list(APPEND headers ${where})
+    endif()
+    if(NOT folder STREQUAL "table")
+      list(APPEND outside ${where})
+    endif()
     set(bottom_state FALSE)
     if(where MATCHES "^[a-z_]+/state\\.h$" AND where IN_LIST bottom)
       set(bottom_state TRUE)
@@ -75,17 +86,45 @@ foreach(folder IN LISTS folders)
       if(NOT target IN_LIST folders)
         continue()  # not one of the project's folders (tests, generated files)
       endif()
+      list(APPEND includes_${where} ${header})
       if(bottom_state)
         if(NOT (target STREQUAL "cards" OR header STREQUAL "session/record.h"
                 OR (target STREQUAL folder AND header IN_LIST bottom)))
           string(APPEND forbidden "  ${where}: a state.h may not include ${header}\n")
         endif()
-      elseif(header STREQUAL "table/controls.h" AND NOT folder STREQUAL "table")
+      elseif(header STREQUAL private_header AND NOT folder STREQUAL "table")
         string(APPEND forbidden "  ${where}: only table may include ${header}\n")
       elseif(NOT header IN_LIST bottom AND NOT target IN_LIST allowed_${folder})
         string(APPEND forbidden "  ${where}: ${folder} may not include ${header}\n")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+# The headers that reach the controls through other headers, grown until no header joins.
+set(reaching "")
+set(grew TRUE)
+while(grew)
+  set(grew FALSE)
+  foreach(header IN LISTS headers)
+    if(header IN_LIST reaching)
+      continue()
+    endif()
+    foreach(included IN LISTS includes_${header})
+      if(included STREQUAL private_header OR included IN_LIST reaching)
+        list(APPEND reaching ${header})
+        set(grew TRUE)
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endwhile()
+foreach(where IN LISTS outside)
+  foreach(included IN LISTS includes_${where})
+    if(included IN_LIST reaching)
+      string(APPEND forbidden
+        "  ${where}: only table may reach ${private_header}, here through ${included}\n")
+    endif()
   endforeach()
 endforeach()
 

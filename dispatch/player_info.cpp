@@ -22,10 +22,10 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
   seat.name = info.detail.uid;
   if (s != 0) seat.seat = info.describedSeat & 15;  // the own seat bit is known already
   if (const auto wealth = TakeWealthMultiple(info, s, c.st().isWealthMutiple, c.n.cards)) {
-    table::WealthDisplay display(c.form);
+    table::WealthDisplay display(c.form, c.st());
     if (!wealth->caption.empty()) {
       c.st().wealthCaption = wealth->caption;
-      display.SetCaption(wealth->caption);
+      display.ShowCaption();
     }
     display.SetShown(wealth->shown);
   }

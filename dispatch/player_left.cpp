@@ -47,12 +47,12 @@ void EmptySeat(Context& c, int p) {
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   c.scoreWindows.ClearHeroSeat(p);
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
-  table::WealthDisplay display(f);
+  table::WealthDisplay display(f, c.st());
   if (c.st().isWealthMutiple != 0) {
     c.n.cards.seatWealth[p] = 0;
     const WealthDisplay wealth = ShowWealth(c.n.cards);
     c.st().wealthCaption = wealth.caption;
-    display.SetCaption(wealth.caption);
+    display.ShowCaption();
     display.SetShown(wealth.shown);
   } else {
     display.SetShown(false);

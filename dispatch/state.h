@@ -75,8 +75,9 @@ struct State {
   // roster zero it.
   int16_t playerInfoCount = 0;
   int32_t isWealthMutiple = 0;        // the table's wealth multiple of the last record carrying one
-  // The wealth badge's caption: the player info and a player left (the seats' least multiple),
-  // the table start (the table's), the new-hand reset and the client reset write it.
+  // The wealth badge's caption, which lbwealth shows and the deal takes: the player info and a
+  // player left (the seats' least multiple), the table start (the table's), the caption notice,
+  // the new-hand reset and the client reset write it.
   std::string wealthCaption = "0";
   std::array<SeatPic, 4> seatAvatar;  // the player info
   std::string adPageUrl;              // the advertisement page of the last accepted login

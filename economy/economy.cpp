@@ -242,10 +242,12 @@ void Economy::OnPrizeNotice(const PrizeNotice& n) {
         st_.ReMyPrizeWeiState = false;
       }
       break;
-    case Kind::kWealth:
-      table::WealthDisplay(ctx_.form).SetCaption(a.text);
-      ctx_.others.dispatch.wealthMultipleText = a.text;
+    case Kind::kWealth: {
+      dispatch::State& d = ctx_.others.dispatch;
+      d.wealthCaption = d.wealthMultipleText = a.text;  // the hand under way takes it too
+      table::WealthDisplay(ctx_.form, d).ShowCaption();
       break;
+    }
   }
 }
 

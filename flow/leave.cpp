@@ -159,9 +159,7 @@ void Leaving::ResetGameClient() {
   if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);
   table::ChatBar(o_.form).Clear();
   o_.form.SetWindowState(1);  // minimised: the hall is in front
-  table::WealthDisplay(o_.form).Reset(o_.cards);
-  o_.dispatch.wealthCaption = std::string("0");
-  o_.cards.ForgetSeatWealth();
+  table::WealthDisplay(o_.form, o_.dispatch).Reset(o_.cards);
 }
 
 void SwitchAutoPlayOff(table::AutoPlayOverlay& overlay, table::State& table) {

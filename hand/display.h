@@ -150,7 +150,7 @@ class Display {
   virtual void PlaceShuffleScreen() = 0;
   virtual void RaiseShuffleScreen() = 0;
   virtual void TakeDownShuffleScreen() = 0;
-  virtual void SetWealthCaption(const std::string& text) = 0;
+  virtual void ShowWealthCaption() = 0;  // dispatch::State::wealthCaption
   virtual void ShowWealth(bool shown) = 0;
 
   // The new-hand reset's and the seats' clear's work on the table and the other subsystems.

@@ -209,7 +209,7 @@ void Game::OnSeatState(const SeatState& s) {
     if (out.multiple) {
       dispatch_.isWealthMutiple = *out.multiple;
       dispatch_.wealthCaption = std::to_string(*out.multiple);
-      display_.SetWealthCaption(dispatch_.wealthCaption);
+      display_.ShowWealthCaption();
     }
     display_.ShowWealth(out.wealthShown);
   } else if (s.form >= 3) {
@@ -256,7 +256,7 @@ void Game::ResetTableForNewHand() {
   display_.ResetTableForNewHand();
   if (dispatch_.isWealthMutiple == 0) {
     dispatch_.wealthCaption = std::string("1");  // the table without a multiple
-    display_.SetWealthCaption(dispatch_.wealthCaption);
+    display_.ShowWealthCaption();
     display_.ShowWealth(false);
   }
 }

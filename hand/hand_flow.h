@@ -142,7 +142,7 @@ class HandFlow : public Display {
   void PlaceShuffleScreen() override;
   void RaiseShuffleScreen() override;
   void TakeDownShuffleScreen() override;
-  void SetWealthCaption(const std::string& text) override;
+  void ShowWealthCaption() override;
   void ShowWealth(bool shown) override;
 
   // The new-hand reset and the seats' clear (new_hand.cpp), the result (result_display.cpp).

@@ -16,7 +16,6 @@
 #include "table/tribute_display.h"
 #include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
-#include "table/wealth_display.h"
 
 namespace hand {
 HandFlow::HandFlow(HandServices s)

@@ -121,7 +121,7 @@ void HandFlow::SeatWentOut(int seat) {
 bool HandFlow::ShowOwnPlay(std::span<const cards::CardSlot> played, Waits& waits) {
   const table::Scale sc = form_.TableScale();
   const cards::SeatRecord& own = cards_.custom[0];
-  EnableOwnCards(false);
+  EnableOwnCards(false);  // the row left, until it is laid again; the played cards for good
   table::OwnHand ownHand(form_);
 
   MoveToPreviousTrick(0);

@@ -201,11 +201,13 @@ void HandFlow::RaiseShuffleScreen() { s_.panels.RaiseShuffleScreen(); }
 
 void HandFlow::TakeDownShuffleScreen() { s_.panels.TakeDownShuffleScreen(); }
 
-void HandFlow::SetWealthCaption(const std::string& text) {
-  table::WealthDisplay(form_).SetCaption(text);
+void HandFlow::ShowWealthCaption() {
+  table::WealthDisplay(form_, s_.states.dispatch).ShowCaption();
 }
 
-void HandFlow::ShowWealth(bool shown) { table::WealthDisplay(form_).SetShown(shown); }
+void HandFlow::ShowWealth(bool shown) {
+  table::WealthDisplay(form_, s_.states.dispatch).SetShown(shown);
+}
 
 // The windows around the table.
 

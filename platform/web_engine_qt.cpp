@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <QOpenGLContext>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineLoadingInfo>
@@ -41,8 +43,13 @@ class GuardedPage : public QWebEnginePage {
 };
 
 // Read by the engine when it starts, at the first profile: running as root it cannot start
-// with its sandbox; all panels' pages share one renderer process.
+// with its sandbox; all panels' pages share one renderer process. Where the display gives no GL
+// the views draw with Qt Quick's software renderer: with GL their windows would flush through a
+// GL composition that cannot be made.
 void SetEngineFlags() {
+  if (QOpenGLContext probe; !probe.create()) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
   if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   }

@@ -10,9 +10,9 @@ namespace platform {
 
 // The engine starts at the first navigation of any panel, not before; the panels share one
 // off-the-record profile and one renderer process. Each page shows in a window of its own over
-// host (PageWindow), so that host's window keeps painting on the raster path. Running as root,
-// its sandbox is switched off, since it cannot start with it. Only where the window system can
-// show it (WebEngineCanRun).
+// host (PageWindow), so that host's window keeps painting on the raster path; where the display
+// gives no GL the pages draw in software. Running as root, its sandbox is switched off, since it
+// cannot start with it. Only where the window system can show it (WebEngineCanRun).
 std::unique_ptr<WebPage> MakeWebPage(QWidget& host);
 
 }  // namespace platform

@@ -12,17 +12,15 @@ Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 namespace platform {
 namespace {
 
-// The GL context that the engine's compositor shares with the page windows. The engine asks
-// for it when it loads, and otherwise renders without GL.
+// The GL context that the engine's compositor shares with the page windows, set as
+// Qt::AA_ShareOpenGLContexts sets it: the engine reads it when it loads and when it starts, so
+// it is set also where the window system gives no GL, left invalid; the pages then paint
+// without GL (web_engine_qt.cpp).
 void MakeSharedGlContext() {
   if (QOpenGLContext::globalShareContext()) return;
   static QOpenGLContext* made = nullptr;
   made = new QOpenGLContext;
-  if (!made->create()) {
-    delete made;
-    made = nullptr;
-    return;
-  }
+  made->create();
   qt_gl_set_global_share_context(made);
   // Goes with the application, while the window system is still there.
   qAddPostRoutine([] {

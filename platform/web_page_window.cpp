@@ -5,18 +5,26 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <memory>
 
 namespace platform {
+namespace {
 
-PageWindow::PageWindow(QWidget& panel, QWidget* content)
-    : QObject(&panel),
-      panel_(panel),
-      window_(
-          new QWidget(&panel, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)) {
-  window_->setAttribute(Qt::WA_ShowWithoutActivating);
-  auto* layout = new QVBoxLayout(window_);
+// A window of its own for the content, which moves there from the window it was in.
+QWidget* WindowFor(QWidget* content) {
+  auto* window =
+      new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+  window->setAttribute(Qt::WA_ShowWithoutActivating);
+  auto* layout = new QVBoxLayout(window);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content);
+  return window;
+}
+
+}  // namespace
+
+PageWindow::PageWindow(QWidget& panel, QWidget* content)
+    : QObject(&panel), panel_(panel), content_(content), window_(WindowFor(content)) {
   qApp->installEventFilter(this);
   Schedule();
 }
@@ -106,13 +114,19 @@ void PageWindow::Update() {
     window_->hide();
     return;
   }
+  // The window system's window of the top-level is made anew when some of its flags change, and
+  // the page's, a child of the old one, went with it: the content moves to a new window. Moved
+  // between windows, it sets up its textures anew; one window made anew under it would not.
+  if (QWindow* own = window_->windowHandle();
+      own && own->parent() == topWindow && embeddedIn_ != topWindow->winId() && content_) {
+    const std::unique_ptr<QWidget> gone(window_.data());
+    window_ = WindowFor(content_);
+  }
   // Created off the screen, then made a child window of the top-level's before it ever shows.
   window_->winId();
   QWindow* own = window_->windowHandle();
-  if (own->parent() != topWindow) {
-    own->setTransientParent(nullptr);
-    own->setParent(topWindow);
-  }
+  if (own->parent() != topWindow) own->setParent(topWindow);
+  embeddedIn_ = topWindow->winId();
   const QRect place(panel_.mapTo(top, QPoint()), panel_.size());
   if (window_->geometry() != place) window_->setGeometry(place);
   const QRegion mask = shown == QRegion(panel_.rect()) ? QRegion() : shown;

@@ -2,10 +2,14 @@
 // PageWindow: shows content that composes through textures (the web engine's view) over a
 // panel of a window that paints on the plain raster path. Among the window's own widgets it
 // would switch the whole window to texture composition, so that every repaint of the window
-// and every frame of the page paid for all of it. Here the content lives in a window of its
-// own, embedded as a child window of the panel's top-level window: it goes with that window
-// (moved, minimised, hidden, stacked under the program's other windows) by itself. It is
-// placed over the panel and shaped to the part of the panel that its containers' edges and
+// and every frame of the page paid for all of it; and as Qt picks that way of painting from
+// every widget under a top-level, child windows included, again each time the window system's
+// window is made anew (new flags: bringing the table to the front), it would leave the window
+// flushing through a composition never set up. Here the content lives in a top-level widget of
+// its own, no child of the panel's, embedded only in the window system as a child window of the
+// panel's top-level window: it goes with that window (moved, minimised, hidden, stacked under
+// the program's other windows) by itself, and moves to a new window when that one is made anew.
+// It is placed over the panel and shaped to the part of the panel that its containers' edges and
 // the siblings stacked above the panel or above one of its containers leave uncovered; it
 // shows while the panel is visible, its window is on the screen and some of the panel is
 // uncovered. It never takes the keyboard focus.
@@ -18,7 +22,7 @@ namespace platform {
 
 class PageWindow : public QObject {
  public:
-  // Takes content. Both this and the window are children of the panel and go with it.
+  // Takes content. This is a child of the panel and takes the window with it when it goes.
   PageWindow(QWidget& panel, QWidget* content);
   ~PageWindow() override;
 
@@ -38,8 +42,10 @@ class PageWindow : public QObject {
   void Update();
 
   QWidget& panel_;
+  QPointer<QWidget> content_;
   QPointer<QWidget> window_;
   bool scheduled_ = false;
+  WId embeddedIn_ = 0;  // the top-level's window system window the page's was made in
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include "cards/seat_hands.h"
 #include "table/action_row.h"
 #include "table/card_pictures.h"
+#include "table/controls.h"
 #include "table/own_hand.h"
 
 namespace table {
@@ -36,17 +37,18 @@ void RaiseHintRow(MainForm& form, const cards::State& cards, int row, int16_t ca
   const cards::RaisedCards raised = cards::HintRowElements(cards, row);
   for (size_t e = 0; e < raised.size(); ++e) {
     if (!raised.test(e)) continue;
-    if (platform::Image* card = form.cardImage0.Find(static_cast<int>(e))) RaiseCard(*card, cardTop);
+    if (platform::Image* card = Ui(form).cardImage0.Find(static_cast<int>(e)))
+      RaiseCard(*card, cardTop);
   }
 }
 
 ActionButtons::ActionButtons(MainForm& form, CardHandlerServices services)
     : f_(form), s_(services), t_(services.states.table) {
-  f_.Operation.Wire([this](int i, platform::Image& button) {
+  Ui(f_).Operation.Wire([this](int i, platform::Image& button) {
     button.Click = [this, i] { Click(i); };
     button.MouseMove = [this, i](int, int, double, double) { Hover(i); };
   });
-  f_.Timerformer.OnTimer = [this] { EndPreviousTrick(); };
+  Ui(f_).Timerformer.OnTimer = [this] { EndPreviousTrick(); };
 }
 
 void ActionButtons::LoadPlayPicture(int entry, platform::Image& button) {
@@ -58,7 +60,7 @@ void ActionButtons::LoadSortPicture(int entry, platform::Image& button) {
 }
 
 void ActionButtons::Click(int index) {
-  if (index < 0 || index > kRestoreOrder || !f_.Operation.Contains(index)) return;
+  if (index < 0 || index > kRestoreOrder || !Ui(f_).Operation.Contains(index)) return;
   if (!s_.session.isOnline) return;
   if (!s_.hand.ActionButtonPressed(index < kPlayButtons)) return;
   switch (index) {
@@ -88,7 +90,7 @@ void ActionButtons::ShowPreviousTrick() {
   t_.prevTrickReady = false;
   hand::State& hand = s_.states.hand;
   for (int i = 0; i < kWildFrames; ++i) {
-    if (platform::Image* frame = f_.imgQxkuang.Find(i)) frame->SetVisible(false);
+    if (platform::Image* frame = Ui(f_).imgQxkuang.Find(i)) frame->SetVisible(false);
   }
   for (int s = 0; s < 4; ++s) {
     platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
@@ -109,11 +111,11 @@ void ActionButtons::ShowPreviousTrick() {
     hand.shownTrickCards[s] = hand.prevTableCards[s];
   }
   ButtonsToFront();
-  f_.Timerformer.SetEnabled(true);
+  Ui(f_).Timerformer.SetEnabled(true);
 }
 
 void ActionButtons::EndPreviousTrick() {
-  f_.Timerformer.SetEnabled(false);
+  Ui(f_).Timerformer.SetEnabled(false);
   hand::State& hand = s_.states.hand;
   for (int s = 0; s < 4; ++s) {
     platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
@@ -124,7 +126,7 @@ void ActionButtons::EndPreviousTrick() {
     shown[hand::kTableCountEntry] = 0;
     // While the player is to play, the own cards of the running trick stay hidden; after the
     // hand's result nothing comes back.
-    const bool reshow = hand.InGame && (s != 0 || !f_.Operation[kPlay].Visible());
+    const bool reshow = hand.InGame && (s != 0 || !Ui(f_).Operation[kPlay].Visible());
     if (reshow) {
       hand::ForEachTableCard(hand.reshowCards, s, [&](int16_t e) {
         bool current = false;
@@ -142,17 +144,17 @@ void ActionButtons::EndPreviousTrick() {
 
 void ActionButtons::ButtonsToFront() {
   for (int i = 0; i < kPlayButtons; ++i) {
-    if (f_.Operation[i].Visible()) f_.Operation[i].ZOrder(0);
+    if (Ui(f_).Operation[i].Visible()) Ui(f_).Operation[i].ZOrder(0);
   }
 }
 
 void ActionButtons::MarkSortButton(int index) {
   t_.opButtonLit[index] = true;
-  LoadSortPicture((index - 3) * 2 + 1, f_.Operation[index]);
+  LoadSortPicture((index - 3) * 2 + 1, Ui(f_).Operation[index]);
   for (int j = kFirstSort; j <= kLastSort; ++j) {
     if (j == index || !t_.opButtonLit[j]) continue;
     t_.opButtonLit[j] = false;
-    LoadSortPicture((j - 3) * 2, f_.Operation[j]);
+    LoadSortPicture((j - 3) * 2, Ui(f_).Operation[j]);
   }
 }
 
@@ -161,8 +163,8 @@ void ActionButtons::Sort(int index) {
   const hand::State& hand = s_.states.hand;
   cards::State& cards = s_.states.cards;
   if (!hand.handReceived || cards.custom[0].sum < 2) return;
-  if (s_.hand.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
-  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
+  if (s_.hand.IsOpen()) LoadPlayPicture(0, Ui(f_).Operation[kPlay]);
+  LowerOwnCards(Ui(f_).cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
   s_.hand.RaisedCardsSet({});
   cards.SortChosen(static_cast<int16_t>(SortOrderOf(index)));
@@ -173,16 +175,16 @@ void ActionButtons::RestoreOrder() {
   const hand::State& hand = s_.states.hand;
   cards::State& cards = s_.states.cards;
   if (!hand.handReceived) return;
-  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
+  LowerOwnCards(Ui(f_).cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
   s_.hand.RaisedCardsSet({});
-  if (s_.hand.IsOpen()) LoadPlayPicture(0, f_.Operation[kPlay]);
+  if (s_.hand.IsOpen()) LoadPlayPicture(0, Ui(f_).Operation[kPlay]);
   cards.SortChosen(cards::kByValue);
   f_.SortOwnHand(cards::kByValue);
   for (int j = kFirstSort; j <= kLastSort; ++j) {
     if (!t_.opButtonLit[j]) continue;
     t_.opButtonLit[j] = false;
-    LoadSortPicture((j - 3) * 2, f_.Operation[j]);
+    LoadSortPicture((j - 3) * 2, Ui(f_).Operation[j]);
   }
 }
 
@@ -190,8 +192,8 @@ void ActionButtons::PutBackHover() {
   for (int i : {kPlay, kHint, kPass, kPreviousTrick, kRestoreOrder}) {
     if (!t_.opButtonLit[i]) continue;
     t_.opButtonLit[i] = false;
-    if (i == kHint || i == kPass) LoadPlayPicture(i * 3, f_.Operation[i]);
-    if (i == kPreviousTrick || i == kRestoreOrder) LoadSortPicture(i * 2 - 6, f_.Operation[i]);
+    if (i == kHint || i == kPass) LoadPlayPicture(i * 3, Ui(f_).Operation[i]);
+    if (i == kPreviousTrick || i == kRestoreOrder) LoadSortPicture(i * 2 - 6, Ui(f_).Operation[i]);
   }
 }
 
@@ -199,9 +201,9 @@ void ActionButtons::Hover(int index) {
   if (index < 0 || index > kRestoreOrder || IsSortButton(index) || t_.opButtonLit[index]) return;
   t_.opButtonLit[index] = true;
   if (index == kPreviousTrick || index == kRestoreOrder) {
-    LoadSortPicture(index * 2 - 5, f_.Operation[index]);
+    LoadSortPicture(index * 2 - 5, Ui(f_).Operation[index]);
   } else if (index != kPlay) {
-    LoadPlayPicture(index * 3 + 1, f_.Operation[index]);
+    LoadPlayPicture(index * 3 + 1, Ui(f_).Operation[index]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "table/action_row.h"
 
+#include "table/controls.h"
 #include "uikit/pic_ids.h"
 
 namespace table {
@@ -90,5 +91,7 @@ void ActionRow::HideAll() {
 void ActionRow::SetPlayPicture(bool lit) {
   f_.LoadGifRes(uikit::PicNumber(f_.PicIds().PlayButtonPicId[lit ? 1 : 0]), Ui(f_).Operation[kPlay]);
 }
+
+double ActionRow::PlayButtonTop() const { return Ui(f_).Operation[0].Top(); }
 
 }  // namespace table

@@ -26,7 +26,7 @@ class ActionRow {
   void HideAll();
   // The play button's picture: lit when the raised cards make a play.
   void SetPlayPicture(bool lit);
-  double PlayButtonTop() const { return Ui(f_).Operation[0].Top(); }
+  double PlayButtonTop() const;
 
  private:
   MainForm& f_;

@@ -1,5 +1,6 @@
 #include "table/auto_play_overlay.h"
 
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "table/main_form.h"
 #include "table/window_layout.h"
@@ -71,7 +72,8 @@ void AutoPlayOverlay::CancelAutoPlay() {
   Hide();
   const cards::SeatRecord& own = cards_.custom[0];
   for (int i = 0; i < own.sum && i < cards::kSlotCount; ++i) {
-    if (platform::Image* card = mainForm_.cardImage0.Find(own.cards[i].ind)) card->SetEnabled(true);
+    if (platform::Image* card = Ui(mainForm_).cardImage0.Find(own.cards[i].ind))
+      card->SetEnabled(true);
   }
 }
 

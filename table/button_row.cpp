@@ -1,5 +1,6 @@
 #include "table/button_row.h"
 
+#include "table/controls.h"
 #include "table/exit_picture.h"
 
 namespace table {
@@ -16,7 +17,7 @@ constexpr int16_t kBankState = 2;
 ButtonRow::ButtonRow(const TableServices& services, InfoCard& info, RulesWindow& rules,
                      WebPanels& panels, AutoPlayOverlay& overlay)
     : s_(services), info_(info), rules_(rules), panels_(panels), overlay_(overlay) {
-  s_.form.AnNiu.Wire([this](int k, platform::Image& button) {
+  Ui(s_.form).AnNiu.Wire([this](int k, platform::Image& button) {
     button.MouseMove = [this, k](int, int, double, double) {
       bool& hover = s_.n.table.AnNiuHover[k];
       if (hover) return;
@@ -26,7 +27,7 @@ ButtonRow::ButtonRow(const TableServices& services, InfoCard& info, RulesWindow&
     button.MouseDown = [this, k](int, int, double, double) {
       if (!s_.n.table.AnNiuHover[k]) return;
       const int entry = k == kStartButton && StartShown() ? kPressedStartEntry : k;
-      if (platform::Image* b = s_.form.AnNiu.Find(k)) {
+      if (platform::Image* b = Ui(s_.form).AnNiu.Find(k)) {
         s_.form.LoadGifRes(uikit::PicNumber(s_.form.PicIds().FlatButtonPicId[entry]), *b);
       }
     };
@@ -47,7 +48,7 @@ int ButtonRow::NormalEntry(int index) const {
 }
 
 void ButtonRow::LoadMain(int entry, int index) {
-  platform::Image* button = s_.form.AnNiu.Find(index);
+  platform::Image* button = Ui(s_.form).AnNiu.Find(index);
   if (!button || entry < 0 || entry >= static_cast<int>(s_.form.PicIds().MainButtonPicId.size()))
     return;
   s_.form.LoadGifRes(uikit::PicNumber(s_.form.PicIds().MainButtonPicId[entry]), *button);
@@ -104,8 +105,8 @@ void ButtonRow::StartOrContinue() {
   if (t.AnNiuUsed[kStartButton]) return;
   LoadMain(kContinueEntry, kStartButton);
   MainForm& f = s_.form;
-  f.OK[0].SetVisible(true);
-  f.OK[0].ZOrder(0);
+  Ui(f).OK[0].SetVisible(true);
+  Ui(f).OK[0].ZOrder(0);
   t.readyPressed = true;
   s_.hand.EndReadyCountdown();
   t.AnNiuUsed[kStartButton] = true;
@@ -140,9 +141,9 @@ void ButtonRow::ToggleSettings() {
     return;
   }
   MainForm& f = s_.form;
-  w->Move(
-      f.Left() + f.Pic1.Left() + f.Pic1.Width() - w->Width(),
-      f.Top() + f.Pic1.Top() + f.Pic1.Height() - w->Height() - kSettingsLiftTw * f.TableScale().x);
+  w->Move(f.Left() + Ui(f).Pic1.Left() + Ui(f).Pic1.Width() - w->Width(),
+          f.Top() + Ui(f).Pic1.Top() + Ui(f).Pic1.Height() - w->Height() -
+              kSettingsLiftTw * f.TableScale().x);
   w->Show();
   w->ZOrder(0);
 }
@@ -164,7 +165,7 @@ void ButtonRow::AutoPlay() {
   if (platform::Form* exit = s_.dialogs.exitForm()) exit->Hide();
   const cards::SeatRecord& own = s_.n.cards.custom[0];
   for (int slot = 0; slot < own.sum && slot < static_cast<int>(own.cards.size()); ++slot) {
-    if (platform::Image* card = s_.form.cardImage0.Find(own.cards[slot].ind)) {
+    if (platform::Image* card = Ui(s_.form).cardImage0.Find(own.cards[slot].ind)) {
       card->SetEnabled(false);
     }
   }

@@ -1,6 +1,7 @@
 // Second half of the start-up layout: action buttons, the four seats' card elements, the
 // tribute and count badges, the ticker and the chat box. Everything a hand shows starts hidden.
 #include "table/card_area_layout.h"
+#include "table/controls.h"
 #include "table/main_form.h"
 #include "uikit/pic_ids.h"
 
@@ -21,50 +22,51 @@ void MainForm::ArrangeCardArea() {
   const Scale s = scale_;
   const CardAreaLayout c = ComputeCardArea(s);
 
-  SizeTo(imgCardMove, c.imgCardMove);
-  imgCardMove.SetStretch(c.imgCardMoveStretch);
-  imgCardMove.SetVisible(false);
+  SizeTo(ui_->imgCardMove, c.imgCardMove);
+  ui_->imgCardMove.SetStretch(c.imgCardMoveStretch);
+  ui_->imgCardMove.SetVisible(false);
 
-  Place(Shape2, c.shape2);
-  Shape2.SetVisible(false);
-  imgNum.Move(Shape2.Left(), Shape2.Top(), Shape2.Width(), Shape2.Height());
-  imgNum.SetVisible(false);
-  imgDirection.SetVisible(false);
+  Place(ui_->Shape2, c.shape2);
+  ui_->Shape2.SetVisible(false);
+  ui_->imgNum.Move(ui_->Shape2.Left(), ui_->Shape2.Top(), ui_->Shape2.Width(),
+                   ui_->Shape2.Height());
+  ui_->imgNum.SetVisible(false);
+  ui_->imgDirection.SetVisible(false);
 
-  imgWatchCards.SetVisible(false);
-  lbWatchCards.SetVisible(false);
-  shapeWatchCards.SetVisible(false);
+  ui_->imgWatchCards.SetVisible(false);
+  ui_->lbWatchCards.SetVisible(false);
+  ui_->shapeWatchCards.SetVisible(false);
 
-  Place(imgTongHuaShun, c.imgTongHuaShun);
-  imgTongHuaShun.SetTag("0");
-  imgTongHuaShun.SetVisible(false);
+  Place(ui_->imgTongHuaShun, c.imgTongHuaShun);
+  ui_->imgTongHuaShun.SetTag("0");
+  ui_->imgTongHuaShun.SetVisible(false);
 
   // Action buttons.
-  Place(Operation[0], c.operation0);
-  for (int i = 1; i <= 7; ++i) Operation.Load(i);
+  Place(ui_->Operation[0], c.operation0);
+  for (int i = 1; i <= 7; ++i) ui_->Operation.Load(i);
   for (int i = 0; i <= 7; ++i) {
-    Operation[i].SetStretch(i < 3);
-    if (i < 3) SizeTo(Operation[i], c.playButton);
+    ui_->Operation[i].SetStretch(i < 3);
+    if (i < 3) SizeTo(ui_->Operation[i], c.playButton);
   }
-  LoadGifRes(uikit::PicNumber(picIds_.PlayButtonPicId[0]), Operation[0]);
+  LoadGifRes(uikit::PicNumber(picIds_.PlayButtonPicId[0]), ui_->Operation[0]);
   for (int i = 0; i <= 7; ++i) {
     state_.opButtonLit[i] = false;
     if (i == 1 || i == 2) {
-      LoadGifRes(uikit::PicNumber(picIds_.PlayButtonPicId[3 * i]), Operation[i]);
+      LoadGifRes(uikit::PicNumber(picIds_.PlayButtonPicId[3 * i]), ui_->Operation[i]);
     } else if (i >= 3) {
-      LoadGifRes(uikit::PicNumber(picIds_.SortButtonPicId[2 * (i - 3)]), Operation[i]);
+      LoadGifRes(uikit::PicNumber(picIds_.SortButtonPicId[2 * (i - 3)]), ui_->Operation[i]);
     }
-    if (i > 0) Place(Operation[i], OperationPlace(c, i, Operation[i].Height()));
-    Operation[i].SetEnabled(false);
-    Operation[i].SetVisible(false);
+    if (i > 0) Place(ui_->Operation[i], OperationPlace(c, i, ui_->Operation[i].Height()));
+    ui_->Operation[i].SetEnabled(false);
+    ui_->Operation[i].SetVisible(false);
   }
 
-  Place(imgdedai, c.imgDedai);
-  imgdedai.SetVisible(false);
+  Place(ui_->imgdedai, c.imgDedai);
+  ui_->imgdedai.SetVisible(false);
 
   // 136 card elements, created once; each hand only moves and shows them.
-  platform::ControlArray<platform::Image>* seats[4] = {&cardImage0, &cardImage1, &cardImage2,
-                                                       &cardImage3};
+  platform::ControlArray<platform::Image>* seats[4] = {&ui_->cardImage0, &ui_->cardImage1,
+                                                       &ui_->cardImage2, &ui_->cardImage3};
   for (int k = 1; k <= 33; ++k)
     for (auto* seat : seats) seat->Load(k);
   for (auto* seat : seats) {
@@ -74,82 +76,82 @@ void MainForm::ArrangeCardArea() {
     }
   }
 
-  SizeTo(imgQxkuang[0], c.wildFrame);
+  SizeTo(ui_->imgQxkuang[0], c.wildFrame);
   for (int k = 1; k <= 3; ++k) {
-    imgQxkuang.Load(k);
-    imgQxkuang[k].SetVisible(false);
-    SizeTo(imgQxkuang[k], c.wildFrame);
+    ui_->imgQxkuang.Load(k);
+    ui_->imgQxkuang[k].SetVisible(false);
+    SizeTo(ui_->imgQxkuang[k], c.wildFrame);
   }
 
-  Place(Imgwealth, c.imgWealth);
-  lbwealth.SetFontSize(c.lbWealthPt);
-  Place(lbwealth, c.lbWealth);
-  Imgwealth.ZOrder(0);
-  Imgwealth.SetVisible(false);
-  lbwealth.ZOrder(0);
-  lbwealth.SetVisible(false);
+  Place(ui_->Imgwealth, c.imgWealth);
+  ui_->lbwealth.SetFontSize(c.lbWealthPt);
+  Place(ui_->lbwealth, c.lbWealth);
+  ui_->Imgwealth.ZOrder(0);
+  ui_->Imgwealth.SetVisible(false);
+  ui_->lbwealth.ZOrder(0);
+  ui_->lbwealth.SetVisible(false);
 
-  Place(imgBeishu, c.imgBeishu);
+  Place(ui_->imgBeishu, c.imgBeishu);
 
-  for (int k = 0; k < 2; ++k) Place(Sysmsg[k], c.sysmsg[k]);
-  Place(Lbchat, c.lbChat);
+  for (int k = 0; k < 2; ++k) Place(ui_->Sysmsg[k], c.sysmsg[k]);
+  Place(ui_->Lbchat, c.lbChat);
   for (int k = 0; k < 2; ++k) {
-    Place(sc_chat[k], c.scChat[k]);
-    LoadGifRes(c.scChatPicture[k], sc_chat[k]);
+    Place(ui_->sc_chat[k], c.scChat[k]);
+    LoadGifRes(c.scChatPicture[k], ui_->sc_chat[k]);
   }
-  sc_chat[0].ZOrder(0);
-  sc_chat[1].ZOrder(0);
-  Lbchat.ZOrder(0);
-  for (int k = 0; k < 2; ++k) Sysmsg[k].SetVisible(true);
+  ui_->sc_chat[0].ZOrder(0);
+  ui_->sc_chat[1].ZOrder(0);
+  ui_->Lbchat.ZOrder(0);
+  for (int k = 0; k < 2; ++k) ui_->Sysmsg[k].SetVisible(true);
 
   platform::FontSpec font = Font();
   font.size = 10;
   SetFont(font);
 
-  Place(Chat, c.chat);
-  Chat.SetVisible(true);
+  Place(ui_->Chat, c.chat);
+  ui_->Chat.SetVisible(true);
 
-  Place(Bird, c.bird);
-  Bird.ZOrder(0);
-  Place(WebBrowser1, c.webBrowser1);
+  Place(ui_->Bird, c.bird);
+  ui_->Bird.ZOrder(0);
+  Place(ui_->WebBrowser1, c.webBrowser1);
 
   cards_.ForgetSeatWealth();
 
-  SizeTo(imggong, c.imggong);
+  SizeTo(ui_->imggong, c.imggong);
 
   for (int k = 0; k < 8; ++k) {
-    SizeTo(imggpai[k], c.imggpaiSize);
-    imggpai[k].SetVisible(false);
-    Place(imggpai[k], c.imggpai[k]);
+    SizeTo(ui_->imggpai[k], c.imggpaiSize);
+    ui_->imggpai[k].SetVisible(false);
+    Place(ui_->imggpai[k], c.imggpai[k]);
   }
 
   for (int i = 0; i < 3; ++i) {
-    SizeTo(ImgNumpai[i], {c.imgNumpai[i].width, c.imgNumpai[i].height});
-    ImgNumpai[i].SetVisible(false);
-    SizeTo(lblNumpai[i], {c.lblNumpai[i].width, c.lblNumpai[i].height});
-    lblNumpai[i].SetFontSize(c.countLabelPt);
-    lblNumpai[i].SetVisible(false);
+    SizeTo(ui_->ImgNumpai[i], {c.imgNumpai[i].width, c.imgNumpai[i].height});
+    ui_->ImgNumpai[i].SetVisible(false);
+    SizeTo(ui_->lblNumpai[i], {c.lblNumpai[i].width, c.lblNumpai[i].height});
+    ui_->lblNumpai[i].SetFontSize(c.countLabelPt);
+    ui_->lblNumpai[i].SetVisible(false);
   }
   for (int i = 0; i < 5; ++i) {
-    SizeTo(Imglxcs[i], {c.imglxcs[i].width, c.imglxcs[i].height});
-    Imglxcs[i].SetVisible(false);
+    SizeTo(ui_->Imglxcs[i], {c.imglxcs[i].width, c.imglxcs[i].height});
+    ui_->Imglxcs[i].SetVisible(false);
   }
   for (int i = 0; i < 4; ++i) {
-    SizeTo(lbllxcs[i], {c.lbllxcs[i].width, c.lbllxcs[i].height});
-    lbllxcs[i].SetFontSize(c.countLabelPt);
-    lbllxcs[i].SetVisible(false);
+    SizeTo(ui_->lbllxcs[i], {c.lbllxcs[i].width, c.lbllxcs[i].height});
+    ui_->lbllxcs[i].SetFontSize(c.countLabelPt);
+    ui_->lbllxcs[i].SetVisible(false);
   }
 
-  Place(Speak[0], c.speak0);
+  Place(ui_->Speak[0], c.speak0);
 
   for (int i = 0; i < 3; ++i) {
-    Place(ImgNumpai[i], c.imgNumpai[i]);
-    LoadGifRes(803, ImgNumpai[i]);
-    Place(lblNumpai[i], c.lblNumpai[i]);
+    Place(ui_->ImgNumpai[i], c.imgNumpai[i]);
+    LoadGifRes(803, ui_->ImgNumpai[i]);
+    Place(ui_->lblNumpai[i], c.lblNumpai[i]);
   }
   for (int i = 0; i < 4; ++i) {
-    Place(Imglxcs[i], c.imglxcs[i]);
-    Place(lbllxcs[i], c.lbllxcs[i]);
+    Place(ui_->Imglxcs[i], c.imglxcs[i]);
+    Place(ui_->lbllxcs[i], c.lbllxcs[i]);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "table/controls.h"
 #include "table/main_form.h"
 
 namespace table {

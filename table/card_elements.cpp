@@ -1,4 +1,5 @@
 #include "cards/seat_hands.h"
+#include "table/controls.h"
 #include "table/main_form.h"
 
 namespace table {
@@ -37,7 +38,7 @@ void CardElements::BringToFront(int seat, int element) {
   if (platform::Image* image = Element(seat, element)) image->ZOrder(0);
 }
 
-void CardElements::BringWatchMarkerToFront() { form_.shapeWatchCards.ZOrder(0); }
+void CardElements::BringWatchMarkerToFront() { Ui(form_).shapeWatchCards.ZOrder(0); }
 
 void CardElements::MinimizeMainWindow() { form_.SetWindowState(1); }
 
@@ -48,13 +49,13 @@ void CardElements::RestoreHallWindow() {
 platform::ControlArray<platform::Image>* MainForm::SeatCards(int seat) {
   switch (seat) {
     case 0:
-      return &cardImage0;
+      return &ui_->cardImage0;
     case 1:
-      return &cardImage1;
+      return &ui_->cardImage1;
     case 2:
-      return &cardImage2;
+      return &ui_->cardImage2;
     case 3:
-      return &cardImage3;
+      return &ui_->cardImage3;
     default:
       return nullptr;
   }
@@ -65,7 +66,7 @@ void MainForm::SortOwnHand(int order) {
 }
 
 cards::RaisedCards MainForm::RaisedOwnCards() {
-  return table::RaisedOwnCards(cardImage0, cards_.custom[0], state_.cardTop);
+  return table::RaisedOwnCards(ui_->cardImage0, cards_.custom[0], state_.cardTop);
 }
 
 cards::HandLayout MainForm::CardLayout() const {

@@ -6,6 +6,7 @@
 
 #include "cards/seat_hands.h"
 #include "table/card_pictures.h"
+#include "table/controls.h"
 
 namespace table {
 namespace {
@@ -20,7 +21,7 @@ constexpr int kLiftBottom = 6;          // pixels at the bottom of a card that l
 
 CardSelection::CardSelection(MainForm& form, CardHandlerServices services, TributeCheck& tribute)
     : f_(form), s_(services), tribute_(tribute), t_(services.states.table) {
-  f_.cardImage0.Wire([this](int i, platform::Image& card) {
+  Ui(f_).cardImage0.Wire([this](int i, platform::Image& card) {
     card.MouseDown = [this, i](int button, int, double x, double y) { MouseDown(i, button, x, y); };
     card.MouseMove = [this, i](int button, int, double x, double y) { MouseMove(i, button, x, y); };
     card.MouseUp = [this, i](int button, int, double, double) { MouseUp(i, button); };
@@ -102,9 +103,9 @@ void CardSelection::ArmDrag(platform::Image& pressed, double x, double y) {
   PaintGhost(pressed);
   // The picture starts exactly over the group.
   if (const platform::Image* first = Card(firstRaisedIdx_))
-    f_.FrmMovePai.Move(first->Left(), first->Top());
-  f_.Shape1.Move(grabX_ + pressed.Left(), t_.cardTop, 0, pressed.Height());
-  f_.Shape1.ZOrder(0);
+    Ui(f_).FrmMovePai.Move(first->Left(), first->Top());
+  Ui(f_).Shape1.Move(grabX_ + pressed.Left(), t_.cardTop, 0, pressed.Height());
+  Ui(f_).Shape1.ZOrder(0);
 }
 
 void CardSelection::PaintGhost(const platform::Image& pressed) {
@@ -130,8 +131,8 @@ void CardSelection::PaintGhost(const platform::Image& pressed) {
     }
   });
   painter.end();
-  f_.FrmMovePai.Move(f_.FrmMovePai.Left(), f_.FrmMovePai.Top(), width, height);
-  f_.FrmMovePai.SetPicture(std::move(ghost));
+  Ui(f_).FrmMovePai.Move(Ui(f_).FrmMovePai.Left(), Ui(f_).FrmMovePai.Top(), width, height);
+  Ui(f_).FrmMovePai.SetPicture(std::move(ghost));
 }
 
 void CardSelection::MouseMove(int index, int button, double x, double y) {
@@ -151,9 +152,9 @@ void CardSelection::MouseMove(int index, int button, double x, double y) {
     for (int k = 0; k < t_.moveNum; ++k) {
       if (platform::Image* moved = Card(moveCards_[k].ind)) moved->SetVisible(false);
     }
-    f_.FrmMovePai.SetVisible(true);
-    f_.FrmMovePai.ZOrder(0);
-    f_.Shape1.SetVisible(true);
+    Ui(f_).FrmMovePai.SetVisible(true);
+    Ui(f_).FrmMovePai.ZOrder(0);
+    Ui(f_).Shape1.SetVisible(true);
   }
   DragTo(*card, x, y);
 }
@@ -184,7 +185,7 @@ bool CardSelection::PressLift(int index, platform::Image& card, double x, double
 }
 
 void CardSelection::DragTo(platform::Image& pressed, double x, double y) {
-  DragPicture& ghost = f_.FrmMovePai;
+  DragPicture& ghost = Ui(f_).FrmMovePai;
   if (!ghost.Visible()) return;
   const platform::Image* firstLowered = Card(firstLoweredIdx_);
   const platform::Image* lastLowered = Card(lastLoweredIdx_);
@@ -213,7 +214,7 @@ void CardSelection::DragTo(platform::Image& pressed, double x, double y) {
     return;
   }
   FinallyIndex_ = at->finallyIndex;
-  f_.Shape1.Move(at->markerLeft, f_.Shape1.Top(), at->markerWidth, f_.Shape1.Height());
+  Ui(f_).Shape1.Move(at->markerLeft, Ui(f_).Shape1.Top(), at->markerWidth, Ui(f_).Shape1.Height());
 }
 
 void CardSelection::EndDragWithoutCards() {
@@ -247,7 +248,7 @@ void CardSelection::MouseUp(int index, int button) {
   }
   const bool inHand = IsHandImage(Own(), static_cast<int16_t>(index));
   if (t_.dragging && FinallyIndex_ >= 0) {
-    if (t_.moveNum > 0 && f_.FrmMovePai.Visible() && f_.Shape1.Visible() && inHand) Drop();
+    if (t_.moveNum > 0 && Ui(f_).FrmMovePai.Visible() && Ui(f_).Shape1.Visible() && inHand) Drop();
   } else if (inHand && !t_.dragLock) {
     Toggle(index);
   }
@@ -256,7 +257,7 @@ void CardSelection::MouseUp(int index, int button) {
   HideGhostAndMarker();
   const cards::RaisedCards raised = f_.RaisedOwnCards();
   s_.hand.RaisedCardsChanged(raised);
-  if (f_.imggong.Visible()) tribute_.isCanGPai(raised);
+  if (Ui(f_).imggong.Visible()) tribute_.isCanGPai(raised);
   t_.cardToRestore = -1;
 }
 
@@ -330,16 +331,16 @@ void CardSelection::DblClick(int index) {
 }
 
 void CardSelection::HideGhostAndMarker() {
-  f_.Shape1.Move(f_.Shape1.Left(), f_.Shape1.Top(), 0, 0);
-  f_.Shape1.SetVisible(false);
-  f_.FrmMovePai.SetVisible(false);
+  Ui(f_).Shape1.Move(Ui(f_).Shape1.Left(), Ui(f_).Shape1.Top(), 0, 0);
+  Ui(f_).Shape1.SetVisible(false);
+  Ui(f_).FrmMovePai.SetVisible(false);
 }
 
 void CardSelection::PutBackCards() {
   t_.moveNum = 0;
   t_.dragging = false;
-  f_.FrmMovePai.SetVisible(false);
-  f_.Shape1.SetVisible(false);
+  Ui(f_).FrmMovePai.SetVisible(false);
+  Ui(f_).Shape1.SetVisible(false);
   if (platform::Image* pressed = Card(t_.cardToRestore)) pressed->SetLeft(t_.savedCardLeft);
   const cards::SeatRecord& own = Own();
   const int sum = std::clamp<int>(own.sum, 0, cards::kSlotCount);
@@ -375,5 +376,7 @@ void CardSelection::ClearDrag() {
   FinallyIndex_ = -1;
   HideGhostAndMarker();
 }
+
+platform::Image* CardSelection::Card(int index) { return Ui(f_).cardImage0.Find(index); }
 
 }  // namespace table

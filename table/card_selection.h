@@ -48,7 +48,7 @@ class CardSelection {
   // The own row laid out by the row rule, every card shown and brought forward in hand order.
   void LayOutRow();
   int HandPosition(int index) const;  // -1 when the element is not in the hand
-  platform::Image* Card(int index) { return f_.cardImage0.Find(index); }
+  platform::Image* Card(int index);
   cards::SeatRecord& Own() { return s_.states.cards.custom[0]; }
 
   MainForm& f_;

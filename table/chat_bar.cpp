@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "table/controls.h"
+
 namespace table {
 
 std::string ChatBar::Text() const { return Ui(form_).Chat.Text(); }

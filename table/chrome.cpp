@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "table/main_form.h"
 
@@ -32,60 +33,60 @@ void MainForm::ApplyWindowLayout(const WindowLayout& layout, int colorDepth) {
     DrawSkin();
   }
   Move(0, 0, layout.width, layout.height);
-  Pic1.Move(layout.pic1.left, layout.pic1.top, layout.pic1.width, layout.pic1.height);
+  ui_->Pic1.Move(layout.pic1.left, layout.pic1.top, layout.pic1.width, layout.pic1.height);
 
   scale_ = layout.scale;
   if (scale_.Small()) {
-    Pic1.SetPicture(art::TableBackground(800, 600));
-    Pic1.ZOrder(1);
-    for (int k = 0; k < 2; ++k) Sysmsg[k].SetFontSize(8);
+    ui_->Pic1.SetPicture(art::TableBackground(800, 600));
+    ui_->Pic1.ZOrder(1);
+    for (int k = 0; k < 2; ++k) ui_->Sysmsg[k].SetFontSize(8);
   } else {
-    Pic1.SetPicture(art::TableBackground(1024, 768));
+    ui_->Pic1.SetPicture(art::TableBackground(1024, 768));
   }
   state_.colorDepth = static_cast<int16_t>(colorDepth);
   if (colorDepth == 16) {
-    Pic1.SetPicture(scale_.Small() ? art::TableBackground16(800, 600)
-                                   : art::TableBackground16(1024, 768));
-    Pic1.ZOrder(1);
+    ui_->Pic1.SetPicture(scale_.Small() ? art::TableBackground16(800, 600)
+                                        : art::TableBackground16(1024, 768));
+    ui_->Pic1.ZOrder(1);
   }
 }
 
 void MainForm::DrawSkin() {
   const double w = Width(), h = Height();
   for (const SkinPiece& piece : SkinPieces(w, h)) {
-    PaintPicture(Skin.GetPicture(), piece.dest.left, piece.dest.top, piece.dest.width,
+    PaintPicture(ui_->Skin.GetPicture(), piece.dest.left, piece.dest.top, piece.dest.width,
                  piece.dest.height, piece.src.left, piece.src.top, piece.src.width,
                  piece.src.height);
   }
   const TitleBarLayout t =
-      ComputeTitleBar(ScaleWidth(), {ImgClose[0].Width(), ImgClose[0].Height()},
-                      {ImgMin[0].Width(), ImgMin[0].Height()});
+      ComputeTitleBar(ScaleWidth(), {ui_->ImgClose[0].Width(), ui_->ImgClose[0].Height()},
+                      {ui_->ImgMin[0].Width(), ui_->ImgMin[0].Height()});
   const QIcon icon = Widget()->windowIcon();
   if (!icon.isNull()) {
-    ImgIcon.SetPicture(icon.pixmap(32, 32).toImage());
-    ImgIcon.SetStretch(true);
-    ImgIcon.Move(t.icon.left, t.icon.top, t.icon.width, t.icon.height);
+    ui_->ImgIcon.SetPicture(icon.pixmap(32, 32).toImage());
+    ui_->ImgIcon.SetStretch(true);
+    ui_->ImgIcon.Move(t.icon.left, t.icon.top, t.icon.width, t.icon.height);
   }
-  ImgClose[0].Move(t.close.left, t.close.top);
-  ImgClose[0].SetPicture(ImgClose[1].GetPicture());
-  ImgClose[0].ZOrder(0);
-  ImgMin[0].Move(t.minimize.left, t.minimize.top);
-  ImgMin[0].SetPicture(ImgMin[1].GetPicture());
-  ImgMin[0].ZOrder(0);
-  LbMove.Move(t.moveArea.left, t.moveArea.top, t.moveArea.width, t.moveArea.height);
-  lcaption.Move(t.caption.left, t.caption.top);
-  lcaption.SetForeColor(0x00FFFFFF);
+  ui_->ImgClose[0].Move(t.close.left, t.close.top);
+  ui_->ImgClose[0].SetPicture(ui_->ImgClose[1].GetPicture());
+  ui_->ImgClose[0].ZOrder(0);
+  ui_->ImgMin[0].Move(t.minimize.left, t.minimize.top);
+  ui_->ImgMin[0].SetPicture(ui_->ImgMin[1].GetPicture());
+  ui_->ImgMin[0].ZOrder(0);
+  ui_->LbMove.Move(t.moveArea.left, t.moveArea.top, t.moveArea.width, t.moveArea.height);
+  ui_->lcaption.Move(t.caption.left, t.caption.top);
+  ui_->lcaption.SetForeColor(0x00FFFFFF);
 }
 
 void MainForm::ShowChromeNormal() {
   state_.chromeNormal = true;
-  ImgClose[0].SetPicture(ImgClose[1].GetPicture());
-  ImgMin[0].SetPicture(ImgMin[1].GetPicture());
+  ui_->ImgClose[0].SetPicture(ui_->ImgClose[1].GetPicture());
+  ui_->ImgMin[0].SetPicture(ui_->ImgMin[1].GetPicture());
 }
 
 void MainForm::WireChrome() {
   // Element 0 is the button; elements 1..3 hold its normal, hover and pressed pictures.
-  for (auto* buttons : {&ImgClose, &ImgMin}) {
+  for (auto* buttons : {&ui_->ImgClose, &ui_->ImgMin}) {
     platform::Image& button = (*buttons)[0];
     button.MouseMove = [this, buttons](int, int, double, double) {
       if (!state_.chromeNormal) return;
@@ -99,22 +100,22 @@ void MainForm::WireChrome() {
       (*buttons)[0].SetPicture((*buttons)[2].GetPicture());
     };
   }
-  ImgClose[0].Click = [this] { AnNiuClick(8); };
-  ImgMin[0].Click = [this] {
+  ui_->ImgClose[0].Click = [this] { AnNiuClick(8); };
+  ui_->ImgMin[0].Click = [this] {
     SetWindowState(1);
     if (HideChatWindows) HideChatWindows(true);
   };
 
-  LbMove.MouseMove = [this](int button, int, double x, double y) {
+  ui_->LbMove.MouseMove = [this](int button, int, double x, double y) {
     if (dragging_ && (button & platform::kLeftButton))
       Move(Left() + x - dragX_, Top() + y - dragY_);
-    LbMove.SetMousePointer(platform::kPointerArrow);
+    ui_->LbMove.SetMousePointer(platform::kPointerArrow);
     if (!state_.chromeNormal) ShowChromeNormal();
   };
-  LbMove.MouseDown = [this](int button, int, double x, double y) {
+  ui_->LbMove.MouseDown = [this](int button, int, double x, double y) {
     if (state_.autoPlayOn || button != platform::kLeftButton) return;
     if (HideChatWindows) HideChatWindows(false);
-    LbMove.SetMousePointer(platform::kPointerSizeAll);
+    ui_->LbMove.SetMousePointer(platform::kPointerSizeAll);
     if (snapping_) return;  // the snapping object moves the window
     QWindow* window = Widget()->windowHandle();
     // The window system moves the window while the button is held; where it cannot, the drag
@@ -124,7 +125,7 @@ void MainForm::WireChrome() {
     dragX_ = x;
     dragY_ = y;
   };
-  LbMove.MouseUp = [this](int, int, double, double) { dragging_ = false; };
+  ui_->LbMove.MouseUp = [this](int, int, double, double) { dragging_ = false; };
 
   MouseMove = [this](int, int, double, double) {
     if (!state_.chromeNormal) ShowChromeNormal();
@@ -134,9 +135,9 @@ void MainForm::WireChrome() {
 void MainForm::UseSnapping(uikit::MagneticWnd& snapping) {
   if (snapping_) return;
   snapping_ = true;
-  snapping.AddDragHandle(LbMove, *this);
+  snapping.AddDragHandle(ui_->LbMove, *this);
   dragGuard_ = std::make_unique<PressGuard>([this] { return state_.autoPlayOn; });
-  LbMove.Widget()->installEventFilter(dragGuard_.get());
+  ui_->LbMove.Widget()->installEventFilter(dragGuard_.get());
 }
 
 }  // namespace table

@@ -86,7 +86,7 @@ TableControls::TableControls(platform::Form& form, platform::Clock& clock,
       lbllxcs(Pic1, 4),
       moveWord1(Pic1) {}
 
-TableControls& Ui(MainForm& form) { return form; }
-const TableControls& Ui(const MainForm& form) { return form; }
+TableControls& Ui(MainForm& form) { return *form.ui_; }
+const TableControls& Ui(const MainForm& form) { return *form.ui_; }
 
 }  // namespace table

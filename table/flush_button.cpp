@@ -3,6 +3,7 @@
 #include "cards/hints.h"
 #include "table/action_buttons.h"
 #include "table/card_pictures.h"
+#include "table/controls.h"
 
 namespace table {
 namespace {
@@ -13,14 +14,14 @@ constexpr int kNormalPicture = 10, kHoverPicture = 11;  // SortButtonPicId entri
 
 StraightFlushButton::StraightFlushButton(MainForm& form, CardHandlerServices services)
     : f_(form), s_(services), t_(services.states.table) {
-  f_.imgTongHuaShun.Click = [this] { Click(); };
-  f_.imgTongHuaShun.MouseMove = [this](int, int, double, double) { Hover(); };
+  Ui(f_).imgTongHuaShun.Click = [this] { Click(); };
+  Ui(f_).imgTongHuaShun.MouseMove = [this](int, int, double, double) { Hover(); };
 }
 
 void StraightFlushButton::Click() {
   if (t_.autoPlayOn) return;
   cards::State& cards = s_.states.cards;
-  LowerOwnCards(f_.cardImage0, cards.custom[0], t_.cardTop);
+  LowerOwnCards(Ui(f_).cardImage0, cards.custom[0], t_.cardTop);
   t_.raisedCount = 0;
   t_.hintBuilt = false;  // the hint button builds its own list again
   if (t_.flushHintIndex == 0) {
@@ -39,14 +40,14 @@ void StraightFlushButton::Click() {
 }
 
 void StraightFlushButton::Hover() {
-  platform::Image& button = f_.imgTongHuaShun;
+  platform::Image& button = Ui(f_).imgTongHuaShun;
   if (button.Tag() != "0") return;
   button.SetTag("1");
   f_.LoadGifRes(uikit::PicNumber(f_.PicIds().SortButtonPicId[kHoverPicture]), button);
 }
 
 void StraightFlushButton::PutBackHover() {
-  platform::Image& button = f_.imgTongHuaShun;
+  platform::Image& button = Ui(f_).imgTongHuaShun;
   if (button.Tag() != "1") return;
   button.SetTag("0");
   f_.LoadGifRes(uikit::PicNumber(f_.PicIds().SortButtonPicId[kNormalPicture]), button);

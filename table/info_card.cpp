@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "uikit/number_text.h"
 
@@ -39,16 +40,16 @@ struct InfoCard::Window {
 };
 
 InfoCard::InfoCard(MainForm& form, const dispatch::State& dispatch) : f_(form), d_(dispatch) {
-  for (auto* labels : {&f_.Nid, &f_.Cash, &f_.Level}) {
+  for (auto* labels : {&Ui(f_).Nid, &Ui(f_).Cash, &Ui(f_).Level}) {
     labels->Wire([this](int seat, platform::Label& label) {
       label.MouseMove = [this, seat](int, int, double, double) { Show(seat); };
     });
   }
-  f_.Tou.Wire([this](int seat, platform::Image& portrait) {
+  Ui(f_).Tou.Wire([this](int seat, platform::Image& portrait) {
     portrait.MouseMove = [this, seat](int, int, double, double) { Show(seat); };
   });
-  f_.Imgwealth.MouseMove = [this](int, int, double, double) { WealthTip(); };
-  f_.lbwealth.MouseMove = [this](int, int, double, double) { WealthTip(); };
+  Ui(f_).Imgwealth.MouseMove = [this](int, int, double, double) { WealthTip(); };
+  Ui(f_).lbwealth.MouseMove = [this](int, int, double, double) { WealthTip(); };
 }
 
 InfoCard::~InfoCard() = default;
@@ -90,8 +91,9 @@ void InfoCard::Show(int seat) {
   const dispatch::PlayerDetail& d = d_.Detail[seat];
   if (Visible() || d.username.empty()) return;
   platform::Form& card = Form();
-  const CardPlace at = InfoCardPlace(seat, f_.Left(), f_.Top(), f_.Width(), f_.Height(),
-                                     f_.Pic1.Left(), f_.Pic1.Top(), f_.TableScale().Small());
+  const CardPlace at =
+      InfoCardPlace(seat, f_.Left(), f_.Top(), f_.Width(), f_.Height(), Ui(f_).Pic1.Left(),
+                    Ui(f_).Pic1.Top(), f_.TableScale().Small());
   card.Move(at.left, at.top);
   Inf(0).SetCaption(d.username);
   Inf(1).SetCaption(d.sex != 0 ? "男" : "女");
@@ -109,9 +111,9 @@ void InfoCard::Show(int seat) {
 
 void InfoCard::WealthTip() {
   if (d_.isWealthMutiple == 0) return;
-  const std::string tip = "财富加倍 ×" + f_.lbwealth.Caption();
-  f_.Imgwealth.SetToolTipText(tip);
-  f_.lbwealth.SetToolTipText(tip);
+  const std::string tip = "财富加倍 ×" + Ui(f_).lbwealth.Caption();
+  Ui(f_).Imgwealth.SetToolTipText(tip);
+  Ui(f_).lbwealth.SetToolTipText(tip);
 }
 
 }  // namespace table

@@ -1,5 +1,7 @@
 #include "table/level_board.h"
 
+#include "table/controls.h"
+#include "table/design_art.h"
 #include "table/main_form.h"
 
 namespace table {
@@ -17,6 +19,8 @@ void LevelBoard::Show(const std::array<std::optional<std::string>, 3>& captions,
   Ui(f_).lbljipai[kOurs].SetForeColor(kGreen);
   Ui(f_).lbljipai[kTheirs].SetForeColor(kRed);
   Ui(f_).lbljipai[kThisHand].SetForeColor(oursThisHand ? kGreen : kRed);
+  // Drawn at its first show: start-up shows no board.
+  if (Ui(f_).imgBeishu.GetPicture().isNull()) Ui(f_).imgBeishu.SetPicture(art::LevelBoard());
   Ui(f_).imgBeishu.SetVisible(true);
   const int order[3] = {kThisHand, kOurs, kTheirs};
   for (int i = 0; i < 3; ++i) {

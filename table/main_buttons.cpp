@@ -1,5 +1,6 @@
 #include "table/main_buttons.h"
 
+#include "table/controls.h"
 #include "uikit/pic_ids.h"
 
 namespace table {

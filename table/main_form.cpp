@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "table/card_counts.h"
+#include "table/controls.h"
 #include "table/finishing_marks.h"
 #include "table/level_board.h"
 #include "table/tribute_display.h"
@@ -56,7 +57,7 @@ void CountLabel(Label& label) {
 MainForm::MainForm(platform::Clock& clock, State& state, cards::State& cards,
                    const uikit::PicIds& picIds, const platform::WebPageFactory& webPages)
     : platform::Form(platform::ScaleMode::Twips, &clock),
-      TableControls(*this, clock, webPages),
+      ui_(std::make_unique<TableControls>(*this, clock, webPages)),
       state_(state),
       cards_(cards),
       picIds_(picIds) {
@@ -73,25 +74,25 @@ void MainForm::BuildDesign() {
   Move(0, 0, kDesignWidthTw, kDesignHeightTw);
   Widget()->setWindowIcon(QIcon(QPixmap::fromImage(art::WindowIcon())));
   BuildChromeDesign();
-  Pic1.Move(0, 0, kDesignWidthTw, kDesignHeightTw);
-  Pic1.SetBackColor(kTableGreen);
+  ui_->Pic1.Move(0, 0, kDesignWidthTw, kDesignHeightTw);
+  ui_->Pic1.SetBackColor(kTableGreen);
   BuildSeatDesign();
   BuildCardAreaDesign();
 }
 
 void MainForm::BuildChromeDesign() {
-  Skin.SetVisible(false);
-  Skin.SetPicture(art::Skin());
-  ImgIcon.SetStretch(true);
-  lcaption.SetCaption("摞对");
-  lcaption.SetFont(FontSpec{"宋体", 10.5, true});
-  lcaption.SetForeColor(0x000000FF);
-  lcaption.SetBackStyle(0);
-  lcaption.SetAutoSize(true);
-  LbMove.SetBackStyle(0);
-  LbMove.SetCaption("");
+  ui_->Skin.SetVisible(false);
+  ui_->Skin.SetPicture(art::Skin());
+  ui_->ImgIcon.SetStretch(true);
+  ui_->lcaption.SetCaption("摞对");
+  ui_->lcaption.SetFont(FontSpec{"宋体", 10.5, true});
+  ui_->lcaption.SetForeColor(0x000000FF);
+  ui_->lcaption.SetBackStyle(0);
+  ui_->lcaption.SetAutoSize(true);
+  ui_->LbMove.SetBackStyle(0);
+  ui_->LbMove.SetCaption("");
   const art::ChromeButton kinds[2] = {art::ChromeButton::kClose, art::ChromeButton::kMinimize};
-  platform::ControlArray<Image>* buttons[2] = {&ImgClose, &ImgMin};
+  platform::ControlArray<Image>* buttons[2] = {&ui_->ImgClose, &ui_->ImgMin};
   const char* tips[2] = {"关闭", "最小化"};
   for (int b = 0; b < 2; ++b) {
     Image& button = (*buttons[b])[0];
@@ -106,174 +107,176 @@ void MainForm::BuildChromeDesign() {
 }
 
 void MainForm::BuildSeatDesign() {
-  Picture(Tou[0], QImage(), true);
-  TransparentLabel(Nid[0], kLightCyan, 161, 25);
-  TransparentLabel(Cash[0], kLightCyan, 161, 17);
-  TransparentLabel(Level[0], kLightCyan, 161, 17);
-  Level[0].SetFont(FontSpec{"宋体", 9.75, false});
-  TransparentLabel(lbl_score[0], kLightCyan, 161, 17);
-  lbl_score[0].Move(880, 416);
-  TransparentLabel(lbl_sort[0], kLightCyan, 161, 17);
-  lbl_sort[0].Move(872, 456);
-  for (auto* label : {&Nid[0], &Cash[0], &Level[0], &lbl_score[0], &lbl_sort[0]})
+  Picture(ui_->Tou[0], QImage(), true);
+  TransparentLabel(ui_->Nid[0], kLightCyan, 161, 25);
+  TransparentLabel(ui_->Cash[0], kLightCyan, 161, 17);
+  TransparentLabel(ui_->Level[0], kLightCyan, 161, 17);
+  ui_->Level[0].SetFont(FontSpec{"宋体", 9.75, false});
+  TransparentLabel(ui_->lbl_score[0], kLightCyan, 161, 17);
+  ui_->lbl_score[0].Move(880, 416);
+  TransparentLabel(ui_->lbl_sort[0], kLightCyan, 161, 17);
+  ui_->lbl_sort[0].Move(872, 456);
+  for (auto* label :
+       {&ui_->Nid[0], &ui_->Cash[0], &ui_->Level[0], &ui_->lbl_score[0], &ui_->lbl_sort[0]})
     label->SetCaption("");
-  Picture(OK[0], art::ReadyMark(), false);
-  OK[0].SetVisible(false);
-  Waring[0].Move(0, 0, 78, 67);
-  Waring[0].SetVisible(false);
-  ucAni_BBQS.ForEach([](int, uikit::UcAniGif& emoticon) {
+  Picture(ui_->OK[0], art::ReadyMark(), false);
+  ui_->OK[0].SetVisible(false);
+  ui_->Waring[0].Move(0, 0, 78, 67);
+  ui_->Waring[0].SetVisible(false);
+  ui_->ucAni_BBQS.ForEach([](int, uikit::UcAniGif& emoticon) {
     emoticon.Move(0, 0, 65, 65);
     emoticon.SetStretch(uikit::kStretchFill);
     emoticon.SetVisible(false);
   });
-  AnNiu[0].SetMousePointer(platform::kPointerCustom);
-  AnNiu[0].SetStretch(true);
+  ui_->AnNiu[0].SetMousePointer(platform::kPointerCustom);
+  ui_->AnNiu[0].SetStretch(true);
   for (int k = 0; k < 4; ++k) {
-    img_vip[k].Move(0, 0, 41, 35);
-    img_vip[k].SetStretch(true);
-    if (k > 0) img_vip[k].SetVisible(false);
-    Picture(Speak[k], art::SeatMarker(), true);
-    Speak[k].SetVisible(false);
+    ui_->img_vip[k].Move(0, 0, 41, 35);
+    ui_->img_vip[k].SetStretch(true);
+    if (k > 0) ui_->img_vip[k].SetVisible(false);
+    ui_->Speak[k].SetStretch(true);
+    ui_->Speak[k].SetVisible(false);
   }
   for (int k = 0; k < 3; ++k) {
-    Picture(Picture_ani[k], art::CountdownDigit(3 - k), true);
-    Picture_ani[k].SetVisible(false);
+    ui_->Picture_ani[k].SetStretch(true);
+    ui_->Picture_ani[k].SetVisible(false);
   }
-  Timer_ani.SetInterval(1500);
-  Timer_ani.SetEnabled(false);
-  Picture(imgBeishu, art::LevelBoard(), true);
+  ui_->Timer_ani.SetInterval(1500);
+  ui_->Timer_ani.SetEnabled(false);
+  ui_->imgBeishu.SetStretch(true);
   for (int k = 0; k < 3; ++k) {
-    lbljipai[k].SetBackStyle(0);
-    lbljipai[k].SetAutoSize(true);
-    lbljipai[k].SetFont(FontSpec{"宋体", 12, true});
-    lbljipai[k].SetCaption("");
-    lbljipai[k].SetVisible(false);
+    ui_->lbljipai[k].SetBackStyle(0);
+    ui_->lbljipai[k].SetAutoSize(true);
+    ui_->lbljipai[k].SetFont(FontSpec{"宋体", 12, true});
+    ui_->lbljipai[k].SetCaption("");
+    ui_->lbljipai[k].SetVisible(false);
   }
-  Location.SetBackStyle(0);
-  Location.SetForeColor(kLightCyan);
-  Location.SetFont(FontSpec{"宋体", 12, false});
-  Location.Move(0, 0, 250, 22);
-  pic_matchinfo.Move(0, 0, 200, 51);
-  pic_matchinfo.SetVisible(false);
+  ui_->Location.SetBackStyle(0);
+  ui_->Location.SetForeColor(kLightCyan);
+  ui_->Location.SetFont(FontSpec{"宋体", 12, false});
+  ui_->Location.Move(0, 0, 250, 22);
+  ui_->pic_matchinfo.Move(0, 0, 200, 51);
+  ui_->pic_matchinfo.SetVisible(false);
   for (int k = 0; k < 3; ++k) {
-    TransparentLabel(lbl_matchinfo[k], kLightCyan, 200, 17);
-    lbl_matchinfo[k].Move(0, 17 * k);
-    lbl_matchinfo[k].SetVisible(false);
+    TransparentLabel(ui_->lbl_matchinfo[k], kLightCyan, 200, 17);
+    ui_->lbl_matchinfo[k].Move(0, 17 * k);
+    ui_->lbl_matchinfo[k].SetVisible(false);
   }
-  TransparentLabel(lbl_matchtime, kLightCyan, 200, 17);
-  Picture(imgLocation, art::BottomBar(), false);
-  Picture(Shape2, art::TurnClock(), false);
-  imgNum.SetStretch(true);
-  Picture(imgDirection, art::TurnArrow(), false);
-  imgDirection.SetVisible(false);
-  imgTongHuaShun.Move(0, 0, 53, 23);
-  imgTongHuaShun.SetVisible(false);
-  Picture(imgWatchCards, art::WatchCardsBoard(), false);
-  imgWatchCards.SetVisible(false);
-  lbWatchCards.Move(0, 0, 25, 25);
-  lbWatchCards.SetBackStyle(0);
-  lbWatchCards.SetAlignment(2);
-  lbWatchCards.SetFont(FontSpec{"宋体", 18, true});
-  lbWatchCards.SetForeColor(kOrange);
-  lbWatchCards.SetVisible(false);
-  shapeWatchCards.Move(0, 0, 57, 25);
-  shapeWatchCards.SetBackStyle(1);
-  shapeWatchCards.SetBackColor(0x00C0C0C0);
-  shapeWatchCards.SetFillStyle(0);
-  shapeWatchCards.SetFillColor(0x00C0FFC0);
-  shapeWatchCards.SetDrawMode(9);
-  shapeWatchCards.SetVisible(false);
+  TransparentLabel(ui_->lbl_matchtime, kLightCyan, 200, 17);
+  Picture(ui_->imgLocation, art::BottomBar(), false);
+  Picture(ui_->Shape2, art::TurnClock(), false);
+  ui_->imgNum.SetStretch(true);
+  Picture(ui_->imgDirection, art::TurnArrow(), false);
+  ui_->imgDirection.SetVisible(false);
+  ui_->imgTongHuaShun.Move(0, 0, 53, 23);
+  ui_->imgTongHuaShun.SetVisible(false);
+  Picture(ui_->imgWatchCards, art::WatchCardsBoard(), false);
+  ui_->imgWatchCards.SetVisible(false);
+  ui_->lbWatchCards.Move(0, 0, 25, 25);
+  ui_->lbWatchCards.SetBackStyle(0);
+  ui_->lbWatchCards.SetAlignment(2);
+  ui_->lbWatchCards.SetFont(FontSpec{"宋体", 18, true});
+  ui_->lbWatchCards.SetForeColor(kOrange);
+  ui_->lbWatchCards.SetVisible(false);
+  ui_->shapeWatchCards.Move(0, 0, 57, 25);
+  ui_->shapeWatchCards.SetBackStyle(1);
+  ui_->shapeWatchCards.SetBackColor(0x00C0C0C0);
+  ui_->shapeWatchCards.SetFillStyle(0);
+  ui_->shapeWatchCards.SetFillColor(0x00C0FFC0);
+  ui_->shapeWatchCards.SetDrawMode(9);
+  ui_->shapeWatchCards.SetVisible(false);
 }
 
 void MainForm::BuildCardAreaDesign() {
-  Picture(imgCardMove, art::CardMove(), false);
-  imgCardMove.SetVisible(false);
-  imgdedai.SetStretch(true);
-  bombPlayer.SetVisible(false);
+  Picture(ui_->imgCardMove, art::CardMove(), false);
+  ui_->imgCardMove.SetVisible(false);
+  ui_->imgdedai.SetStretch(true);
+  ui_->bombPlayer.SetVisible(false);
   // Plays' animations never take the mouse for long: a pointer over one sends it behind.
-  bombPlayer.MouseMove = [this](int, int, double, double) { bombPlayer.ZOrder(1); };
-  Picture(imgFaPai, art::DealPile(), false);
-  imgFaPai.SetVisible(false);
-  for (int k = 0; k < 3; ++k) shanImage[k].SetVisible(false);
-  trmMovePai.SetInterval(20);
-  trmMovePai.SetEnabled(false);
-  Time_Img.SetVisible(false);
-  Timer1.SetInterval(1);
-  Timer1.SetEnabled(false);
-  Timer1.OnTimer = [this] { LoadTurnClock(); };
-  Operation[0].SetStretch(true);
-  Operation[0].SetMousePointer(platform::kPointerCustom);
-  for (auto* cards : {&cardImage0, &cardImage1, &cardImage2, &cardImage3}) {
+  ui_->bombPlayer.MouseMove = [this](int, int, double, double) { ui_->bombPlayer.ZOrder(1); };
+  Picture(ui_->imgFaPai, art::DealPile(), false);
+  ui_->imgFaPai.SetVisible(false);
+  for (int k = 0; k < 3; ++k) ui_->shanImage[k].SetVisible(false);
+  ui_->trmMovePai.SetInterval(20);
+  ui_->trmMovePai.SetEnabled(false);
+  ui_->Time_Img.SetVisible(false);
+  ui_->Timer1.SetInterval(1);
+  ui_->Timer1.SetEnabled(false);
+  ui_->Timer1.OnTimer = [this] { LoadTurnClock(); };
+  ui_->Operation[0].SetStretch(true);
+  ui_->Operation[0].SetMousePointer(platform::kPointerCustom);
+  for (auto* cards : {&ui_->cardImage0, &ui_->cardImage1, &ui_->cardImage2, &ui_->cardImage3}) {
     (*cards)[0].SetStretch(true);
     (*cards)[0].SetVisible(false);
   }
-  cardImage0[0].SetMouseIcon(art::CardPointer());
-  cardImage0[0].SetMousePointer(platform::kPointerCustom);
-  Shape1.SetBackStyle(1);
-  Shape1.SetBackColor(kMarkerGrey);
-  Shape1.SetDrawMode(kDrawAnd);
-  Shape1.Move(0, 0, 0, 0);
-  Shape1.SetVisible(false);
-  Timerformer.SetInterval(3000);
-  Timerformer.SetEnabled(false);
-  Picture(imgQxkuang[0], art::WildFrame(), true);
-  imgQxkuang[0].SetVisible(false);
-  Imgwealth.SetStretch(true);
-  lbwealth.SetBackStyle(0);
-  lbwealth.SetAlignment(2);
-  lbwealth.SetAutoSize(true);
-  lbwealth.SetForeColor(kGreen);
-  lbwealth.SetFont(FontSpec{"宋体", 9, false});
+  ui_->cardImage0[0].SetMouseIcon(art::CardPointer());
+  ui_->cardImage0[0].SetMousePointer(platform::kPointerCustom);
+  ui_->Shape1.SetBackStyle(1);
+  ui_->Shape1.SetBackColor(kMarkerGrey);
+  ui_->Shape1.SetDrawMode(kDrawAnd);
+  ui_->Shape1.Move(0, 0, 0, 0);
+  ui_->Shape1.SetVisible(false);
+  ui_->Timerformer.SetInterval(3000);
+  ui_->Timerformer.SetEnabled(false);
+  Picture(ui_->imgQxkuang[0], art::WildFrame(), true);
+  ui_->imgQxkuang[0].SetVisible(false);
+  ui_->Imgwealth.SetStretch(true);
+  ui_->lbwealth.SetBackStyle(0);
+  ui_->lbwealth.SetAlignment(2);
+  ui_->lbwealth.SetAutoSize(true);
+  ui_->lbwealth.SetForeColor(kGreen);
+  ui_->lbwealth.SetFont(FontSpec{"宋体", 9, false});
   for (int k = 0; k < 2; ++k) {
-    Sysmsg[k].SetBackColor(kBlack);
-    Sysmsg[k].SetForeColor(kLightGreen);
-    Sysmsg[k].SetVisible(false);
+    ui_->Sysmsg[k].SetBackColor(kBlack);
+    ui_->Sysmsg[k].SetForeColor(kLightGreen);
+    ui_->Sysmsg[k].SetVisible(false);
   }
-  Lbchat.SetBackStyle(0);
-  Lbchat.SetCaption("");
-  Lbchat.SetMousePointer(platform::kPointerCustom);
-  Chat.SetVisible(false);
-  Chat.SetBackColor(kBlack);
-  Chat.SetForeColor(kLightCyan);
-  Chat.SetFont(FontSpec{"宋体", 15.75, false});
-  Chat.SetMaxLength(100);
-  Picture(Bird, art::CornerBird(), true);
-  WebBrowser1.SetVisible(false);
-  imggong.SetStretch(true);
-  imggong.SetVisible(false);  // until a tribute phase names the own seat
-  Picture(ImgShuffle, art::ShuffleBar(), false);
-  ImgShuffle.SetVisible(false);
-  LblShuffle.SetBackStyle(0);
-  LblShuffle.SetAlignment(2);
-  LblShuffle.SetForeColor(kDarkRed);
-  LblShuffle.SetFont(FontSpec{"宋体", 14.25, false});
-  LblShuffle.Move(0, 0, ImgShuffle.Width(), ImgShuffle.Height());
-  LblShuffle.SetCaption("正在进入游戏.......");
-  LblShuffle.SetVisible(false);
-  TimerShuffle.SetInterval(1000);
-  TimerShuffle.SetEnabled(false);
-  WebBrowser2.SetVisible(false);
+  ui_->Lbchat.SetBackStyle(0);
+  ui_->Lbchat.SetCaption("");
+  ui_->Lbchat.SetMousePointer(platform::kPointerCustom);
+  ui_->Chat.SetVisible(false);
+  ui_->Chat.SetBackColor(kBlack);
+  ui_->Chat.SetForeColor(kLightCyan);
+  ui_->Chat.SetFont(FontSpec{"宋体", 15.75, false});
+  ui_->Chat.SetMaxLength(100);
+  Picture(ui_->Bird, art::CornerBird(), true);
+  ui_->WebBrowser1.SetVisible(false);
+  ui_->imggong.SetStretch(true);
+  ui_->imggong.SetVisible(false);  // until a tribute phase names the own seat
+  Picture(ui_->ImgShuffle, art::ShuffleBar(), false);
+  ui_->ImgShuffle.SetVisible(false);
+  ui_->LblShuffle.SetBackStyle(0);
+  ui_->LblShuffle.SetAlignment(2);
+  ui_->LblShuffle.SetForeColor(kDarkRed);
+  ui_->LblShuffle.SetFont(FontSpec{"宋体", 14.25, false});
+  ui_->LblShuffle.Move(0, 0, ui_->ImgShuffle.Width(), ui_->ImgShuffle.Height());
+  ui_->LblShuffle.SetCaption("正在进入游戏.......");
+  ui_->LblShuffle.SetVisible(false);
+  ui_->TimerShuffle.SetInterval(1000);
+  ui_->TimerShuffle.SetEnabled(false);
+  ui_->WebBrowser2.SetVisible(false);
   for (int k = 0; k < 8; ++k) {
-    imggpai[k].SetStretch(true);
-    imggpai[k].SetVisible(false);
+    ui_->imggpai[k].SetStretch(true);
+    ui_->imggpai[k].SetVisible(false);
   }
   for (int k = 0; k < 3; ++k) {
-    ImgNumpai[k].SetStretch(true);
-    CountLabel(lblNumpai[k]);
+    ui_->ImgNumpai[k].SetStretch(true);
+    CountLabel(ui_->lblNumpai[k]);
   }
-  for (int k = 0; k < 5; ++k) Imglxcs[k].SetStretch(true);
-  for (int k = 0; k < 4; ++k) CountLabel(lbllxcs[k]);
-  moveWord1.SetVisible(false);
+  for (int k = 0; k < 5; ++k) ui_->Imglxcs[k].SetStretch(true);
+  for (int k = 0; k < 4; ++k) CountLabel(ui_->lbllxcs[k]);
+  ui_->moveWord1.SetVisible(false);
 }
 
 void MainForm::LoadTurnClock() {
   constexpr int kTurnClockGif = 198;
-  Timer1.SetEnabled(false);
-  Time_Img.LoadAnimatedGIF_Array(uikit::GetGifResBytes(kTurnClockGif, uikit::kPictureResourceType));
-  Time_Img.SetLoops(0);
-  imgDirection.ZOrder(0);
-  Shape2.ZOrder(0);
-  imgNum.ZOrder(0);
+  ui_->Timer1.SetEnabled(false);
+  ui_->Time_Img.LoadAnimatedGIF_Array(
+      uikit::GetGifResBytes(kTurnClockGif, uikit::kPictureResourceType));
+  ui_->Time_Img.SetLoops(0);
+  ui_->imgDirection.ZOrder(0);
+  ui_->Shape2.ZOrder(0);
+  ui_->imgNum.ZOrder(0);
 }
 
 bool MainForm::LoadGifRes(int number, Image& target) {
@@ -289,7 +292,7 @@ bool MainForm::LoadGifRes(int number, Image& target) {
 }
 
 void MainForm::AnNiuClick(int index) {
-  platform::Image* button = AnNiu.Find(index);
+  platform::Image* button = ui_->AnNiu.Find(index);
   if (button && button->Click) button->Click();
 }
 
@@ -315,8 +318,8 @@ void MainForm::SetLocationCaption(const std::string& text) {
   for (size_t at = 0; at < text.size(); at += uikit::Utf8CharLength(text.substr(at))) ++chars;
   double size = TableScale().Small() ? 10 : 12;
   if (chars > 10) size -= 2;
-  Location.SetFontSize(size);
-  Location.SetCaption(text);
+  ui_->Location.SetFontSize(size);
+  ui_->Location.SetCaption(text);
 }
 
 void MainForm::HideHandMarks() {
@@ -327,7 +330,7 @@ void MainForm::HideHandMarks() {
 }
 
 void MainForm::ShowInfoCard(int seat) {
-  platform::Image* portrait = Tou.Find(seat);
+  platform::Image* portrait = ui_->Tou.Find(seat);
   if (portrait && portrait->MouseMove) portrait->MouseMove(0, 0, 0, 0);
 }
 

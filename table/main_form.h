@@ -9,6 +9,7 @@
 // shown and hidden.
 #include <QSize>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -17,19 +18,16 @@
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
 #include "table/card_pictures.h"
-#include "table/controls.h"
-#include "table/drag_picture.h"
 #include "table/geometry.h"
 #include "table/state.h"
 #include "table/window_layout.h"
-#include "uikit/ani_gif.h"
-#include "uikit/move_word.h"
 #include "uikit/pic_ids.h"
 #include "uikit/window_snap_qt.h"
 
 namespace table {
 
 class MainForm;
+struct TableControls;
 
 // The four seats' card elements as the card layout sees them. A card index that names no card
 // loads nothing: the window minimises and onRestoreHall runs (the hall link's restore).
@@ -53,7 +51,7 @@ class CardElements : public cards::HandView, public CardPictureHost {
   MainForm& form_;
 };
 
-class MainForm : public platform::Form, private TableControls {
+class MainForm : public platform::Form {
  public:
   // The window's timers run on clock; the web panels show their pages on engines from webPages
   // (none: every navigation fails).
@@ -113,20 +111,10 @@ class MainForm : public platform::Form, private TableControls {
   CardElements cardView{*this};
 
  private:
-  // The controls are private to table/: the window's own display classes reach them.
+  // The controls are private to table/: its display classes reach them through Ui
+  // (table/controls.h).
   friend TableControls& Ui(MainForm& form);
   friend const TableControls& Ui(const MainForm& form);
-  friend class CardElements;
-  friend class ActionButtons;
-  friend class AutoPlayOverlay;
-  friend class ButtonRow;
-  friend class CardSelection;
-  friend class InfoCard;
-  friend class StraightFlushButton;
-  friend class TableKeys;
-  friend class TableSurface;
-  friend class WebPanels;
-  friend void RaiseHintRow(MainForm& form, const cards::State& cards, int row, int16_t cardTop);
 
   void BuildDesign();
   void BuildChromeDesign();
@@ -134,6 +122,7 @@ class MainForm : public platform::Form, private TableControls {
   void BuildCardAreaDesign();
   void WireChrome();
 
+  std::unique_ptr<TableControls> ui_;
   State& state_;
   cards::State& cards_;
   const uikit::PicIds& picIds_;

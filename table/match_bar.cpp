@@ -1,5 +1,7 @@
 #include "table/match_bar.h"
 
+#include "table/controls.h"
+
 namespace table {
 
 void MatchBar::Hide() {

@@ -1,5 +1,7 @@
 #include "table/notice_line.h"
 
+#include "table/controls.h"
+
 namespace table {
 
 void NoticeLine::Add(const std::string& text, platform::Color colour) {

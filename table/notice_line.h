@@ -4,6 +4,7 @@
 
 #include "table/geometry.h"
 #include "table/main_form.h"
+#include "uikit/move_word.h"
 
 namespace table {
 

@@ -2,6 +2,7 @@
 
 #include "cards/seat_hands.h"
 #include "table/card_pictures.h"
+#include "table/controls.h"
 
 namespace table {
 
@@ -109,6 +110,7 @@ void OwnHand::ShowPlayed(int element, Point at, int pictureIndex) {
   if (!card) return;
   const platform::Image& tableCard = Ui(f_).cardImage1[0];
   card->SetVisible(false);
+  card->SetEnabled(false);
   card->SetWidth(tableCard.Width());
   card->SetHeight(tableCard.Height());
   card->Move(at.left, at.top);

@@ -45,8 +45,8 @@ class OwnHand {
   void ShowReceived(int element, int pictureIndex, int16_t top);
   // The width of a card played onto the table.
   double PlayedWidth() const;
-  // A card played onto the table: hidden, sized as the table's cards, moved to at with its
-  // picture, in front.
+  // A card played onto the table: hidden, disabled (no longer the hand's, a press on it reaches
+  // the table), sized as the table's cards, moved to at with its picture, in front.
   void ShowPlayed(int element, Point at, int pictureIndex);
   // Sorts the hand in an order (1 by value, 2 by suit, 3 by group size) and lays it out.
   void Sort(int order);

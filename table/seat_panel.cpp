@@ -1,5 +1,7 @@
 #include "table/seat_panel.h"
 
+#include "table/controls.h"
+#include "table/design_art.h"
 #include "table/main_form.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
@@ -69,7 +71,8 @@ void SeatPanel::ShowCashAndLevel() {
 
 void SeatPanel::Clear() {
   ClearPortrait();
-  for (auto* labels : {&Ui(f_).Nid, &Ui(f_).Cash, &Ui(f_).Level, &Ui(f_).lbl_score, &Ui(f_).lbl_sort})
+  for (auto* labels :
+       {&Ui(f_).Nid, &Ui(f_).Cash, &Ui(f_).Level, &Ui(f_).lbl_score, &Ui(f_).lbl_sort})
     Caption(labels->Find(seat_), "");
 }
 
@@ -108,6 +111,8 @@ bool SeatPanel::VipBadgeShown() const { return Shown(Ui(f_).img_vip.Find(seat_))
 void SeatPanel::ShowSpeakingMark() {
   platform::Image* mark = Ui(f_).Speak.Find(seat_);
   if (!mark) return;
+  // Drawn at its first show: start-up shows no mark.
+  if (mark->GetPicture().isNull()) mark->SetPicture(art::SeatMarker());
   mark->SetVisible(true);
   mark->ZOrder(0);
 }

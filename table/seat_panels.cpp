@@ -1,6 +1,7 @@
 // First half of the start-up layout: seat panels, button row and the single controls around
 // them. The steps run in a fixed order because each bringing to the front decides what ends up
 // on top.
+#include "table/controls.h"
 #include "table/main_form.h"
 #include "table/seat_layout.h"
 #include "uikit/pic_ids.h"
@@ -19,151 +20,152 @@ void MainForm::ArrangeSeatPanels() {
   const SeatPanelLayout p = ComputeSeatPanels(s);
 
   state_.freeLeave = true;
-  imgBeishu.SetVisible(false);
-  for (int k = 1; k <= 2; ++k) Waring.Load(k);
+  ui_->imgBeishu.SetVisible(false);
+  for (int k = 1; k <= 2; ++k) ui_->Waring.Load(k);
 
   for (int k = 0; k < 3; ++k) {
-    Place(Picture_ani[k], p.pictureAni);
-    Picture_ani[k].ZOrder(0);
-    Picture_ani[k].SetVisible(false);
+    Place(ui_->Picture_ani[k], p.pictureAni);
+    ui_->Picture_ani[k].ZOrder(0);
+    ui_->Picture_ani[k].SetVisible(false);
   }
-  Timer_ani.SetEnabled(false);
+  ui_->Timer_ani.SetEnabled(false);
   state_.aniPlaying = false;
 
-  Place(Tou[0], p.tou[0]);
-  Tou[0].ZOrder(0);
+  Place(ui_->Tou[0], p.tou[0]);
+  ui_->Tou[0].ZOrder(0);
   for (int k = 1; k <= 3; ++k) {
-    Tou.Load(k);
-    Tou[k].SetWidth(p.tou[k].width);
-    Tou[k].SetHeight(p.tou[k].height);
-    Tou[k].SetVisible(true);
-    Tou[k].ZOrder(0);
+    ui_->Tou.Load(k);
+    ui_->Tou[k].SetWidth(p.tou[k].width);
+    ui_->Tou[k].SetHeight(p.tou[k].height);
+    ui_->Tou[k].SetVisible(true);
+    ui_->Tou[k].ZOrder(0);
   }
-  for (int k = 1; k <= 3; ++k) Place(Tou[k], table::Point{p.tou[k].left, p.tou[k].top});
+  for (int k = 1; k <= 3; ++k) Place(ui_->Tou[k], table::Point{p.tou[k].left, p.tou[k].top});
 
   // VIP badges and their animation counters (the counters live with the badges' owner).
   for (int k = 0; k < 4; ++k) {
-    Place(img_vip[k], p.imgVip[k]);
-    img_vip[k].SetVisible(false);
+    Place(ui_->img_vip[k], p.imgVip[k]);
+    ui_->img_vip[k].SetVisible(false);
   }
 
   for (auto [image, rect] :
-       {std::pair{&img_vipshow, p.imgVipShow}, std::pair{&img_buyvip, p.imgBuyVip},
-        std::pair{&img_vipclose, p.imgVipClose}}) {
+       {std::pair{&ui_->img_vipshow, p.imgVipShow}, std::pair{&ui_->img_buyvip, p.imgBuyVip},
+        std::pair{&ui_->img_vipclose, p.imgVipClose}}) {
     Place(*image, rect);
     image->SetVisible(false);
   }
 
-  Place(ImgJadeExch, p.imgJadeExch);
-  ImgJadeExch.SetTag("0");
-  ImgJadeExch.SetVisible(true);
-  LoadGifRes(948, ImgJadeExch);
-  Place(ImgJadeTask, p.imgJadeTask);
-  ImgJadeTask.SetTag("0");
-  ImgJadeTask.SetVisible(false);
-  ImgJadeTask.ZOrder(0);
+  Place(ui_->ImgJadeExch, p.imgJadeExch);
+  ui_->ImgJadeExch.SetTag("0");
+  ui_->ImgJadeExch.SetVisible(true);
+  LoadGifRes(948, ui_->ImgJadeExch);
+  Place(ui_->ImgJadeTask, p.imgJadeTask);
+  ui_->ImgJadeTask.SetTag("0");
+  ui_->ImgJadeTask.SetVisible(false);
+  ui_->ImgJadeTask.ZOrder(0);
 
-  Place(Location, p.location);
-  Location.ZOrder(0);
+  Place(ui_->Location, p.location);
+  ui_->Location.ZOrder(0);
 
   // Button row: the buttons take the size of their pictures (stretching off).
   for (int k = 1; k <= 8; ++k) {
-    AnNiu.Load(k);
-    AnNiu[k].SetVisible(true);
-    AnNiu[k].ZOrder(0);
+    ui_->AnNiu.Load(k);
+    ui_->AnNiu[k].SetVisible(true);
+    ui_->AnNiu[k].ZOrder(0);
   }
   for (int k = 0; k <= 8; ++k) {
-    AnNiu[k].SetStretch(false);
-    AnNiu[k].ZOrder(0);
+    ui_->AnNiu[k].SetStretch(false);
+    ui_->AnNiu[k].ZOrder(0);
   }
   for (int k = 0; k <= 8; ++k) {
     state_.AnNiuUsed[k] = false;
     state_.AnNiuHover[k] = false;
     const Size design = ButtonRowDesignSize(k);
-    AnNiu[k].SetWidth(design.width * s.x);
-    AnNiu[k].SetHeight(design.height * s.y);
-    LoadGifRes(uikit::PicNumber(picIds_.MainButtonPicId[ButtonRowPictureIndex(k)]), AnNiu[k]);
+    ui_->AnNiu[k].SetWidth(design.width * s.x);
+    ui_->AnNiu[k].SetHeight(design.height * s.y);
+    LoadGifRes(uikit::PicNumber(picIds_.MainButtonPicId[ButtonRowPictureIndex(k)]), ui_->AnNiu[k]);
   }
   state_.AnNiuUsed[2] = true;
   const auto row = ComputeButtonRow(s);
-  for (int k = 0; k <= 8; ++k) Place(AnNiu[k], row[k]);
+  for (int k = 0; k <= 8; ++k) Place(ui_->AnNiu[k], row[k]);
 
   state_.seat3RowLow = false;
 
   for (int k = 1; k <= 3; ++k) {
-    for (auto* labels : {&Nid, &Cash, &Level, &lbl_score, &lbl_sort}) {
+    for (auto* labels : {&ui_->Nid, &ui_->Cash, &ui_->Level, &ui_->lbl_score, &ui_->lbl_sort}) {
       labels->Load(k);
       (*labels)[k].SetVisible(true);
     }
     if (p.smallLabelPt > 0) {
-      for (auto* labels : {&Cash, &Level, &lbl_score, &lbl_sort})
+      for (auto* labels : {&ui_->Cash, &ui_->Level, &ui_->lbl_score, &ui_->lbl_sort})
         (*labels)[k].SetFontSize(p.smallLabelPt);
     }
   }
-  if (p.smallLabelPt > 0) Level[0].SetFontSize(p.smallLabelPt);
+  if (p.smallLabelPt > 0) ui_->Level[0].SetFontSize(p.smallLabelPt);
 
-  for (int k = 0; k < 3; ++k) lbl_matchinfo[k].SetCaption("");
-
-  for (int k = 0; k < 4; ++k) {
-    Place(Nid[k], p.nid[k]);
-    Place(Cash[k], p.cash[k]);
-    Place(Level[k], p.level[k]);
-  }
-
-  Place(imgword1, p.imgWord1);
-  imgword1.SetTag("0");
-  LoadGifRes(992, imgword1);
-  Place(imgword2, p.imgWord2);
-  imgword2.SetTag("0");
-  LoadGifRes(996, imgword2);
-
-  Place(imgLocation, p.imgLocation);
-  if (p.imgLocationPicture) LoadGifRes(p.imgLocationPicture, imgLocation);
-
-  for (int k = 1; k <= 3; ++k) {
-    OK.Load(k);
-    OK[k].SetVisible(false);
-  }
-  for (int k = 0; k < 4; ++k) Place(OK[k], p.ok[k]);
-
-  Place(Shape2, p.shape2);
-  Shape2.SetVisible(false);
-  imgNum.Move(Shape2.Left(), Shape2.Top(), Shape2.Width(), Shape2.Height());
-  imgNum.SetVisible(false);
-  imgDirection.SetVisible(false);
-
-  Place(imgTongHuaShun, p.imgTongHuaShun);
-  imgTongHuaShun.SetTag("0");
-
-  shapeWatchCards.SetVisible(false);
+  for (int k = 0; k < 3; ++k) ui_->lbl_matchinfo[k].SetCaption("");
 
   for (int k = 0; k < 4; ++k) {
-    Speak[k].SetWidth(p.speakSize.width);
-    Speak[k].SetHeight(p.speakSize.height);
-  }
-  for (int k = 1; k <= 3; ++k) {
-    Place(Speak[k], p.speak[k]);
-    Speak[k].SetVisible(false);
+    Place(ui_->Nid[k], p.nid[k]);
+    Place(ui_->Cash[k], p.cash[k]);
+    Place(ui_->Level[k], p.level[k]);
   }
 
-  imgword1.ZOrder(0);
-  imgword2.ZOrder(0);
+  Place(ui_->imgword1, p.imgWord1);
+  ui_->imgword1.SetTag("0");
+  LoadGifRes(992, ui_->imgword1);
+  Place(ui_->imgword2, p.imgWord2);
+  ui_->imgword2.SetTag("0");
+  LoadGifRes(996, ui_->imgword2);
+
+  Place(ui_->imgLocation, p.imgLocation);
+  if (p.imgLocationPicture) LoadGifRes(p.imgLocationPicture, ui_->imgLocation);
+
+  for (int k = 1; k <= 3; ++k) {
+    ui_->OK.Load(k);
+    ui_->OK[k].SetVisible(false);
+  }
+  for (int k = 0; k < 4; ++k) Place(ui_->OK[k], p.ok[k]);
+
+  Place(ui_->Shape2, p.shape2);
+  ui_->Shape2.SetVisible(false);
+  ui_->imgNum.Move(ui_->Shape2.Left(), ui_->Shape2.Top(), ui_->Shape2.Width(),
+                   ui_->Shape2.Height());
+  ui_->imgNum.SetVisible(false);
+  ui_->imgDirection.SetVisible(false);
+
+  Place(ui_->imgTongHuaShun, p.imgTongHuaShun);
+  ui_->imgTongHuaShun.SetTag("0");
+
+  ui_->shapeWatchCards.SetVisible(false);
+
+  for (int k = 0; k < 4; ++k) {
+    ui_->Speak[k].SetWidth(p.speakSize.width);
+    ui_->Speak[k].SetHeight(p.speakSize.height);
+  }
+  for (int k = 1; k <= 3; ++k) {
+    Place(ui_->Speak[k], p.speak[k]);
+    ui_->Speak[k].SetVisible(false);
+  }
+
+  ui_->imgword1.ZOrder(0);
+  ui_->imgword2.ZOrder(0);
 
   state_.propExitPending = false;
   state_.resultMode = 0;
 
   if (p.bankScaled) {
-    Bank.SetWidth(Bank.Width() * s.x);
-    Bank.SetHeight(Bank.Height() * s.y);
+    ui_->Bank.SetWidth(ui_->Bank.Width() * s.x);
+    ui_->Bank.SetHeight(ui_->Bank.Height() * s.y);
   }
-  Place(Bank, p.bank);
-  Bank.SetStretch(false);
-  LoadGifRes(600, Bank);
+  Place(ui_->Bank, p.bank);
+  ui_->Bank.SetStretch(false);
+  LoadGifRes(600, ui_->Bank);
 
-  for (int k = 0; k <= 2; ++k) Waring[k].SetVisible(false);
+  for (int k = 0; k <= 2; ++k) ui_->Waring[k].SetVisible(false);
 
-  lbl_matchtime.SetCaption("");
-  lbl_matchtime.SetVisible(false);
+  ui_->lbl_matchtime.SetCaption("");
+  ui_->lbl_matchtime.SetVisible(false);
 }
 
 }  // namespace table

@@ -1,5 +1,6 @@
 #include "table/shop_strip.h"
 
+#include "table/controls.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
 

@@ -1,5 +1,7 @@
 #include "table/surface.h"
 
+#include "table/controls.h"
+
 namespace table {
 
 platform::Container& Surface::Host() { return Ui(form_).Pic1; }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "table/controls.h"
+#include "table/design_art.h"
 #include "table/main_form.h"
 
 namespace table {
@@ -14,6 +16,11 @@ constexpr int kStepMs = 1500;
 }  // namespace
 
 void TableAnimation::Start() {
+  // The digits are drawn at the first countdown: start-up shows none of them.
+  if (Ui(f_).Picture_ani[0].GetPicture().isNull()) {
+    for (int k = 0; k < kDigits; ++k)
+      Ui(f_).Picture_ani[k].SetPicture(art::CountdownDigit(kDigits - k));
+  }
   Ui(f_).Picture_ani[0].ZOrder(0);
   Ui(f_).Picture_ani[0].SetVisible(true);
   t_.aniPlaying = true;

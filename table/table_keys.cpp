@@ -1,6 +1,7 @@
 #include "table/table_keys.h"
 
 #include "table/alt_then_c.h"
+#include "table/controls.h"
 
 namespace table {
 
@@ -21,8 +22,8 @@ bool IsFunctionKey(int keyCode) { return keyCode >= kF1 && keyCode <= kF6; }
 
 TableKeys::TableKeys(const TableServices& services, InfoCard& info, ButtonRow& row)
     : s_(services), info_(info), row_(row) {
-  s_.form.Pic1.KeyDown = [this](int keyCode, int) { TableKeyDown(keyCode); };
-  s_.form.Chat.KeyDown = [this](int keyCode, int) { ChatKeyDown(keyCode); };
+  Ui(s_.form).Pic1.KeyDown = [this](int keyCode, int) { TableKeyDown(keyCode); };
+  Ui(s_.form).Chat.KeyDown = [this](int keyCode, int) { ChatKeyDown(keyCode); };
   s_.form.KeyDown = [this](int keyCode, int) { MainKeyDown(keyCode); };
   s_.form.HideChatWindows = [this](bool settingsToo) {
     HideSideWindow(s_.windows, SideWindow::kTalk);

@@ -1,5 +1,7 @@
 #include "table/table_surface.h"
 
+#include "table/controls.h"
+
 namespace table {
 namespace {
 
@@ -19,10 +21,10 @@ TableSurface::TableSurface(const TableServices& services, InfoCard& info, RulesW
                            DialectTip& tip, ButtonRow& row, OwnCardControls own)
     : s_(services), info_(info), rules_(rules), tip_(tip), row_(row), own_(own) {
   MainForm& f = s_.form;
-  f.Pic1.MouseDown = [this](int button, int, double, double) { MouseDown(button); };
-  f.Pic1.Click = [this] { Click(); };
-  f.Pic1.MouseMove = [this](int, int, double, double) { MouseMove(); };
-  f.imgLocation.MouseMove = [this](int, int, double, double) { BottomBarMouseMove(); };
+  Ui(f).Pic1.MouseDown = [this](int button, int, double, double) { MouseDown(button); };
+  Ui(f).Pic1.Click = [this] { Click(); };
+  Ui(f).Pic1.MouseMove = [this](int, int, double, double) { MouseMove(); };
+  Ui(f).imgLocation.MouseMove = [this](int, int, double, double) { BottomBarMouseMove(); };
 }
 
 void TableSurface::MouseDown(int button) {
@@ -41,12 +43,12 @@ void TableSurface::MouseDown(int button) {
     s_.hand.RightPress(s_.form.RaisedOwnCards());
     t.dragLock = false;
   }
-  if (button == platform::kLeftButton && h.payTributeTurn && s_.form.imgdedai.Visible()) {
-    s_.form.imgdedai.SetVisible(false);
+  if (button == platform::kLeftButton && h.payTributeTurn && Ui(s_.form).imgdedai.Visible()) {
+    Ui(s_.form).imgdedai.SetVisible(false);
   }
   if (button == platform::kRightButton && h.tributePhase && s_.session.isOnline &&
-      (h.payTributeTurn || h.returnTributeTurn) && s_.form.imggong.Click) {
-    s_.form.imggong.Click();
+      (h.payTributeTurn || h.returnTributeTurn) && Ui(s_.form).imggong.Click) {
+    Ui(s_.form).imggong.Click();
   }
 }
 
@@ -90,13 +92,13 @@ void TableSurface::MouseMove() {
 void TableSurface::BottomBarMouseMove() {
   MainForm& f = s_.form;
   s_.economy.ResetBarHover();
-  if (TagIsNumberOne(f.imgword1.Tag())) {
-    f.imgword1.SetTag("0");
-    f.LoadGifRes(kEmoticonButtonPicture, f.imgword1);
+  if (TagIsNumberOne(Ui(f).imgword1.Tag())) {
+    Ui(f).imgword1.SetTag("0");
+    f.LoadGifRes(kEmoticonButtonPicture, Ui(f).imgword1);
   }
-  if (TagIsNumberOne(f.imgword2.Tag())) {
-    f.imgword2.SetTag("0");
-    f.LoadGifRes(kPhraseButtonPicture, f.imgword2);
+  if (TagIsNumberOne(Ui(f).imgword2.Tag())) {
+    Ui(f).imgword2.SetTag("0");
+    f.LoadGifRes(kPhraseButtonPicture, Ui(f).imgword2);
   }
   own_.cards.PutBackPressLift();
   s_.n.table.lastClickedCard = -1;

@@ -1,5 +1,6 @@
 #include "table/turn_clock.h"
 
+#include "table/controls.h"
 #include "uikit/pic_ids.h"
 
 namespace table {

@@ -1,10 +1,11 @@
 #include "table/wealth_display.h"
 
+#include "table/controls.h"
 #include "table/main_form.h"
 
 namespace table {
 
-void WealthDisplay::SetCaption(const std::string& text) { Ui(f_).lbwealth.SetCaption(text); }
+void WealthDisplay::ShowCaption() { Ui(f_).lbwealth.SetCaption(d_.wealthCaption); }
 
 void WealthDisplay::SetShown(bool shown) {
   Ui(f_).lbwealth.SetVisible(shown);
@@ -12,7 +13,8 @@ void WealthDisplay::SetShown(bool shown) {
 }
 
 void WealthDisplay::Reset(cards::State& cards) {
-  SetCaption("0");
+  d_.wealthCaption = "0";
+  ShowCaption();
   SetShown(false);
   cards.ForgetSeatWealth();
 }

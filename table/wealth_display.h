@@ -1,8 +1,8 @@
 #pragma once
-// The wealth multiplier on the table: the badge Imgwealth and its caption lbwealth.
-#include <string>
-
+// The wealth multiplier on the table: the badge Imgwealth and its caption lbwealth, which shows
+// the table's caption as dispatch::State keeps it.
 #include "cards/state.h"
+#include "dispatch/state.h"
 
 namespace table {
 
@@ -10,15 +10,17 @@ class MainForm;
 
 class WealthDisplay {
  public:
-  explicit WealthDisplay(MainForm& form) : f_(form) {}
+  WealthDisplay(MainForm& form, dispatch::State& dispatch) : f_(form), d_(dispatch) {}
 
-  void SetCaption(const std::string& text);
+  // lbwealth shows wealthCaption; its writers write it there first, where the deal reads it.
+  void ShowCaption();
   void SetShown(bool shown);  // caption and badge
   // Caption "0", hidden, and the seats' wealth forgotten.
   void Reset(cards::State& cards);
 
  private:
   MainForm& f_;
+  dispatch::State& d_;
 };
 
 }  // namespace table

@@ -1,5 +1,6 @@
 #include "table/web_panels.h"
 
+#include "table/controls.h"
 #include "table/table_animation.h"
 
 namespace table {
@@ -10,22 +11,22 @@ constexpr int kShuffleCaptionMs = 300;
 }  // namespace
 
 WebPanels::WebPanels(MainForm& form, State& state) : f_(form), t_(state) {
-  f_.WebBrowser1.DocumentComplete = [this](const std::string&) { AdComplete(); };
-  f_.WebBrowser1.NavigateError = [this](const std::string&, int) {
-    f_.WebBrowser1.SetVisible(false);
+  Ui(f_).WebBrowser1.DocumentComplete = [this](const std::string&) { AdComplete(); };
+  Ui(f_).WebBrowser1.NavigateError = [this](const std::string&, int) {
+    Ui(f_).WebBrowser1.SetVisible(false);
     t_.adNavError = true;
   };
-  f_.WebBrowser2.DocumentComplete = [this](const std::string&) { ShuffleComplete(); };
-  f_.WebBrowser2.NavigateError = [this](const std::string&, int) {
-    f_.WebBrowser2.SetVisible(false);
+  Ui(f_).WebBrowser2.DocumentComplete = [this](const std::string&) { ShuffleComplete(); };
+  Ui(f_).WebBrowser2.NavigateError = [this](const std::string&, int) {
+    Ui(f_).WebBrowser2.SetVisible(false);
     t_.shufflePageError = true;
   };
-  f_.TimerShuffle.OnTimer = [this] { ShuffleTick(); };
-  f_.Timer_ani.OnTimer = [this] { TableAnimation(f_, t_).Step(); };
+  Ui(f_).TimerShuffle.OnTimer = [this] { ShuffleTick(); };
+  Ui(f_).Timer_ani.OnTimer = [this] { TableAnimation(f_, t_).Step(); };
 }
 
 void WebPanels::ShowAdPage(const std::string& url) {
-  platform::WebBrowser& panel = f_.WebBrowser1;
+  platform::WebBrowser& panel = Ui(f_).WebBrowser1;
   panel.Navigate(url);
   panel.Move(platform::ScreenWidthTwips() / platform::kTwipsPerPixel,
              platform::ScreenHeightTwips() / platform::kTwipsPerPixel);
@@ -35,33 +36,33 @@ void WebPanels::ShowAdPage(const std::string& url) {
 // After a failed navigation the panel stays hidden for the rest of the run.
 void WebPanels::AdComplete() {
   if (t_.adNavError) return;
-  platform::WebBrowser& panel = f_.WebBrowser1;
-  panel.Move(f_.Bird.Left(), f_.Bird.Top());
+  platform::WebBrowser& panel = Ui(f_).WebBrowser1;
+  panel.Move(Ui(f_).Bird.Left(), Ui(f_).Bird.Top());
   panel.SetVisible(true);
   panel.ZOrder(0);
 }
 
 void WebPanels::PlaceShuffleScreen() {
   const double s = f_.TableScale().y;
-  platform::Image& bar = f_.ImgShuffle;
-  bar.Move(f_.Imgwealth.Left() + f_.Imgwealth.Width() + 16 * s, 380 * s);
-  f_.LblShuffle.Move(bar.Left(), bar.Top() + 6 * s);
-  f_.WebBrowser2.Move(bar.Left(), bar.Top() + bar.Height(), bar.Width(), 2 * bar.Height());
+  platform::Image& bar = Ui(f_).ImgShuffle;
+  bar.Move(Ui(f_).Imgwealth.Left() + Ui(f_).Imgwealth.Width() + 16 * s, 380 * s);
+  Ui(f_).LblShuffle.Move(bar.Left(), bar.Top() + 6 * s);
+  Ui(f_).WebBrowser2.Move(bar.Left(), bar.Top() + bar.Height(), bar.Width(), 2 * bar.Height());
 }
 
 void WebPanels::RaiseShuffleScreen() {
-  f_.ImgShuffle.SetVisible(true);
-  f_.ImgShuffle.ZOrder(0);
-  f_.LblShuffle.SetVisible(true);
-  f_.LblShuffle.ZOrder(0);
-  f_.TimerShuffle.SetInterval(kShuffleCaptionMs);
-  f_.TimerShuffle.SetEnabled(true);
+  Ui(f_).ImgShuffle.SetVisible(true);
+  Ui(f_).ImgShuffle.ZOrder(0);
+  Ui(f_).LblShuffle.SetVisible(true);
+  Ui(f_).LblShuffle.ZOrder(0);
+  Ui(f_).TimerShuffle.SetInterval(kShuffleCaptionMs);
+  Ui(f_).TimerShuffle.SetEnabled(true);
   t_.shuffleStep = 0;
-  f_.LblShuffle.SetCaption(t_.shuffleCaptions[0]);
+  Ui(f_).LblShuffle.SetCaption(t_.shuffleCaptions[0]);
   t_.shufflePending = false;
   t_.shuffleShown = true;
   // The page shows once it has loaded (ShuffleComplete).
-  f_.WebBrowser2.Navigate(t_.shufflePageUrl);
+  Ui(f_).WebBrowser2.Navigate(t_.shufflePageUrl);
 }
 
 void WebPanels::ResetShuffleScreen() {
@@ -70,10 +71,10 @@ void WebPanels::ResetShuffleScreen() {
 }
 
 void WebPanels::TakeDownShuffleScreen() {
-  f_.TimerShuffle.SetEnabled(false);
-  f_.ImgShuffle.SetVisible(false);
-  f_.LblShuffle.SetVisible(false);
-  f_.WebBrowser2.SetVisible(false);
+  Ui(f_).TimerShuffle.SetEnabled(false);
+  Ui(f_).ImgShuffle.SetVisible(false);
+  Ui(f_).LblShuffle.SetVisible(false);
+  Ui(f_).WebBrowser2.SetVisible(false);
   t_.shufflePending = false;
   t_.shuffleShown = false;
 }
@@ -86,7 +87,7 @@ void WebPanels::HidePages() {
 
 // A page that completes after the screen went down stays hidden.
 void WebPanels::ShuffleComplete() {
-  platform::WebBrowser& panel = f_.WebBrowser2;
+  platform::WebBrowser& panel = Ui(f_).WebBrowser2;
   if (t_.shufflePageError || !t_.shuffleShown) {
     panel.SetVisible(false);
     return;
@@ -99,7 +100,7 @@ void WebPanels::ShuffleTick() {
   if (t_.shuffleStep < 0 || t_.shuffleStep >= static_cast<int>(t_.shuffleCaptions.size())) {
     t_.shuffleStep = 0;
   }
-  f_.LblShuffle.SetCaption(t_.shuffleCaptions[t_.shuffleStep]);
+  Ui(f_).LblShuffle.SetCaption(t_.shuffleCaptions[t_.shuffleStep]);
   if (++t_.shuffleStep > 3) t_.shuffleStep = 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "social/chat_record.h"
 #include "social/outgoing_chat.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/session/record_bytes.h"
 #include "uikit/gbk.h"

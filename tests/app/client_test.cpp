@@ -3,6 +3,7 @@
 // alive, and follows the players who get ready and leave, with every timer on the one clock.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 
 namespace app::testing {

@@ -2,6 +2,7 @@
 // session-tag rule, each on the whole client with fakes.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 
 namespace app::testing {

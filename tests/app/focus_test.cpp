@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/platform/forms_test_util.h"
 

@@ -15,7 +15,9 @@ namespace app::testing {
 
 class GameTable : public ClientOnFakes {
  public:
-  explicit GameTable(const std::string& dataDir) : ClientOnFakes(dataDir) {
+  // The web panels show their pages on fake engines, or on `engine`'s.
+  explicit GameTable(const std::string& dataDir, const platform::WebPageFactory& engine = {})
+      : ClientOnFakes(dataDir, kProgramFolder, nullptr, engine) {
     clock.onPump = [this] {
       QCoreApplication::processEvents();
       Exchange();

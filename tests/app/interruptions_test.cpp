@@ -12,6 +12,7 @@
 
 #include "cards/notation.h"
 #include "session/transport.h"
+#include "table/controls.h"
 #include "tests/app/table_run.h"
 
 namespace app::testing {

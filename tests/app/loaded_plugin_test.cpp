@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "platform/library.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/support/plugin_log.h"
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "hand/records.h"
+#include "table/controls.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/platform/forms_test_util.h"
 

@@ -5,6 +5,7 @@
 #include "dispatch/records.h"
 #include "hand/result_board.h"
 #include "session/records.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 
 namespace app::testing {

@@ -8,6 +8,7 @@
 #include "cards/notation.h"
 #include "hand/game.h"
 #include "session/records.h"
+#include "table/controls.h"
 #include "table/table_keys.h"
 #include "tests/platform/forms_test_util.h"
 #include "uikit/md5.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "table/controls.h"
 #include "table/info_card.h"
 #include "table/rules_window.h"
 #include "tests/app/client_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dispatch/records.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 
 namespace app::testing {

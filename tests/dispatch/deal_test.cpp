@@ -2,6 +2,7 @@
 // the partner's hand laid face up.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 
 namespace dispatch_test {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 
 namespace dispatch_test {

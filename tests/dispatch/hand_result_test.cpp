@@ -3,6 +3,7 @@
 // records never mix with the next hand; the board shown and the ready sent afterwards.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 
 namespace dispatch_test {

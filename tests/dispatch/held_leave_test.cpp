@@ -3,6 +3,7 @@
 // arrival; the session tag follows arrival; a relogin meanwhile keeps what waits.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 
 namespace dispatch_test {

@@ -1,9 +1,11 @@
-// Command 6 on the whole client: whose turn it is, how long the clock runs, and when the client
-// passes by itself.
+// Command 6 on the whole client: whose turn it is, how long the clock runs, when the client
+// passes by itself, and the own played cards under the mouse.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <functional>
 
+#include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 #include "tests/platform/forms_test_util.h"
 #include "uikit/pic_ids.h"
@@ -244,6 +246,32 @@ TEST_F(Played, AfterAReloginTheOldTurnSendsNothing) {
   const std::vector<session::Record> sent = SentRecords();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][15], hand::kPlayStatusPlay);
+}
+
+// The own lead on the table ignores the mouse: a left click on it with the exit dialog open
+// (Esc) reaches the table, which closes the dialog.
+TEST_F(Played, TheOwnPlayedCardLetsAClickThroughToTheTable) {
+  table::MainForm& f = *client.mainForm;
+  const cards::SeatRecord& own = client.cards.custom[0];
+  Receive(PlayedOf(8, kOwnSeat, 1, kCheck), 100);  // the opening record: the player leads
+  int16_t ace = -1;
+  for (int i = 0; i < own.sum; ++i) {
+    if (cards::CardId(own.cards[i].Value) == 1) ace = own.cards[i].ind;  // the ace of hearts
+  }
+  ASSERT_GE(ace, 0);
+  Receive(PlayedOf(kOwnSeat, 8, 0, kCheck, "Ah", 1), 500);
+  platform::Image& played = table::Ui(f).cardImage0[ace];
+  ASSERT_TRUE(played.Visible());
+  EXPECT_FALSE(played.Enabled());
+
+  table::Ui(f).Pic1.KeyDown(27, 0);  // Esc
+  platform::Form* exit = client.dialogs->exitForm();
+  ASSERT_TRUE(exit && exit->Visible());
+  const QPoint at = forms_test::At(played, 10, 10);
+  forms_test::Press(f, at);
+  forms_test::Release(f, at);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(exit->Visible());
 }
 
 TEST_F(Played, AnotherSeatsTurnPointsTheClockAtIt) {

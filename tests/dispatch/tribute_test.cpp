@@ -7,6 +7,7 @@
 
 #include "cards/seat_hands.h"
 #include "hand/tribute_rule.h"
+#include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 
 namespace dispatch_test {

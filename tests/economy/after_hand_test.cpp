@@ -2,11 +2,16 @@
 // the fake clock: the main loop's tick runs the jade display, the lottery draw, the score board
 // and the start button's skip phase, and its send step takes the ready record to the socket.
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "economy/jade_task.h"
+#include "hand/records_file.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
+#include "tests/economy/plugin_client.h"  // kHand
 #include "tournament/decoder.h"
 #include "uikit/gbk.h"
+#include "uikit/ini.h"
 
 namespace economy_test {
 namespace {
@@ -365,6 +370,55 @@ TEST_F(AfterHandDisplays, NoticesReachTheirDisplays) {
   EXPECT_EQ(pool(), rolling);
   Decode(Notice(7, "0;2500;0"));  // three fields: ignored
   EXPECT_FALSE(st().prizeShowPending);
+}
+
+// The table's wealth caption as its last writer before the deal left it multiplies the hand: on
+// the label, on the board and in the hand records file.
+TEST_F(AfterHandDisplays, TheLastWealthCaptionBeforeTheDealMultipliesTheHand) {
+  dispatch::PlayerInfo own = app::testing::PlayerAt(app::testing::kOwnSeat, app::testing::kNames[0],
+                                                    app::testing::kAccounts[0]);
+  own.wealthMultiple = 3;
+  const session::Record ownInfo = app::testing::Tagged(dispatch::WritePlayerInfo(own));
+  hand::SeatState tableStart;  // form 0
+  tableStart.wealthMultiple = 4;
+  const session::Record started = app::testing::Tagged(dispatch::WriteSeatState(tableStart));
+  // A seat's rows from its subtotal to its total.
+  auto multiplied = [](const std::vector<std::string>& rows) {
+    const auto from = std::find_if(rows.begin(), rows.end(),
+                                   [](const std::string& r) { return r.starts_with("小计:"); });
+    return std::vector<std::string>(from, from + std::min<long>(3, rows.end() - from));
+  };
+  const struct {
+    const char* name;
+    std::vector<session::Record> before;
+    std::string multiple, total;
+  } cases[] = {
+      {"the player info's multiple", {ownInfo}, "3", "900"},
+      {"a caption notice after it", {ownInfo, Notice(8, "5")}, "5", "1500"},
+      {"a table start after the notice", {ownInfo, Notice(8, "5"), started}, "4", "1200"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const session::Record& r : c.before) socket.Deliver(r);
+    socket.Deliver(app::testing::DealRecordOf(kHand, 2, app::testing::kOwnSeat));
+    clock.Advance(3000);
+    EXPECT_EQ(table::Ui(*client.mainForm).lbwealth.Caption(), c.multiple);
+    for (const session::Record& r : app::testing::ResultsOf(300)) socket.Deliver(r);
+    clock.Advance(1000);
+
+    uikit::ClassIniFile file;
+    file.INIFileName = client.dataDir + "/" + hand::kHandRecordsFile;
+    const hand::LoadedBoard saved =
+        hand::ReadHandRecordKeys(file.GetIniSection(hand::HandRecordSection(client.hand.handNo)));
+    for (int s : {0, 1}) {
+      const std::string sign = s == 0 ? "" : "-";
+      const std::vector<std::string> want = {"小计:" + sign + "300金币", "财富加倍 ×" + c.multiple,
+                                             "总分： " + sign + c.total + "金币"};
+      EXPECT_EQ(multiplied(app::testing::ListRows(client.scoreWindows->Score().State[s])), want)
+          << s;
+      EXPECT_EQ(multiplied(saved.lists[s]), want) << s;
+    }
+  }
 }
 
 // Start during a jade display, then leaving the table within two seconds: the display is gone

@@ -4,6 +4,7 @@
 // once, each record in order, and the score board after it.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/economy/plugin_client.h"
 
 namespace economy_test {

@@ -7,6 +7,7 @@
 // The scenario deals no hand: the test makes the economy's calls of the deal and of the hand
 // result itself, where the records would.
 #include "economy/betting.h"
+#include "table/controls.h"
 #include "tests/economy/goods_hall.h"
 #include "tests/flow/client_e2e_fixture.h"
 #include "tools/server/http_responder.h"

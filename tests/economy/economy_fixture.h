@@ -9,6 +9,7 @@
 
 #include "economy/betting.h"
 #include "economy/goods.h"
+#include "table/controls.h"
 #include "tests/economy/hall_folder.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/test_client.h"

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "economy/prize_pool.h"
+#include "table/controls.h"
 #include "tests/economy/economy_fixture.h"
 #include "uikit/gbk.h"
 

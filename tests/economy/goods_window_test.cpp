@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "economy/props_bag.h"
+#include "table/controls.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/economy/goods_hall.h"
 #include "tests/support/fake_http.h"

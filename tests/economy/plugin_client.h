@@ -1,6 +1,7 @@
 #pragma once
 // The whole client on fakes with the props plug-in: the scripted one behind its fake library,
 // started by the hall's switch when the players sit down; and one dealt a hand for a chest round.
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 
 namespace economy_test {

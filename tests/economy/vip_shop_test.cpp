@@ -1,5 +1,6 @@
 // The VIP badges and panel, the recharge buttons of the purchase panel and the jade exchange
 // shop on the whole client, with the browser a recording fake.
+#include "table/controls.h"
 #include "tests/economy/economy_fixture.h"
 #include "tests/economy/goods_hall.h"
 #include "uikit/md5.h"

@@ -8,6 +8,7 @@
 #include "social/chat_record.h"
 #include "social/phrases.h"
 #include "social/sound_files.h"
+#include "table/controls.h"
 #include "tests/flow/client_e2e_fixture.h"
 #include "uikit/program_folder.h"
 

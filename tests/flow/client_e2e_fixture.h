@@ -2,6 +2,7 @@
 // The whole client started as the hall starts it, with the local hall folder, against the
 // scripted server and the stand-in hall; its per-user data in the test's private folder, its
 // sound on a recording fake.
+#include "table/controls.h"
 #include "tests/economy/hall_folder.h"
 #include "tests/flow/e2e_fixture.h"
 #include "tests/support/clock_driver.h"

@@ -9,6 +9,7 @@
 #include "economy/chest_round.h"
 #include "social/chat_record.h"
 #include "social/outgoing_chat.h"
+#include "table/controls.h"
 #include "tests/economy/plugin_client.h"
 
 namespace flow_test {

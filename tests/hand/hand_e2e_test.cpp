@@ -10,6 +10,7 @@
 #include "hand/records.h"
 #include "hand/result_board.h"
 #include "hand/tribute_rule.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/hand/tick_counter.h"
 #include "tests/flow/client_e2e_fixture.h"

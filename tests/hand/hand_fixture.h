@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cards/notation.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 
 namespace hand_test {

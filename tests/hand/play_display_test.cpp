@@ -175,6 +175,7 @@ TEST_F(PlayDisplay, TheOwnPlayLeavesTheHandAndSlidesOntoTheTable) {
   for (int i = 0; i < own().sum; ++i) EXPECT_NE(own().cards[i].ind, element);
   const platform::Image& card = ui().cardImage0[element];
   EXPECT_TRUE(card.Visible());
+  EXPECT_FALSE(card.Enabled());  // no longer the hand's: a press on it reaches the table
   EXPECT_DOUBLE_EQ(card.Top(), own().handY);
   EXPECT_EQ(client.hand.tableCards[0][0], element);
   EXPECT_EQ(client.hand.realOrder[0].ind, element);

@@ -128,7 +128,7 @@ class RecordingDisplay : public hand::Display {
   void PlaceShuffleScreen() override { Log("place shuffle"); }
   void RaiseShuffleScreen() override { Log("raise shuffle"); }
   void TakeDownShuffleScreen() override { Log("shuffle down"); }
-  void SetWealthCaption(const std::string&) override {}
+  void ShowWealthCaption() override {}
   void ShowWealth(bool) override {}
 
   void ResetTableForNewHand() override { Log("reset table"); }

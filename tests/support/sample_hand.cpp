@@ -5,6 +5,7 @@
 #include "cards/notation.h"
 #include "cards/seat_hands.h"
 #include "table/card_area_layout.h"
+#include "table/controls.h"
 
 namespace app::testing {
 

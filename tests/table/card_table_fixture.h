@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "table/controls.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/platform/forms_test_util.h"
 

@@ -6,6 +6,7 @@
 
 #include "cards/hints.h"
 #include "hand/play_building.h"
+#include "table/controls.h"
 #include "tests/flow/client_e2e_fixture.h"
 #include "tests/table/card_table_fixture.h"
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "table/controls.h"
 #include "table/design_art.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"

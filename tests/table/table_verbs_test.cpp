@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 
 #include "table/action_row.h"
 #include "table/chat_bar.h"
+#include "table/controls.h"
+#include "table/design_art.h"
+#include "table/level_board.h"
 #include "table/main_buttons.h"
 #include "table/own_hand.h"
 #include "table/seat_panel.h"
+#include "table/table_animation.h"
 #include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
 #include "table/wealth_display.h"
@@ -127,10 +132,45 @@ TEST_F(TableVerbs, ResetClearsSeatsBadgesMarksAndWealth) {
 
   client.cards.seatWealth = {5, 5, 5, 5};
   ui().lbwealth.SetVisible(true);
-  WealthDisplay(form()).Reset(client.cards);
+  WealthDisplay(form(), client.dispatch).Reset(client.cards);
+  EXPECT_EQ(client.dispatch.wealthCaption, "0");
   EXPECT_EQ(ui().lbwealth.Caption(), "0");
   EXPECT_FALSE(ui().lbwealth.Visible());
   EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));
+}
+
+// The marks start-up does not show are drawn at their first show, as the design draws them.
+TEST_F(TableVerbs, HiddenMarksAreDrawnAtTheirFirstShow) {
+  app::ShowTable(client, 1280, 1024);
+  const auto countdown = [&] { TableAnimation(form(), client.table).Start(); };
+  struct Case {
+    const char* name;
+    platform::Image& mark;
+    std::function<void()> show;
+    QImage design;
+  };
+  const Case cases[] = {
+      {"countdown 3", ui().Picture_ani[0], countdown, art::CountdownDigit(3)},
+      {"countdown 1", ui().Picture_ani[2], countdown, art::CountdownDigit(1)},
+      {"speaking mark", ui().Speak[2], [&] { SeatPanel(form(), 2).ShowSpeakingMark(); },
+       art::SeatMarker()},
+      {"level board", ui().imgBeishu,
+       [&] {
+         LevelBoard(form()).Show({"2", "3", "2"}, true);
+       },
+       art::LevelBoard()},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.mark.GetPicture().isNull()) << c.name;
+  for (const Case& c : cases) {
+    const double width = c.mark.Width(), height = c.mark.Height();
+    c.show();
+    platform::Image drawn(ui().Pic1);
+    drawn.SetStretch(true);
+    drawn.SetPicture(c.design);
+    EXPECT_EQ(c.mark.GetPicture(), drawn.GetPicture()) << c.name;
+    EXPECT_EQ(c.mark.Width(), width) << c.name;
+    EXPECT_EQ(c.mark.Height(), height) << c.name;
+  }
 }
 
 TEST_F(TableVerbs, WatchCardsNoticeAndBrowserPanels) {

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include "table/card_area_layout.h"
+#include "table/controls.h"
 #include "table/finishing_marks.h"
 #include "table/level_board.h"
 #include "table/seat_layout.h"

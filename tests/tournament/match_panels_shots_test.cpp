@@ -6,6 +6,7 @@
 #include <QImage>
 #include <set>
 
+#include "table/controls.h"
 #include "tests/tournament/panels_fixture.h"
 
 namespace tournament {

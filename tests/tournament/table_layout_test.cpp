@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/support/test_client.h"
 
 namespace tournament {

@@ -16,8 +16,10 @@
 #include <string>
 
 #include "platform/web_engine_qt.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/session/net_helpers.h"
+#include "tests/web/page_view.h"
 #include "tools/server/http_responder.h"
 
 namespace app::testing {
@@ -78,7 +80,7 @@ class EngineStart : public ::testing::Test, public ClientOnFakes {
   std::vector<QWebEngineView*> Views() {
     std::vector<QWebEngineView*> views;
     for (platform::WebBrowser* panel : {&ui().WebBrowser1, &ui().WebBrowser2}) {
-      if (auto* view = panel->Widget()->findChild<QWebEngineView*>()) views.push_back(view);
+      if (auto* view = platform::testing::ViewOver(*panel->Widget())) views.push_back(view);
     }
     return views;
   }

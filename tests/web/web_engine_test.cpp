@@ -17,15 +17,18 @@
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
 #include "platform/web_engine_qt.h"
+#include "table/controls.h"
 #include "table/main_form.h"
 #include "table/web_panels.h"
 #include "tests/session/net_helpers.h"
+#include "tests/web/page_view.h"
 #include "tools/server/http_responder.h"
 
 namespace {
 
 using platform::Form;
 using platform::WebBrowser;
+using platform::testing::ViewOver;
 using session::testing::PumpUntil;
 
 constexpr int kWaitMs = 30000;
@@ -80,7 +83,7 @@ class WebEngine : public ::testing::Test {
     const size_t before = events_.size();
     // A navigation the engine is still ending (one refused, or turned into a download) would
     // abort this one, which then never reports its end.
-    if (panel_->Widget()->findChild<QWebEngineView*>()) {
+    if (ViewOver(*panel_->Widget())) {
       ASSERT_TRUE(PumpUntil([&] { return !EnginePage()->isLoading(); }, kWaitMs));
     }
     panel_->Navigate(Url(path));
@@ -97,13 +100,12 @@ class WebEngine : public ::testing::Test {
         },
         kWaitMs);
   }
-  QWebEnginePage* EnginePage() { return panel_->Widget()->findChild<QWebEngineView*>()->page(); }
+  QWebEnginePage* EnginePage() { return ViewOver(*panel_->Widget())->page(); }
   // Clicks until done() holds: the engine drops a click now and then, however long the page
   // has been on the screen, and a lost click does nothing.
   bool ClickUntil(QPoint at, const std::function<bool()>& done) {
     for (int attempt = 0; attempt < 5; ++attempt) {
-      QTest::mouseClick(panel_->Widget()->findChild<QWebEngineView*>()->focusProxy(),
-                        Qt::LeftButton, {}, at);
+      QTest::mouseClick(ViewOver(*panel_->Widget())->focusProxy(), Qt::LeftButton, {}, at);
       if (PumpUntil(done, 3000)) return true;
     }
     return false;
@@ -279,9 +281,25 @@ TEST_F(WebEngineOnTable, TheAdvertisementCoversTheBirdOnceLoaded) {
       << centre.x() << "," << centre.y();
   // The page shows in a window of its own; the table's window stays on the raster path, not
   // composed through textures.
-  QWebEngineView* view = table::Ui(table_).WebBrowser1.Widget()->findChild<QWebEngineView*>();
+  QWebEngineView* view = ViewOver(*table::Ui(table_).WebBrowser1.Widget());
   EXPECT_NE(view->window(), table_.Widget());
   EXPECT_EQ(table_.Widget()->windowHandle()->surfaceType(), QSurface::RasterSurface);
+}
+
+// Bringing the table to the front makes its window system window anew: the table goes on
+// painting on the raster path, and the page comes back over the bird.
+TEST_F(WebEngineOnTable, ThePageStaysWhenTheTableComesToTheFront) {
+  ShowAd(Url("/page.html"));
+  ASSERT_TRUE(PumpUntil([&] { return OverBird(); }, kWaitMs));
+  table_.BringToFront();
+  table_.Widget()->repaint();
+  const QPoint centre = table::Ui(table_).WebBrowser1.Widget()->mapToGlobal(QPoint(100, 75));
+  EXPECT_TRUE(PumpUntil(
+      [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().pixel(centre) ==
+               kPageColour;
+      },
+      kWaitMs));
 }
 
 TEST_F(WebEngineOnTable, AFailedAdvertisementStaysHiddenForGood) {
@@ -295,7 +313,7 @@ TEST_F(WebEngineOnTable, AFailedAdvertisementStaysHiddenForGood) {
     ShowAd(Url("/page.html"));
     EXPECT_FALSE(OverBird()) << failing;
   }
-  QWebEngineView* view = table::Ui(table_).WebBrowser1.Widget()->findChild<QWebEngineView*>();
+  QWebEngineView* view = ViewOver(*table::Ui(table_).WebBrowser1.Widget());
   EXPECT_NE(view->page()->title(), "ran");
 }
 

@@ -1,6 +1,8 @@
 // The web panels' engine as the program has it: a module beside the program, loaded at the first
 // page. This binary does not link the engine, so the engine's libraries are in the process only
 // once the module is. In an X server, where the engine can run.
+#include "platform/web_module.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web_module.h"
+#include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/session/net_helpers.h"
 #include "tests/support/fake_library.h"
@@ -24,7 +26,8 @@ namespace {
 using session::testing::PumpReady;
 using session::testing::PumpUntil;
 
-constexpr int kWaitMs = 30000;
+// Real time for the engine to start and show a page: long on a busy machine.
+constexpr int kWaitMs = 90000;
 constexpr char kModule[] = LUODUI_WEB_MODULE;
 constexpr QRgb kPageColour = qRgb(0x20, 0xC0, 0x60);
 

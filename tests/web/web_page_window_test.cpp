@@ -64,9 +64,12 @@ struct XWindow {
   QRect onScreen;
 };
 
+// Asked of the widget's window system window now (QWidget::winId keeps the first one when the
+// window system's window is made anew); none yet: not viewable.
 XWindow Inspect(QWidget& widget) {
-  const auto id = static_cast<xcb_window_t>(widget.winId());
   XWindow out;
+  if (!widget.windowHandle()) return out;
+  const auto id = static_cast<xcb_window_t>(widget.windowHandle()->winId());
   std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
       xcb_get_window_attributes_reply(X(), xcb_get_window_attributes(X(), id), nullptr), free);
   std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
@@ -144,6 +147,12 @@ TEST_F(PageWindowTest, FollowsThePanelItsContainerAndItsWindow) {
       {"panel resized", [this] { panel_->resize(160, 120); }},
       {"container moved", [this] { container_->move(30, 60); }},
       {"window moved", [this] { top_.move(200, 150); }},
+      // New flags make the window system's window anew, as bringing the table to the front does.
+      {"window made anew",
+       [this] {
+         top_.setWindowFlags(top_.windowFlags() ^ Qt::WindowStaysOnTopHint);
+         top_.show();
+       }},
   };
   for (const auto& c : cases) {
     c.change();

@@ -2,6 +2,10 @@
 # Sets up, builds and runs every test headless. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
+# Headless from any terminal: the web panel's and the keyboard focus's tests start a virtual X
+# server of their own only when there is no display; on the desktop's they would take its focus,
+# and a root user there lacks its X cookie.
+unset DISPLAY WAYLAND_DISPLAY
 # The web panel's tests run in a virtual X server, some beside a window manager.
 tools/setup.sh xvfb xauth openbox
 jobs=$(nproc)

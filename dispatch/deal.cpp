@@ -35,8 +35,9 @@ void OnDeal(Context& c, const Record& m) {
   c.st().SeatedCount = 4;
   c.calls.economy.OnDeal();
   if (c.game.TakesDeal(*deal)) {
-    // Result records still held for the plug-in's round belong to the hand before: dropped.
-    c.n.economy.ForgetSavedResults();
+    // What belonged to the hand before is dropped: a move still queued, the continue button's
+    // ready, the result records held for the plug-in's round.
+    c.sessionCalls.Meet(session::SessionEvent::kNextDeal);
     // The plug-in's records held back during the result screen go out once.
     for (session::Record& held : EndHolds(st)) {
       if (held[session::kCmdOffset] != 0) session::SendMsg(c.session, c.n, held);

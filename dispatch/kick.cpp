@@ -15,6 +15,7 @@ constexpr float kHistoryWait = 2;
 void OnKick(Context& c, const Record& m) {
   const std::optional<std::string> text = ReadKick(m);
   if (!text) return;
+  c.sessionCalls.Meet(session::SessionEvent::kKick);
   if (c.form.WindowState() != 1) {
     ShowHistoryWindow(c);
     platform::SleepSeconds(c.sessionCalls.Clock(), kHistoryWait);

@@ -23,8 +23,6 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   session.leavingTable = false;
   session.cd.timeOut2F1_Num = 2;  // automatic play after two own turns that ran out
   session.LoggedIn = true;
-  if (platform::Form* f = c.dialogs.exitForm()) f->Hide();
-  if (platform::Form* f = c.dialogs.otherExitForm()) f->Hide();
 
   table::ChatBar bar(c.form);
   bar.ClearSysmsg(1);
@@ -51,16 +49,17 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
 void OnLoginReply(Context& c, const Record& m) {
   const std::optional<LoginReply> reply = ReadLoginReply(m);
   if (!reply) return;
+  // Nothing of the last table is held or armed any longer; the dialogs go.
+  c.sessionCalls.Meet(session::SessionEvent::kLoginReply);
   ApplyKeepAlive(KeepAlive::kStart, c.session);
   c.n.table.freeLeave = true;
   c.n.table.hiddenPlay = false;
-  // Nothing held back any longer; the link is taken as sound.
+  // The plug-in's records are held back no more; the link is taken as sound.
   session::State& session = c.session;
-  session.holdPropMsg1 = session.holdPropMsg2 = session.HoldLeaveMsg = false;
+  session.holdPropMsg1 = session.holdPropMsg2 = false;
   session.HeldPropMsg1.fill(0);
   session.HeldPropMsg2.fill(0);
   session.Disconnect_Flag = false;
-  session.movesAfterRelogin.clear();  // a fresh login: the moves of an old one are void
   State& st = c.st();
   c.game.NewLogin();
   st.g_bTimeLimit = true;

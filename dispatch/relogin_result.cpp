@@ -1,7 +1,6 @@
 // The relogin result, command 29: back online, or the end after a notice.
 #include "dispatch/login_rules.h"
 #include "dispatch/routes.h"
-#include "session/send_queue.h"
 #include "table/chat_bar.h"
 #include "table/table_animation.h"
 
@@ -22,8 +21,8 @@ void OnReloginResult(Context& c, const Record& m) {
     c.session.isOnline = true;
     c.session.slowLeave = true;  // the leave waits longer
     c.session.sendPending = true;
-    session::QueueKeptMoves(c.session, c.n.hand.InGame);
-    c.game.Interrupt(hand::Interruption::kReloginAccepted);
+    // What waited for the link goes out; the attempts end.
+    c.sessionCalls.Meet(session::SessionEvent::kReloginAccepted);
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.ClearSysmsg(1);
@@ -36,7 +35,7 @@ void OnReloginResult(Context& c, const Record& m) {
     if (PropState > 0) c.calls.economy.RecState(true);
     return;
   }
-  c.game.Interrupt(hand::Interruption::kReloginRefused);
+  c.sessionCalls.Meet(session::SessionEvent::kReloginRefused);
   if (out.exitPlugin) c.calls.economy.ExitGameDll(0);
   if (out.showDialog) c.dialogs.ShowOtherExit(kReloginFailedText);
   c.sessionCalls.RestoreHallAndEnd();

@@ -32,6 +32,7 @@ void ClearSeat(Context& c, int j) {
 }
 
 void OwnSeatOut(Context& c, const std::string& dialogText) {
+  c.sessionCalls.Meet(session::SessionEvent::kKick);
   c.n.economy.scorePanelPending = true;  // the score board waits from now
   c.n.economy.scorePanelTime = c.sessionCalls.Clock().TickMs();
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.

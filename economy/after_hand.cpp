@@ -90,6 +90,8 @@ void AfterHand::SkipJadeAnim() {
   Apply(economy::SkipJadeAnim(st_, clock_.TickMs(), APNG_JadeNum.Count()));
 }
 
+void AfterHand::EndSkipPhase() { Apply(economy::EndSkipPhase(st_)); }
+
 void AfterHand::PerTick() {
   if (st_.drawOn) Apply(PrizeDrawTick(st_, clock_.TickMs()));
   if (st_.jadeAnimOn) Apply(JadeDoneTimeout(st_, clock_.TickMs()));

@@ -35,6 +35,8 @@ class AfterHand {
   // The start button: the display showing jumps to its final digits; the rest follows 2
   // seconds apart, then the ready record.
   void SkipJadeAnim();
+  // The skip phase ends without its ready.
+  void EndSkipPhase();
   // The main loop's tick: the draw, the jade display's end, the waiting board, the skip phase.
   void PerTick();
 

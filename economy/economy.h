@@ -92,6 +92,8 @@ class Economy : public hand::PropWindows,
 
   // The start button's call: the displays after a hand jump to their end, then the ready.
   void SkipJadeAnim() override { afterHand.SkipJadeAnim(); }
+  // The continue button's ready, still to go out, is not sent.
+  void EndTimedReady() { afterHand.EndSkipPhase(); }
   // The new-hand clearing and the result display hide the jade task panel.
   void HideJadeTask() override { afterHand.HideJadeTask(); }
 

@@ -138,6 +138,18 @@ AfterHandSteps PrizeResultTick(State& st, uint32_t now) {
   return s;
 }
 
+AfterHandSteps EndSkipPhase(State& st) {
+  AfterHandSteps s;
+  if (!st.prizeResultOn) return s;
+  HideJade(st, s);
+  ClearLottery(st, s);
+  st.prizeResultOn = false;
+  st.prizeShowPending = false;
+  st.scorePanelPending = false;
+  st.jadeDigitsShown = false;
+  return s;
+}
+
 int JadeDigitOffset(int L, int i) {
   switch (L) {
     case 1:

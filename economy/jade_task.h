@@ -41,6 +41,9 @@ AfterHandSteps JadeScoreTick(State& st, uint32_t now, bool bannerVisible);
 AfterHandSteps SkipJadeAnim(State& st, uint32_t now, int jadeDigitControls);
 // Each tick while prizeResultOn.
 AfterHandSteps PrizeResultTick(State& st, uint32_t now);
+// The skip phase ends without its ready (the table it was for is gone): what it still had to
+// show goes. Nothing outside the skip phase.
+AfterHandSteps EndSkipPhase(State& st);
 
 // Milliseconds until each step above acts (the jade display's end, the score board, the prize
 // result's next step), 0 when a tick now would; platform::kNoDeadline when the score board

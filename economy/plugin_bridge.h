@@ -58,6 +58,9 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   void ExitStayingAtTable();
   void ResetPropShow();  // before a deal
   void ReleasePlugin();  // the program ends: the object goes back to its library
+  // The result records held back for the plug-in's round belong to a table that is gone: none
+  // is shown, and the end-of-hand step waits for none.
+  void DropHeldResults();
   bool Exists() const { return plugin_ != nullptr; }
   // The hand flow's result display, which the plug-in defers: the records held for it, each
   // shown once, in order.
@@ -109,7 +112,6 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   void Stop(int16_t mode);
   void TimerPropTick();
   void ShowHeldResults();
-  void DropHeldResults();
 
   // Chest round steps (chest_round_show.cpp).
   void StopChestRound();

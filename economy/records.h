@@ -59,7 +59,7 @@ std::optional<PrizeNotice> ReadPrizeNotice(const session::Record& r);
 
 // Sent 93: the bet per hand (sub 3) or a purchase (sub 2) of an item; byte 16 the sub-command,
 // 17..20 the item, 21..24 the value, both low byte first.
-constexpr uint8_t kCmdChip = 93;
+using session::kCmdChip;
 constexpr uint8_t kChipBuy = 2;
 constexpr uint8_t kChipBet = 3;
 session::Record WriteChipCmd(uint8_t sub, int32_t item, int32_t value);

@@ -156,7 +156,8 @@ struct State {
   bool prizeListFirstOpen = true;  // not asked for since start-up or the reset
   // The hand's result records while the plug-in's round defers the display: the dispatcher
   // adds them; whoever ends the round hands them all to the display (hand::Game::
-  // ShowSavedResults), which empties it; the deal and the client reset empty it too.
+  // ShowSavedResults), which empties it; the session events that end the last hand's table drop
+  // it (economy::PluginBridge::DropHeldResults).
   SavedResults savedResults;
   PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it
   // The chest round runs from StartChestPick to the count-up's end; the end-of-hand step waits
@@ -213,8 +214,6 @@ struct State {
     vipFrameDue[k] += ((nowMs - vipFrameDue[k]) / period + 1) * period;
     return vipFrame[k];
   }
-  // The client reset and the deal drop the held result records.
-  void ForgetSavedResults() { savedResults.Clear(); }
   // Start-up and the client reset: no cigarette purchase waits.
   void ForgetDeferredPurchase() {
     smokeOrderPending = false;

@@ -6,16 +6,16 @@ namespace flow {
 
 HallMessages::HallMessages(platform::HallLink& link, session::State& st,
                            session::Transport& transport, Leaving& leaving,
-                           const hand::State& hand, table::State& table, hand::Game& game,
-                           table::MainForm& form)
+                           const hand::State& hand, table::State& table,
+                           table::MainForm& form, table::SessionLife& life)
     : link_(link),
       st_(st),
       transport_(transport),
       leaving_(leaving),
       hand_(hand),
       table_(table),
-      game_(game),
-      form_(form) {}
+      form_(form),
+      life_(life) {}
 
 bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
   const int msg = frame.msg;
@@ -31,14 +31,13 @@ bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
 }
 
 void HallMessages::Reconnect() {
-  // A fresh login: the hand of the old one ends here, with every wait of it.
-  game_.Interrupt(hand::Interruption::kHallReconnect);
+  // A fresh login: nothing of the old link or table is left (the hand with every wait of it,
+  // the reconnection, a leave under way, what was queued or held), and the login is no relogin.
+  life_.Meet(session::SessionEvent::kHallReconnect);
+  session::ResetNetQueues(st_);
   st_.ProxyDone = true;
-  // A fresh login, whichever way it goes, even after relogin attempts made it a relogin.
-  st_.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
   switch (st_.cmdLine.ProxyType) {
     case 0: {
-      session::ResetNetQueues(st_);
       platform::Socket& socket = transport_.socket();
       if (socket.State() != platform::Socket::kClosed) socket.Close();
       transport_.ConnectDirect();

@@ -4,6 +4,7 @@
 #include "flow/leave.h"
 #include "platform/hall.h"
 #include "session/transport.h"
+#include "table/session_life.h"
 
 namespace flow {
 
@@ -11,8 +12,8 @@ namespace flow {
 class HallMessages {
  public:
   HallMessages(platform::HallLink& link, session::State& st, session::Transport& transport,
-               Leaving& leaving, const hand::State& hand, table::State& table, hand::Game& game,
-               table::MainForm& form);
+               Leaving& leaving, const hand::State& hand, table::State& table,
+               table::MainForm& form, table::SessionLife& life);
 
   // Returns whether the message was one of the hall's.
   bool MainWndProc(const platform::HallFrame& frame);
@@ -27,8 +28,8 @@ class HallMessages {
   Leaving& leaving_;
   const hand::State& hand_;
   table::State& table_;
-  hand::Game& game_;
   table::MainForm& form_;
+  table::SessionLife& life_;
 };
 
 }  // namespace flow

@@ -20,11 +20,14 @@ constexpr float kPropUpdateWait = 0.25f;
 }  // namespace
 
 Leaving::Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
-                 session::Hooks& hooks, LeaveOwners o)
-    : st_(st), transport_(transport), hall_(hall), hooks_(hooks), o_(o) {}
+                 session::Hooks& hooks, table::SessionLife& life, LeaveOwners o)
+    : st_(st), transport_(transport), hall_(hall), hooks_(hooks), life_(life), o_(o) {}
 
+// A connection whose login has not gone out yet (the hall's 22 just made it) seats nobody: no
+// leave record goes there.
 bool Leaving::Connected() {
-  return transport_.socket().State() == platform::Socket::kConnected;
+  return transport_.socket().State() == platform::Socket::kConnected && !st_.loginPending &&
+         st_.ProxyDone;
 }
 
 LeaveFacts Leaving::Facts() {
@@ -32,7 +35,10 @@ LeaveFacts Leaving::Facts() {
 }
 
 void Leaving::Leave(LeaveCause cause) {
+  life_.Meet(EventOf(cause));  // ends a leave under way too
+  const uint64_t self = ++leaves_;
   for (const LeaveStep& step : LeaveSteps(cause)) {
+    if (leaves_ != self) return;
     if (LeaveStepRuns(step.when, Facts()) && !Run(step.act)) return;
   }
 }
@@ -81,11 +87,8 @@ bool Leaving::BackToHall() {
   return true;
 }
 
+// The hand and the session's pending work were ended where the leave or the reset was met.
 void Leaving::StopLoop() {
-  // Every wait of the hand on the table (the deal, a play's or the tribute's animation, a
-  // handler's pause) ends here and its handler returns: no table is left to draw on. The hand's
-  // countdowns end with their notices, and its buttons go.
-  o_.game.Interrupt(hand::Interruption::kLeave);
   st_.sendPending = false;
   st_.dataArrived = false;
   st_.loginPending = false;
@@ -98,6 +101,7 @@ void Leaving::StopLoop() {
 
 void Leaving::LeaveTable() {
   const session::Record leave = session::LeaveRecord(o_.cards.custom[0].seat);
+  const bool connected = Connected();  // before the loop's stop forgets a login still to go
   o_.cards.SeatEmptied(1);
   o_.cards.SeatEmptied(2);
   o_.hand.ForgetPassedA();
@@ -105,7 +109,7 @@ void Leaving::LeaveTable() {
   o_.dispatch.finishText = {};  // no finishing badge is left
   StopLoop();
   // Straight to the socket: whatever waits in the send ring stays there.
-  if (Connected()) transport_.socket().SendData(leave);
+  if (connected) transport_.socket().SendData(leave);
   platform::WaitSeconds(transport_.clock(), st_.slowLeave ? kSlowLeaveWait : kLeaveWait);
   st_.LoggedIn = false;
   o_.panels.ResetShuffleScreen();
@@ -113,7 +117,7 @@ void Leaving::LeaveTable() {
 
 void Leaving::ResetGameClient() {
   economy::State& economy = o_.economy;
-  o_.game.Interrupt(hand::Interruption::kClientReset);
+  life_.Meet(session::SessionEvent::kClientReset);
   o_.table.AnNiuUsed[2] = true;  // the start button ignores clicks
   o_.table.restoreAtHandEnd = false;
   StopLoop();
@@ -132,7 +136,6 @@ void Leaving::ResetGameClient() {
   socket.Close();
   st_.Disconnect_Flag = false;
   st_.cd.timeOutAuto_Num = 0;
-  st_.EndLeaveHold();
   platform::WaitForMs(clock, closeWaitLimitMs,
                       [&] { return socket.State() != platform::Socket::kConnected; });
 
@@ -155,7 +158,6 @@ void Leaving::ResetGameClient() {
   o_.economyModule.InitPrizeChip();
   table::MatchBar(o_.form).HideClock();
   o_.economyModule.InitJadeTask();
-  economy.ForgetSavedResults();  // no result records of the old table are held
   if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);
   table::ChatBar(o_.form).Clear();
   o_.form.SetWindowState(1);  // minimised: the hall is in front

@@ -9,6 +9,7 @@
 #include "table/auto_play_overlay.h"
 #include "table/card_selection.h"
 #include "table/main_form.h"
+#include "table/session_life.h"
 #include "table/web_panels.h"
 #include "tournament/match_panels.h"
 
@@ -34,12 +35,16 @@ struct LeaveOwners {
 
 class Leaving {
  public:
+  // life: where the leave and the reset are met as session events.
   Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
-          session::Hooks& hooks, LeaveOwners o);
+          session::Hooks& hooks, table::SessionLife& life, LeaveOwners o);
 
-  // The steps of leaving for that cause (leave_steps.h), in order; none after the program
-  // ended.
+  // The cause met as a session event, then the steps of leaving for it (leave_steps.h), in
+  // order; none after the program ended, or once a later event ended this leave (its waits let
+  // the hall's messages in).
   void Leave(LeaveCause cause);
+  // The leave under way, if any, runs no further step.
+  void EndUnderWay() { ++leaves_; }
 
   // Tells the server that the player leaves (when connected), stops the main loop, the
   // keep-alive and the connection watch, ends the hand's waits, waits for the record to go out
@@ -58,6 +63,7 @@ class Leaving {
   // is gone (false then).
   bool BackToHall();
   void StopLoop();
+  // The game socket stands and has carried the login.
   bool Connected();
   LeaveFacts Facts();
   // False when the program has ended.
@@ -67,7 +73,9 @@ class Leaving {
   session::Transport& transport_;
   session::HallWindow& hall_;
   session::Hooks& hooks_;
+  table::SessionLife& life_;
   LeaveOwners o_;
+  uint64_t leaves_ = 0;  // leaves begun or ended: the one under way holds the latest count
 };
 
 // Automatic play off: its overlay hidden, the flag cleared.

@@ -47,6 +47,18 @@ std::span<const LeaveStep> LeaveSteps(LeaveCause cause) {
   return {};
 }
 
+session::SessionEvent EventOf(LeaveCause cause) {
+  switch (cause) {
+    case LeaveCause::kExitConfirmed:
+      return session::SessionEvent::kExitConfirmed;
+    case LeaveCause::kOtherExitOk:
+      return session::SessionEvent::kOtherExitOk;
+    case LeaveCause::kHall:
+      return session::SessionEvent::kHallLeave;
+  }
+  return session::SessionEvent::kExitConfirmed;
+}
+
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now) {
   switch (when) {
     case LeaveWhen::kAlways:

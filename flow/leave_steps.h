@@ -3,6 +3,8 @@
 // with a condition looks at it as its turn comes.
 #include <span>
 
+#include "session/session_events.h"
+
 namespace flow {
 
 enum class LeaveCause {
@@ -31,12 +33,14 @@ struct LeaveStep {
 };
 
 struct LeaveFacts {
-  bool connected = false;       // the game socket
+  bool connected = false;       // the game socket, its login sent
   bool propsActive = false;     // the props plug-in runs (PropState above 0)
   bool animationPlays = false;  // the table's animation
 };
 
 std::span<const LeaveStep> LeaveSteps(LeaveCause cause);
+// The session event a leave of this cause is.
+session::SessionEvent EventOf(LeaveCause cause);
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now);
 
 }  // namespace flow

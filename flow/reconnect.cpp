@@ -8,15 +8,15 @@ namespace flow {
 
 Reconnection::Reconnection(session::State& st, session::Transport& transport,
                            const dispatch::State& dispatch, table::MainForm& form,
-                           hand::Game& game, economy::Economy& economyModule)
+                           economy::Economy& economyModule, table::SessionLife& life)
     : rs_(st.rc),
       schedule_(st.rc),
       st_(st),
       transport_(transport),
       dispatch_(dispatch),
       form_(form),
-      game_(game),
-      economyModule_(economyModule) {
+      economyModule_(economyModule),
+      life_(life) {
   rs_.TimerReconnect.Bind(transport_.clock(), [this] { TimerReconnectTick(); });
   rs_.TimerCount.Bind(transport_.clock(), [this] { TimerCountTick(); });
 }
@@ -27,6 +27,8 @@ Reconnection::~Reconnection() {
 }
 
 void Reconnection::Load() { schedule_.Start(); }
+
+void Reconnection::Stop() { schedule_.Stop(); }
 
 void Reconnection::TimerReconnectTick() { schedule_.WaitTick(); }
 
@@ -39,7 +41,7 @@ void Reconnection::TimerCountTick() {
       ReconnectServer(st_.LoginMsg);
       break;
     case ReconnectStep::kGiveUp:
-      game_.Interrupt(hand::Interruption::kLinkLost);
+      life_.Meet(session::SessionEvent::kGivenUp);
       economyModule_.ExitGameDll(0);  // when the plug-in runs
       if (showOtherExit) showOtherExit(kReconnectFailedText);
       break;
@@ -54,16 +56,14 @@ void Reconnection::ReconnectServer(session::Record& record) {
   session::MakeReloginMsg(record, dispatch_.SessionTag, dispatch_.GameSerial);
   st_.ProxyDone = true;
   transport_.socket().Close();
-  // What was queued for the old connection must not go out ahead of the relogin; the own move
-  // among it is kept, for the server still waits for it (it goes out once the relogin is
-  // accepted).
-  session::KeepMovesForRelogin(st_);
+  // What is queued waits for the relogin's answer (the session table).
+  life_.Meet(session::SessionEvent::kAttempt);
+  // A record cut off by the lost connection must not sit in front of the new stream. The whole
+  // records received (and those kept behind a held player-left record) are the same session's
+  // and stay.
+  st_.RecvRing.DropPartialRecord();
   switch (st_.cmdLine.ProxyType) {
     case 0:
-      // A record cut off by the lost connection must not sit in front of the new stream. The
-      // whole records received (and those kept behind a held player-left record) are the same
-      // session's and stay.
-      st_.RecvRing.DropPartialRecord();
       transport_.ConnectDirect();
       break;
     case 5:

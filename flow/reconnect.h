@@ -6,9 +6,9 @@
 
 #include "economy/economy.h"
 #include "flow/reconnect_schedule.h"
-#include "hand/game.h"
 #include "session/transport.h"
 #include "table/main_form.h"
+#include "table/session_life.h"
 
 namespace flow {
 
@@ -18,12 +18,15 @@ constexpr const char* kReconnectFailedText = "重连失败，请检查您的网�
 class Reconnection {
  public:
   // Binds the schedule's timers to the transport's clock.
+  // life: where the attempts and the end of them are met as session events.
   Reconnection(session::State& st, session::Transport& transport, const dispatch::State& dispatch,
-               table::MainForm& form, hand::Game& game, economy::Economy& economyModule);
+               table::MainForm& form, economy::Economy& economyModule, table::SessionLife& life);
   ~Reconnection();
 
   // Starts a series of attempts; no effect while one runs.
   void Load();
+  // Ends the series: no attempt follows.
+  void Stop();
 
   void TimerReconnectTick();
   void TimerCountTick();
@@ -40,8 +43,8 @@ class Reconnection {
   session::Transport& transport_;
   const dispatch::State& dispatch_;
   table::MainForm& form_;
-  hand::Game& game_;
   economy::Economy& economyModule_;
+  table::SessionLife& life_;
 };
 
 }  // namespace flow

@@ -21,14 +21,14 @@ Flow::Flow(FlowServices s)
       st(s.st),
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_, hallWindow, *this),
-      leaving(st, transport, hallWindow, *this,
+      leaving(st, transport, hallWindow, *this, *this,
               {s_.cards, s_.table, s_.hand, s_.dispatch, s_.social, s_.economy, s_.form,
                s_.overlay, s_.panels, s_.cardSelection, s_.game, s_.chat, s_.economyModule,
                s_.matchPanels}),
-      reconnection(st, transport, s_.dispatch, s_.form, s_.game, s_.economyModule),
+      reconnection(st, transport, s_.dispatch, s_.form, s_.economyModule, *this),
       display(st, ForDisplay(), s.clock),
-      hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.table, s_.game, s_.form),
-      exits(st, s_.hand, s_.form, leaving) {
+      hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.table, s_.form, *this),
+      exits(st, s_.hand, s_.form, leaving, *this) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);
   };
@@ -251,7 +251,10 @@ void Flow::PropRecState(bool connected) {
   if (o.economy.PropState > 0) o.economyModule.RecState(connected);
 }
 
-void Flow::LoadReconnect() { reconnection.Load(); }
+void Flow::LoadReconnect() {
+  Meet(session::SessionEvent::kLinkLost);
+  reconnection.Load();
+}
 
 void Flow::MinimizeMainWindow() { s_.form.SetWindowState(1); }
 

@@ -110,6 +110,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   void PostHallMessage(int msg) override;
   void MinimizeHallWindow() override;
   void RestoreHallWindow() override;
+  void Meet(session::SessionEvent e) override;
   void LeaveTable() override;
   void ResetGameClient() override;
   void LeaveForHall() override;
@@ -120,8 +121,10 @@ class Flow : public session::Hooks, public table::SessionLife {
   void FailConnection();
   void RestoreHallAndEnd() override;
 
-  // Shows the connection-lost dialog with a text (the exit dialogs set it).
+  // Shows the connection-lost dialog with a text, and hides both exit dialogs (the exit dialogs
+  // set them).
   std::function<void(const std::string&)> showOtherExit;
+  std::function<void()> hideExitDialogs;
   bool ended = false;
 
   session::State& st;

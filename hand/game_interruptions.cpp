@@ -1,5 +1,6 @@
 // The interruptions of a hand as one table, and the engine's entry that applies a row.
 #include <array>
+#include <string>
 
 #include "hand/game.h"
 #include "hand/interruptions.h"
@@ -7,7 +8,7 @@
 namespace hand {
 namespace {
 
-constexpr Effect E = Effect::kEnds, C = Effect::kCarriesOn, L = Effect::kInLine;
+constexpr Effect E = Effect::kEnds, C = Effect::kCarriesOn;
 
 struct Row {
   Interruption what;
@@ -17,34 +18,59 @@ struct Row {
 // After a relogin the server holds the hand as it held it: the countdowns go on, and the records
 // that follow say what the server did for the player meanwhile (another seat's play closes the
 // own turn, a tribute record shows the own card given). Every way out of the hand or the table
-// ends what belongs to the hand and hides it; the own row stays until the next deal replaces it.
-// A result ends what the player could still do; the ready countdown it starts goes on.
-constexpr Row kTable[] = {
+// ends what belongs to the hand and hides it. A result ends what the player could still do; the
+// ready countdown it starts goes on.
+constexpr std::array<Row, kInterruptionCount> kTable{{
     // clang-format off
-    //                                own   tribute turn   tribute watch  ready  action tribute own  results waits
-    //                                turn  turn    clock  clock   cards  clock  row    button  row
-    {Interruption::kReloginAccepted, {C,    L,      C,     C,      C,     C,     C,     C,      L,   C,      C}},
-    {Interruption::kReloginRefused,  {E,    E,      E,     E,      E,     E,     E,     E,      C,   E,      E}},
-    {Interruption::kLinkLost,        {E,    E,      E,     E,      E,     E,     E,     E,      C,   E,      E}},
-    {Interruption::kHallReconnect,   {E,    E,      E,     E,      E,     E,     E,     E,      C,   E,      E}},
-    {Interruption::kLeave,           {E,    E,      E,     E,      E,     E,     E,     E,      C,   E,      E}},
-    {Interruption::kClientReset,     {E,    E,      E,     E,      E,     E,     E,     E,      C,   E,      E}},
-    {Interruption::kResult,          {E,    E,      E,     E,      E,     C,     E,     E,      C,   C,      E}},
-    {Interruption::kNextDeal,        {E,    E,      E,     E,      E,     E,     E,     E,      L,   E,      E}},
+    //                                own   tribute turn   tribute watch  ready  action tribute results waits
+    //                                turn  turn    clock  clock   cards  clock  row    button
+    {Interruption::kReloginAccepted, {C,    C,      C,     C,      C,     C,     C,     C,      C,      C}},
+    {Interruption::kReloginRefused,  {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
+    {Interruption::kLinkLost,        {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
+    {Interruption::kHallReconnect,   {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
+    {Interruption::kLeave,           {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
+    {Interruption::kClientReset,     {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
+    {Interruption::kResult,          {E,    E,      E,     E,      E,     C,     E,     E,      C,      E}},
+    {Interruption::kNextDeal,        {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
     // clang-format on
-};
+}};
 
-const Row& RowOf(Interruption what) {
-  for (const Row& row : kTable) {
-    if (row.what == what) return row;
+constexpr bool EveryRowInPlace() {
+  for (size_t i = 0; i < kTable.size(); ++i) {
+    if (static_cast<size_t>(kTable[i].what) != i) return false;
   }
-  return kTable[0];
+  return true;
 }
+static_assert(EveryRowInPlace(), "one row per interruption, in the enum's order");
+
+constexpr std::array<const char*, kInterruptionCount> kNames = {
+    "relogin accepted", "relogin refused", "link lost", "the hall's 22",
+    "leaving", "client reset", "a result record", "the next deal"};
+
+constexpr std::array<const char*, kPieceCount> kPieceNames = {
+    "own turn", "tribute turn", "turn clock", "tribute clock", "watch cards",
+    "ready clock", "action row", "tribute button", "results", "waits"};
 
 }  // namespace
 
 Effect EffectOf(Interruption what, Piece piece) {
-  return RowOf(what).effect[static_cast<size_t>(piece)];
+  return kTable[static_cast<size_t>(what)].effect[static_cast<size_t>(piece)];
+}
+
+const char* InterruptionName(Interruption what) { return kNames[static_cast<size_t>(what)]; }
+
+std::string InterruptionTableMarkdown() {
+  std::string out = "| interruption |";
+  for (const char* name : kPieceNames) out += std::string(" ") + name + " |";
+  out += "\n|---|";
+  for (size_t p = 0; p < kPieceCount; ++p) out += "---|";
+  out += "\n";
+  for (const Row& row : kTable) {
+    out += std::string("| ") + InterruptionName(row.what) + " |";
+    for (const Effect e : row.effect) out += e == E ? " ends |" : " carries on |";
+    out += "\n";
+  }
+  return out;
 }
 
 void Game::Interrupt(Interruption what) {

@@ -17,8 +17,12 @@ constexpr int kDealCycles = 6;
 
 // The deal.
 
+// A hand whose result records have come is over, though the display held for the props
+// plug-in's round still waits: a deal then is the next hand's. A second deal while the hand is
+// on is ignored.
 bool Game::TakesDeal(const DealRecord& r) const {
-  return AcceptDeal(r.seatBit, cards_.custom[0].seat, hand_.handDealt);
+  const bool handOn = hand_.handDealt && turn_.Live();
+  return AcceptDeal(r.seatBit, cards_.custom[0].seat, handOn);
 }
 
 void Game::OnDeal(const DealRecord& deal) {

@@ -1,10 +1,12 @@
 #pragma once
-// What each interruption of a hand does to each piece of it, in one table: the piece ends, it
-// carries on, or it is brought in line by the records that follow. hand::Game::Interrupt applies
-// a row; what an interruption does to the hand's course (its phase) is the entry's own.
+// What each interruption of a hand does to each piece of it, in one table: the piece ends, or it
+// carries on. hand::Game::Interrupt applies a row; what an interruption does to the hand's course
+// (its phase) is the entry's own. After a relogin the records that follow bring the hand in line
+// with the server by the record rules themselves (game.h), which hold whatever came before.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace hand {
 
@@ -18,6 +20,7 @@ enum class Interruption : uint8_t {
   kResult,           // a result record: the hand is over
   kNextDeal,         // a deal taken: the new-hand reset
 };
+constexpr size_t kInterruptionCount = 8;
 
 enum class Piece : uint8_t {
   kOwnTurn,           // the own turn's one play or pass
@@ -28,19 +31,22 @@ enum class Piece : uint8_t {
   kReadyCountdown,    // the seconds to the ready for the next hand
   kActionRow,         // play, hint and pass
   kTributeButton,     // with the waiting banner
-  kOwnRow,            // the own cards
   kResults,           // the result records gathered so far
   kWaits,             // the animations and pauses under way
 };
-constexpr size_t kPieceCount = 11;
+constexpr size_t kPieceCount = 10;
 
 enum class Effect : uint8_t {
   kEnds,       // stopped, its flags cleared, its controls and notices hidden
   kCarriesOn,  // untouched
-  kInLine,     // untouched now; the records that follow bring it in line with the server
 };
 
 // The effect of an interruption on a piece, as the table in game_interruptions.cpp says.
 Effect EffectOf(Interruption what, Piece piece);
+
+// Names as the docs give them.
+const char* InterruptionName(Interruption what);
+// The table as docs/architecture.md shows it, in Markdown.
+std::string InterruptionTableMarkdown();
 
 }  // namespace hand

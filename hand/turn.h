@@ -72,9 +72,9 @@ class Turn {
   void ResetHand();  // start-up, the client reset: purchases no longer wait
 
   HandPhase Phase() const { return phase_; }
+  bool Live() const;  // dealt, tribute or playing
 
  private:
-  bool Live() const;  // dealt, tribute or playing
 
   State& hand_;
   int16_t& handStarted_;

@@ -12,23 +12,38 @@ namespace {
 
 constexpr size_t kMaxLabelBytes = 63;
 
+// The table's range of a code point beyond ASCII; nothing when the table refuses it.
+const unicode::IdnaRange* RangeOf(char32_t c) {
+  const auto& ranges = unicode::kIdnaRanges;
+  const auto after = std::upper_bound(ranges.begin(), ranges.end(), c,
+                                      [](char32_t x, const auto& r) { return x < r.first; });
+  if (after == ranges.begin() || c > std::prev(after)->last) return nullptr;
+  return &*std::prev(after);
+}
+
 // Appends what the host name's processing makes of c; false when it refuses c.
 bool AppendMapped(char32_t c, std::u32string& out) {
   if (c < 0x80) {
     out += c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
     return true;
   }
-  const auto& ranges = unicode::kIdnaRanges;
-  const auto after = std::upper_bound(ranges.begin(), ranges.end(), c,
-                                      [](char32_t x, const auto& r) { return x < r.first; });
-  if (after == ranges.begin() || c > std::prev(after)->last) return false;
-  const unicode::IdnaRange& range = *std::prev(after);
-  if (range.shifted) {
-    out += static_cast<char32_t>(static_cast<int32_t>(c) + range.shift);
+  const unicode::IdnaRange* range = RangeOf(c);
+  if (!range) return false;
+  if (range->shifted) {
+    out += static_cast<char32_t>(static_cast<int32_t>(c) + range->shift);
   } else {
-    out.append(unicode::kIdnaText.subspan(range.offset, range.size).data(), range.size);
+    out.append(unicode::kIdnaText.subspan(range->offset, range->size).data(), range->size);
   }
   return true;
+}
+
+// True when c may stand in a host name as it is: ASCII (the labels' test judges it), or kept by
+// the table. NFC can compose what the table refuses from what it keeps ("=" and U+0338 into
+// U+2260).
+bool IsKept(char32_t c) {
+  if (c < 0x80) return true;
+  const unicode::IdnaRange* range = RangeOf(c);
+  return range && range->shifted && range->shift == 0;
 }
 
 bool IsAsciiLabel(std::string_view label) {
@@ -58,6 +73,7 @@ std::optional<std::string> AceHost(std::u32string_view host) {
     if (!AppendMapped(c, mapped)) return std::nullopt;
   }
   const std::u32string normal = Nfc(mapped);
+  if (!std::all_of(normal.begin(), normal.end(), IsKept)) return std::nullopt;
   std::u32string_view name = normal;
   if (!name.empty() && name.back() == U'.') name.remove_suffix(1);
   if (name.empty()) return std::nullopt;

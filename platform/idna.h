@@ -8,9 +8,9 @@ namespace platform {
 
 // The host name's ASCII form (UTS #46, nontransitional): ASCII letters in lower case, every
 // other code point mapped, dropped, kept or refused by the parser's table, the whole in NFC, then
-// each label beyond ASCII as "xn--" and its Punycode. Nothing when a code point is refused or the
-// result is no host name: labels of letters, digits, "-" and "_", at most 63 of them, no "-" at
-// either end, none empty but for one dot that may end the name.
+// each label beyond ASCII as "xn--" and its Punycode. Nothing when a code point is refused, before
+// NFC or after it, or the result is no host name: labels of letters, digits, "-" and "_", at most
+// 63 of them, no "-" at either end, none empty but for one dot that may end the name.
 std::optional<std::string> AceHost(std::u32string_view host);
 
 }  // namespace platform

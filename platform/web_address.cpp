@@ -72,8 +72,11 @@ std::optional<std::string> PercentDecoded(std::string_view text) {
   return out;
 }
 
-// A host name, percent-decoded, UTF-8, that has an ASCII form.
+// A host name, percent-decoded, UTF-8, that has an ASCII form. The downloads read the address's
+// bytes as UTF-8 before they decode its escapes, so the host must be UTF-8 as written too: "a",
+// byte C3 and "%BB" is no "aû" to them.
 bool IsHostName(std::string_view encoded) {
+  if (!CodePoints(encoded)) return false;
   const std::optional<std::string> decoded = PercentDecoded(encoded);
   if (!decoded) return false;
   const std::optional<std::u32string> points = CodePoints(*decoded);

@@ -78,7 +78,7 @@ void Transport::Tick() {
 // arming a login the login counter, another seat's chat the blink counter. So the loop skips such
 // ticks and sleeps while nothing is queued, received, logged in, watched or counted down.
 platform::Work Transport::NextTickWork() {
-  if (st_.sendPending) return {0, "send queue"};
+  if (st_.sendPending && !st_.sendHeld) return {0, "send queue"};
   if (st_.loginPending) return {0, "login"};
   if (st_.RecvRing.Waiting() >= kRecordSize) return {0, "received record"};
   // A player-left record kept aside is retried every tick: the tick counts to the hold's end.
@@ -90,10 +90,12 @@ platform::Work Transport::NextTickWork() {
 }
 
 bool Transport::SendStep() {
-  if (st_.sendTicks >= kSendThreshold && st_.sendPending) {
+  // While the link is lost the queue waits for the relogin; during a proxy handshake the
+  // socket carries the handshake.
+  if (st_.sendTicks >= kSendThreshold && st_.sendPending && !st_.sendHeld) {
     if (st_.SendRing.Waiting() < kRecordSize) {
       st_.sendPending = false;
-    } else if (socket_.State() == platform::Socket::kConnected) {
+    } else if (socket_.State() == platform::Socket::kConnected && st_.ProxyDone) {
       Record r;
       st_.SendRing.TakeRecord(r);
       const int item = PluginItemNumber(r);

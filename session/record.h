@@ -41,6 +41,7 @@ constexpr uint8_t kCmdKeepAlive = 24;
 constexpr uint8_t kCmdRelogin = 28;
 constexpr uint8_t kCmdReloginResult = 29;
 constexpr uint8_t kCmdPlugin = 45;
+constexpr uint8_t kCmdChip = 93;  // cigarette purchases and bets
 
 // Chat markers of plug-in records, whose payload is never rewritten.
 constexpr uint32_t kPluginChatMarkerA = 272;

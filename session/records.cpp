@@ -65,6 +65,11 @@ bool IsLeaveRecord(const Record& r) {
   return r[kCmdOffset] == kCmdReadyOrLeave && r[kReadyByte] == 0;
 }
 
+bool IsPluginChat(const Record& r) {
+  const uint32_t marker = ReadBe32(r, kChatMarkerOffset);
+  return r[kCmdOffset] == kCmdChat && (marker == kPluginChatMarkerA || marker == kPluginChatMarkerB);
+}
+
 int PluginItemNumber(const Record& r) {
   return r[kCmdOffset] == kCmdPlugin ? ReadBe16(r, kArgsOffset) : -1;
 }

@@ -35,6 +35,8 @@ Record LeaveRecord(uint8_t ownSeat);
 Record ReadyRecord(uint8_t ownSeat);  // command 16 with byte 15 = 1
 
 bool IsLeaveRecord(const Record& r);
+// A chat record of the plug-in's, whose payload is never rewritten.
+bool IsPluginChat(const Record& r);
 
 // A plug-in record's item number (bytes 8-9, big-endian), or -1 for any other record.
 int PluginItemNumber(const Record& r);

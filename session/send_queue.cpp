@@ -1,8 +1,10 @@
 #include "session/send_queue.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "session/record_text.h"
+#include "session/records.h"
 
 namespace session {
 namespace {
@@ -35,23 +37,42 @@ bool QueueRecord(State& st, const Record& r) {
   return true;
 }
 
-void KeepMovesForRelogin(State& st) {
+QueueKind KindOf(const Record& r) {
+  switch (r[kCmdOffset]) {
+    case kCmdPlay:
+    case kCmdTribute:
+      return QueueKind::kMoves;
+    case kCmdReadyOrLeave:
+      return IsLeaveRecord(r) ? QueueKind::kRest : QueueKind::kReady;
+    case kCmdChip:
+      return QueueKind::kBets;
+    case kCmdChat:
+      return IsPluginChat(r) ? QueueKind::kRest : QueueKind::kChat;
+    default:
+      return QueueKind::kRest;
+  }
+}
+
+void ApplyToQueue(State& st, const QueueFates& fates, bool inGame) {
+  const auto any = [&](Fate f) { return std::find(fates.begin(), fates.end(), f) != fates.end(); };
+  std::vector<Record> kept;
   while (st.SendRing.Waiting() >= kRecordSize) {
     Record r;
     st.SendRing.TakeRecord(r);
-    const uint8_t cmd = r[kCmdOffset];
-    if (cmd == kCmdPlay || cmd == kCmdTribute) st.movesAfterRelogin.push_back(r);
+    const QueueKind kind = KindOf(r);
+    const Fate fate = fates[static_cast<size_t>(kind)];
+    if (fate == Fate::kEnds) continue;
+    if (fate == Fate::kGoesOut && kind == QueueKind::kMoves && !inGame) continue;
+    kept.push_back(r);
   }
-  st.SendRing.readPos = st.SendRing.writePos;  // and any part of a record
-}
-
-void QueueKeptMoves(State& st, bool inGame) {
-  if (inGame) {
-    for (const Record& r : st.movesAfterRelogin) {
-      if (QueueRecord(st, r)) MarkQueued(st);
-    }
+  st.SendRing.readPos = st.SendRing.writePos = 0;  // and any part of a record
+  for (const Record& r : kept) QueueRecord(st, r);
+  if (any(Fate::kWaits)) {
+    st.sendHeld = true;
+  } else if (any(Fate::kGoesOut) || kept.empty()) {
+    st.sendHeld = false;
   }
-  st.movesAfterRelogin.clear();
+  if (!st.sendHeld && !kept.empty()) MarkQueued(st);
 }
 
 bool SendMsg(State& st, States& others, Record& message) {
@@ -59,8 +80,7 @@ bool SendMsg(State& st, States& others, Record& message) {
   // The server disconnects a player who sends these outside a hand.
   if ((cmd == kCmdTribute || cmd == kCmdPlay) && !others.hand.InGame) return false;
   if (cmd == kCmdChat) {
-    const uint32_t marker = ReadBe32(message, kChatMarkerOffset);
-    if (marker != kPluginChatMarkerA && marker != kPluginChatMarkerB) {
+    if (!IsPluginChat(message)) {
       if (others.social.ChatText.empty() && !st.KeepPayload) return false;
       const size_t end = WriteChat(message, others, IsChatKindWithName(message[kChatKindOffset]));
       if (!st.KeepPayload) std::fill(message.begin() + end, message.end(), 0);

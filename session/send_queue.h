@@ -1,8 +1,12 @@
 #pragma once
-// The two routines through which the client queues records for the server.
-#include "session/states.h"
+// The send queue: the routines through which the client queues records for the server, and
+// what a session event does to the records that wait in it.
+#include <array>
+
 #include "session/record.h"
+#include "session/session_events.h"
 #include "session/state.h"
+#include "session/states.h"
 
 namespace session {
 
@@ -19,12 +23,24 @@ void SendCmdRecord(State& st, States& others, const CmdRecord& cmd);
 // alone; it arms the send step even when the full ring refuses the record.
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message);
 
-// The link dropped: what was queued for the old connection is dropped, but the own play, pass or
-// tribute card among it is kept for the relogin (movesAfterRelogin).
-void KeepMovesForRelogin(State& st);
-// The relogin accepted: the moves kept go out, during a hand only (a play or a tribute card
-// outside a hand would end the session); either way none is kept any longer.
-void QueueKeptMoves(State& st, bool inGame);
+// The kinds of queued record a session event treats apart.
+enum class QueueKind : uint8_t {
+  kMoves,  // the own play or pass, and the tribute card
+  kReady,  // the ready for the next hand
+  kBets,   // the cigarette commands
+  kChat,   // a chat line or phrase (not the plug-in's chat records)
+  kRest,   // the keep-alive, the plug-in's, the tournament's and the prize requests
+};
+constexpr size_t kQueueKindCount = 5;
+using QueueFates = std::array<Fate, kQueueKindCount>;
+
+QueueKind KindOf(const Record& r);
+
+// A session event met the queue: the records of a kind that ends are dropped; a kind that waits
+// holds the whole queue (sendHeld: nothing goes out, in order, until the link is back); a kind
+// that goes out releases it. The own moves go out during a hand only (outside a hand the server
+// ends the session of a player who sends them), and are dropped otherwise.
+void ApplyToQueue(State& st, const QueueFates& fates, bool inGame);
 
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in
 // sendRefused) rather than overwrite what waits. Returns whether it was queued.

@@ -12,7 +12,6 @@ void Transport::ConnectDirect() {
 }
 
 void Transport::ConnectToSock5Server() {
-  ResetNetQueues(st_);
   st_.loginPending = false;  // the handshake sends the login itself once the proxy is through
   st_.UseProxy = true;
   st_.ProxyDone = false;

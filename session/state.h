@@ -70,10 +70,9 @@ struct State {
   ByteRing RecvRing;
   // Records refused because the send ring already held 511.
   uint32_t sendRefused = 0;
-  // The own play, pass or tribute card that waited in the send ring when the link dropped: the
-  // server still waits for it, so it goes out once the relogin is accepted. A login reply (a
-  // fresh login) forgets it.
-  std::vector<Record> movesAfterRelogin;
+  // The link of the accepted login is lost: what the send ring holds, and what is queued
+  // meanwhile, waits for the relogin to be accepted (ApplyToQueue, send_queue.h).
+  bool sendHeld = false;
 
   // The record being dispatched.
   Record message{};
@@ -148,9 +147,20 @@ struct State {
   void HeldResultsDone() { handEndShowOn = false; }
   // The own deal, the own coin shortage and a tournament roster stop the keep-alive.
   void KeepAliveStops() { TimerKeepAlive.Stop(); }
-  // A player-left record waits no more: the result shown, the client started or reset, or the
-  // main loop finds that the result can no longer come (leave_hold.h); what was kept goes first.
+  // A player-left record waits no more: the result shown, the client started, or the main loop
+  // finds that the result can no longer come (leave_hold.h); what was kept goes first.
   void EndLeaveHold() { HoldLeaveMsg = false; }
+  // A player-left record of a table that is gone: dropped with what was kept behind it.
+  void DropLeaveHold() {
+    HoldLeaveMsg = false;
+    leaveHold.kept.clear();
+  }
+  // The link is no longer watched: a loss from here on is no lost link of an accepted login.
+  void EndLinkWatch() {
+    DisconnectMonitor = false;
+    linkCheckTicks = 0;
+    LoggedIn = false;
+  }
 };
 
 // Empties both rings and drops the records kept from the old stream; touches nothing else.

@@ -40,7 +40,8 @@ class Transport {
 
   // Opens the proxy connection and starts the handshake, which sends the login record once the
   // proxy is through (the login step stays idle). Waits, with events running, for the proxy to
-  // accept the TCP connection, at most proxyConnectTimeoutMs.
+  // accept the TCP connection, at most proxyConnectTimeoutMs. The rings are left as they are:
+  // the caller's event says what of them is kept.
   void ConnectToSock5Server();
 
   // Connects straight to the game server and arms the login step, which sends the login record

@@ -1,7 +1,6 @@
 #include "table/exit_dialogs.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include "table/exit_picture.h"
 #include "uikit/pictures.h"
@@ -70,6 +69,7 @@ void ExitDialogs::Centre(platform::Form& form) {
 
 void ExitDialogs::LoadExit() {
   if (exit_) return;
+  DropUnloaded();
   exit_ = std::make_unique<ExitWindow>();
   platform::Form& f = exit_->form;
   f.SetCaption("退出");
@@ -96,10 +96,12 @@ void ExitDialogs::LoadExit() {
   };
   exit_->pbCloseMe = button(720);
   exit_->pbCancel = button(2640);
-  exit_->pbCancel->Click = [this] { UnloadExit(); };
+  exit_->pbCancel->Click = [this] { Press([this] { UnloadExit(); }); };
   exit_->pbCloseMe->Click = [this] {
-    actions_.ConfirmLeave();
-    UnloadExit();
+    Press([this] {
+      actions_.ConfirmLeave();
+      UnloadExit();
+    });
   };
 }
 
@@ -133,6 +135,7 @@ int ExitDialogs::ExitPictureShown() const {
 
 void ExitDialogs::LoadOtherExit() {
   if (other_) return;
+  DropUnloaded();
   other_ = std::make_unique<OtherExitWindow>();
   platform::Form& f = other_->form;
   f.SetCaption("退出");
@@ -157,11 +160,15 @@ void ExitDialogs::LoadOtherExit() {
   other_->imgOK = button(720, "确定");
   other_->imgCancel = button(2400, "取消");
   other_->imgOK->Click = [this] {
-    UnloadOtherExit();
-    actions_.OtherExitOk();
+    Press([this] {
+      UnloadOtherExit();
+      actions_.OtherExitOk();
+    });
   };
   other_->imgCancel->Click = [this] {
-    if (actions_.OtherExitCancel()) UnloadOtherExit();
+    Press([this] {
+      if (actions_.OtherExitCancel()) UnloadOtherExit();
+    });
   };
 }
 
@@ -193,13 +200,31 @@ void ExitDialogs::CloseOtherExit() {
 void ExitDialogs::UnloadExit() {
   if (!exit_) return;
   exit_->form.Hide();
-  QTimer::singleShot(0, [w = exit_.release()] { delete w; });
+  unloadedExit_.push_back(std::move(exit_));
 }
 
 void ExitDialogs::UnloadOtherExit() {
   if (!other_) return;
   other_->form.Hide();
-  QTimer::singleShot(0, [w = other_.release()] { delete w; });
+  unloadedOther_.push_back(std::move(other_));
+}
+
+void ExitDialogs::Press(const std::function<void()>& action) {
+  DropUnloaded();
+  ++pressesUnderWay_;
+  action();
+  --pressesUnderWay_;
+}
+
+void ExitDialogs::DropUnloaded() {
+  if (pressesUnderWay_ > 0) return;
+  unloadedExit_.clear();
+  unloadedOther_.clear();
+}
+
+void ExitDialogs::HideBoth() {
+  if (exit_) exit_->form.Hide();
+  if (other_) other_->form.Hide();
 }
 
 }  // namespace table

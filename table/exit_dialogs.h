@@ -2,8 +2,10 @@
 // The two exit dialogs as windows: frmExit (the player confirms leaving) and frmOtherExit (the
 // game at this table is over). Each is loaded on first use and unloaded when a button closes it;
 // their buttons call the life's ExitButtons.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms.h"
 #include "table/session_life.h"
@@ -34,6 +36,8 @@ class ExitDialogs {
   void RaiseOtherExit();
   // frmOtherExit unloaded when it is shown.
   void CloseOtherExit();
+  // Both dialogs hidden, where loaded: a new login answered.
+  void HideBoth();
 
   // Loaded dialogs, for the callers and tests; null when unloaded.
   platform::Form* exitForm() { return exit_ ? &exit_->form : nullptr; }
@@ -61,15 +65,22 @@ class ExitDialogs {
   };
   void LoadExit();
   void LoadOtherExit();
-  // Unloading from inside a button's own click: the window goes at the next event-loop pass.
+  // An unloaded window is hidden and kept until no press of the dialogs' buttons is under way
+  // (a press waits with events running, and a record may unload the dialog meanwhile); it goes at
+  // the next load or press.
   void UnloadExit();
   void UnloadOtherExit();
+  void Press(const std::function<void()>& action);
+  void DropUnloaded();
 
   ExitButtons& actions_;
   const uikit::PicIds& picIds_;
   platform::Form* mainWindow_;
   std::unique_ptr<ExitWindow> exit_;
   std::unique_ptr<OtherExitWindow> other_;
+  int pressesUnderWay_ = 0;
+  std::vector<std::unique_ptr<ExitWindow>> unloadedExit_;
+  std::vector<std::unique_ptr<OtherExitWindow>> unloadedOther_;
 };
 
 }  // namespace table

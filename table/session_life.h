@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "session/session_events.h"
 
 namespace table {
 
@@ -20,6 +21,10 @@ class SessionLife {
   virtual void RestoreHallWindow() = 0;
   // Restores the hall window and ends the program.
   virtual void RestoreHallAndEnd() = 0;
+
+  // A session event met: what it does to the session's pending work and to the hand, as one
+  // table says (flow/session_table.h).
+  virtual void Meet(session::SessionEvent e) = 0;
 
   virtual void LeaveTable() = 0;
   // Ends the hand's waits, closes the connection and clears the table; the hall in front again.

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Starts the local test server, then the stand-in hall, which starts the client with the hall's
 # command line: tools/run_local.sh <builddir>
-# Without a display everything runs in a virtual X server (xvfb-run).
+# Without a display everything runs in a virtual X server (xvfb-run), where nothing shows.
 set -euo pipefail
 . "$(dirname "$0")/server_port.sh"
 build="$(cd "${1:?usage: tools/run_local.sh <builddir>}" && pwd)"
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  cat >&2 <<'MESSAGE'
+No display (DISPLAY and WAYLAND_DISPLAY are empty): the table plays inside a virtual X server,
+where nothing shows. To see it, start again from a terminal of the desktop as its user (su -
+leaves the display behind), or over ssh -X. Ctrl-C ends it.
+MESSAGE
   # The virtual X server has no GPU: the web panels' engine renders in software.
   export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs, once; quiet when all are there.
+# Installs the Debian packages the project needs, once; quiet when all are there. Only root
+# installs: for another user it names the missing packages and the command to run as root, and
+# fails.
 # Usage: tools/setup.sh [extra packages...]
 set -euo pipefail
 packages=(
@@ -7,7 +9,7 @@ packages=(
   qt6-base-dev libxcb1-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-webengine-dev
   libpugixml-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
-  dante-server microsocks
+  microsocks procps
   espeak-ng sox
   "$@"
 )
@@ -17,9 +19,16 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+[ ${#missing[@]} -gt 0 ] || exit 0
+if [ "$(id -u)" -ne 0 ]; then
+  cat >&2 <<MESSAGE
+These Debian packages are missing: ${missing[*]}
+Install them as root (su -c, or sudo where it is set up), then start again:
+  su -c 'apt-get update && apt-get install -y --no-install-recommends ${missing[*]}'
+MESSAGE
+  exit 1
 fi
+echo "Installing these Debian packages and what they need: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+apt-get install -y --no-install-recommends "${missing[@]}"

@@ -39,16 +39,26 @@ class GameTable : public ClientOnFakes {
   // The client's records to the game, the game's moves that are due, its records to the client.
   // The fakes' own logs are dropped, so that a long run keeps nothing per record; the game's
   // lines (a refused record, a turn or tribute card that timed out) are faults of the client.
-  // Records go only over a link that is up (LinkUp): while it is down the client's reach
-  // nobody, the game's are lost, as a real server's are, and the table waits for the client.
+  // Records go only over a link that is up (LinkUp), the client's only on the connection they
+  // went out on: while it is down the client's reach nobody, the game's are lost, as a real
+  // server's are, and the table waits for the client.
   void Exchange() {
     if (!game) return;
     const uint32_t now = clock.TickMs();
     if (connection_ == 0 && socket.State() == platform::Socket::kConnected)
       connection_ = socket.connectCount;
-    for (const session::Record& r : Sent()) {
+    // The connection of each whole record sent, by the calls that sent it; the records taken
+    // are the last ones (a record taken earlier by Sent() alone leaves its call in the list).
+    std::vector<int> on;
+    for (size_t i = 0; i < socket.sendSizes.size() && i < socket.sendConnections.size(); ++i)
+      on.insert(on.end(), socket.sendSizes[i] / session::kRecordSize, socket.sendConnections[i]);
+    const std::vector<session::Record> sent = Sent();
+    size_t k = on.size() >= sent.size() ? on.size() - sent.size() : 0;
+    for (const session::Record& r : sent) {
+      sentOn = k < on.size() ? on[k] : 0;
+      ++k;
       if (onSent) onSent(r);
-      if (!LinkUp()) continue;
+      if (!Reaches(sentOn)) continue;
       tributeCards += r[session::kCmdOffset] == session::kCmdTribute;
       game->OnClientRecord(r, now);
     }
@@ -59,6 +69,7 @@ class GameTable : public ClientOnFakes {
       if (onWritten) onWritten(r, up);
     }
     socket.sendSizes.clear();
+    socket.sendConnections.clear();
     sound.calls.clear();
     hall.calls.clear();
     for (std::string& line : game->TakeLog()) faults.push_back(std::move(line));
@@ -70,6 +81,9 @@ class GameTable : public ClientOnFakes {
     return socket.State() == platform::Socket::kConnected && socket.connectCount == connection_;
   }
   void Relink() { connection_ = socket.connectCount; }
+  // Whether a record the client sent on that connection reaches the game now: the link is up and
+  // runs on it.
+  bool Reaches(int sentOn) { return LinkUp() && sentOn == connection_; }
 
   // Moves the clock in steps until the client has shown `hand` results; false when it has not
   // within maxMs.
@@ -90,6 +104,9 @@ class GameTable : public ClientOnFakes {
   std::function<void(const session::Record&)> onSent;
   std::function<void(const session::Record&, bool delivered)> onWritten;
   int tributeCards = 0;  // the client's tribute cards sent
+  // The connection the record onSent is given went out on (the socket's connectCount), 0 when
+  // the socket was not connected.
+  int sentOn = 0;
   std::vector<std::string> faults;
 
  private:

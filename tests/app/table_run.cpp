@@ -1,5 +1,6 @@
 #include "tests/app/table_run.h"
 
+#include <QTest>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -114,11 +115,13 @@ void TableRun::Trace(const std::string& line) {
   if (tracing_) std::cout << t.clock.TickMs() << " ms: " << line << "\n";
 }
 
-bool TableRun::Start(const TableDeal& deal) {
-  if (!t.SitDown()) {
+bool TableRun::Start(const TableDeal& deal, const std::string& line) {
+  if (!t.SitDown(line)) {
     Fault("start", "the client did not sit down");
     return false;
   }
+  // The first login was answered by SitDown.
+  firstChecked_ = connectsSeen_ = t.socket.connectCount;
   ShowTournamentClock();
   NewTable();
   server::Game& g = *t.game;
@@ -170,11 +173,41 @@ void TableRun::NewTable() {
 
 // The server's side of a login: the reply and the four seats, as SitDown answers the first; a
 // fresh login seats the player at a new table.
-void TableRun::AnswerLogin() {
+void TableRun::SeatAtNewTable() {
   t.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, t.adPageUrl})));
   for (int i = 0; i < 4; ++i) t.socket.Deliver(Player(kSeats[i], kNames[i], kAccounts[i]));
   t.Relink();
   NewTable();
+  loginAfter22_ = false;
+  linkLost_ = false;
+  newTableSeated_ = true;
+}
+
+bool TableRun::AnswerLogin() {
+  const int on = loginOut_;
+  loginOut_ = 0;
+  if (on == 0 || t.socket.State() != platform::Socket::kConnected || t.socket.connectCount != on)
+    return false;
+  Trace("the server answers the login");
+  SeatAtNewTable();
+  return true;
+}
+
+bool TableRun::AnswerRelogin(bool accepted) {
+  const int on = reloginOut_;
+  reloginOut_ = 0;
+  if (on == 0 || t.socket.State() != platform::Socket::kConnected || t.socket.connectCount != on)
+    return false;
+  Trace(std::string("the server ") + (accepted ? "accepts" : "refuses") + " the relogin");
+  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(accepted ? 1 : 0)));
+  if (accepted) {
+    t.Relink();
+    ++reloginsAccepted_;
+    linkLost_ = false;
+  } else {
+    endAllowed_ = true;
+  }
+  return true;
 }
 
 void TableRun::DeliverLater(const session::Record& r, uint32_t ms) {
@@ -208,8 +241,16 @@ void TableRun::AfterExchange() {
   seenClosed_ = t.socket.State() != platform::Socket::kConnected;
   seenConnects_ = t.socket.connectCount;
   seenEnded_ = Ended();
-  if (client.hand.handNo > shownHands_) resultBreak_ = sessionBreaks;
+  if (client.hand.handNo > shownHands_) {
+    resultBreak_ = sessionBreaks;
+    if (sessionChecks && resultRecordLogin_ != logins) {
+      Fault("nothing of an old table at a new one",
+            "a result shown at this table with no result record since its login");
+    }
+    resultLogin_ = logins;
+  }
   shownHands_ = client.hand.handNo;
+  if (sessionChecks) CheckConnections();
   if (watch) watch();
 }
 
@@ -250,11 +291,13 @@ void TableRun::OnSent(const session::Record& r) {
     Fault("nothing sent offline", what + " after the program ended");
   } else if (stillClosed) {
     Fault("nothing sent offline", what + " while the link is closed");
-  } else if (left_ && cmd != session::kCmdLogin) {
+  } else if (left_ && cmd != session::kCmdLogin && !session::IsLeaveRecord(r)) {
     Fault("nothing sent offline", what + " after the leave record");
   }
+  if (sessionChecks) CheckSessionRecord(r);
   if (session::IsLeaveRecord(r)) {
     left_ = true;
+    Departed();
     ++sessionBreaks;
   }
   switch (cmd) {
@@ -262,12 +305,13 @@ void TableRun::OnSent(const session::Record& r) {
       left_ = false;
       ++sessionBreaks;
       ++logins;
-      AnswerLogin();
+      loginOut_ = t.sentOn;
+      if (!holdReplies) AnswerLogin();
       break;
     case session::kCmdRelogin:
       ++relogins;
-      t.socket.Deliver(Tagged(dispatch::WriteReloginResult(reloginAccepted ? 1 : 0)));
-      if (reloginAccepted) t.Relink();
+      reloginOut_ = t.sentOn;
+      if (!holdReplies) AnswerRelogin(reloginAccepted);
       break;
     case session::kCmdPlay:
       if (!turnOpen_) {
@@ -288,6 +332,7 @@ void TableRun::OnSent(const session::Record& r) {
 // has to bring its row in line with what it said.
 void TableRun::OnWritten(const session::Record& r, bool delivered) {
   Trace((delivered ? "got " : "lost ") + Describe(r));
+  if (delivered && r[session::kCmdOffset] == hand::kCmdHandResult) resultRecordLogin_ = logins;
   const uint8_t own = kOwnSeat;
   if (!delivered && r[session::kCmdOffset] != session::kCmdTribute) return;
   switch (r[session::kCmdOffset]) {
@@ -490,7 +535,7 @@ void TableRun::Liveness() {
   if (!st.LoggedIn || !t.LinkUp()) {
     t.socket.connectAtOnce = true;
     const int before = logins;
-    t.hall.Deliver(session::kHallConnect);
+    HallSends(session::kHallConnect);
     if (!RunUntil([&] { return logins > before && st.LoggedIn; }, kLoginLimitMs)) {
       Fault("liveness", "not logged in again after the hall's message 22");
       return;
@@ -510,6 +555,220 @@ void TableRun::Liveness() {
   } else if (!played) {
     Fault("liveness", handAtDeal < 0 ? "no deal came within the bound"
                                      : "the hand dealt did not end within the bound");
+  }
+}
+
+// ---- The session's events and checks
+
+void TableRun::LoseLink(bool refuse) {
+  Trace(std::string("the link is lost") + (refuse ? ", connections refused" : ""));
+  t.socket.connectAtOnce = !refuse;
+  linkLost_ = true;
+  t.socket.PeerClose();
+}
+
+void TableRun::HallSends(int msg) {
+  Trace("the hall sends " + std::to_string(msg));
+  lastHall_ = msg;
+  if (msg == session::kHallConnect) {
+    departed_ = false;
+    loginAfter22_ = true;
+    t.socket.connectAtOnce = true;
+  }
+  t.hall.Deliver(msg);
+}
+
+void TableRun::DeliverKick() {
+  Trace("the server kicks the player");
+  ++sessionBreaks;
+  Departed();
+  t.socket.Deliver(Tagged(dispatch::WriteKick("您已被管理员请出房间")));
+}
+
+void TableRun::PressStart() {
+  Trace("the player presses the start button");
+  pressLogin_ = logins;
+  Click(table::Ui(*client.mainForm).AnNiu[2]);
+}
+
+void TableRun::ConfirmExit() {
+  platform::Form* dialog = client.dialogs->exitForm();
+  if (!dialog || !dialog->Visible()) PressKey(27);  // Escape opens the exit dialog
+  platform::Image* confirm = client.dialogs->confirmButton();
+  if (!confirm) {
+    Fault("harness", "Escape opened no exit dialog");
+    return;
+  }
+  Trace("the player confirms the exit dialog");
+  Departed();
+  confirm->Click();
+}
+
+void TableRun::Await(Awaited kind, const std::string& chatText) {
+  awaited_.push_back(
+      {kind, chatText, logins, reloginsAccepted_, departures_, openings_, dealsDelivered_});
+}
+
+void TableRun::SendChat(const std::string& text) {
+  table::TableControls& ui = table::Ui(*client.mainForm);
+  ui.Chat.SetText(text);
+  QTest::keyClick(ui.Chat.Widget(), Qt::Key_Return);
+}
+
+namespace {
+
+const char* AwaitedName(TableRun::Awaited kind) {
+  switch (kind) {
+    case TableRun::Awaited::kReady:
+      return "the ready";
+    case TableRun::Awaited::kMove:
+      return "the own move";
+    case TableRun::Awaited::kChat:
+      return "the chat line";
+  }
+  return "";
+}
+
+bool IsReady(const session::Record& r) {
+  return r[session::kCmdOffset] == session::kCmdReadyOrLeave && r[15] == 1;
+}
+
+}  // namespace
+
+// What one record the client sends says of the session: how a connection begins, why a relogin
+// goes out, whose table a ready or a record the server awaited belongs to.
+void TableRun::CheckSessionRecord(const session::Record& r) {
+  const uint8_t cmd = r[session::kCmdOffset];
+  const int on = t.sentOn;
+  const std::string what = "command " + std::to_string(cmd);
+  if (on > firstChecked_) {
+    firstChecked_ = on;
+    const std::string where = " opens connection " + std::to_string(on);
+    if (cmd != session::kCmdLogin && cmd != session::kCmdRelogin) {
+      Fault("a connection begins with a login", what + where);
+    } else if (loginAfter22_ && cmd == session::kCmdRelogin) {
+      Fault("a connection begins with a login",
+            "a relogin" + where + ", opened after the hall's 22");
+    }
+  }
+  if (cmd == session::kCmdRelogin && !linkLost_) {
+    Fault("no relogin without a lost link",
+          std::string("a relogin on connection ") + std::to_string(on) +
+              (loginAfter22_ ? " after the hall's 22" : " with the link not lost since the login"));
+  }
+  const bool reaches = t.Reaches(on);
+  if (IsReady(r)) {
+    if (resultLogin_ != logins && pressLogin_ != logins) {
+      Fault("nothing of an old table at a new one",
+            "a ready with no result shown and no start pressed at this table");
+    }
+    if (reaches) ++readiesDelivered_;
+  }
+  for (AwaitedRecord& a : awaited_) {
+    bool match = false;
+    switch (a.kind) {
+      case Awaited::kReady:
+        match = IsReady(r) && dealsDelivered_ == a.deals;
+        break;
+      case Awaited::kMove:
+        match = cmd == session::kCmdPlay && openings_ == a.openings;
+        break;
+      case Awaited::kChat:
+        // The line as typed, after what the chat puts before it.
+        match = cmd == session::kCmdChat &&
+                std::search(r.begin() + session::kChatTextOffset, r.begin() + session::kChatTextEnd,
+                            a.text.begin(), a.text.end()) != r.begin() + session::kChatTextEnd;
+        break;
+    }
+    if (!match) continue;
+    if (a.login != logins) {
+      Fault("nothing of an old table at a new one",
+            std::string(AwaitedName(a.kind)) + " queued at an old table sent at a new one");
+    } else if (reaches) {
+      ++a.delivered;
+    }
+  }
+}
+
+void TableRun::CheckConnections() {
+  const int connects = t.socket.connectCount;
+  if (connects > connectsSeen_ && departed_) {
+    Fault("no connection after leaving",
+          "connection " + std::to_string(connects) + " opened after the client left the table");
+  }
+  connectsSeen_ = connects;
+}
+
+void TableRun::Recover() {
+  Trace("recovery: the replies held are given, connections open, the plug-in answers");
+  holdReplies = false;
+  t.socket.connectAtOnce = true;
+  if (loginOut_ != 0) AnswerLogin();
+  if (reloginOut_ != 0) AnswerRelogin(true);
+  t.plugin.scoreReady = 1;
+  RunFor(4000);  // a reconnection's next attempt falls in it
+  // A player-left record held behind a result the plug-in never showed goes after 30 s. What
+  // waits for a link that stays down stays queued.
+  if (!Settle(40000) && t.LinkUp()) Fault("harness", "the records did not settle");
+}
+
+void TableRun::CheckSession(Expect expect) {
+  if (Ended()) {
+    if (!endAllowed_) Fault("the program ends only on a refused relogin", "the program ended");
+    return;
+  }
+  if (expect == Expect::kEnded || endAllowed_) {
+    Fault("the program ends only on a refused relogin", "a refused relogin left it running");
+    return;
+  }
+  const session::State& st = client.session;
+  const bool up = t.LinkUp();
+  const std::string state = std::string("logged in ") + (st.LoggedIn ? "yes" : "no") + ", link " +
+                            (up ? "up" : "down") + ", socket " +
+                            (t.socket.State() == platform::Socket::kConnected ? "open" : "closed");
+  const std::string last =
+      lastHall_ == session::kHallConnect ? " (the hall's last message 22)" : "";
+  if (expect == Expect::kSeated && !(st.LoggedIn && up)) {
+    Fault("where the events leave the player",
+          "still at a table by the events" + last + ", but " + state);
+  } else if (expect == Expect::kLeft && t.socket.State() == platform::Socket::kConnected) {
+    Fault("where the events leave the player",
+          "without a link by the events (left, kicked, given up, or lost before the login was "
+          "answered), but " +
+              state);
+  }
+  if (expect == Expect::kSeated && newTableSeated_) {
+    for (int i = 0; i < cards::kSeatCount; ++i) {
+      if (client.cards.custom[static_cast<size_t>(i)].name.empty()) {
+        Fault("nothing of an old table at a new one",
+              "relative seat " + std::to_string(i) + " empty at the new table");
+      }
+    }
+  }
+  for (const AwaitedRecord& a : awaited_) {
+    // Left since: the server waits for it no longer.
+    if (a.login != logins || a.departures != departures_ || reloginsAccepted_ <= a.accepted ||
+        a.delivered == 1)
+      continue;
+    Fault("sent once after an accepted relogin", std::string(AwaitedName(a.kind)) +
+                                                     " reached the server " +
+                                                     std::to_string(a.delivered) + " times");
+  }
+}
+
+void TableRun::ContinueAfterHand() {
+  const session::State& st = client.session;
+  if (Ended() || !st.LoggedIn || !t.LinkUp()) return;
+  const int readies = readiesDelivered_;
+  PressStart();
+  const bool readied = RunUntil(
+      [&] { return Ended() || readiesDelivered_ > readies || !st.LoggedIn || !t.LinkUp(); }, 8000);
+  if (Ended() || !st.LoggedIn || !t.LinkUp()) {
+    Fault("nothing of an old table at a new one",
+          "the start button after the hand took the client off the table (a restart armed "
+          "before)");
+  } else if (!readied) {
+    Fault("liveness", "no ready within 8 s of the start button after the hand");
   }
 }
 

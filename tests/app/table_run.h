@@ -32,8 +32,8 @@ class TableRun {
   TableRun& operator=(const TableRun&) = delete;
 
   // Seated at a tournament table whose clock shows, and the game's first deal on its way;
-  // false (with a fault) when the client did not get there.
-  bool Start(const TableDeal& deal);
+  // false (with a fault) when the client did not get there. `line`: the hall's command line.
+  bool Start(const TableDeal& deal, const std::string& line = kLine);
 
   // One step: the clock, the exchange with the game, then the player and `drive`.
   void Step(uint32_t ms = 10);
@@ -83,6 +83,60 @@ class TableRun {
   bool InBranchOf(uint8_t cmd) const;  // inside the wait of a received record of this command
   bool Ended() const { return t.Ended(); }
 
+  // ---- The session's events and what they leave waiting, for the table of session pairs.
+
+  // The session's checks below are made (off: the hand's table of interruptions).
+  bool sessionChecks = false;
+  // While set, the server's reply to a login or relogin waits for AnswerLogin or AnswerRelogin
+  // instead of going out at once.
+  bool holdReplies = false;
+  bool LeaveSent() const { return left_; }
+  int DealsDelivered() const {
+    return dealsDelivered_;
+  }  // own deals that reached the client  // a leave record went out since the last login
+  bool LoginOut() const { return loginOut_ != 0; }      // a login waits for its reply
+  bool ReloginOut() const { return reloginOut_ != 0; }  // a relogin waits for its reply
+  // The reply to the login or relogin that waits, when its connection is still the open one;
+  // false when none goes out. A refused relogin ends the program.
+  bool AnswerLogin();
+  bool AnswerRelogin(bool accepted);
+  // The peer closes the link; while `refuse`, the connections the client opens stay pending.
+  void LoseLink(bool refuse);
+  // A message of the hall's; a 22 asks the client back, so its connections open again.
+  void HallSends(int msg);
+  void DeliverKick();
+  // The player's presses: the start (continue) button, and the exit dialog's confirm (Escape
+  // opens the dialog when it is not open).
+  void PressStart();
+  void ConfirmExit();
+  // The player or the hall made the client leave the table where no leave record shows it (a
+  // reset, a kick's dialog answered): no connection may open until the hall's next 22.
+  void Departed() {
+    departed_ = true;
+    ++departures_;
+  }
+  // A record the client queued that the server waits for: the ready, the own move of the turn
+  // open, a chat line (by its text). It must reach the server once after an accepted relogin,
+  // and never a table of a later login.
+  enum class Awaited { kReady, kMove, kChat };
+  void Await(Awaited kind, const std::string& chatText = "");
+  // Types a chat line and sends it with Enter.
+  void SendChat(const std::string& text);
+
+  // Where the events leave the player: still at a table (logged in on an open link, once the
+  // replies waiting are given and the link comes back), gone from the table, or the program
+  // ended by a refused relogin.
+  enum class Expect { kSeated, kLeft, kEnded };
+  // The replies held are given, connections open again and the props plug-in answers; the
+  // records settle.
+  void Recover();
+  // The checks of the session after the events: where they leave the player, the records the
+  // server waits for, the program's end.
+  void CheckSession(Expect expect);
+  // After Liveness: the start button pressed after the hand readies the player at this table
+  // (no restart of an old table resets the client).
+  void ContinueAfterHand();
+
   GameTable t;
   Client& client;
   std::vector<std::string> faults;  // "check: what happened"
@@ -93,13 +147,15 @@ class TableRun {
  private:
   void ShowTournamentClock();
   void NewTable();
-  void AnswerLogin();
+  void SeatAtNewTable();
   void DeliverDue();
   void AfterExchange();
   void OnSent(const session::Record& r);
   void OnWritten(const session::Record& r, bool delivered);
   void PlayerStep();
   bool ReadyCountdownRightful() const;
+  void CheckSessionRecord(const session::Record& r);
+  void CheckConnections();
   void CheckNoHand();
   void CheckOwnRow();
 
@@ -129,6 +185,37 @@ class TableRun {
   // The client's hand count, followed; sessionBreaks when it last showed a result.
   int shownHands_ = 0;
   int resultBreak_ = -1;
+
+  // The session's pairs. The connection a login or relogin waiting for its reply went out on.
+  int loginOut_ = 0;
+  int reloginOut_ = 0;
+  int firstChecked_ = 0;   // the last connection whose first record was looked at
+  int connectsSeen_ = 0;   // connections opened, as last looked at
+  bool departed_ = false;  // left the table; the hall's 22 asks the client back
+  int departures_ = 0;
+  bool loginAfter22_ = false;  // since the hall's 22, until a login is answered
+  bool linkLost_ = false;      // the peer closed the link since the last login or relogin answered
+  bool endAllowed_ = false;    // a refused relogin was delivered
+  int reloginsAccepted_ = 0;
+  int readiesDelivered_ = 0;
+  int lastHall_ = 0;             // the hall's last message
+  bool newTableSeated_ = false;  // a fresh login was answered: seated at a new table
+  // The fresh logins (logins) when the client last showed a result, when a result record last
+  // reached it, and when the player last pressed the start button.
+  int resultLogin_ = -1;
+  int resultRecordLogin_ = -1;
+  int pressLogin_ = -1;
+  struct AwaitedRecord {
+    Awaited kind;
+    std::string text;
+    int login;       // logins when queued
+    int accepted;    // reloginsAccepted_ when queued
+    int departures;  // departures_ when queued
+    int openings;    // the own turn it belongs to (a move)
+    int deals;       // the deals delivered when queued (the ready)
+    int delivered = 0;
+  };
+  std::vector<AwaitedRecord> awaited_;
 };
 
 }  // namespace app::testing

@@ -1,5 +1,6 @@
 // Reconnection after a lost connection and the watch on a login that is never accepted, on the
 // whole client: its fake socket, hall, shell and clock, its windows and its props plug-in.
+#include "dispatch/records.h"
 #include "session/send_queue.h"
 #include "table/chat_bar.h"
 #include "table/controls.h"
@@ -49,25 +50,32 @@ TEST_F(ReconnectTest, ReloginCarriesTagAndSerial) {
   EXPECT_TRUE(Sysmsg(1).empty());
 }
 
-TEST_F(ReconnectTest, RelogOnAConnectionStartsWithEmptyRings) {
+// The connection breaks in the middle of a record, with a keep-alive queued: the cut record goes,
+// the relogin goes first on the new link, and the keep-alive once the relogin is accepted.
+TEST_F(ReconnectTest, AnAttemptDropsTheCutRecordAndTheQueueWaitsForTheRelogin) {
   ASSERT_TRUE(SitDown());
-  // The connection breaks in the middle of a record; a keep-alive waits to go out.
   std::vector<uint8_t> cut(100, 0xEE);
   socket.Deliver(cut);
   session::QueueRecord(client.session, session::KeepAliveRecord(client.cards.custom[0].seat));
+  client.session.sendPending = true;
   socket.state = platform::Socket::kClosed;
   Sent();
   Run(100);
   ASSERT_TRUE(rc().loaded);
   Run(3100);  // the first attempt, about 3 seconds after the loss
   EXPECT_EQ(client.session.RecvRing.Waiting(), 0u);
-  EXPECT_EQ(client.session.SendRing.Waiting(), 0u);
-  Run(300);  // the login step finds the ring empty and sends the relogin
+  Run(300);  // the login step sends the relogin; the keep-alive waits
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0][session::kCmdOffset], session::kCmdRelogin);
   Run(3000);
   EXPECT_FALSE(rc().loaded);  // connected again: the controller has gone
+  EXPECT_TRUE(Sent().empty());
+  socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  Run(300);
+  sent = Sent();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent[0][session::kCmdOffset], session::kCmdKeepAlive);
 }
 
 TEST_F(ReconnectTest, AfterTheLastAttemptTheDialogShowsAndALaterLossReconnectsAgain) {

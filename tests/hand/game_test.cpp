@@ -446,7 +446,7 @@ const MatrixRow kMatrix[] = {
      }},
     {"result",
      {
-         "result | - | closed",         // deal
+         "playing | - | closed",        // deal: the next hand's, the result records come
          "result | - | closed",         // tribute phase
          "result | - | closed",         // tribute card of seat 3
          "result | - | closed",         // tribute card of the own seat

@@ -22,9 +22,11 @@ TEST(AceHost, MapsNormalizesAndEncodesEachLabel) {
       // Refused.
       {U"", std::nullopt},
       {U".", std::nullopt},
-      {U"a\u3200b", std::nullopt},  // refused by the table
-      {U"a\u00A0b", std::nullopt},  // mapped to a space
-      {U"a\u2488b", std::nullopt},  // mapped to "1."
+      {U"a\u3200b", std::nullopt},   // refused by the table
+      {U"a\u00A0b", std::nullopt},   // mapped to a space
+      {U"a\u2488b", std::nullopt},   // mapped to "1."
+      {U"a=\u0338b", std::nullopt},  // composed into U+2260, which the table refuses
+      {U"a<\u0338b", std::nullopt},  // U+226E likewise
       {U"\u3002a", std::nullopt},
       {U"a..b", std::nullopt},
       {U"a\u3002\u3002", std::nullopt},

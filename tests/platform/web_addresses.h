@@ -34,7 +34,8 @@ inline std::vector<WebAddressCase> WebAddressCases() {
       {"http://h./x", true},
       {"http://999/x", true},
       {"http://xn--9ca/x", true},
-      {"http://h%41/x", true},  // "hA"
+      {"http://h%41/x", true},     // "hA"
+      {"http://a%C3%BB/x", true},  // "aû"
       {"http://例子.测试/x", true},
       {"http://" + label63 + ".h/x", true},
       // Hosts beyond ASCII by their ASCII form.
@@ -71,7 +72,9 @@ inline std::vector<WebAddressCase> WebAddressCases() {
       {"http://[1.2.3.4]/x", false},
       {"http://[::1]x/x", false},
       {"http://a\u3000b/x", false},
-      {"http://a\xff/x", false},  // not UTF-8
+      {"http://a\xff/x", false},      // not UTF-8
+      {"http://a\xc3%BB/x", false},   // not UTF-8 before the escape is decoded
+      {"http://a=\u0338b/x", false},  // "=" and the mark compose into U+2260
       {"http://" + label64 + ".h/x", false},
       {"http://" + ace64 + "/x", false},
       {"http://я" + std::string(60, 'a') + "/x", false},

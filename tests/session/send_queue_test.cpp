@@ -193,27 +193,72 @@ TEST_F(SendQueueTest, MatchMsgOnlyStampsTheTag) {
   EXPECT_TRUE(st.sendPending);
 }
 
-// The link drops with a keep-alive, a chat record, the own play and part of a record queued: only
-// the play is kept, and it goes out once the relogin is accepted, during a hand only.
-TEST_F(SendQueueTest, TheOwnMoveOutlivesTheLinkToTheRelogin) {
-  for (const bool inGame : {true, false}) {
-    SCOPED_TRACE(inGame ? "in a hand" : "the hand over meanwhile");
+TEST(QueueKinds, EachRecordHasItsKind) {
+  struct Case {
+    const char* name;
+    Record r;
+    QueueKind kind;
+  };
+  Record pluginChat = Golden({{2, "0013"}, {236, "00000110"}});
+  const Case cases[] = {
+      {"a play", Golden({{2, "0007"}}), QueueKind::kMoves},
+      {"a tribute card", Golden({{2, "0003"}}), QueueKind::kMoves},
+      {"the ready", ReadyRecord(4), QueueKind::kReady},
+      {"a leave", LeaveRecord(4), QueueKind::kRest},
+      {"a bet", Golden({{2, "005d"}, {16, "03"}}), QueueKind::kBets},
+      {"a chat line", Golden({{2, "0013"}, {9, "01"}}), QueueKind::kChat},
+      {"the plug-in's chat", pluginChat, QueueKind::kRest},
+      {"the keep-alive", KeepAliveRecord(4), QueueKind::kRest},
+      {"a tournament request", Golden({{2, "0048"}}), QueueKind::kRest},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KindOf(c.r), c.kind) << c.name;
+}
+
+// A session event meets the queue: a play, a ready, a bet, a chat line and a keep-alive wait in
+// it, with part of a record behind them.
+TEST_F(SendQueueTest, AnEventDropsHoldsOrReleasesTheQueuedRecords) {
+  constexpr Fate E = Fate::kEnds, C = Fate::kCarriesOn, W = Fate::kWaits, G = Fate::kGoesOut;
+  const Record play = Golden({{2, "0007"}, {6, "04"}, {7, "5a"}, {15, "01"}, {260, "1234"}});
+  const Record ready = ReadyRecord(4);
+  const Record bet = Golden({{2, "005d"}, {16, "03"}});
+  const Record chat = Golden({{2, "0013"}, {9, "01"}, {16, "6869"}});
+  const Record keepAlive = KeepAliveRecord(4);
+  struct Case {
+    const char* name;
+    bool heldBefore;
+    QueueFates fates;
+    bool inGame;
+    std::vector<Record> left;  // in order
+    bool held;                 // sendHeld after
+    bool pending;              // sendPending after (false before)
+  };
+  const std::vector<Case> cases = {
+      {"the link lost: all wait", false, {W, W, W, W, W}, true,
+       {play, ready, bet, chat, keepAlive}, true, false},
+      {"the relogin accepted in a hand: all go out", true, {G, G, G, G, G}, true,
+       {play, ready, bet, chat, keepAlive}, false, true},
+      {"the relogin accepted after the hand: the move is dropped", true, {G, G, G, G, G}, false,
+       {ready, bet, chat, keepAlive}, false, true},
+      {"a fresh login or a leave: all end", true, {E, E, E, E, E}, true, {}, false, false},
+      {"the next deal: the move of the hand before ends", false, {E, C, C, C, C}, true,
+       {ready, bet, chat, keepAlive}, false, true},
+      {"a move ending while the link is lost: the rest still waits", true, {E, C, C, C, C}, true,
+       {ready, bet, chat, keepAlive}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     ResetNetQueues(st);
-    st.sendPending = false;
-    const Record play = Golden({{2, "0007"}, {6, "04"}, {7, "5a"}, {15, "01"}, {260, "1234"}});
-    QueueRecord(st, KeepAliveRecord(4));
-    QueueRecord(st, Golden({{2, "0013"}}));
-    QueueRecord(st, play);
+    for (const Record& r : {play, ready, bet, chat, keepAlive}) QueueRecord(st, r);
     st.SendRing.PutByte(0x77);
-    KeepMovesForRelogin(st);
-    EXPECT_EQ(st.SendRing.Waiting(), 0u);
-    ASSERT_EQ(st.movesAfterRelogin.size(), 1u);
-    QueueKeptMoves(st, inGame);
-    EXPECT_TRUE(st.movesAfterRelogin.empty());
-    const std::vector<Record> queued = Queued();
-    ASSERT_EQ(queued.size(), inGame ? 1u : 0u);
-    if (inGame) EXPECT_EQ(Dump(queued[0]), Dump(play));
-    EXPECT_EQ(st.sendPending, inGame);
+    st.sendHeld = c.heldBefore;
+    st.sendPending = false;
+    ApplyToQueue(st, c.fates, c.inGame);
+    const std::vector<Record> left = Queued();
+    ASSERT_EQ(left.size(), c.left.size());
+    for (size_t i = 0; i < left.size(); ++i) EXPECT_EQ(Dump(left[i]), Dump(c.left[i]));
+    EXPECT_EQ(st.SendRing.Waiting() % kRecordSize, 0u);
+    EXPECT_EQ(st.sendHeld, c.held);
+    EXPECT_EQ(st.sendPending, c.pending);
   }
 }
 

@@ -32,6 +32,7 @@ class ProxyConnectTest : public TransportTest {
   }
 };
 
+// The rings are the caller's: a relogin attempt keeps what is queued.
 TEST_F(ProxyConnectTest, GreetingOnceTheProxyAccepts) {
   st.SendRing.writePos = 544;
   st.RecvRing.writePos = 10;
@@ -45,7 +46,8 @@ TEST_F(ProxyConnectTest, GreetingOnceTheProxyAccepts) {
   EXPECT_TRUE(st.UseProxy);
   EXPECT_TRUE(st.Disconnect_Flag);
   EXPECT_TRUE(st.DisconnectMonitor);
-  EXPECT_EQ(st.SendRing.writePos + st.RecvRing.writePos, 0u);
+  EXPECT_EQ(st.SendRing.writePos, 544u);
+  EXPECT_EQ(st.RecvRing.writePos, 10u);
 }
 
 TEST_F(ProxyConnectTest, ProxyThatNeverAcceptsTimesOut) {

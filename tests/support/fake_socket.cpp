@@ -13,6 +13,7 @@ void FakeSocket::Connect(const std::string& h, uint16_t p) {
 void FakeSocket::SendData(std::span<const uint8_t> bytes) {
   sent.insert(sent.end(), bytes.begin(), bytes.end());
   sendSizes.push_back(bytes.size());
+  sendConnections.push_back(state == kConnected ? connectCount : 0);
 }
 
 std::vector<uint8_t> FakeSocket::GetData() {

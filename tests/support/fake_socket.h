@@ -32,7 +32,9 @@ class FakeSocket : public Socket {
   int closeCount = 0;
   std::vector<uint8_t> sent;      // every byte sent, in order
   std::vector<size_t> sendSizes;  // the size of each SendData call
-  std::vector<uint8_t> pending;   // arrived, not yet taken
+  // For each SendData call: the connection it went out on (connectCount), 0 while not connected.
+  std::vector<int> sendConnections;
+  std::vector<uint8_t> pending;  // arrived, not yet taken
 };
 
 }  // namespace platform

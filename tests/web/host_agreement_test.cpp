@@ -92,10 +92,11 @@ TEST(HostAgreement, LabelsAroundSixtyThreeBytes) {
 }
 
 TEST(HostAgreement, CombiningSequences) {
-  const std::u32string bases = U"aeouAsyjgᄀ가각αωия\u0DD9";
+  // "=", "<" and ">" compose with U+0338 into signs that the parser refuses.
+  const std::u32string bases = U"aeouAsyjgᄀ가각αωия\u0DD9=<>";
   // Marks of several classes, and the second halves of Hangul and Sinhala pairs.
   const std::u32string marks =
-      U"\u0301\u0308\u0323\u0327\u030C\u0304\u031B\u0345\u11A8\u1161\u0DCF";
+      U"\u0301\u0308\u0323\u0327\u030C\u0304\u031B\u0345\u0338\u11A8\u1161\u0DCF";
   std::vector<std::u32string> hosts;
   for (char32_t base : bases) {
     for (char32_t first : marks) {

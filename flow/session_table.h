@@ -1,0 +1,53 @@
+#pragma once
+// What each session event does to each piece of the session's pending work outside the hand,
+// and which row of the hand's own table (hand/interruptions.h) it applies, in one table.
+// flow::Flow::Meet applies a row, each column through the one owner of its piece.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "hand/interruptions.h"
+#include "session/send_queue.h"
+#include "session/session_events.h"
+
+namespace flow {
+
+using session::Fate;
+using session::SessionEvent;
+using session::kSessionEventCount;
+
+enum class Pending : uint8_t {
+  // The send queue's records, by kind, in the order of session::QueueKind.
+  kQueuedMoves,
+  kQueuedReady,
+  kQueuedBets,
+  kQueuedChat,
+  kQueuedRest,
+  kAttempts,      // the reconnection's attempts
+  kLinkWatch,     // the main loop's watch on the link of an accepted login
+  kRelogin,       // the login record, turned into a relogin by an attempt
+  kTimedReady,    // the continue button's ready, 2 to 4 s after the press
+  kHeldResults,   // the result records held for the props plug-in's round
+  kHeldLeave,     // a player-left record held during a result, with what came behind it
+  kArmedRestart,  // the game-over dialog's Cancel: the start button resets the client first
+  kLeave,         // a leave under way: its steps still to run
+  kDialogs,       // the exit dialog and the game-over dialog
+};
+constexpr size_t kPendingCount = 14;
+
+struct SessionRow {
+  SessionEvent event;
+  std::array<Fate, kPendingCount> fate;  // by Pending
+  // The hand's row the event applies; none where the hand carries on or where its own entry
+  // applies the row (the next deal).
+  std::optional<hand::Interruption> hand;
+};
+
+const SessionRow& RowOf(SessionEvent e);
+Fate FateOf(SessionEvent e, Pending p);
+session::QueueFates QueueFatesOf(const SessionRow& row);
+
+// The table as docs/architecture.md shows it, in Markdown.
+std::string SessionTableMarkdown();
+
+}  // namespace flow

@@ -1,0 +1,38 @@
+#pragma once
+// The events of a session that meet its pending work, and what an event does to a piece of it.
+// The table of which (flow/session_table.h) and its one applier (flow::Flow::Meet) sit above
+// the windows; the events are named here so that the dispatcher and the table's handlers, below
+// the flow, can raise them.
+#include <cstddef>
+#include <cstdint>
+
+namespace session {
+
+enum class SessionEvent : uint8_t {
+  kLinkLost,         // the main loop found the link of an accepted login down
+  kAttempt,          // a reconnection attempt: the socket closed and opened again for a relogin
+  kReloginAccepted,  // the link is back in the same session
+  kReloginRefused,   // the program ends
+  kGivenUp,          // the reconnection's last attempt failed: the connection-lost dialog
+  kHallReconnect,    // the hall's 22: a fresh connection and login
+  kHallLeave,        // the hall's 1024, or its 771 with no hand running
+  kKick,             // a forced exit or the own seat out of coins: the game-over dialog shown
+  kOtherExitOk,      // that dialog's OK: back to the hall
+  kOtherExitCancel,  // its Cancel, outside a hand: the start button restarts the client
+  kExitConfirmed,    // the exit dialog's confirm
+  kClientReset,      // the table and the players gone (a step of every leave)
+  kLoginReply,       // the server answered a fresh login
+  kNextDeal,         // a deal taken: a new hand
+};
+constexpr size_t kSessionEventCount = 14;
+
+// What an event does to a piece of pending work. Every piece takes kEnds or kCarriesOn; the
+// send queue's records also wait for the link or go out (send_queue.h).
+enum class Fate : uint8_t {
+  kEnds,       // stopped, dropped or cleared: nothing of it is left
+  kCarriesOn,  // untouched
+  kWaits,      // kept, and nothing of it goes out until the link is back
+  kGoesOut,    // the link is back: what waited goes out
+};
+
+}  // namespace session

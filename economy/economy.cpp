@@ -157,7 +157,11 @@ platform::Work Economy::NextTickWork(uint32_t nowMs) const {
     next = Sooner(next, {MsUntilScoreBoard(st_, nowMs, banner), "score board wait"});
   }
   if (st_.prizeResultOn) next = Sooner(next, {MsUntilPrizeResultStep(st_, nowMs), "prize result"});
-  if (st_.ReMyPrizeWeiState) next = Sooner(next, {MsUntilPoolStep(st_, nowMs), "prize pool roll"});
+  if (st_.ReMyPrizeWeiState) {
+    bool blankedShown = false;
+    for (int i = 0; i <= kLastBlankedLabel; ++i) blankedShown |= bar.Lb_prize[i].Visible();
+    next = Sooner(next, {MsUntilPoolStep(st_, nowMs, blankedShown), "prize pool roll"});
+  }
   if (st_.propPollOn) next = Sooner(next, {0, "plug-in polling"});
   return next;
 }

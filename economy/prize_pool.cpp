@@ -40,7 +40,7 @@ std::vector<PoolLabelChange> ShowPrizePool(State& st, uint32_t nowMs) {
     return out;
   }
   if (st.RePoolWei == 0) {
-    for (int i = 0; i < kPoolLabels - 2; ++i) out.push_back({i, "", false});
+    for (int i = 0; i <= kLastBlankedLabel; ++i) out.push_back({i, "", false});
   }
   if (st.RePoolWei >= n) {
     st.ReMyPrizeWeiState = false;
@@ -60,9 +60,10 @@ std::vector<PoolLabelChange> ShowPrizePool(State& st, uint32_t nowMs) {
   return out;
 }
 
-// The roll's end and a position's settling come at the next tick; the positions' clearing
-// before the first digit needs no tick of its own.
-uint32_t MsUntilPoolStep(const State& st, uint32_t nowMs) {
+// The roll's end, a position's settling and the blanking of a label that shows come at the
+// next tick.
+uint32_t MsUntilPoolStep(const State& st, uint32_t nowMs, bool blankedShown) {
+  if (st.RePoolWei == 0 && blankedShown) return 0;
   if (st.RePoolWei >= PoolText(st.NewPrizePool).size() || st.t_RePoolWei >= kSettleStep) return 0;
   return MsUntilDigitStep(st, nowMs);
 }

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 
+#include "economy/prize_pool.h"
 #include "session/send_queue.h"
 #include "tests/app/chat_fixture.h"
 #include "uikit/move_word.h"
@@ -308,13 +309,14 @@ TEST_F(IdleLoop, EachWorkSourceRunsUntilWhatStartedItEnds) {
          Receive({2, social::kChatEmoticon, 0, 18, "", "bot3", 0, 0});
        },
        [&] { clock.Advance(60 * 50 + 50); }, 1},
-      // Six positions roll in, each through ten digits and its own, and the roll ends.
+      // Six positions roll in, each through ten digits and its own, and the roll ends; the
+      // tick after each of the rightmost position's steps blanks the others.
       {"prize pool roll",
        [&] {
          client.economyModule->SetPrizePool(120000);
          client.economyModule->SetPrizePool(125000);
        },
-       [&] { clock.Advance(20000); }, 6 * 11 + 1},
+       [&] { clock.Advance(20000); }, 6 * 11 + 1 + 10},
       // The hand's ready countdown readies the player when it runs out: a step a second.
       {"hand countdowns", [&] { client.game->StartReadyCountdown(2); },
        [&] { clock.Advance(3500); }, 3},
@@ -393,6 +395,46 @@ TEST_F(IdleLoop, TheReadyCountdownWakesTheLoopOnceASecond) {
     EXPECT_GE(at - start, 1000 * k);
     EXPECT_LT(at - start, 1000 * k + 50);
   }
+}
+
+// While the prize pool's rightmost position rolls, every tick blanks the labels left of the
+// two rightmost: each step's digit shows there for one tick only, though the next step is 100
+// or 200 ms away.
+TEST_F(IdleLoop, ThePrizePoolRollShowsEachStepLeftOfTheLastTwoForOneTick) {
+  ASSERT_TRUE(SitDown());
+  Settle();
+  client.economyModule->SetPrizePool(1234567);
+  client.economyModule->SetPrizePool(1234999);
+  const auto digits = [&] {
+    std::string out;
+    for (int i = 0; i < economy::kPoolLabels; ++i) {
+      const platform::Label& l = client.economyModule->bar.Lb_prize[i];
+      out += l.Visible() ? l.Caption() : ".";
+    }
+    return out;
+  };
+  struct Shown {
+    uint32_t at;
+    std::string digits;
+    size_t position;  // the one rolling
+  };
+  std::vector<Shown> shown;  // at each change
+  WakesOver(3000, [&] {
+    if (shown.empty() || shown.back().digits != digits()) {
+      shown.push_back({clock.TickMs(), digits(), client.economy.RePoolWei});
+    }
+  });
+  int steps = 0;
+  for (size_t i = 0; i + 1 < shown.size(); ++i) {
+    if (shown[i].position != 0 || shown[i].digits.starts_with("..........")) continue;
+    SCOPED_TRACE(shown[i].digits);
+    ++steps;
+    const char digit = shown[i].digits.back();
+    EXPECT_EQ(shown[i].digits, "....." + std::string(7, digit));
+    EXPECT_EQ(shown[i + 1].at - shown[i].at, 50u);
+    EXPECT_EQ(shown[i + 1].digits.substr(0, 11), ".........." + std::string(1, digit));
+  }
+  EXPECT_EQ(steps, 10);
 }
 
 // The link just lost: the loop sleeps, no countdown wakes it while the first attempt waits 3

@@ -5,8 +5,9 @@ Runs the client in a virtual X server (Xvfb) against the local test server and t
 hall, all on loopback, and reports:
   - start-up: from the client's start to its first window on the screen, and the CPU the
     process took until then (less moved by the machine's load than the wall time);
-  - seated and idle: CPU share of a core and resident memory, with no advertisement page, and
-    with a page from the test server's loopback responder that changes once a second;
+  - seated and idle: CPU share of a core, how often the client's main thread woke (its
+    voluntary context switches) and resident memory, with no advertisement page, and with a
+    page from the test server's loopback responder that changes once a second;
   - whole hands played by the server's bots (deal, tribute, plays, results, ready), without
     and with the page: CPU per hand as a share of the hand's wall time, from the second hand on
     (the web engine starts during the first), resident memory after the first and the last

@@ -1,7 +1,10 @@
 #pragma once
 // The client object: the platform services (injectable, so that a whole client runs on fakes),
-// one state struct per subsystem and one module per subsystem, bound together in client.cpp.
-// Nothing else holds state; every part is handed what it needs by reference.
+// the state structs of the subsystems that have one and one module per subsystem, bound together
+// in client.cpp. Every part is handed what it needs by reference. What several parts read lives
+// in the states; an object keeps only what it alone reads (its controls and timers, and a course
+// it alone drives: the hand's phase and raised cards in hand::Game, the chest round in
+// economy::PluginBridge, the program's end in flow::Flow).
 #include <memory>
 #include <string>
 

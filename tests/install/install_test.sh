@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs into a temporary prefix, checks the program folder's layout, then lets the stand-in
-# hall start the installed client against the test server: it must log in and load the props
-# plug-in from its own folder.
+# Installs into a temporary prefix, checks the program folder's layout, then lets the installed
+# stand-in hall start the installed client, with the installed hall folder, against the installed
+# test server: it must log in and load the props plug-in from its own folder.
 #   install_test.sh <builddir> <workdir>
 set -euo pipefail
 . "$(dirname "$0")/../../tools/server_port.sh"
@@ -22,7 +22,7 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.out"
 
 program="$prefix/luodui"
 for f in luodui plugin/tools/libpropdll.so chat.ini rule.ini ../common/music/majiang.wav \
-    ../common/pk/sys010.wav ../tools/luodui_server ../tools/luodui_hall; do
+    ../common/pk/sys010.wav ../tools/luodui_server ../tools/luodui_hall ../hall/site1/iteminfo.xml; do
   [ -f "$program/$f" ] || fail "$f is not installed"
 done
 [ -x "$program/luodui" ] || fail "the client is not executable"
@@ -47,7 +47,7 @@ port="$(server_port "$work/server.out")"
 LUODUI_HALL_DIR="$(mktemp -d)"
 export LUODUI_HALL_DIR XDG_RUNTIME_DIR="$LUODUI_HALL_DIR"
 export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
-"$prefix/tools/luodui_hall" --port "$port" --account player1 --key install --folder "$build/hall" \
+"$prefix/tools/luodui_hall" --port "$port" --account player1 --key install --folder "$prefix/hall" \
   --plugin 1 --client "$program/luodui" >"$work/hall.out" 2>&1 &
 hall=$!
 pids+=("$hall")

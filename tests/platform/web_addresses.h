@@ -75,6 +75,9 @@ inline std::vector<WebAddressCase> WebAddressCases() {
       {"http://a\xff/x", false},      // not UTF-8
       {"http://a\xc3%BB/x", false},   // not UTF-8 before the escape is decoded
       {"http://a=\u0338b/x", false},  // "=" and the mark compose into U+2260
+      {"http://a<\u0338b/x", false},  // into U+226E
+      {"http://a>\u0338b/x", false},  // into U+226F
+      {"http://a=%CC%B8b/x", false},  // the mark as an escape, likewise
       {"http://" + label64 + ".h/x", false},
       {"http://" + ace64 + "/x", false},
       {"http://я" + std::string(60, 'a') + "/x", false},

@@ -51,9 +51,9 @@ Client::Client(const ClientOptions& options)
       sound(options.sound ? *options.sound : *real.sound),
       dataDir(Or(options.dataDir, DataLocation)),
       programFolder(Or(options.programFolder, ProgramFolder)),
-      mainForm(std::make_unique<table::MainForm>(clock, table, cards, picIds, options.webPages)),
-      frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(table, cards, *mainForm)),
-      webPanels(std::make_unique<table::WebPanels>(*mainForm, table)),
+      mainForm(std::make_unique<table::MainForm>(clock, tableState_, cards, picIds, options.webPages)),
+      frmTuoGuan(std::make_unique<table::AutoPlayOverlay>(tableState_, cards, *mainForm)),
+      webPanels(std::make_unique<table::WebPanels>(*mainForm, tableState_)),
       Information(std::make_unique<table::InfoCard>(*mainForm, dispatch)),
       rule(std::make_unique<table::RulesWindow>(*mainForm,
                                                 programFolder)),
@@ -75,7 +75,7 @@ Client::Client(const ClientOptions& options)
       cardSelection(std::make_unique<table::CardSelection>(*mainForm, CardHandlers(), *game)),
       actionButtons(std::make_unique<table::ActionButtons>(*mainForm, CardHandlers())),
       flushButton(std::make_unique<table::StraightFlushButton>(*mainForm, CardHandlers())),
-      matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament, table)),
+      matchPanels(std::make_unique<tournament::MatchPanels>(*mainForm, tournament)),
       goods(economy),
       tournamentModule(std::make_unique<tournament::Tournament>(
           tournament::MatchContext{tournament,
@@ -136,7 +136,8 @@ Client::Client(const ClientOptions& options)
 Client::~Client() = default;
 
 session::States Client::States() {
-  return {cards, table, hand, dispatch, social, economy, tournament};
+  return {cards, table, hand, dispatch, social, economy, tournament,
+          table::StateSteps(tableState_)};
 }
 
 hand::HandServices Client::HandServices() {

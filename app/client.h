@@ -115,7 +115,14 @@ struct Client {
   cards::State cards;
   session::State session;
   uikit::PicIds picIds;
-  table::State table;
+
+ private:
+  // Written by table/ alone: the client hands it to the table's window and handlers, everybody
+  // else reads it through table and changes it through table::StateSteps.
+  table::State tableState_;
+
+ public:
+  const table::State& table = tableState_;
   hand::State hand;
   social::State social;
   economy::State economy;

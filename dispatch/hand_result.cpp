@@ -19,7 +19,7 @@ void OnHandResult(Context& c, const Record& m) {
   const bool pluginFirst = economy.PropState > 0;
   if (pluginFirst) {
     // The plug-in's round comes first; its end hands the held records to the display.
-    c.n.table.resultMode = 1;
+    c.n.tableSteps.ResultHeldForPlugin();
     economy.score = {};
     c.calls.plugin.InitShowEnd();
     economy.savedResults.Push(m);

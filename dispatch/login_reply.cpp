@@ -36,12 +36,9 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   c.n.social.chatReplyPrefix.clear();  // chat replies to nobody
   c.n.social.chatReplyTarget = 0;
   c.sessionCalls.PostHallMessage(session::kHallStatus);
-  c.n.table.turnSeconds = out.turnSeconds;
   c.st().adPageUrl = reply.adPageUrl;
-  if (!reply.adPageUrl.empty()) {
-    c.calls.panels.ShowAdPage(reply.adPageUrl);
-    c.n.table.shufflePageUrl = out.shufflePageUrl;
-  }
+  if (!reply.adPageUrl.empty()) c.calls.panels.ShowAdPage(reply.adPageUrl);
+  c.n.tableSteps.LoginAccepted(out.turnSeconds, out.shufflePageUrl);
 }
 
 }  // namespace
@@ -52,8 +49,7 @@ void OnLoginReply(Context& c, const Record& m) {
   // Nothing of the last table is held or armed any longer; the dialogs go.
   c.sessionCalls.Meet(session::SessionEvent::kLoginReply);
   ApplyKeepAlive(KeepAlive::kStart, c.session);
-  c.n.table.freeLeave = true;
-  c.n.table.hiddenPlay = false;
+  c.n.tableSteps.LoginReplied();
   // The plug-in's records are held back no more; the link is taken as sound.
   session::State& session = c.session;
   session.holdPropMsg1 = session.holdPropMsg2 = false;

@@ -98,13 +98,12 @@ void OnPlayerInfo(Context& c, const Record& m) {
   const std::optional<InfoSeat> where = SeatOfPlayerInfo(*info, c.n.cards.custom[0].seat);
   if (!where) return;
   State& st = c.st();
-  table::State& table = c.n.table;
 
   c.calls.panels.TakeDownShuffleScreen();
   ++st.playerInfoCount;
   c.n.cards.custom[0].seat = where->ownSeat;
   const int s = where->seat;
-  if (s == 0) table.FreeStartButton();
+  if (s == 0) c.n.tableSteps.FreeStartButton();
   ++st.SeatedCount;
   if (st.SeatedCount == 4 && st.HandStarted == 0) {
     c.form.SetWindowState(0);
@@ -123,7 +122,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, kStartsSoonText);
   }
-  if (st.playerInfoCount == 4) table.AnNiuUsed[5] = table.AnNiuUsed[6] = false;
+  if (st.playerInfoCount == 4) c.n.tableSteps.AllPlayersKnown();
 }
 
 }  // namespace dispatch

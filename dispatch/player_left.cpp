@@ -77,7 +77,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   c.game.HandOff(hand::HandEnd::kPlayerLeft);
   st.stopCountdown = false;
   c.n.hand.ForgetPassedA();
-  c.n.table.AllowFreeLeave();
+  c.n.tableSteps.AllowFreeLeave();
   table::FinishingMarks(c.form).HideAll();
   for (std::string& text : st.finishText) text.clear();
   c.calls.panels.TakeDownShuffleScreen();
@@ -93,14 +93,14 @@ void OnPlayerLeft(Context& c, const Record& m) {
 
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
-    c.n.table.FreeStartButton();
+    c.n.tableSteps.FreeStartButton();
     c.game.HandOff(hand::HandEnd::kPlayerLeft);
     c.session.cd.NotReady();
     if (out.countdownSecs > 0) c.game.StartReadyCountdown(out.countdownSecs);
   }
   ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session);
   if (c.n.table.aniPlaying) {
-    table::TableAnimation animation(c.form, c.n.table);
+    table::TableAnimation animation(c.form);
     animation.Stop();
     animation.Rewind();
   }

@@ -28,7 +28,7 @@ void OnReloginResult(Context& c, const Record& m) {
     bar.ClearSysmsg(1);
     bar.AddSysmsg(0, kReconnectingText);
     if (c.n.table.aniPlaying) {
-      table::TableAnimation animation(c.form, c.n.table);
+      table::TableAnimation animation(c.form);
       animation.Stop();
       animation.Rewind();
     }

@@ -40,7 +40,7 @@ void StopTableSession(Context& c) {
 
 void ClosePluginAtEnd(Context& c) {
   if (c.n.table.resultMode == 1) {
-    c.n.table.propExitPending = true;  // the plug-in exits after the result's round
+    c.n.tableSteps.PluginExitsAfterResult();
   } else if (c.n.economy.PropState > 0) {
     c.calls.economy.ExitGameDll(0);
   }

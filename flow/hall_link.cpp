@@ -6,14 +6,14 @@ namespace flow {
 
 HallMessages::HallMessages(platform::HallLink& link, session::State& st,
                            session::Transport& transport, Leaving& leaving,
-                           const hand::State& hand, table::State& table,
+                           const hand::State& hand, table::StateSteps tableSteps,
                            table::MainForm& form, table::SessionLife& life)
     : link_(link),
       st_(st),
       transport_(transport),
       leaving_(leaving),
       hand_(hand),
-      table_(table),
+      tableSteps_(tableSteps),
       form_(form),
       life_(life) {}
 
@@ -50,7 +50,7 @@ void HallMessages::Reconnect() {
     default:
       break;  // no connection
   }
-  table_.FreeStartButton();
+  tableSteps_.FreeStartButton();
   table::MainButtons(form_).ShowStartPicture(true);
 }
 

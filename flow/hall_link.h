@@ -12,7 +12,7 @@ namespace flow {
 class HallMessages {
  public:
   HallMessages(platform::HallLink& link, session::State& st, session::Transport& transport,
-               Leaving& leaving, const hand::State& hand, table::State& table,
+               Leaving& leaving, const hand::State& hand, table::StateSteps tableSteps,
                table::MainForm& form, table::SessionLife& life);
 
   // Returns whether the message was one of the hall's.
@@ -27,7 +27,7 @@ class HallMessages {
   session::Transport& transport_;
   Leaving& leaving_;
   const hand::State& hand_;
-  table::State& table_;
+  table::StateSteps tableSteps_;
   table::MainForm& form_;
   table::SessionLife& life_;
 };

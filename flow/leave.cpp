@@ -71,7 +71,7 @@ bool Leaving::Run(LeaveAct act) {
     case LeaveAct::kBackToHall:
       return BackToHall();
     case LeaveAct::kStopTableAnimation:
-      table::TableAnimation(o_.form, o_.table).Stop();
+      table::TableAnimation(o_.form).Stop();
       break;
   }
   return true;
@@ -118,8 +118,8 @@ void Leaving::LeaveTable() {
 void Leaving::ResetGameClient() {
   economy::State& economy = o_.economy;
   life_.Meet(session::SessionEvent::kClientReset);
-  o_.table.AnNiuUsed[2] = true;  // the start button ignores clicks
-  o_.table.restoreAtHandEnd = false;
+  o_.tableSteps.LockStartButton();
+  o_.tableSteps.CancelRestoreAtHandEnd();
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
   // No emoticon display runs, no click counts.
@@ -151,7 +151,7 @@ void Leaving::ResetGameClient() {
   }
   o_.chat.ClearChatLog();
   o_.dispatch.SeatsEmptied();
-  o_.table.showStartButton = true;
+  o_.tableSteps.ShowStartButton();
   o_.chat.UnloadSpeechBubbles();
   economy.ForgetDeferredPurchase();
   o_.matchPanels.HideTournamentControls();
@@ -162,11 +162,6 @@ void Leaving::ResetGameClient() {
   table::ChatBar(o_.form).Clear();
   o_.form.SetWindowState(1);  // minimised: the hall is in front
   table::WealthDisplay(o_.form, o_.dispatch).Reset(o_.cards);
-}
-
-void SwitchAutoPlayOff(table::AutoPlayOverlay& overlay, table::State& table) {
-  overlay.Hide();
-  table.AutoPlaySwitchedOff();
 }
 
 }  // namespace flow

@@ -18,7 +18,8 @@ namespace flow {
 // What leaving clears and calls.
 struct LeaveOwners {
   cards::State& cards;
-  table::State& table;
+  const table::State& table;
+  table::StateSteps tableSteps;
   hand::State& hand;
   dispatch::State& dispatch;
   social::State& social;
@@ -79,6 +80,5 @@ class Leaving {
 };
 
 // Automatic play off: its overlay hidden, the flag cleared.
-void SwitchAutoPlayOff(table::AutoPlayOverlay& overlay, table::State& table);
 
 }  // namespace flow

@@ -9,12 +9,6 @@
 #include "tournament/table_layout.h"
 
 namespace flow {
-namespace {
-
-const std::array<std::string, 4> kShuffleCaptions = {"正在随机换座中..", "正在随机换座中...",
-                                                     "正在随机换座中....", "正在随机换座中....."};
-
-}  // namespace
 
 Flow::Flow(FlowServices s)
     : s_(s),
@@ -22,12 +16,12 @@ Flow::Flow(FlowServices s)
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_, hallWindow, *this),
       leaving(st, transport, hallWindow, *this, *this,
-              {s_.cards, s_.table, s_.hand, s_.dispatch, s_.social, s_.economy, s_.form,
+              {s_.cards, s_.table, s_.tableSteps, s_.hand, s_.dispatch, s_.social, s_.economy, s_.form,
                s_.overlay, s_.panels, s_.cardSelection, s_.game, s_.chat, s_.economyModule,
                s_.matchPanels}),
       reconnection(st, transport, s_.dispatch, s_.form, s_.economyModule, *this),
       display(st, ForDisplay(), s.clock),
-      hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.table, s_.form, *this),
+      hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.tableSteps, s_.form, *this),
       exits(st, s_.hand, s_.form, leaving, *this) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);
@@ -59,13 +53,7 @@ bool Flow::Load(std::string_view commandLine) {
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
   o.form.UseSnapping(o.snapping);
 
-  // No automatic play, no page failed or loaded yet, the start button shown.
-  o.table.autoTurn = false;
-  o.table.hiddenPlay = false;
-  o.table.shufflePageOk = false;
-  o.table.adNavError = o.table.shufflePageError = false;
-  o.table.showStartButton = true;
-  o.table.restoreAtHandEnd = false;
+  o.tableSteps.ClientStarted();
   st.EndLeaveHold();
   o.panels.HidePages();
   o.form.ShowChromeNormal();
@@ -101,7 +89,6 @@ bool Flow::Load(std::string_view commandLine) {
   match.G_MatchType = 0;  // a plain table until the match type is read
   st.LoggedIn = false;
   o.panels.ResetShuffleScreen();
-  o.table.shuffleCaptions = kShuffleCaptions;
 
   session::CommandLineResult parsed = session::ParseCommandLine(commandLine);
   if (parsed.error == session::CommandLineError::kEmpty) return Refuse(session::kStartFromHallText);
@@ -176,11 +163,8 @@ void Flow::OnResize(bool minimized) {
   hallWindow.MinimizeHallWindow();
   if (ended) return;
   // Automatic play and the boss key's return end.
-  o.table.autoTurn = false;
-  o.table.turnSeconds = 20;
-  o.table.hiddenPlay = false;
-  o.table.restoreAtHandEnd = false;
-  SwitchAutoPlayOff(o.overlay, o.table);
+  o.overlay.Hide();
+  o.tableSteps.WindowRestored();
   const cards::SeatRecord& own = o.cards.custom[0];
   for (int k = 0; k < own.sum && k < cards::kSlotCount; ++k) {
     if (own.cards[k].ind >= 0 && own.cards[k].ind < cards::kElementCount) {

@@ -64,8 +64,8 @@ void HandFlow::LayOutDealtHand() {
   cards::HandLayout layout = form_.CardLayout();
   layout.watchCardsOn = hand_.watchCardsOn;
   cards::SortCard(cards_, form_.cardView, layout, 0, own.sum, cards::kByValue);
-  table_.cardOverlap =
-      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind));
+  tableSteps_.OwnRowDealt(
+      static_cast<float>(ownHand.Left(own.cards[1].ind) - ownHand.Left(own.cards[0].ind)));
 }
 
 void HandFlow::MoveCardTick() {

@@ -10,6 +10,7 @@ Game::Game(GameServices s)
       hand_(s.states.hand),
       cards_(s.states.cards),
       table_(s.states.table),
+      tableSteps_(s.states.tableSteps),
       dispatch_(s.states.dispatch),
       cd_(s.session.cd),
       display_(s.display),

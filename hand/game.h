@@ -186,7 +186,8 @@ class Game : public table::HandActions,
   GameServices s_;
   State& hand_;
   cards::State& cards_;
-  table::State& table_;
+  const table::State& table_;
+  table::StateSteps tableSteps_;
   dispatch::State& dispatch_;
   session::CountdownState& cd_;  // the run of time-outs, the table readied
   Display& display_;

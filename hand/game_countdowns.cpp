@@ -81,7 +81,7 @@ void Game::TributeStep() {
 }
 
 void Game::PayOrReturnTribute(bool pay) {
-  table_.LockDrag();
+  tableSteps_.LockDrag();
   if (table_.cardToRestore >= 0) display_.PutBackDraggedCards();
   if (hand_.InGame) {
     cards::SeatRecord& own = cards_.custom[0];
@@ -105,7 +105,7 @@ void Game::PayOrReturnTribute(bool pay) {
   hand_.tributePhase = false;
   (pay ? hand_.payTributeTurn : hand_.returnTributeTurn) = false;
   // Also when the hand was cancelled: a lock left set would keep the player from dragging.
-  table_.FreeDrag();
+  tableSteps_.FreeDrag();
 }
 
 void Game::ClockReveal() {
@@ -136,7 +136,7 @@ void Game::TurnStep() {
 }
 
 void Game::TurnRanOut() {
-  table_.LockDrag();
+  tableSteps_.LockDrag();
   if (table_.cardToRestore >= 0) display_.PutBackDraggedCards();
   if (!table_.restoreAtHandEnd && !table_.autoPlayOn) {
     ++cd_.timeOutAuto_Num;
@@ -146,7 +146,7 @@ void Game::TurnRanOut() {
     const cards::SeatRecord& own = cards_.custom[0];
     if (hand_.lastPlayType != 0) {
       LowerOwnRow();
-      table_.OwnCardsLowered();
+      tableSteps_.OwnCardsLowered();
       SendPass();
     } else {
       LowerOwnRow();
@@ -160,7 +160,7 @@ void Game::TurnRanOut() {
   } else {
     turn_.End(TurnEnd::kNoHandTimeOut);
   }
-  table_.FreeDrag();
+  tableSteps_.FreeDrag();
 }
 
 void Game::StartReadyCountdown(int16_t secs) {
@@ -188,7 +188,7 @@ void Game::ReadyStep() {
   display_.HideTurnClock();
   if (!cd_.readyDone) {
     display_.ShowStartPicture(false);
-    table_.LockStartButton();
+    tableSteps_.LockStartButton();
     ResetTableForNewHand();
     ClearSeatHands();
     cd_.readyDone = true;
@@ -202,7 +202,6 @@ void Game::ReadyStep() {
   outbox_.Ready(cards_.custom[0].seat);
   if (table_.shufflePending && table_.shufflePageOk) {
     display_.RaiseShuffleScreen();
-    table_.shufflePending = false;
   }
   hand_.readyCountdownOn = false;
 }

@@ -100,7 +100,7 @@ void Game::Interrupt(Interruption what) {
   if (hideClock) display_.HideTurnClock();
   if (ends(Piece::kWatchCards)) {
     hand_.watchCardsOn = false;
-    table_.dragDisabled = false;
+    hand_.dragDisabled = false;
     display_.HideWatchCards();
   }
   if (ends(Piece::kActionRow)) display_.HideAndDisablePlayButtons();

@@ -41,7 +41,7 @@ void Game::OnPlayed(const PlayedRecord& r) {
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
   hand_.watchCardsOn = false;
   hand_.countdownShown = false;
-  table_.dragDisabled = false;
+  hand_.dragDisabled = false;
   display_.HideTurnClock();
   display_.HideTributeCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
@@ -86,7 +86,7 @@ void Game::OnPlayed(const PlayedRecord& r) {
   } else if (ownNext) {
     if (!OwnTurnArrives(r)) return;
   } else {
-    table_.EndSwipe();
+    tableSteps_.EndSwipe();
     const int next = cards::RelativeSeat(r.playNextSeat, own.seat);
     // A next seat whose low bits name the own seat while the whole byte does not leaves the
     // arrow where it was.
@@ -105,15 +105,14 @@ void Game::ShowTurnClock(int seat, bool moveArrow) {
 void Game::OpenOwnTurn(bool newTrick) {
   // A new trick cannot be passed: play and hint only.
   if (!table_.autoPlayOn) display_.ShowPlayButtons(!newTrick);
-  table_.hintIndex = 0;
-  table_.hintBuilt = false;
+  tableSteps_.RestartHints();
   ShowTurnClock(0, true);
   turn_.Open();
   UpdatePlayButton();
 }
 
 void Game::AutoPass() {
-  table_.EndSwipe();
+  tableSteps_.EndSwipe();
   EndOwnTurn(TurnEnd::kPassed);
   if (!WaitSeconds(1)) return;
   SendPass();
@@ -122,8 +121,7 @@ void Game::AutoPass() {
 // The own turn; false when the record ends here.
 bool Game::OwnTurnArrives(const PlayedRecord& r) {
   dispatch_.optcheck = r.optcheck;
-  table_.swipeActive = true;
-  table_.dragLock = false;
+  tableSteps_.OwnTurnArrived();
   display_.HidePreviousTrick(0);
   display_.HideCurrentTrick(0);
   const uint32_t epoch = hand_.tableEpoch;
@@ -352,7 +350,7 @@ void Game::PlaySelectedCards(const cards::RaisedCards& raised, bool rightPress) 
   } else if (d.action == PlayAction::kPlay) {
     EndOwnTurn(TurnEnd::kPlayed);
     display_.HideAndDisablePlayButtons();
-    table_.OwnCardsLowered();
+    tableSteps_.OwnCardsLowered();
     raised_.reset();  // the played cards leave the row with the play's record
     if (hand_.lastPlayType == 0) {
       // A lead: the play and hint buttons move left for the next turn's pair without a pass.
@@ -395,8 +393,8 @@ bool Game::ActionButtonPressed(bool playButton) {
 void Game::Play(const cards::RaisedCards& raised) {
   PlaySelectedCards(raised, false);
   cd_.OwnActionTaken();
-  table_.restoreAtHandEnd = false;
-  table_.dragLock = false;
+  tableSteps_.CancelRestoreAtHandEnd();
+  tableSteps_.FreeDrag();
 }
 
 void Game::Pass() {
@@ -409,14 +407,14 @@ void Game::Pass() {
     turn_.PlayQueued();
     SendPass();
   }
-  table_.raisedCount = 0;
+  tableSteps_.OwnCardsLowered();
   display_.ResetPlayButtons();
 }
 
 void Game::Hint() {
   if (s_.states.social.soundOn) s_.sounds.HintClick();
   cd_.OwnActionTaken();
-  table_.flushHintIndex = 0;  // the straight-flush button builds its own list again
+  tableSteps_.RestartFlushHints();
   LowerOwnHand();
   if (!table_.hintBuilt) {
     cards::ClearHints(cards_);
@@ -427,10 +425,9 @@ void Game::Hint() {
       cards::PromptFollow(cards_, hand_.lastPlayType, count,
                           std::span<const cards::CardCode>(hand_.lastPlayCards.data(), count));
     }
-    table_.hintBuilt = true;
-    table_.hintIndex = 0;
+    tableSteps_.HintsBuilt();
   }
-  table_.raisedCount = 0;
+  tableSteps_.OwnCardsLowered();
   if (hand_.lastPlayType != 0 && cards_.hintCount == 0) {
     // Nothing beats the table: the hint passes.
     EndOwnTurn(TurnEnd::kPassed);
@@ -445,8 +442,8 @@ void Game::Hint() {
       if (row.test(e)) RaiseOwn(static_cast<int>(e));
     }
   }
-  table_.hintIndex = static_cast<int16_t>((table_.hintIndex + 1) % cards_.hintCount);
-  table_.raisedCount = static_cast<int16_t>(raised_.count());
+  tableSteps_.HintShown(static_cast<int16_t>((table_.hintIndex + 1) % cards_.hintCount));
+  tableSteps_.OwnCardsRaised(static_cast<int16_t>(raised_.count()));
   if (IsOpen()) UpdatePlayButton();
 }
 
@@ -457,7 +454,7 @@ void Game::RightPress(const cards::RaisedCards& raised) {
   raised_ = raised;
   if (!IsOpen()) return;
   PlaySelectedCards(raised, true);
-  table_.restoreAtHandEnd = false;
+  tableSteps_.CancelRestoreAtHandEnd();
 }
 
 void Game::RaisedCardsChanged(const cards::RaisedCards& raised) {

@@ -29,8 +29,7 @@ void Game::OnDeal(const DealRecord& deal) {
   display_.HideBigPlay();
   display_.ShowBankButton();
   hand_.fewCardsWarned = true;  // the partner's warning sounds once a hand
-  table_.dragLock = false;
-  table_.freeLeave = false;
+  tableSteps_.DealArrived();
   dispatch_.stopCountdown = false;
   turn_.DealArrived();  // cigarette purchases wait for the result
   if (s_.states.social.soundOn) s_.sounds.StartSound();
@@ -39,8 +38,8 @@ void Game::OnDeal(const DealRecord& deal) {
   // Nothing of an earlier hand's tribute can be received in this one, and no card was given.
   hand_.tributeSeats = {};
   hand_.tributeTwoPairs = false;
-  table_.tributeCardIdx = -1;
-  table_.shufflePageOk = false;
+  hand_.tributeCardIdx = -1;
+  tableSteps_.DealTaken();
   Interrupt(Interruption::kNextDeal);
   const bool full = deal.dealCount == cards::kHandSize;
   if (full) ResetTableForNewHand();
@@ -52,7 +51,7 @@ void Game::OnDeal(const DealRecord& deal) {
   dispatch_.g_bTimeLimit = true;
   display_.CloseExitDialog();
   display_.ShowStartPicture(false);
-  table_.LockStartButton();
+  tableSteps_.LockStartButton();
   for (int i = 0; i < cards::kSeatCount; ++i) display_.HideReadyMark(i);
   dispatch_.seatReady = {};
   cards_.LevelCards = {deal.dealLevel, deal.dealOurLevel, deal.dealTheirLevel};
@@ -70,15 +69,14 @@ void Game::OnDeal(const DealRecord& deal) {
     return;
   }
   turn_.HandOn();
-  table_.prevTrickReady = true;
-  table_.showStartButton = false;
+  tableSteps_.HandOn();
   display_.ShowOrderButtons();
   display_.ShowFlushButton();
   dispatch_.wealthMultipleText = dispatch_.isWealthMutiple != 0 ? dispatch_.wealthCaption : "1";
   for (int i = 0; i < cards::kSeatCount; ++i) dispatch_.handStartGold[i] = dispatch_.Detail[i].gold;
   ShowCardCounts(true);
   // The seconds to look at the hand: no card is dragged meanwhile.
-  table_.dragDisabled = true;
+  hand_.dragDisabled = true;
   hand_.watchCardsSecs = kWatchCardsSeconds;
   hand_.watchCardsOn = true;
   hand_.watchClockStamp = s_.clock.SecondsOfDay();
@@ -152,7 +150,7 @@ void Game::OnPartnerHand(const PartnerHand& r) {
 // the plug-in's round comes first; the fourth ends the hand. The window the boss key hid comes back at the hand's end.
 void Game::OnHandResult(const session::Record& r, bool pluginFirst) {
   Interrupt(Interruption::kResult);
-  table_.seat3RowLow = true;
+  tableSteps_.ResultArrived();
   display_.HideFifthBadge();
   display_.HideHandLevel();
   display_.HideCardCounts();
@@ -161,11 +159,10 @@ void Game::OnHandResult(const session::Record& r, bool pluginFirst) {
   turn_.HandResult();
   if (!table_.restoreAtHandEnd) return;
   if (!display_.RestoreTableAtHandEnd()) return;
-  table_.restoreAtHandEnd = false;
-  table_.hiddenPlay = false;
+  tableSteps_.RestoredAtHandEnd();
   if (table_.autoPlayOn) {
     display_.HideAutoPlayOverlay();
-    table_.AutoPlaySwitchedOff();
+    tableSteps_.AutoPlaySwitchedOff();
   }
 }
 
@@ -205,8 +202,7 @@ void Game::OnSeatState(const SeatState& s) {
       turn_.TimeLimitEnded();
     }
     if (out.shuffle) {
-      if (out.pageOk) table_.shufflePageOk = true;
-      table_.shufflePending = true;
+      tableSteps_.ShuffleAnnounced(out.pageOk);
       display_.PlaceShuffleScreen();
       if (out.raiseNow) display_.RaiseShuffleScreen();
     }
@@ -218,7 +214,7 @@ void Game::OnSeatState(const SeatState& s) {
     display_.ShowWealth(out.wealthShown);
   } else if (s.form >= 3) {
     turn_.HandOff(HandEnd::kCoinsShort);
-    table_.AllowFreeLeave();
+    tableSteps_.AllowFreeLeave();
     display_.TakeDownShuffleScreen();
   }
 }

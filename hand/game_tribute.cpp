@@ -65,7 +65,7 @@ void Game::ShowResist(int seat, bool bothJokers) {
 }
 
 void Game::StartTributeCountdown() {
-  table_.FreeDrag();
+  tableSteps_.FreeDrag();
   hand_.tributeCountdownOn = true;
   hand_.tributeSecs = table_.hiddenPlay ? 1 : kTributeSeconds;
   hand_.tributeClockStamp = s_.clock.SecondsOfDay();
@@ -108,13 +108,13 @@ void Game::ReceiveTributeCard(int p) {
   cards::SeatRecord& own = cards_.custom[0];
   const std::array<int16_t, 2>& row = hand_.tributeSeats[p];
   const cards::CardCode shown = cards::MakeCard(row[0], row[1]);
-  const int element = table_.tributeCardIdx;
+  const int element = hand_.tributeCardIdx;
   if (!cards::IsDeckCard(shown) || element < 0 || element >= cards::kElementCount || own.sum < 0 ||
       own.sum >= cards::kSlotCount)
     return;
-  table_.tributeCardIdx = -1;  // one card received for the one given
+  hand_.tributeCardIdx = -1;  // one card received for the one given
   // The slots are numbered again from 0.
-  own.cards[own.sum] = {ReceivedTributeCard(shown, table_.tributeCardId),
+  own.cards[own.sum] = {ReceivedTributeCard(shown, hand_.tributeCardId),
                         static_cast<int16_t>(element)};
   ++own.sum;
   for (int i = 0; i < own.sum; ++i) own.cards[i].ind = static_cast<int16_t>(i);
@@ -122,7 +122,7 @@ void Game::ReceiveTributeCard(int p) {
   raised_.reset(static_cast<size_t>(element));  // it comes in lowered
   display_.SortOwnHand(cards::kByValue);
   // The hint lists were built from the old hand.
-  table_.TributeHandChanged();
+  tableSteps_.TributeHandChanged();
 }
 
 void Game::ServerGaveOwnCard(cards::CardCode card) {
@@ -162,7 +162,7 @@ void Game::OwnTributeGivenMeanwhile() {
 // lost with a connection. With one pair the card received is the one the other seat showed;
 // with two the records do not say which, and the row stays a card short.
 void Game::ExchangeMissed() {
-  if (table_.tributeCardIdx < 0 || hand_.tributeTwoPairs) return;
+  if (hand_.tributeCardIdx < 0 || hand_.tributeTwoPairs) return;
   int shown = -1;
   for (int p = 1; p < cards::kSeatCount; ++p) {
     if (hand_.tributeSeats[p][0] == 0) continue;
@@ -224,24 +224,24 @@ void Game::GiveOwnCard(int slot, bool send) {
   const int n = std::clamp<int>(own.sum, 0, cards::kSlotCount);
   const cards::CardSlot given = own.cards[slot];
   hand_.tributePhase = false;
-  table_.tributeCardId = cards::CardId(given.Value);
-  table_.tributeCardIdx = given.ind;
+  hand_.tributeCardId = cards::CardId(given.Value);
+  hand_.tributeCardIdx = given.ind;
   display_.HideOwnCard(given.ind);
   raised_.reset();  // the given card was the one raised
   if (send) {
     TributeCard record;
     record.seat = own.seat;
     record.kind = hand_.payTributeTurn ? kTributePay : kTributeReturn;
-    record.cardId = static_cast<uint8_t>(table_.tributeCardId);
+    record.cardId = static_cast<uint8_t>(hand_.tributeCardId);
     outbox_.Tribute(record);
   }
   // Only the given card leaves the row; the one that was raised is gone, so none is raised now.
   std::copy(own.cards.begin() + slot + 1, own.cards.begin() + n, own.cards.begin() + slot);
   own.sum = static_cast<int16_t>(n - 1);
   own.cards[own.sum] = {};
-  table_.OwnCardsLowered();
+  tableSteps_.OwnCardsLowered();
   // The hint lists were built from the old hand.
-  table_.TributeHandChanged();
+  tableSteps_.TributeHandChanged();
   display_.RelayOwnRow();
   EndTributeTurn();
 }

@@ -179,7 +179,8 @@ class HandFlow : public Display {
   table::CardSelection* cardSelection_ = nullptr;
   State& hand_;
   cards::State& cards_;
-  table::State& table_;
+  const table::State& table_;
+  table::StateSteps tableSteps_;
   table::MainForm& form_;
 };
 

@@ -24,6 +24,7 @@ HandFlow::HandFlow(HandServices s)
       hand_(s.states.hand),
       cards_(s.states.cards),
       table_(s.states.table),
+      tableSteps_(s.states.tableSteps),
       form_(s.form) {
   table::DealAnimation(form_).OnFlightTick([this] { MoveCardTick(); });
 }
@@ -45,9 +46,8 @@ void HandFlow::ResetTableForNewHand() {
   // No notice waits for a player-left record.
   dispatch.pendingNotice.clear();
   dispatch.pendingNoticeOn = 0;
-  table_.cardToRestore = -1;
+  tableSteps_.NewHandReset(static_cast<float>(anchors.ownHandLeft), anchors.cardTop);
   if (cardSelection_) cardSelection_->ClearDrag();
-  table_.seat3RowLow = false;
 
   // The level board's labels, the count badges and the fifth finishing badge.
   table::LevelBoard(form_).Reset();
@@ -82,8 +82,6 @@ void HandFlow::ResetTableForNewHand() {
     cards_.custom[s].handX = anchors.handX[s];
     cards_.custom[s].handY = anchors.handY[s];
   }
-  table_.ownHandLeft = static_cast<float>(anchors.ownHandLeft);
-  table_.cardTop = table_.cardTopDrag = anchors.cardTop;
 
   table::OwnHand(form_).ClearAll(area.card.width, area.card.height);
   deal.PlaceSeatMarkers(places.shanImage);
@@ -99,7 +97,6 @@ void HandFlow::ResetTableForNewHand() {
   hand_.reshowCards = {};
   table::PreviousTrickTimer(form_).Stop();
   hand_.wildFrameTable = {};
-  table_.restoreAtHandEnd = false;
   // The deal's recentring forgotten.
   cards_.handRecentred = false;
   cards_.recentreCount = 0;
@@ -110,26 +107,14 @@ void HandFlow::ResetTableForNewHand() {
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
   s_.session.KeepPayload = false;  // a chat record's payload is built afresh
   s_.states.social.lastHoverDialect = -1;
-  // No card pressed, raised or swiped; the hint lists were the last hand's, the next presses
-  // build them from the new cards.
-  table_.pendingCardIdx = -1;
-  table_.lastClickedCard = -1;
-  table_.raisedCount = 0;
-  table_.swipeActive = false;
-  table_.hintIndex = 0;
-  table_.hintBuilt = false;
-  table_.flushHintIndex = 0;
   for (int i = 0; i < cards::kElementCount; ++i) table::OwnHand(form_).Enable(i, true);
   if (hand_.handNo == 0) s_.scoreWindows.ClearHistoryTotals();
-
-  table_.propExitPending = false;
-  table_.resultMode = 0;
 }
 
 void HandFlow::ClearSeatHands() {
   s_.states.dispatch.playerInfoCount = 0;  // the player-info records are counted afresh
   s_.economy.HideJadeTask();
-  table_.pressedButton = -1;
+  tableSteps_.SeatHandsCleared();
 }
 
 }  // namespace hand

@@ -154,7 +154,7 @@ void HandFlow::RelayOwnHand() {
   } else {
     for (int q = 0; q < own.sum; ++q) ownHand.ToFront(own.cards[q].ind);
   }
-  table_.flushHintIndex = 0;  // the flush hints start over
+  tableSteps_.RestartFlushHints();
 }
 
 }  // namespace hand

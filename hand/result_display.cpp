@@ -16,6 +16,7 @@ ResultDisplay::ResultDisplay(HandServices s, HandFlow& flow, ScoreWindows& windo
       hand_(s.states.hand),
       cards_(s.states.cards),
       table_(s.states.table),
+      tableSteps_(s.states.tableSteps),
       dispatch_(s.states.dispatch),
       economy_(s.states.economy),
       form_(s.form) {}
@@ -125,8 +126,8 @@ void ResultDisplay::ReadyNextHand() {
   table::ChatBar bar(form_);
   bar.ClearSysmsg(0);
   bar.AddSysmsg(0, "请点击【继续】按钮继续游戏！");
-  table_.FreeStartButton();
-  table_.readyPressed = false;
+  tableSteps_.FreeStartButton();
+  tableSteps_.ReadyNotPressed();
   st.cd.NotReady();
   bar.ClearSysmsg(1);
   bar.AddSysmsg(1, "游戏将在15秒内开始");
@@ -136,7 +137,7 @@ void ResultDisplay::ReadyNextHand() {
   if (table_.propExitPending) {
     if (economy_.PropState > 0) s_.economy.ExitGameDll(0);
   } else {
-    table_.resultMode = 2;  // the plug-in stays
+    tableSteps_.PluginStaysAfterResult();
   }
   s_.economy.PropLabelToFront();
 }

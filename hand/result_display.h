@@ -30,7 +30,8 @@ class ResultDisplay {
   ScoreWindows& windows_;
   State& hand_;
   cards::State& cards_;
-  table::State& table_;
+  const table::State& table_;
+  table::StateSteps tableSteps_;
   dispatch::State& dispatch_;
   economy::State& economy_;
   table::MainForm& form_;

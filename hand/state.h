@@ -128,6 +128,13 @@ struct State {
   // hand, 0 and 0 for none. The tribute record writes a seat's row, the deal clears them.
   std::array<std::array<int16_t, 2>, 4> tributeSeats{};
   bool tributeTwoPairs = false;  // the payment phase named two seats; the deal clears it
+  // The tribute card the player gave this hand: giving it sets both, the exchange puts the card
+  // received into element tributeCardIdx; the deal sets it to -1 (none given).
+  int32_t tributeCardId = 0;
+  int16_t tributeCardIdx = -1;
+  // No own card is dragged: the deal sets it with the seconds to look at the hand; the hand
+  // played, or those seconds ended by an interruption, clear it.
+  bool dragDisabled = false;
 
   // What other subsystems change here, each step named for its event.
   // A player left, or the own player leaves the table: level A is not passed there any more.

@@ -187,10 +187,10 @@ void HandFlow::HideTributeCards() { table::TributeDisplay(form_).HideCards(); }
 
 // The table's start.
 
-void HandFlow::StartTableCountdown() { table::TableAnimation(form_, table_).Start(); }
+void HandFlow::StartTableCountdown() { table::TableAnimation(form_).Start(); }
 
 void HandFlow::StopTableCountdown() {
-  table::TableAnimation countdown(form_, table_);
+  table::TableAnimation countdown(form_);
   countdown.Stop();
   countdown.Rewind();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The other subsystems' states, by their owners' names, as the session, the table's handlers,
-// the dispatcher and the flow read and write them.
+// the dispatcher and the flow read and write them; the table's only through its steps.
 #include "cards/state.h"
 #include "dispatch/state.h"
 #include "economy/state.h"
@@ -13,12 +13,13 @@ namespace session {
 
 struct States {
   cards::State& cards;
-  table::State& table;
+  const table::State& table;  // changed through tableSteps
   hand::State& hand;
   dispatch::State& dispatch;
   social::State& social;
   economy::State& economy;
   tournament::State& tournament;
+  table::StateSteps tableSteps;
 };
 
 }  // namespace session

@@ -24,7 +24,7 @@ constexpr double kEmoticonSize = 65;
 }  // namespace
 
 Chat::Chat(const ChatServices& services, SpeechBubbles::Mode bubbleMode)
-    : Talk(services.table, services.states.table.altKeyState),
+    : Talk(services.table),
       huifu(services.table, uikit::ProgramPath(services.programFolder, "chat.ini")),
       frmBiaoqing(services.table.OwnTimerClock()),
       bubbles(services.table, bubbleMode),

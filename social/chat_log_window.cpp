@@ -1,7 +1,6 @@
 #include "social/chat_log_window.h"
 
 #include "social/chat_art.h"
-#include "table/alt_then_c.h"
 #include "table/chat_bar.h"
 #include "table/surface.h"
 
@@ -71,8 +70,7 @@ struct ChatLogWindow::Window {
   platform::Label Label1{form};
 };
 
-ChatLogWindow::ChatLogWindow(table::MainForm& table, std::array<int16_t, 2>& altKeyState)
-    : table_(table), altKeyState_(altKeyState) {}
+ChatLogWindow::ChatLogWindow(table::MainForm& table) : table_(table) {}
 
 ChatLogWindow::~ChatLogWindow() = default;
 
@@ -102,7 +100,7 @@ void ChatLogWindow::Load() {
 
   w.Label1.Click = [this] { Hide(); };
   w.Text1.KeyDown = [this](int key, int) {
-    if (table::AltThenC(altKeyState_, key)) Hide();
+    if (table_.AltThenC(key)) Hide();
   };
 }
 

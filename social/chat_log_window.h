@@ -18,8 +18,7 @@ class ChatLogWindow {
   // The log keeps the newest lines beyond this many.
   static constexpr int kMaxLines = 500;
 
-  // altKeyState: the Alt-then-C flags the table window shares.
-  ChatLogWindow(table::MainForm& table, std::array<int16_t, 2>& altKeyState);
+  explicit ChatLogWindow(table::MainForm& table);
   ~ChatLogWindow();
 
   platform::Form& Form();  // loads the window at its first use
@@ -40,7 +39,6 @@ class ChatLogWindow {
   void Load();
 
   table::MainForm& table_;
-  std::array<int16_t, 2>& altKeyState_;
   std::unique_ptr<Window> window_;
 };
 

@@ -43,7 +43,7 @@ void RaiseHintRow(MainForm& form, const cards::State& cards, int row, int16_t ca
 }
 
 ActionButtons::ActionButtons(MainForm& form, CardHandlerServices services)
-    : f_(form), s_(services), t_(services.states.table) {
+    : f_(form), s_(services), t_(Writable(form)) {
   Ui(f_).Operation.Wire([this](int i, platform::Image& button) {
     button.Click = [this, i] { Click(i); };
     button.MouseMove = [this, i](int, int, double, double) { Hover(i); };

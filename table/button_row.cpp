@@ -19,7 +19,7 @@ ButtonRow::ButtonRow(const TableServices& services, InfoCard& info, RulesWindow&
     : s_(services), info_(info), rules_(rules), panels_(panels), overlay_(overlay) {
   Ui(s_.form).AnNiu.Wire([this](int k, platform::Image& button) {
     button.MouseMove = [this, k](int, int, double, double) {
-      bool& hover = s_.n.table.AnNiuHover[k];
+      bool& hover = Writable(s_.form).AnNiuHover[k];
       if (hover) return;
       hover = true;
       LoadMain(NormalEntry(k) + 1, k);
@@ -56,7 +56,7 @@ void ButtonRow::LoadMain(int entry, int index) {
 
 void ButtonRow::ResetHover() {
   for (int k = 0; k < static_cast<int>(s_.n.table.AnNiuHover.size()); ++k) {
-    bool& hover = s_.n.table.AnNiuHover[k];
+    bool& hover = Writable(s_.form).AnNiuHover[k];
     if (!hover) continue;
     hover = false;
     LoadMain(NormalEntry(k), k);
@@ -100,7 +100,7 @@ void ButtonRow::StartOrContinue() {
   const bool connected = s_.socket.State() == platform::Socket::kConnected;
   // A running hand whose lost connection the reconnection already handles stays.
   if (!connected && (st.DisconnectMonitor || !s_.n.hand.InGame)) return s_.life.LeaveForHall();
-  table::State& t = s_.n.table;
+  table::State& t = Writable(s_.form);
   t.showStartButton = false;
   if (t.AnNiuUsed[kStartButton]) return;
   LoadMain(kContinueEntry, kStartButton);
@@ -150,7 +150,7 @@ void ButtonRow::ToggleSettings() {
 
 void ButtonRow::AutoPlay() {
   if (!s_.n.hand.InGame) return;
-  table::State& t = s_.n.table;
+  table::State& t = Writable(s_.form);
   t.autoTurn = true;
   t.autoPlayOn = true;
   t.turnSeconds = 1;

@@ -20,7 +20,7 @@ constexpr int kLiftBottom = 6;          // pixels at the bottom of a card that l
 }  // namespace
 
 CardSelection::CardSelection(MainForm& form, CardHandlerServices services, TributeCheck& tribute)
-    : f_(form), s_(services), tribute_(tribute), t_(services.states.table) {
+    : f_(form), s_(services), tribute_(tribute), t_(Writable(form)) {
   Ui(f_).cardImage0.Wire([this](int i, platform::Image& card) {
     card.MouseDown = [this, i](int button, int, double x, double y) { MouseDown(i, button, x, y); };
     card.MouseMove = [this, i](int button, int, double x, double y) { MouseMove(i, button, x, y); };
@@ -58,7 +58,7 @@ void CardSelection::MouseDown(int index, int button, double x, double y) {
   clickState_ = 1;
   platform::Image* pressed = Card(index);
   if (!pressed || !IsRaised(*pressed, t_.cardTop) || !IsHandImage(Own(), static_cast<int16_t>(index)) ||
-      Own().sum < 4 || t_.dragDisabled || t_.dragLock)
+      Own().sum < 4 || s_.states.hand.dragDisabled || t_.dragLock)
     return;  // the release toggles the card
   ArmDrag(*pressed, x, y);
 }

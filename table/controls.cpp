@@ -88,5 +88,6 @@ TableControls::TableControls(platform::Form& form, platform::Clock& clock,
 
 TableControls& Ui(MainForm& form) { return *form.ui_; }
 const TableControls& Ui(const MainForm& form) { return *form.ui_; }
+State& Writable(MainForm& form) { return form.state_; }
 
 }  // namespace table

@@ -1,12 +1,13 @@
 #pragma once
-// The table window's controls. Private to table/: the window and the table's display classes
-// write them; every other subsystem calls the display classes' verbs. Tests reach them
-// through Ui.
+// The table window's controls, and its state as table/ writes it. Private to table/: the window
+// and the table's display classes write them; every other subsystem calls the display classes'
+// verbs and the state's steps. Tests reach them through Ui and Writable.
 #include "platform/clock.h"
 #include "platform/forms.h"
 #include "platform/forms_web_browser.h"
 #include "table/drag_picture.h"
 #include "uikit/ani_gif.h"
+#include "table/state.h"
 #include "uikit/move_word.h"
 
 namespace table {
@@ -102,8 +103,9 @@ struct TableControls {
   uikit::MoveWord moveWord1;
 };
 
-// The window's controls, for table/ itself and the tests' view of the window.
+// The window's controls and its writable state, for table/ itself and the tests.
 TableControls& Ui(MainForm& form);
 const TableControls& Ui(const MainForm& form);
+State& Writable(MainForm& form);
 
 }  // namespace table

@@ -13,7 +13,7 @@ constexpr int kNormalPicture = 10, kHoverPicture = 11;  // SortButtonPicId entri
 }  // namespace
 
 StraightFlushButton::StraightFlushButton(MainForm& form, CardHandlerServices services)
-    : f_(form), s_(services), t_(services.states.table) {
+    : f_(form), s_(services), t_(Writable(form)) {
   Ui(f_).imgTongHuaShun.Click = [this] { Click(); };
   Ui(f_).imgTongHuaShun.MouseMove = [this](int, int, double, double) { Hover(); };
 }

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "table/alt_then_c.h"
 #include "table/card_counts.h"
 #include "table/controls.h"
 #include "table/finishing_marks.h"
@@ -290,6 +291,8 @@ bool MainForm::LoadGifRes(int number, Image& target) {
   target.SetPicture(it->second);
   return true;
 }
+
+bool MainForm::AltThenC(int keyCode) { return table::AltThenC(state_.altKeyState, keyCode); }
 
 void MainForm::AnNiuClick(int index) {
   platform::Image* button = ui_->AnNiu.Find(index);

@@ -107,6 +107,9 @@ class MainForm : public platform::Form {
   // the phrase window hidden, and the settings window with settingsToo.
   std::function<void(bool settingsToo)> HideChatWindows;
 
+  // Alt then C, for the table's keys and the chat log window: true once the pair is complete.
+  bool AltThenC(int keyCode);
+
   // The card layout's view of cardImage0..3.
   CardElements cardView{*this};
 
@@ -115,6 +118,7 @@ class MainForm : public platform::Form {
   // (table/controls.h).
   friend TableControls& Ui(MainForm& form);
   friend const TableControls& Ui(const MainForm& form);
+  friend State& Writable(MainForm& form);
 
   void BuildDesign();
   void BuildChromeDesign();

@@ -85,7 +85,7 @@ void MainForm::ArrangeSeatPanels() {
     ui_->AnNiu[k].SetHeight(design.height * s.y);
     LoadGifRes(uikit::PicNumber(picIds_.MainButtonPicId[ButtonRowPictureIndex(k)]), ui_->AnNiu[k]);
   }
-  state_.AnNiuUsed[2] = true;
+  StateSteps(state_).LockStartButton();
   const auto row = ComputeButtonRow(s);
   for (int k = 0; k <= 8; ++k) Place(ui_->AnNiu[k], row[k]);
 

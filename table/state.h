@@ -1,6 +1,7 @@
 #pragma once
-// State of the table window that the rest of the client reads and writes. Integers are 16 bits
-// wide as the records and callers expect.
+// State of the table window. table/ writes it; the rest of the client reads it through a const
+// reference and changes it only through StateSteps. Integers are 16 bits wide as the records and
+// callers expect.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,16 +38,11 @@ struct State {
   int16_t moveNum = 0;
   bool dragging = false;
   float savedCardLeft = 0;
-  bool swipeActive = false, dragLock = false, dragDisabled = false;
+  bool swipeActive = false, dragLock = false;
 
-  // Hints.
+  // Hints: the hint button's and the straight-flush button's place in their lists.
   int16_t hintIndex = 0, flushHintIndex = 0;
   bool hintBuilt = false;
-
-  // The tribute card the player gave this hand: the tribute button sets both, the exchange puts
-  // the card received into element tributeCardIdx; the deal sets it to -1 (none given).
-  int32_t tributeCardId = 0;
-  int16_t tributeCardIdx = -1;
 
   // Between hands and leaving.
   bool freeLeave = false;
@@ -59,41 +55,151 @@ struct State {
   bool adNavError = false, shufflePageError = false;
   bool shufflePending = false, shufflePageOk = false, shuffleShown = false;
   std::string shufflePageUrl;
-  std::array<std::string, 4> shuffleCaptions;
   int16_t shuffleStep = 0;
 
   // The screen's bits per pixel, read at start-up; 16 picks the 16-bit-colour table backgrounds.
   int16_t colorDepth = 32;
 
-  // Where a left press on a floating panel went down, in the panel's pixels: the tournament,
-  // ranking and purchase panels are dragged from it.
-  float panelDragX = 0, panelDragY = 0;
-
   // Alt then C, shared with the chat log window.
   std::array<int16_t, 2> altKeyState{};
+};
 
-  // What other subsystems change here, each step named for its event.
-  // The start button ignores clicks (a hand begun, the ready countdown's end) or takes them
-  // again (the own seat's player info, the time limit ended by a leave, connecting again).
-  void LockStartButton() { AnNiuUsed[2] = true; }
-  void FreeStartButton() { AnNiuUsed[2] = false; }
+// What other subsystems change on the table's state, each step named for its event. They hold
+// the state itself only as const, so these steps are all they write of it.
+class StateSteps {
+ public:
+  explicit StateSteps(State& table) : t_(table) {}
+
+  // The client starts: no automatic play, no page failed or loaded yet, the start button shown.
+  void ClientStarted() {
+    t_.autoTurn = t_.hiddenPlay = t_.restoreAtHandEnd = false;
+    t_.shufflePageOk = t_.adNavError = t_.shufflePageError = false;
+    t_.showStartButton = true;
+  }
+  // The login's reply: the player may leave freely, play is no longer hidden.
+  void LoginReplied() {
+    t_.freeLeave = true;
+    t_.hiddenPlay = false;
+  }
+  // The login accepted: the own turn's seconds, and the seat-shuffle page when the reply names
+  // an ad page (empty: none).
+  void LoginAccepted(int16_t turnSeconds, const std::string& shufflePageUrl) {
+    t_.turnSeconds = turnSeconds;
+    if (!shufflePageUrl.empty()) t_.shufflePageUrl = shufflePageUrl;
+  }
+  // The player brings the window back: automatic play and the boss key's return end.
+  void WindowRestored() {
+    t_.autoTurn = t_.autoPlayOn = t_.hiddenPlay = t_.restoreAtHandEnd = false;
+    t_.turnSeconds = 20;
+  }
+
+  // The start button ignores clicks (a hand begun, the ready countdown's end, a client reset) or
+  // takes them again (the own seat's player info, the time limit ended by a leave, connecting
+  // again, the result's end).
+  void LockStartButton() { t_.AnNiuUsed[2] = true; }
+  void FreeStartButton() { t_.AnNiuUsed[2] = false; }
+  // The client reset: the start button shows again.
+  void ShowStartButton() { t_.showStartButton = true; }
+  // All four players' info in: buttons 5 and 6 take clicks.
+  void AllPlayersKnown() { t_.AnNiuUsed[5] = t_.AnNiuUsed[6] = false; }
   // A player left or ran short of coins: the own player may leave freely.
-  void AllowFreeLeave() { freeLeave = true; }
+  void AllowFreeLeave() { t_.freeLeave = true; }
+
+  // A deal record, taken or not: dragging again, no free leave during the hand.
+  void DealArrived() {
+    t_.dragLock = false;
+    t_.freeLeave = false;
+  }
+  // A deal taken: the seat-shuffle page of the last table start is forgotten.
+  void DealTaken() { t_.shufflePageOk = false; }
+  // The hand on: the previous-trick button works, the start button goes.
+  void HandOn() {
+    t_.prevTrickReady = true;
+    t_.showStartButton = false;
+  }
+  // The dealt row laid out, its cards this far apart.
+  void OwnRowDealt(float cardOverlap) { t_.cardOverlap = cardOverlap; }
+  // The new-hand reset: the own row at its anchors, nothing pressed, raised, dragged or swiped,
+  // the hints and the plug-in's end of the result forgotten.
+  void NewHandReset(float ownHandLeft, int16_t cardTop) {
+    t_.cardToRestore = t_.pendingCardIdx = t_.lastClickedCard = -1;
+    t_.seat3RowLow = false;
+    t_.ownHandLeft = ownHandLeft;
+    t_.cardTop = t_.cardTopDrag = cardTop;
+    t_.restoreAtHandEnd = false;
+    t_.raisedCount = 0;
+    t_.swipeActive = false;
+    t_.hintIndex = t_.flushHintIndex = 0;
+    t_.hintBuilt = false;
+    t_.propExitPending = false;
+    t_.resultMode = 0;
+  }
+  // The seats' hands cleared: no button of the own row pressed.
+  void SeatHandsCleared() { t_.pressedButton = -1; }
+
   // No card is dragged while a countdown's end plays for the player; dragging again.
-  void LockDrag() { dragLock = true; }
-  void FreeDrag() { dragLock = false; }
+  void LockDrag() { t_.dragLock = true; }
+  void FreeDrag() { t_.dragLock = false; }
+  // The own turn arrives: the swipe starts, dragging again.
+  void OwnTurnArrived() {
+    t_.swipeActive = true;
+    t_.dragLock = false;
+  }
   // The swipe over: the own turn passed by itself, another seat's turn.
-  void EndSwipe() { swipeActive = false; }
+  void EndSwipe() { t_.swipeActive = false; }
+  // The own cards lowered (the turn countdown's pass, the own play or pass, the hint, the
+  // tribute given) or raised by the hint.
+  void OwnCardsLowered() { t_.raisedCount = 0; }
+  void OwnCardsRaised(int16_t count) { t_.raisedCount = count; }
+  // The hint button pressed, a play shown: the straight-flush button builds its own list again.
+  void RestartFlushHints() { t_.flushHintIndex = 0; }
+  // The own turn opens: the hint button builds its list afresh.
+  void RestartHints() {
+    t_.hintIndex = 0;
+    t_.hintBuilt = false;
+  }
+  // The hint button built its list, and shows the hint before next.
+  void HintsBuilt() {
+    t_.hintBuilt = true;
+    t_.hintIndex = 0;
+  }
+  void HintShown(int16_t next) { t_.hintIndex = next; }
   // The tribute: the hints of the changed hand dropped.
   void TributeHandChanged() {
-    hintIndex = 0;
-    hintBuilt = false;
-    flushHintIndex = 0;
+    RestartHints();
+    RestartFlushHints();
+  }
+
+  // The own play, a client reset: the window the boss key hid is not brought back at the
+  // hand's end.
+  void CancelRestoreAtHandEnd() { t_.restoreAtHandEnd = false; }
+  // The window the boss key hid is back at the hand's end: play is no longer hidden.
+  void RestoredAtHandEnd() {
+    t_.restoreAtHandEnd = false;
+    t_.hiddenPlay = false;
   }
   // Automatic play is switched off, its overlay hidden.
-  void AutoPlaySwitchedOff() { autoPlayOn = false; }
-  // The own cards lowered: the turn countdown's pass, the own play, the tribute given.
-  void OwnCardsLowered() { raisedCount = 0; }
+  void AutoPlaySwitchedOff() { t_.autoPlayOn = false; }
+
+  // The result's first record: seat 3's shown row stands lower.
+  void ResultArrived() { t_.seat3RowLow = true; }
+  // The result held while the props plug-in plays its round first.
+  void ResultHeldForPlugin() { t_.resultMode = 1; }
+  // A forced end during the plug-in's round: the plug-in exits once the result is shown.
+  void PluginExitsAfterResult() { t_.propExitPending = true; }
+  // The result shown, the plug-in staying.
+  void PluginStaysAfterResult() { t_.resultMode = 2; }
+  // The result's end: the continue button not pressed yet.
+  void ReadyNotPressed() { t_.readyPressed = false; }
+
+  // A table start announcing the seat-shuffle screen (pageOk: its page loaded).
+  void ShuffleAnnounced(bool pageOk) {
+    if (pageOk) t_.shufflePageOk = true;
+    t_.shufflePending = true;
+  }
+
+ private:
+  State& t_;
 };
 
 }  // namespace table

@@ -15,6 +15,8 @@ constexpr int kStepMs = 1500;
 
 }  // namespace
 
+TableAnimation::TableAnimation(MainForm& form) : f_(form), t_(Writable(form)) {}
+
 void TableAnimation::Start() {
   // The digits are drawn at the first countdown: start-up shows none of them.
   if (Ui(f_).Picture_ani[0].GetPicture().isNull()) {

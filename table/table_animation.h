@@ -8,7 +8,7 @@ struct State;
 
 class TableAnimation {
  public:
-  TableAnimation(MainForm& form, State& state) : f_(form), t_(state) {}
+  explicit TableAnimation(MainForm& form);
 
   // The 3 in front, aniPlaying set, the timer stepping every 1.5 s from the first step.
   void Start();

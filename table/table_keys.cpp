@@ -37,7 +37,7 @@ void TableKeys::ToPlugin(int keyCode) {
 }
 
 void TableKeys::BossKey(Handler handler) {
-  table::State& t = s_.n.table;
+  table::State& t = Writable(s_.form);
   t.autoTurn = true;
   t.turnSeconds = 1;
   t.hiddenPlay = true;
@@ -90,7 +90,7 @@ void TableKeys::Escape() {
 }
 
 void TableKeys::AltThenC(int keyCode) {
-  if (table::AltThenC(s_.n.table.altKeyState, keyCode)) s_.windows.ShowChatLog();
+  if (s_.form.AltThenC(keyCode)) s_.windows.ShowChatLog();
 }
 
 }  // namespace table

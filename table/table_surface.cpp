@@ -33,7 +33,7 @@ void TableSurface::MouseDown(int button) {
     HideSideWindow(s_.windows, w);
   }
   tip_.Hide();
-  table::State& t = s_.n.table;
+  table::State& t = Writable(s_.form);
   hand::State& h = s_.n.hand;
   if (!s_.session.isOnline || t.autoPlayOn) return;
   s_.hand.PlayerActed();
@@ -71,7 +71,7 @@ void TableSurface::Click() {
 }
 
 void TableSurface::MouseMove() {
-  table::State& t = s_.n.table;
+  table::State& t = Writable(s_.form);
   s_.tournament.ResetHover();
   s_.economy.ResetHover();
   own_.flush.PutBackHover();
@@ -101,7 +101,7 @@ void TableSurface::BottomBarMouseMove() {
     f.LoadGifRes(kPhraseButtonPicture, Ui(f).imgword2);
   }
   own_.cards.PutBackPressLift();
-  s_.n.table.lastClickedCard = -1;
+  Writable(s_.form).lastClickedCard = -1;
 }
 
 }  // namespace table

@@ -1,5 +1,7 @@
 #include "table/web_panels.h"
 
+#include <array>
+
 #include "table/controls.h"
 #include "table/table_animation.h"
 
@@ -7,6 +9,9 @@ namespace table {
 namespace {
 
 constexpr int kShuffleCaptionMs = 300;
+// The seat-shuffle screen's caption, a dot more each step.
+constexpr std::array<const char*, 4> kShuffleCaptions = {
+    "正在随机换座中..", "正在随机换座中...", "正在随机换座中....", "正在随机换座中....."};
 
 }  // namespace
 
@@ -22,7 +27,7 @@ WebPanels::WebPanels(MainForm& form, State& state) : f_(form), t_(state) {
     t_.shufflePageError = true;
   };
   Ui(f_).TimerShuffle.OnTimer = [this] { ShuffleTick(); };
-  Ui(f_).Timer_ani.OnTimer = [this] { TableAnimation(f_, t_).Step(); };
+  Ui(f_).Timer_ani.OnTimer = [this] { TableAnimation(f_).Step(); };
 }
 
 void WebPanels::ShowAdPage(const std::string& url) {
@@ -58,7 +63,7 @@ void WebPanels::RaiseShuffleScreen() {
   Ui(f_).TimerShuffle.SetInterval(kShuffleCaptionMs);
   Ui(f_).TimerShuffle.SetEnabled(true);
   t_.shuffleStep = 0;
-  Ui(f_).LblShuffle.SetCaption(t_.shuffleCaptions[0]);
+  Ui(f_).LblShuffle.SetCaption(kShuffleCaptions[0]);
   t_.shufflePending = false;
   t_.shuffleShown = true;
   // The page shows once it has loaded (ShuffleComplete).
@@ -97,10 +102,10 @@ void WebPanels::ShuffleComplete() {
 }
 
 void WebPanels::ShuffleTick() {
-  if (t_.shuffleStep < 0 || t_.shuffleStep >= static_cast<int>(t_.shuffleCaptions.size())) {
+  if (t_.shuffleStep < 0 || t_.shuffleStep >= static_cast<int>(kShuffleCaptions.size())) {
     t_.shuffleStep = 0;
   }
-  Ui(f_).LblShuffle.SetCaption(t_.shuffleCaptions[t_.shuffleStep]);
+  Ui(f_).LblShuffle.SetCaption(kShuffleCaptions[t_.shuffleStep]);
   if (++t_.shuffleStep > 3) t_.shuffleStep = 0;
 }
 

@@ -89,7 +89,7 @@ void Clear(Label& label, bool hide = false) {
 
 }  // namespace
 
-MatchPanels::MatchPanels(table::MainForm& form, const State& st, table::State& table)
+MatchPanels::MatchPanels(table::MainForm& form, const State& st)
     : ImgShowMatch(table::Surface(form).Host()),
       ImgShowSort(table::Surface(form).Host()),
       ImgOpenMatchBtn(table::Surface(form).Host()),
@@ -117,7 +117,6 @@ MatchPanels::MatchPanels(table::MainForm& form, const State& st, table::State& t
       ImgRefresh(Pic_sortDetail),
       form_(form),
       st_(st),
-      table_(table),
       closeList_(Pic_matchDetail),
       closeSort_(Pic_sortDetail),
       upList_(Pic_matchDetail),

@@ -13,7 +13,6 @@
 #include "platform/forms.h"
 #include "table/main_form.h"
 #include "table/notice_line.h"
-#include "table/state.h"
 #include "table/tournament_on_table.h"
 #include "tournament/match_view.h"
 #include "tournament/state.h"
@@ -27,8 +26,8 @@ class MatchPanels : public MatchView, public table::TournamentOnTable {
  public:
   static constexpr double kPanelWidth = 620, kPanelHeight = 400;
 
-  // Reads the sessions and match types from st, keeps the drag's press point in table.
-  MatchPanels(table::MainForm& form, const State& st, table::State& table);
+  // Reads the sessions and match types from st.
+  MatchPanels(table::MainForm& form, const State& st);
   MatchPanels(const MatchPanels&) = delete;
   MatchPanels& operator=(const MatchPanels&) = delete;
 
@@ -127,8 +126,8 @@ class MatchPanels : public MatchView, public table::TournamentOnTable {
   void ZoomShowPanel(platform::PictureBox& panel, const platform::Control& from);
   // The panels' pictures, decoded at the first show of a panel: most tables never show one.
   void LoadPanelPictures();
-  // A panel's drag: a left press on it starts it (the press point in the table's state), the
-  // panel follows the held button, the release ends it.
+  // A panel's drag: a left press on it starts it (the press point kept), the panel follows the
+  // held button, the release ends it.
   void DragPress(bool& dragging, int button, double x, double y);
   void DragMove(bool dragging, platform::PictureBox& panel, int buttons, double x, double y);
   void DragRelease(bool& dragging, platform::PictureBox& panel, int button, double x, double y);
@@ -144,7 +143,8 @@ class MatchPanels : public MatchView, public table::TournamentOnTable {
 
   table::MainForm& form_;
   const State& st_;
-  table::State& table_;
+  // Where the left press on a panel went down, in the panel's pixels.
+  float panelDragX_ = 0, panelDragY_ = 0;
   Tournament* tournament_ = nullptr;
   bool built_ = false;
   bool picturesLoaded_ = false;

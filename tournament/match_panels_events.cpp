@@ -138,8 +138,8 @@ void MatchPanels::ZoomShowPanel(platform::PictureBox& panel, const platform::Con
 void MatchPanels::DragPress(bool& dragging, int button, double x, double y) {
   if (button != platform::kLeftButton) return;
   dragging = true;
-  table_.panelDragX = static_cast<float>(x);
-  table_.panelDragY = static_cast<float>(y);
+  panelDragX_ = static_cast<float>(x);
+  panelDragY_ = static_cast<float>(y);
 }
 
 // The panel moves only once the pointer is 5 pixels or more from the press point, and never
@@ -147,7 +147,7 @@ void MatchPanels::DragPress(bool& dragging, int button, double x, double y) {
 void MatchPanels::DragMove(bool dragging, platform::PictureBox& panel, int buttons, double x,
                            double y) {
   if (!dragging || !(buttons & platform::kLeftButton)) return;
-  const double dx = x - table_.panelDragX, dy = y - table_.panelDragY;
+  const double dx = x - panelDragX_, dy = y - panelDragY_;
   if (std::abs(dx) < kDragThreshold && std::abs(dy) < kDragThreshold) return;
   panel.Move(panel.Left() + dx, panel.Top() + dy);
 }
@@ -157,7 +157,7 @@ void MatchPanels::DragRelease(bool& dragging, platform::PictureBox& panel, int b
   if (button != platform::kLeftButton) return;
   const bool was = dragging;
   dragging = false;
-  if (was) panel.Move(panel.Left() + x - table_.panelDragX, panel.Top() + y - table_.panelDragY);
+  if (was) panel.Move(panel.Left() + x - panelDragX_, panel.Top() + y - panelDragY_);
 }
 
 // The normal pictures back first, the drag last.

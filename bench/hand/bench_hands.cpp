@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/bench_timing.h"
+#include "table/controls.h"
 #include "tests/app/game_table.h"
 
 namespace {
@@ -61,7 +62,7 @@ void BM_FiftyHands(benchmark::State& state) {
       state.SkipWithError("the client did not sit down");
       return;
     }
-    table.client.table.autoTurn = true;
+    table::Writable(*table.client.mainForm).autoTurn = true;
     std::vector<double> wall, cpu;
     double rssFrom = 0, rssTo = 0, heapFrom = 0, heapTo = 0;
     for (int hand = 1; hand <= kHands; ++hand) {

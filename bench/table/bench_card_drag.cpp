@@ -10,6 +10,7 @@
 
 #include "bench/bench_timing.h"
 #include "cards/notation.h"
+#include "table/controls.h"
 #include "table/own_hand.h"
 #include "tests/app/client_fixture.h"
 #include "tests/platform/forms_test_util.h"
@@ -50,7 +51,7 @@ void BM_DragOfSixCardsAcrossTheHand(benchmark::State& state) {
   for (auto _ : state) {
     for (int slot = kFirst; slot < kFirst + kGroup; ++slot)
       table.Hand().Raise(table.Card(slot), table.client.table.cardTop);
-    table.client.table.raisedCount = kGroup;
+    table::Writable(*table.client.mainForm).raisedCount = kGroup;
     const QPoint start = table.Hand().WindowPoint(table.Card(kFirst), overlap / 2, 30);
     const int left = start.x() - 300, right = start.x() + 450;
     std::vector<int> path;

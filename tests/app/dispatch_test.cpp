@@ -71,7 +71,7 @@ TEST_F(Handlers, TheCountdownStartsAtThreeAndASecondOneStartsItAgain) {
 TEST_F(Handlers, AnAcceptedLoginReply) {
   ASSERT_TRUE(Start());
   clock.Advance(300);
-  client.table.hiddenPlay = true;
+  table::Writable(*client.mainForm).hiddenPlay = true;
   client.dispatch.pendingNotice = "kept";
   client.dispatch.pendingNoticeOn = 1;
   client.dispatch.finishText[1] = "头游";
@@ -98,7 +98,7 @@ TEST_F(Handlers, AnAcceptedLoginReply) {
   EXPECT_EQ(client.table.shufflePageUrl, "http://ad.example/p.gamead");
 
   // A second reply without an address, automatic play on, a line already in the ticker.
-  client.table.autoTurn = true;
+  table::Writable(*client.mainForm).autoTurn = true;
   Dispatch(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
   EXPECT_EQ(client.table.turnSeconds, 2);
   EXPECT_EQ(ui().Sysmsg[0].ListCount(), 1);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <random>
 
+#include "table/controls.h"
 #include "tests/app/game_table.h"
 #include "tests/app/sweep_endings.h"
 #include "tests/dispatch/seated_client.h"
@@ -316,7 +317,7 @@ class RingSweep {
     server::Game& game = t.NewGame(seed_, own);
     game.botDelayMs = 200;
     game.clientTimeoutMs = 5000;
-    t.client.table.autoTurn = true;
+    table::Writable(*t.client.mainForm).autoTurn = true;
     const uint32_t started = t.clock.TickMs();
     bool over = false;
     while (!over && t.clock.TickMs() - started <= kHandLimitMs && !t.Ended()) {
@@ -331,7 +332,7 @@ class RingSweep {
     }
     t.faults.clear();
     t.game.reset();
-    t.client.table.autoTurn = false;
+    table::Writable(*t.client.mainForm).autoTurn = false;
     t.Sent();
     t.plugin.calls.clear();
     ++hands;

@@ -49,7 +49,7 @@ TEST_F(TableControls, TheExitDialogsMessageFollowsTheTable) {
   };
   for (const auto& c : cases) {
     client.session.cmdLine.watchMode = c.watch;
-    client.table.freeLeave = c.freeLeave;
+    table::Writable(*client.mainForm).freeLeave = c.freeLeave;
     client.cards.custom[3].name = c.threeSeated ? "" : kAccounts[3];
     client.hand.InGame = c.inGame;
     client.hand.passedA = c.passedA;
@@ -109,7 +109,7 @@ TEST_F(TableControls, AltThenCOpensTheChatLog) {
                {{kAlt, kEsc, kC}, true},
                {{kAlt, kAlt, kC, kC}, true}};
   for (const auto& c : cases) {
-    client.table.altKeyState = {0, 0};
+    table::Writable(*client.mainForm).altKeyState = {0, 0};
     client.chat->Talk.Hide();
     for (int key : c.keys) {
       Key(key);
@@ -151,7 +151,7 @@ TEST_F(TableControls, F1HidesTheGameAndTheHall) {
 
 TEST_F(TableControls, StartPressedTwice) {
   ASSERT_TRUE(SitDown());
-  client.table.AnNiuUsed[2] = false;
+  client.States().tableSteps.FreeStartButton();
   client.hand.readyCountdownOn = true;
   Sent();
   ui().AnNiu[2].Click();
@@ -169,7 +169,7 @@ TEST_F(TableControls, StartPressedTwice) {
 
 TEST_F(TableControls, StartWithTheSocketDownGoesBackToTheHall) {
   ASSERT_TRUE(SitDown());
-  client.table.AnNiuUsed[2] = false;
+  client.States().tableSteps.FreeStartButton();
   socket.state = platform::Socket::kClosed;  // lost between hands
   Sent();
   ui().AnNiu[2].Click();
@@ -183,7 +183,7 @@ TEST_F(TableControls, StartWithTheSocketDownGoesBackToTheHall) {
 
 TEST_F(TableControls, StartAfterTheConnectionLostDialogResetsThenReadies) {
   ASSERT_TRUE(SitDown());
-  client.table.AnNiuUsed[2] = false;
+  client.States().tableSteps.FreeStartButton();
   client.session.restartPending = true;
   client.dialogs->ShowOtherExit("重连失败，请检查您的网络！");
   ui().AnNiu[2].Click();
@@ -237,7 +237,7 @@ TEST_F(TableControls, HoverPicturesAndTheTablesReset) {
   } cases[] = {{0, true, 4}, {0, false, 6}, {1, true, 6}};
   for (const auto& c : cases) {
     client.hand.handNo = c.handNo;
-    client.table.showStartButton = c.showStart;
+    table::Writable(*client.mainForm).showStartButton = c.showStart;
     ui().AnNiu[2].MouseMove(0, 0, 1, 1);
     EXPECT_TRUE(shows(2, ids.MainButtonPicId[c.normal + 1]));
     ui().AnNiu[2].MouseDown(1, 0, 1, 1);
@@ -249,7 +249,7 @@ TEST_F(TableControls, HoverPicturesAndTheTablesReset) {
     EXPECT_TRUE(shows(2, ids.MainButtonPicId[c.normal]));
   }
   // Sort buttons keep their selected picture; the play button its own.
-  client.table.opButtonLit = {true, true, true, true, true, true, true, true};
+  table::Writable(*client.mainForm).opButtonLit = {true, true, true, true, true, true, true, true};
   ui().Pic1.MouseMove(0, 0, 6, 6);
   EXPECT_EQ(client.table.opButtonLit,
             (std::array<bool, 8>{false, false, false, false, true, true, true, false}));
@@ -328,9 +328,9 @@ TEST_F(TableControls, TheTitleBarHidesTheChatWindows) {
        true},
       {"a left press during auto-play",
        [&] {
-         client.table.autoPlayOn = true;
+         table::Writable(*client.mainForm).autoPlayOn = true;
          press(ui().LbMove, Qt::LeftButton);
-         client.table.autoPlayOn = false;
+         table::Writable(*client.mainForm).autoPlayOn = false;
        },
        true, true, true},
       {"a left press on the drag area", [&] { press(ui().LbMove, Qt::LeftButton); }, false, false,
@@ -401,16 +401,16 @@ TEST_F(SurfaceOnAHand, ARightPressInTheOwnTurnPlaysOrPasses) {
   EXPECT_EQ(Plays(), std::vector<std::string>{"pass"});
   GiveTurn();
   Raise("Ad");
-  client.table.restoreAtHandEnd = true;
+  table::Writable(*client.mainForm).restoreAtHandEnd = true;
   RightPress();
   EXPECT_EQ(Plays(), std::vector<std::string>{"play 1"});
   EXPECT_FALSE(client.table.restoreAtHandEnd);
   // Outside the own turn, with auto-play on or offline: nothing is sent.
   RightPress();
   GiveTurn();
-  client.table.autoPlayOn = true;
+  table::Writable(*client.mainForm).autoPlayOn = true;
   RightPress();
-  client.table.autoPlayOn = false;
+  table::Writable(*client.mainForm).autoPlayOn = false;
   client.session.isOnline = false;
   RightPress();
   EXPECT_TRUE(Plays().empty());
@@ -457,8 +457,8 @@ TEST_F(SurfaceOnAHand, TheTablesMovePutsAPendingDragBack) {
   const double left = ui().cardImage0[element].Left();
   ui().cardImage0[element].SetLeft(left + 200);
   ui().cardImage0[own().cards[6].ind].SetTop(client.table.cardTopDrag - 30);
-  client.table.cardToRestore = static_cast<int16_t>(element);
-  client.table.raisedCount = 2;
+  table::Writable(*client.mainForm).cardToRestore = static_cast<int16_t>(element);
+  table::Writable(*client.mainForm).raisedCount = 2;
   ui().Pic1.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(client.table.cardToRestore, -1);
   EXPECT_EQ(client.table.raisedCount, 0);
@@ -467,7 +467,7 @@ TEST_F(SurfaceOnAHand, TheTablesMovePutsAPendingDragBack) {
   // A card lifted by a press goes back down too.
   const int lifted = own().cards[7].ind;
   ui().cardImage0[lifted].SetTop(client.table.cardTopDrag - 5);
-  client.table.pendingCardIdx = static_cast<int16_t>(lifted);
+  table::Writable(*client.mainForm).pendingCardIdx = static_cast<int16_t>(lifted);
   ui().imgLocation.MouseMove(0, 0, 1, 1);
   EXPECT_EQ(ui().cardImage0[lifted].Top(), client.table.cardTopDrag);
   EXPECT_EQ(client.table.pendingCardIdx, -1);

@@ -250,7 +250,7 @@ TEST_F(TableNotices, AForcedExitShowsTheServersText) {
 TEST_F(TableNotices, AForcedExitWhileMinimised) {
   ASSERT_TRUE(SitDown());
   client.economy.PropState = 0;
-  client.table.resultMode = 1;
+  table::Writable(*client.mainForm).resultMode = 1;
   form().SetWindowState(1);
   const uint64_t slept = clock.sleptMs;
   Dispatch(Tagged(dispatch::WriteKick("再见")));

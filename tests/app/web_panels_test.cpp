@@ -105,7 +105,7 @@ TEST_F(WebPanels, AnAnnouncedShuffleRisesWithTheStartButton) {
   EXPECT_TRUE(client.table.shufflePending && client.table.shufflePageOk);
   EXPECT_FALSE(ui().ImgShuffle.Visible());
   EXPECT_TRUE(ShufflePage().navigated.empty());
-  client.table.AnNiuUsed[2] = false;
+  client.States().tableSteps.FreeStartButton();
   ui().AnNiu[2].Click();
   EXPECT_TRUE(ui().ImgShuffle.Visible());
   EXPECT_TRUE(client.table.shuffleShown);

@@ -26,7 +26,7 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
   EXPECT_EQ(client.dispatch.HandStarted, 1);
   EXPECT_TRUE(client.table.prevTrickReady);
   EXPECT_FALSE(client.table.showStartButton);
-  EXPECT_TRUE(client.table.dragDisabled);
+  EXPECT_TRUE(client.hand.dragDisabled);
   for (int i = 3; i <= 7; ++i)
     EXPECT_TRUE(ui().Operation[i].Visible() && ui().Operation[i].Enabled());
   EXPECT_TRUE(ui().imgTongHuaShun.Visible());
@@ -44,7 +44,7 @@ TEST_F(Dealt, AFullDealOpensTheHand) {
 }
 
 TEST_F(Dealt, ADealForAnotherSeatOnlyAnnouncesTheHand) {
-  client.table.freeLeave = true;
+  client.States().tableSteps.AllowFreeLeave();
   ui().bombPlayer.SetVisible(true);
   Receive(DealOf(kMixedHand, 2, 8), 3000);
   EXPECT_FALSE(ui().bombPlayer.Visible());

@@ -135,7 +135,8 @@ TEST_F(HandResult, RecordsHeldForTheRoundGoWithTheNextDeal) {
 TEST_F(HandResult, ATableHiddenDuringTheHandComesBack) {
   Receive(DealOf(kHand), 3000);
   client.mainForm->SetWindowState(1);
-  client.table.restoreAtHandEnd = client.table.hiddenPlay = client.table.autoPlayOn = true;
+  table::State& state = table::Writable(*client.mainForm);
+  state.restoreAtHandEnd = state.hiddenPlay = state.autoPlayOn = true;
   hall.calls.clear();
   Receive(ResultsOf(300)[0], 100);
   EXPECT_EQ(client.mainForm->WindowState(), 0);

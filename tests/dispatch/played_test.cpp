@@ -52,7 +52,7 @@ TEST_F(Played, TheTurnArrives) {
        false,
        0},
       {"the opening record with own turns played automatically",
-       [](Played& t) { t.client.table.autoTurn = true; },
+       [](Played& t) { table::Writable(*t.client.mainForm).autoTurn = true; },
        {PlayedOf(8, kOwnSeat, 1, kCheck)},
        true,
        1,
@@ -111,7 +111,7 @@ TEST_F(Played, TheTurnArrives) {
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(c.name);
     // A new hand for each case; the last case's turn ended with it.
-    client.table.autoTurn = false;
+    table::Writable(*client.mainForm).autoTurn = false;
     client.hand.myTurn = false;
     client.hand.handDealt = false;
     Receive(DealOf(kHand), 3000);
@@ -137,7 +137,7 @@ TEST_F(Played, TheTurnArrives) {
       EXPECT_EQ(pass[7], kCheck);
       EXPECT_EQ(pass[6], kOwnSeat);
     }
-    client.table.autoTurn = false;
+    table::Writable(*client.mainForm).autoTurn = false;
     client.hand.turnCountdownOn = false;
   }
 }

@@ -87,8 +87,8 @@ TEST_F(Tribute, ThePhaseGivesTheButtonTheBannerAndTheClock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewHand();
-    client.table.hiddenPlay = c.hiddenPlay;
-    client.table.dragLock = true;
+    table::Writable(*client.mainForm).hiddenPlay = c.hiddenPlay;
+    table::Writable(*client.mainForm).dragLock = true;
     ui().imgdedai.SetVisible(true);
     Dispatch(c.record);
     EXPECT_FALSE(ui().imgWatchCards.Visible());
@@ -257,8 +257,8 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     SCOPED_TRACE(c.name);
     NewHand();
     PayBigJoker();
-    const int16_t element = client.table.tributeCardIdx;
-    client.table.hintBuilt = true;
+    const int16_t element = client.hand.tributeCardIdx;
+    table::Writable(*client.mainForm).hintBuilt = true;
     for (const session::Record& r : c.shown) Dispatch(r);
     ui().imgdedai.SetVisible(true);
     const uint32_t start = clock.tickMs;
@@ -276,7 +276,7 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     }
     if (c.rank == 0) {
       EXPECT_EQ(own().sum, 26);
-      EXPECT_EQ(client.table.tributeCardIdx, element);
+      EXPECT_EQ(client.hand.tributeCardIdx, element);
       EXPECT_FALSE(ui().cardImage0[element].Visible());
       continue;
     }
@@ -286,7 +286,7 @@ TEST_F(Tribute, TheExchangeHandsTheOwnSeatItsPartnersCard) {
     const cards::CardCode received = own().cards[slot].Value;
     EXPECT_EQ(cards::CardId(received), 1);  // the big joker's id
     EXPECT_EQ((received >> 16) & 0xFF, 16);
-    EXPECT_EQ(client.table.tributeCardIdx, -1);
+    EXPECT_EQ(client.hand.tributeCardIdx, -1);
     EXPECT_FALSE(client.table.hintBuilt);
     // Sorted by value, slot i in element i, every card shown on the row.
     cards::State sorted;
@@ -335,7 +335,7 @@ TEST_F(Tribute, NothingOfAnEarlierHandIsReceived) {
 
   // Hand 2: an exchange naming the own seat before it gave anything changes nothing.
   NewHand();
-  EXPECT_EQ(client.table.tributeCardIdx, -1);
+  EXPECT_EQ(client.hand.tributeCardIdx, -1);
   const auto before = own().cards;
   Dispatch(Shown(kSeat1, 9, 8, 1, kSeat1, kOwnSeat));
   EXPECT_EQ(own().sum, 27);

@@ -2,6 +2,7 @@
 // stand-in hall: it logs in, sits at the table with the players named, leaves and comes back
 // on the hall's word, reconnects after a lost connection, and its window's minimise and restore
 // run the session's restore handling.
+#include "table/controls.h"
 #include "tests/flow/client_e2e_fixture.h"
 
 namespace session_test {
@@ -127,8 +128,9 @@ TEST_F(ClientStartup, RestoringTheWindowMinimisesTheHallAndEndsAutoPlay) {
   ASSERT_TRUE(StartServerAndHall("login accept\n"));
   ASSERT_TRUE(Start());
   ASSERT_TRUE(hall->WaitFor("client registered"));
-  client.table.autoTurn = client.table.autoPlayOn = client.table.hiddenPlay = true;
-  client.table.turnSeconds = 1;
+  table::State& state = table::Writable(*client.mainForm);
+  state.autoTurn = state.autoPlayOn = state.hiddenPlay = true;
+  state.turnSeconds = 1;
 
   form().SetWindowState(1);
   QCoreApplication::processEvents();

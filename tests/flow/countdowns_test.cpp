@@ -287,10 +287,11 @@ TEST_F(CountdownTest, TwoUnansweredTurnsInARowSwitchAutomaticPlayOn) {
     SCOPED_TRACE(c.name);
     cd() = CountdownState{};
     cd().timeOut2F1_Num = 2;
-    client.table.autoPlayOn = c.autoPlayOn;
-    client.table.restoreAtHandEnd = false;
+    table::State& state = table::Writable(*client.mainForm);
+    state.autoPlayOn = c.autoPlayOn;
+    state.restoreAtHandEnd = false;
     // The table shown, no automatic play from an earlier case.
-    client.table.autoTurn = client.table.hiddenPlay = false;
+    state.autoTurn = state.hiddenPlay = false;
     form().SetWindowState(0);
     for (int turn = 0; turn < 2; ++turn) {
       SCOPED_TRACE(turn);
@@ -409,7 +410,8 @@ TEST_F(CountdownTest, ReadyRunsOutAndReadiesTheNextHand) {
     client.webPanels->TakeDownShuffleScreen();
     cd().readyDone = c.readyDone;
     client.economy.skipBetOnce = c.skipBet;
-    client.table.shufflePending = client.table.shufflePageOk = c.shuffle;
+    table::State& state = table::Writable(*client.mainForm);
+    state.shufflePending = state.shufflePageOk = c.shuffle;
     hand().readyCountdownOn = true;
     hand().readySecs = 1;
     table::TurnClock(form()).ShowAt(table::TurnClock::kNoSeat, 1, false);

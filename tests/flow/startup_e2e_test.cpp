@@ -2,6 +2,7 @@
 // the scripted server and the stand-in hall.
 #include "table/card_area_layout.h"
 #include "table/chat_bar.h"
+#include "table/controls.h"
 #include "table/seat_layout.h"
 #include "table/window_layout.h"
 #include "tests/flow/client_e2e_fixture.h"
@@ -24,8 +25,8 @@ TEST_F(StartupTest, RunsItsStepsInOrder) {
   // What the steps clear or reset, set beforehand.
   table::ChatBar(form()).AddSysmsg(1, "上一次的消息");
   client.webPanels->RaiseShuffleScreen();
-  client.table.shuffleStep = 2;
-  client.table.freeLeave = false;
+  table::Writable(*client.mainForm).shuffleStep = 2;
+  table::Writable(*client.mainForm).freeLeave = false;
   economy::BetBarControls& bar = client.economyModule->bar;
   bar.Img_chip_bt.SetEnabled(false);
   client.economy.NewPrizePool = 7;
@@ -53,7 +54,6 @@ TEST_F(StartupTest, RunsItsStepsInOrder) {
   EXPECT_FALSE(ui().ImgShuffle.Visible() || ui().LblShuffle.Visible());
   EXPECT_FALSE(client.table.shuffleShown);
   EXPECT_EQ(client.table.shuffleStep, 0);
-  EXPECT_EQ(client.table.shuffleCaptions[3], "正在随机换座中.....");
   // clear sysmsg 1, then sysmsg 1 正在连接服务器...: the line holds the one message.
   ASSERT_EQ(ui().Sysmsg[1].ListCount(), 1);
   EXPECT_EQ(ui().Sysmsg[1].List(0), "正在连接服务器...");

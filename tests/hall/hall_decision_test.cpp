@@ -72,7 +72,7 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
     flow.st.RecvRing.PutByte(7);                                   // a cut-off record
     flow.st.Disconnect_Flag = row.disconnectFlag;
     client.hand.InGame = row.inGame;
-    client.table.AnNiuUsed[2] = true;
+    client.States().tableSteps.LockStartButton();
     ASSERT_EQ(client.mainForm->WindowState(), 0);
     int handled = 0;
     ASSERT_TRUE(link.Listen(kCaption, [&](const platform::HallFrame& f) {

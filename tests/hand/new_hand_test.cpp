@@ -1,6 +1,7 @@
 // The new-hand reset and the per-seat clear on the laid-out table, at both scales.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/hand/hand_fixture.h"
 
 namespace hand_test {
@@ -45,9 +46,9 @@ TEST_F(HandTable, TheResetHidesTheChatWindowsAndDropsADrag) {
   client.chat->huifu.Show();
   ui().FrmMovePai.SetVisible(true);
   ui().Shape1.SetVisible(true);
-  client.table.dragging = true;
-  client.table.moveNum = 3;
-  client.table.pressedButton = 1;
+  table::Writable(*client.mainForm).dragging = true;
+  table::Writable(*client.mainForm).moveNum = 3;
+  table::Writable(*client.mainForm).pressedButton = 1;
   game().ResetTableForNewHand();
   EXPECT_FALSE(client.chat->Talk.Visible());
   EXPECT_FALSE(client.chat->huifu.Visible());

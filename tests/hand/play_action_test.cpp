@@ -1,6 +1,7 @@
 // The play action's records, byte for byte, and what it leaves on the table.
 #include <gtest/gtest.h>
 
+#include "table/controls.h"
 #include "tests/hand/hand_fixture.h"
 #include "uikit/picture_catalogue.h"
 #include "uikit/pictures.h"
@@ -120,7 +121,7 @@ TEST_F(PlayAction, NothingGoesOutForWhatCannotBePlayed) {
 
 // The turn clock may be another seat's when the play action runs outside the own turn.
 TEST_F(PlayAction, OnlyAPlayThatGoesOutSetsTheNextClock) {
-  client.table.turnSeconds = 200;  // a login reply may give any byte
+  table::Writable(*client.mainForm).turnSeconds = 200;  // a login reply may give any byte
   for (const bool myTurn : {true, false}) {
     SCOPED_TRACE(myTurn ? "the own turn" : "outside it");
     client.hand.myTurn = myTurn;
@@ -157,7 +158,7 @@ TEST_F(PlayAction, ALeadMovesThePlayAndHintButtonsLeft) {
 }
 
 TEST_F(PlayAction, WithAutoPlayTheCardsStayDisabled) {
-  client.table.autoPlayOn = true;
+  table::Writable(*client.mainForm).autoPlayOn = true;
   game().PlaySelectedCards(client.mainForm->RaisedOwnCards(), false);
   for (int i = 0; i < own().sum; ++i) EXPECT_FALSE(ui().cardImage0[own().cards[i].ind].Enabled());
 }

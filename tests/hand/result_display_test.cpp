@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "hand/records_file.h"
+#include "table/controls.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/platform/forms_test_util.h"
 #include "uikit/file_bytes.h"
@@ -154,7 +155,7 @@ TEST_F(ResultDisplay, WatchModeHiddenPlayAndAMinimisedTable) {
   };
   for (const Case& c : cases) {
     client.session.cmdLine.watchMode = c.watch;
-    client.table.hiddenPlay = c.hidden;
+    table::Writable(*client.mainForm).hiddenPlay = c.hidden;
     form().SetWindowState(c.minimised ? 1 : 0);
     client.session.cd = {};
     client.hand.readyCountdownOn = false;

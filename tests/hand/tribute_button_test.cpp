@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "cards/seat_hands.h"
+#include "table/controls.h"
 #include "table/tribute_display.h"
 #include "tests/hand/hand_fixture.h"
 #include "tests/session/record_bytes.h"
@@ -78,10 +79,10 @@ TEST_F(TributeButton, ThePictureTellsWhetherTheRaisedCardMayGo) {
 
 TEST_F(TributeButton, APressPaysTheRaisedCard) {
   Start(kTributeHand, true);
-  client.table.hintIndex = 3;
-  client.table.hintBuilt = true;
-  client.table.flushHintIndex = 2;
-  client.table.raisedCount = 1;
+  table::Writable(*client.mainForm).hintIndex = 3;
+  table::Writable(*client.mainForm).hintBuilt = true;
+  table::Writable(*client.mainForm).flushHintIndex = 2;
+  table::Writable(*client.mainForm).raisedCount = 1;
   Raise("BJ");
   const int16_t element = own().cards[SlotOf("BJ")].ind;
   Press();
@@ -89,8 +90,8 @@ TEST_F(TributeButton, APressPaysTheRaisedCard) {
   const auto queued = Queued();
   ASSERT_EQ(queued.size(), 1u);
   EXPECT_EQ(queued[0], Golden({{2, "0003"}, {6, "04"}, {8, "01 01"}, {260, "5a a5"}}));
-  EXPECT_EQ(client.table.tributeCardId, 1);
-  EXPECT_EQ(client.table.tributeCardIdx, element);
+  EXPECT_EQ(client.hand.tributeCardId, 1);
+  EXPECT_EQ(client.hand.tributeCardIdx, element);
   EXPECT_FALSE(ui().cardImage0[element].Visible());
 
   // The hand one card less, laid out again around its anchor.
@@ -172,7 +173,7 @@ TEST_F(TributeButton, APressThatCannotGiveDoesNothing) {
     EXPECT_EQ(own().sum, 27);
     EXPECT_TRUE(client.hand.tributePhase);
     EXPECT_TRUE(ui().imggong.Visible());
-    EXPECT_EQ(client.table.tributeCardIdx, -1);
+    EXPECT_EQ(client.hand.tributeCardIdx, -1);
   }
 }
 

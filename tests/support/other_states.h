@@ -29,7 +29,7 @@ struct OtherStates {
   social::State social;
   economy::State economy;
   tournament::State tournament;
-  States refs{cards, table, hand, dispatch, social, economy, tournament};
+  States refs{cards, table, hand, dispatch, social, economy, tournament, table::StateSteps(table)};
   hand_test::RecordingDisplay display{cards, table};
   hand_test::RecordingSounds sounds;
   hand_test::RecordingBets bets;

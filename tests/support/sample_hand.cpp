@@ -17,8 +17,9 @@ constexpr std::string_view kSampleHand =
 void DealSampleHand(Client& client, std::string_view cardsText, int level) {
   table::MainForm& form = *client.mainForm;
   const table::HandAnchors anchors = table::ComputeHandAnchors(form.TableScale());
-  client.table.cardTop = client.table.cardTopDrag = anchors.cardTop;
-  client.table.ownHandLeft = static_cast<float>(anchors.ownHandLeft);
+  table::State& state = table::Writable(form);
+  state.cardTop = state.cardTopDrag = anchors.cardTop;
+  state.ownHandLeft = static_cast<float>(anchors.ownHandLeft);
   for (int s = 0; s < 4; ++s) {
     client.cards.custom[s].handX = anchors.handX[s];
     client.cards.custom[s].handY = anchors.handY[s];

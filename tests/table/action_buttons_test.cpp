@@ -8,6 +8,7 @@
 #include "cards/hints.h"
 #include "cards/seat_hands.h"
 #include "hand/records.h"
+#include "table/controls.h"
 #include "tests/table/card_table_fixture.h"
 
 namespace table_test {
@@ -27,7 +28,7 @@ class ActionButtons : public CardTable {
       ui().Operation[i].SetEnabled(true);
     }
     ui().imgTongHuaShun.SetVisible(true);
-    client.table.prevTrickReady = true;
+    table::Writable(*client.mainForm).prevTrickReady = true;
     client.hand.ownTurn = client.hand.myTurn = true;
     client.hand.turnCountdownOn = true;
   }
@@ -104,7 +105,7 @@ TEST_F(ActionButtons, PlayAndPassTakeTheRaisedCardsOrGiveUpTheTurn) {
   EXPECT_TRUE(Queued().empty());
 
   ClickCard(SlotOf("Kc"));
-  client.table.dragLock = true;
+  table::Writable(*client.mainForm).dragLock = true;
   Press(kPlay);
   std::vector<session::Record> sent = Queued();
   ASSERT_EQ(sent.size(), 1u);
@@ -302,12 +303,12 @@ TEST_F(ActionButtons, TheStraightFlushButtonCyclesAndRebuildsForANewDeal) {
   EXPECT_EQ(RaisedCodes(), Row(list, 1));
 
   // During auto-play the button does nothing, not even lower the cards.
-  client.table.autoPlayOn = true;
+  table::Writable(*client.mainForm).autoPlayOn = true;
   PressFlush();
   EXPECT_EQ(RaisedCodes(), Row(list, 1));
 
   // Without a straight flush a press only lowers the raised cards.
-  client.table.autoPlayOn = false;
+  table::Writable(*client.mainForm).autoPlayOn = false;
   OwnTurn();
   ClickCard(2);
   PressFlush();

@@ -7,6 +7,7 @@
 
 #include "cards/seat_hands.h"
 #include "hand/records.h"
+#include "table/controls.h"
 #include "tests/table/card_table_fixture.h"
 
 namespace table_test {
@@ -148,8 +149,8 @@ TEST_F(CardMouse, AHeldLoweredCardLiftsAndALiftedCardThatLeftTheHandIsForgotten)
 
   // The lifted card was played meanwhile: it names no card of the hand any more.
   ClickCard(4);
-  client.table.pendingCardIdx = 30;
-  client.table.lastClickedCard = -1;
+  table::Writable(*client.mainForm).pendingCardIdx = 30;
+  table::Writable(*client.mainForm).lastClickedCard = -1;
   Press(CardPoint(8));
   MoveTo(Shifted(CardPoint(8), 1));
   EXPECT_DOUBLE_EQ(Card(8).Top(), lifted);
@@ -161,7 +162,7 @@ TEST_F(CardMouse, AHeldLoweredCardLiftsAndALiftedCardThatLeftTheHandIsForgotten)
   Press(CardPoint(12));
   MoveTo(Shifted(CardPoint(12), 1));
   EXPECT_DOUBLE_EQ(Card(12).Top(), lifted);
-  client.table.swipeActive = true;
+  table::Writable(*client.mainForm).swipeActive = true;
   MoveTo(Shifted(CardPoint(12), 2));
   EXPECT_DOUBLE_EQ(Card(12).Top(), client.table.cardTopDrag);
   EXPECT_EQ(client.table.pendingCardIdx, -1);
@@ -203,7 +204,7 @@ TEST_F(CardDrag, AShortMoveOrAHandWithoutADragIsAClick) {
       {"less than 0.3 of the overlap", nullptr, {10, 11, 12}, 5},
       {"three cards in hand", [](CardDrag& t) { t.own().sum = 3; }, {0, 1}, -200},
       {"every card raised", [](CardDrag& t) { t.own().sum = 4; }, {0, 1, 2, 3}, -200},
-      {"drag off after the deal", [](CardDrag& t) { t.client.table.dragDisabled = true; },
+      {"drag off after the deal", [](CardDrag& t) { t.client.hand.dragDisabled = true; },
        {10, 11}, -200},
   };
   for (const Case& c : cases) {

@@ -108,7 +108,7 @@ TEST_F(Chrome, DragAreaMovesTheWindowOnlyWithTheLeftButtonOutsideAutoPlay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.autoPlay << " " << c.button);
     form().Move(0, 0);
-    client.table.autoPlayOn = c.autoPlay;
+    table::Writable(*client.mainForm).autoPlayOn = c.autoPlay;
     bar.MouseDown(c.button, 0, 3000, 100);
     bar.MouseMove(c.button, 0, 3300, 250);
     bar.MouseUp(c.button, 0, 3300, 250);
@@ -127,9 +127,10 @@ TEST_F(Chrome, MinimiseButtonMinimisesTheWindow) {
 using Overlay = TableFixture;
 
 void StartAutoPlay(app::Client& client) {
-  client.table.autoTurn = client.table.autoPlayOn = true;
-  client.table.hiddenPlay = client.table.restoreAtHandEnd = true;
-  client.table.turnSeconds = 1;
+  table::State& state = table::Writable(*client.mainForm);
+  state.autoTurn = state.autoPlayOn = true;
+  state.hiddenPlay = state.restoreAtHandEnd = true;
+  state.turnSeconds = 1;
   for (int i = 0; i < client.cards.custom[0].sum; ++i)
     table::Ui(*client.mainForm).cardImage0[client.cards.custom[0].cards[i].ind].SetEnabled(false);
   client.frmTuoGuan->ShowOverTable();

@@ -93,10 +93,10 @@ TEST_F(TableVerbs, OwnCardsRaiseLowerEnableAndCancelADrag) {
   OwnHand(form()).Enable(-1, true);
 
   const double left = card.Left();
-  client.table.cardToRestore = static_cast<int16_t>(e);
-  client.table.savedCardLeft = static_cast<float>(left);
-  client.table.moveNum = 3;
-  client.table.dragging = true;
+  table::Writable(*client.mainForm).cardToRestore = static_cast<int16_t>(e);
+  table::Writable(*client.mainForm).savedCardLeft = static_cast<float>(left);
+  table::Writable(*client.mainForm).moveNum = 3;
+  table::Writable(*client.mainForm).dragging = true;
   card.SetLeft(left + 40);
   client.handFlow->PutBackDraggedCards();
   EXPECT_DOUBLE_EQ(card.Left(), left);
@@ -142,7 +142,7 @@ TEST_F(TableVerbs, ResetClearsSeatsBadgesMarksAndWealth) {
 // The marks start-up does not show are drawn at their first show, as the design draws them.
 TEST_F(TableVerbs, HiddenMarksAreDrawnAtTheirFirstShow) {
   app::ShowTable(client, 1280, 1024);
-  const auto countdown = [&] { TableAnimation(form(), client.table).Start(); };
+  const auto countdown = [&] { TableAnimation(form()).Start(); };
   struct Case {
     const char* name;
     platform::Image& mark;
@@ -282,7 +282,7 @@ TEST_F(TableVerbs, TitleBarDragsThroughSnapping) {
   for (bool autoPlay : {false, true}) {
     SCOPED_TRACE(autoPlay);
     form().Move(100 * 15, 50 * 15);
-    client.table.autoPlayOn = autoPlay;
+    table::Writable(*client.mainForm).autoPlayOn = autoPlay;
     const QPoint grip = forms_test::At(ui().LbMove, 200, 5);
     forms_test::Press(form(), grip);
     // 93 pixels left would put the left edge 7 from the area's: it snaps to 0.

@@ -24,7 +24,7 @@ class PanelsFixture : public ::testing::Test {
   PanelsFixture()
       : folder(TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name())),
         form(clock, table, cards, picIds),
-        panels(form, st, table),
+        panels(form, st),
         t({st, panels, notices, {net, tag}, clock, http, goods, folder, [this] {
              return nickname;
            }}) {

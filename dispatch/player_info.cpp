@@ -12,7 +12,6 @@ namespace dispatch {
 namespace {
 
 constexpr const char* kStartsSoonText = "游戏将在15秒内开始";
-constexpr int kVipPictureBase = 1032;
 
 // The seat taken: the plug-in's old player cleared, the account and the wealth multiple, the
 // details; then the plug-in started and told of the player.
@@ -77,13 +76,10 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   panel.SetPortrait(uikit::PicNumber(ids.AvatarPicId[avatar]));
   panel.SetName("[" + d.nameTag + "] " + d.username, NameColour(d.vip));
   if (d.vip >= 1 && d.vip <= 6) {
-    panel.ShowVipBadge(d.vip * 4 + kVipPictureBase);
-    c.n.economy.vipTicks[s] = 0;
-    c.n.economy.vipFrame[s] = 1;
-    c.n.economy.vipAnimOn = true;
+    panel.ShowVipBadge(d.vip * 4 + economy::State::kVipPictureBase);
+    c.n.economy.VipBadgeShown(s, c.sessionCalls.Clock().TickMs(), c.session.TimerBong.Interval());
   } else {
     panel.HideVipBadge();
-    c.n.economy.vipTicks[s] = 0;
   }
   panel.SetCash(economy::GoldCaption(d.gold));
   panel.SetLevel(d.levelName);

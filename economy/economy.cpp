@@ -148,6 +148,25 @@ void Economy::PerTickWork() {
   if (st_.ReMyPrizeWeiState) ShowPool(ShowPrizePool(st_, ctx_.clock.TickMs()));
 }
 
+platform::Work Economy::NextTickWork(uint32_t nowMs) const {
+  using platform::Sooner;
+  platform::Work next{platform::kNoDeadline, ""};
+  if (st_.drawOn) next = Sooner(next, {MsUntilDrawStep(st_, nowMs), "lottery draw"});
+  if (st_.jadeAnimOn) next = Sooner(next, {MsUntilJadeDone(st_, nowMs), "jade display"});
+  if (st_.scorePanelPending) {
+    const bool banner = bar.APNG_prize.Visible();
+    next = Sooner(next, {MsUntilScoreBoard(st_, nowMs, banner), "score board wait"});
+  }
+  if (st_.prizeResultOn) next = Sooner(next, {MsUntilPrizeResultStep(st_, nowMs), "prize result"});
+  if (st_.ReMyPrizeWeiState) {
+    bool blankedShown = false;
+    for (int i = 0; i <= kLastBlankedLabel; ++i) blankedShown |= bar.Lb_prize[i].Visible();
+    next = Sooner(next, {MsUntilPoolStep(st_, nowMs, blankedShown), "prize pool roll"});
+  }
+  if (st_.propPollOn) next = Sooner(next, {0, "plug-in polling"});
+  return next;
+}
+
 void Economy::ApplyChip(bool force) {
   const int16_t saved = economy::LoadSavedChip(UserInfoPath(), ctx_.others.cards.custom[0].name);
   const int32_t owned = Owned();

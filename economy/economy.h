@@ -71,6 +71,9 @@ class Economy : public hand::PropWindows,
   void InitJadeTask();
   // The displays after a hand, then the prize pool's roll.
   void PerTickWork();
+  // When those, or the props plug-in's polling (its queue may fill at any moment, so every
+  // tick), next have work for the main loop.
+  platform::Work NextTickWork(uint32_t nowMs) const;
   void ApplyChip(bool force) override;
   // The props plug-in bridge's (economy_plugin.cpp).
   void ExitGameDll(int16_t kind) override;

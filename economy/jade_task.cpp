@@ -1,5 +1,7 @@
 #include "economy/jade_task.h"
 
+#include "platform/clock.h"
+
 namespace economy {
 namespace {
 
@@ -18,6 +20,22 @@ void StartDraw(State& st, AfterHandSteps& s) {
 void ClearLottery(State& st, AfterHandSteps& s) {
   s.clearLottery = true;
   st.drawOn = false;
+}
+
+// The time left of a wait of `ms` begun at `since`, 0 once it has passed; on ticks of a 32-bit
+// clock, whose unsigned difference stays right across its wrap.
+uint32_t Left(uint32_t since, uint32_t ms, uint32_t now) {
+  const uint32_t elapsed = now - since;
+  return elapsed < ms ? ms - elapsed : 0;
+}
+
+// After the board's wait: the start button's skip phase brings a prize still due in itself,
+// without a roll; otherwise the board shows once nothing else does.
+bool PrizeBySkip(const State& st, bool bannerVisible) {
+  return !bannerVisible && st.prizeShowPending && !st.jadeDigitsShown && !st.prizeResultOn;
+}
+bool NothingElseShows(const State& st) {
+  return !st.jadeDigitsShown && !st.prizeShowPending && !st.prizeResultOn;
 }
 
 }  // namespace
@@ -39,11 +57,23 @@ void StartJadeDisplay(State& st, uint32_t now) {
   st.jadeDigitsShown = true;
 }
 
-// Ticks of a 32-bit clock: the unsigned differences below stay right across its wrap.
+uint32_t MsUntilJadeDone(const State& st, uint32_t now) {
+  return Left(st.jadeShowTime, kJadeShowMs, now);
+}
+
+uint32_t MsUntilScoreBoard(const State& st, uint32_t now, bool bannerVisible) {
+  // More than the wait: a tick at its very end still waits.
+  if (const uint32_t left = Left(st.scorePanelTime, kBoardWaitMs + 1, now)) return left;
+  return PrizeBySkip(st, bannerVisible) || NothingElseShows(st) ? 0 : platform::kNoDeadline;
+}
+
+uint32_t MsUntilPrizeResultStep(const State& st, uint32_t now) {
+  return Left(st.resultStepTime, kResultStepMs, now);
+}
 
 AfterHandSteps JadeDoneTimeout(State& st, uint32_t now) {
   AfterHandSteps s;
-  if (now - st.jadeShowTime < kJadeShowMs) return s;
+  if (MsUntilJadeDone(st, now) != 0) return s;
   HideJade(st, s);
   if (st.prizeShowPending) {
     StartDraw(st, s);
@@ -58,14 +88,12 @@ AfterHandSteps JadeDoneTimeout(State& st, uint32_t now) {
 
 AfterHandSteps JadeScoreTick(State& st, uint32_t now, bool bannerVisible) {
   AfterHandSteps s;
-  if (now - st.scorePanelTime <= kBoardWaitMs) return s;
-  // After the start button the skip phase brings the prize in itself, without a roll.
-  if (!bannerVisible && st.prizeShowPending && !st.jadeDigitsShown && !st.prizeResultOn) {
+  if (MsUntilScoreBoard(st, now, bannerVisible) != 0) return s;
+  if (PrizeBySkip(st, bannerVisible)) {
     StartDraw(st, s);
     HideJade(st, s);
     return s;
   }
-  if (st.jadeDigitsShown || st.prizeShowPending || st.prizeResultOn) return s;
   ClearLottery(st, s);
   s.showBoard = true;
   st.scorePanelPending = false;
@@ -90,7 +118,7 @@ AfterHandSteps SkipJadeAnim(State& st, uint32_t now, int jadeDigitControls) {
 
 AfterHandSteps PrizeResultTick(State& st, uint32_t now) {
   AfterHandSteps s;
-  if (now - st.resultStepTime < kResultStepMs) return s;
+  if (MsUntilPrizeResultStep(st, now) != 0) return s;
   if (st.prizeShowPending) {
     HideJade(st, s);
     s.finalPrize = true;

@@ -45,6 +45,13 @@ AfterHandSteps PrizeResultTick(State& st, uint32_t now);
 // show goes. Nothing outside the skip phase.
 AfterHandSteps EndSkipPhase(State& st);
 
+// Milliseconds until each step above acts (the jade display's end, the score board, the prize
+// result's next step), 0 when a tick now would; platform::kNoDeadline when the score board
+// waits for another display to end. The main loop sleeps until then.
+uint32_t MsUntilJadeDone(const State& st, uint32_t now);
+uint32_t MsUntilScoreBoard(const State& st, uint32_t now, bool bannerVisible);
+uint32_t MsUntilPrizeResultStep(const State& st, uint32_t now);
+
 // The left edge of jade digit i (of L) from the frame's left edge, before scaling.
 int JadeDigitOffset(int L, int i);
 

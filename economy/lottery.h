@@ -33,6 +33,9 @@ struct DrawTick {
 
 // One tick while drawOn.
 DrawTick PrizeDrawTick(State& st, uint32_t now);
+// Milliseconds until the draw's next step, 0 when a tick now takes it (platform::kNoDeadline
+// for none); the main loop sleeps until then.
+uint32_t MsUntilDrawStep(const State& st, uint32_t now);
 
 // Start-up and the reset: no draw, no prize.
 void ResetLottery(State& st);

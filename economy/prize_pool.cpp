@@ -13,6 +13,15 @@ constexpr uint8_t kSettleStep = 10;
 // The label that shows character k from the right.
 int LabelOf(size_t k) { return kPoolLabels - 1 - static_cast<int>(k); }
 
+// Until the counting position's next digit: 200 ms a step, then 100 ms; at once for the first.
+// Ticks of a 32-bit clock: the unsigned difference stays right across its wrap.
+uint32_t MsUntilDigitStep(const State& st, uint32_t nowMs) {
+  if (!st.RefreshMyPrizeTime) return 0;
+  const uint32_t wait = st.t_RePoolWei < 5 ? kSlowStepMs : kFastStepMs;
+  const uint32_t elapsed = nowMs - *st.RefreshMyPrizeTime;
+  return elapsed <= wait ? wait + 1 - elapsed : 0;
+}
+
 }  // namespace
 
 std::string PoolText(double amount) {
@@ -31,7 +40,7 @@ std::vector<PoolLabelChange> ShowPrizePool(State& st, uint32_t nowMs) {
     return out;
   }
   if (st.RePoolWei == 0) {
-    for (int i = 0; i < kPoolLabels - 2; ++i) out.push_back({i, "", false});
+    for (int i = 0; i <= kLastBlankedLabel; ++i) out.push_back({i, "", false});
   }
   if (st.RePoolWei >= n) {
     st.ReMyPrizeWeiState = false;
@@ -43,14 +52,20 @@ std::vector<PoolLabelChange> ShowPrizePool(State& st, uint32_t nowMs) {
     st.t_RePoolWei = 0;
     return out;
   }
-  // Ticks of a 32-bit clock: the unsigned difference stays right across its wrap.
-  const uint32_t wait = st.t_RePoolWei < 5 ? kSlowStepMs : kFastStepMs;
-  if (st.RefreshMyPrizeTime && nowMs - *st.RefreshMyPrizeTime <= wait) return out;
+  if (MsUntilDigitStep(st, nowMs) != 0) return out;
   const std::string digit(1, static_cast<char>('0' + st.t_RePoolWei));
   for (size_t k = st.RePoolWei; k < n; ++k) out.push_back({LabelOf(k), digit, true});
   ++st.t_RePoolWei;
   st.RefreshMyPrizeTime = nowMs;
   return out;
+}
+
+// The roll's end, a position's settling and the blanking of a label that shows come at the
+// next tick.
+uint32_t MsUntilPoolStep(const State& st, uint32_t nowMs, bool blankedShown) {
+  if (st.RePoolWei == 0 && blankedShown) return 0;
+  if (st.RePoolWei >= PoolText(st.NewPrizePool).size() || st.t_RePoolWei >= kSettleStep) return 0;
+  return MsUntilDigitStep(st, nowMs);
 }
 
 std::vector<PoolLabelChange> SetPrizePool(State& st, double amount, uint32_t nowMs) {

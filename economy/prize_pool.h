@@ -27,6 +27,12 @@ std::string PoolText(double amount);
 // Shows NewPrizePool at once, or one roll step further while a roll runs; returns the label
 // changes in order.
 std::vector<PoolLabelChange> ShowPrizePool(State& st, uint32_t nowMs);
+// While a roll runs: milliseconds until its next step, 0 when a tick now takes it; the main
+// loop sleeps until then. While position 0 rolls, every call blanks labels 0 to 9: a tick now
+// has work while one of them shows (`blankedShown`), as after each step that counted there.
+uint32_t MsUntilPoolStep(const State& st, uint32_t nowMs, bool blankedShown);
+// The labels that every call blanks while position 0 rolls: 0 to this one.
+constexpr int kLastBlankedLabel = kPoolLabels - 3;
 
 // A prize-pool notice with an amount: a roll when another amount above 0 is shown, else the
 // amount shown at once.

@@ -175,10 +175,14 @@ struct State {
   // table's mouse move writes them, to close one.
   bool ownVideoShown = false;
   int16_t videoSeat = 0;
-  // The VIP badges: the player info turns the animation on, the main loop steps the frames,
-  // the table layout and the reset zero them.
+  // The VIP badges: the player info shows a seat's badge and turns the animation on; the main
+  // loop changes a shown badge's frame (1 to 4) every 10 of its ticks, once the clock reaches
+  // its vipFrameDue (ms), so that it sleeps between frames; the table layout and the reset zero
+  // them.
+  static constexpr uint32_t kVipFrameTicks = 10;
+  static constexpr int kVipPictureBase = 1032;  // a badge's picture: level × 4 + this + frame
   bool vipAnimOn = false;
-  std::array<int16_t, 4> vipTicks{};
+  std::array<uint32_t, 4> vipFrameDue{};
   std::array<int16_t, 4> vipFrame{};
 
   // The operator's pages; the goods button's mouse-over picture (the table's mouse move clears
@@ -186,24 +190,29 @@ struct State {
   OperatorLinks links;
   bool bankHover = false;
 
-  // What gives the main loop work here on its next tick, or null: the displays after a hand,
-  // the prize pool's roll or the props plug-in's polling (its queue may fill at any time).
-  const char* TickWorkSource() const {
-    if (drawOn) return "lottery draw";
-    if (jadeAnimOn) return "jade display";
-    if (scorePanelPending) return "score board wait";
-    if (prizeResultOn) return "prize result";
-    if (ReMyPrizeWeiState) return "prize pool roll";
-    if (propPollOn) return "plug-in polling";
-    return nullptr;
-  }
-
   // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
   // A seat emptied (also by the client reset): its VIP badge stops.
   void SeatEmptied(int s) {
-    vipTicks[static_cast<size_t>(s)] = 0;
+    vipFrameDue[static_cast<size_t>(s)] = 0;
     vipFrame[static_cast<size_t>(s)] = 0;
+  }
+  // The player info shows seat s's badge at its first frame. The main loop's tick under way, or
+  // its next one, counts as the first of the ten before the frame changes.
+  void VipBadgeShown(int s, uint32_t nowMs, uint32_t tickMs) {
+    vipFrameDue[static_cast<size_t>(s)] = nowMs + (kVipFrameTicks - 1) * tickMs;
+    vipFrame[static_cast<size_t>(s)] = 1;
+    vipAnimOn = true;
+  }
+  // Seat s's badge moves on to its next frame, at the first tick from its due time; the one
+  // after is due ten ticks after that time. A loop held up past several due times lets the
+  // frames it missed go, and each badge keeps its own beat.
+  int16_t NextVipFrame(int s, uint32_t nowMs, uint32_t tickMs) {
+    const size_t k = static_cast<size_t>(s);
+    vipFrame[k] = static_cast<int16_t>((vipFrame[k] + 1) % 4 + 1);
+    const uint32_t period = kVipFrameTicks * tickMs;
+    vipFrameDue[k] += ((nowMs - vipFrameDue[k]) / period + 1) * period;
+    return vipFrame[k];
   }
   // Start-up and the client reset: no cigarette purchase waits.
   void ForgetDeferredPurchase() {

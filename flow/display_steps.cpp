@@ -10,9 +10,6 @@
 namespace flow {
 namespace {
 
-constexpr int kEmoticonTicks = 60;  // 3 seconds
-constexpr int kVipFrameTicks = 10;
-constexpr int kVipPictureBase = 1032;
 constexpr int kChestTicksPerSecond = 20;
 
 }  // namespace
@@ -20,26 +17,32 @@ constexpr int kChestTicksPerSecond = 20;
 DisplaySteps::DisplaySteps(session::State& st, DisplayOwners o, platform::Clock& clock)
     : st_(st), o_(o), clock_(clock) {}
 
-// The blink, the emoticons and the VIP badges count ticks while they run; the tournament clock
-// steps once a second.
+// Each display wakes the loop at its next step: the blink's, the emoticons' end, the economy's
+// displays', each VIP badge's next frame, the tournament clock's next second.
 platform::Work NextDisplayWork(const DisplayOwners& o, platform::Clock& clock,
                                const session::State& st) {
+  const social::State& s = o.states.social;
   const economy::State& e = o.states.economy;
-  if (o.states.social.blinkOn) return {0, "chat blink"};
-  if (o.states.social.DBQS_flag) return {0, "emoticon"};
-  if (const char* source = e.TickWorkSource()) return {0, source};
+  const uint32_t now = clock.TickMs();
+  platform::Work next{platform::kNoDeadline, ""};
+  if (s.blinkOn) next = {platform::MsUntil(st.blinkDueMs, now), "chat blink"};
+  if (s.DBQS_flag) {
+    next = platform::Sooner(next, {platform::MsUntil(s.emoticonsEndMs, now), "emoticon"});
+  }
+  next = platform::Sooner(next, o.economyModule.NextTickWork(now));
   if (e.vipAnimOn) {
     for (int i = 0; i < 4; ++i) {
-      if (table::SeatPanel(o.form, i).VipBadgeShown()) return {0, "VIP badge"};
+      if (!table::SeatPanel(o.form, i).VipBadgeShown()) continue;
+      next = platform::Sooner(next, {platform::MsUntil(e.vipFrameDue[i], now), "VIP badge"});
     }
   }
-  return {o.tournamentModule.MsUntilClockPass(clock.TickMs(), st.isOnline), "tournament clock"};
+  return platform::Sooner(
+      next, {o.tournamentModule.MsUntilClockPass(now, st.isOnline), "tournament clock"});
 }
 
 void DisplaySteps::PerTickWork() {
   o_.tournamentModule.PerTick(clock_.TickMs(), st_.isOnline);
   o_.economyModule.PerTickWork();
-  ++o_.states.social.DBQS_Num;  // one tick more since the emoticon display
 }
 
 void DisplaySteps::ChatBlink() {
@@ -48,7 +51,6 @@ void DisplaySteps::ChatBlink() {
   if (count <= 0) {
     table::MainButtons(o_.form).LightChatButton(false);
     o_.states.social.EndChatBlink();
-    st_.blinkTicks = 0;
     return;
   }
   table::MainButtons(o_.form).LightChatButton(count % 2 == 0);
@@ -150,28 +152,24 @@ void DisplaySteps::ChestCountdown() {
 }
 
 void DisplaySteps::EmoticonAndVip() {
+  const uint32_t now = clock_.TickMs();
   social::State& s = o_.states.social;
-  if (s.DBQS_Num >= kEmoticonTicks) {
-    if (s.DBQS_flag) o_.chat.ClearEmoticons();
-    // The count starts again.
+  if (s.DBQS_flag && platform::MsUntil(s.emoticonsEndMs, now) == 0) {
+    o_.chat.ClearEmoticons();
     s.DBQS_flag = false;
-    s.DBQS_Num = 0;
   }
   economy::State& e = o_.states.economy;
   if (!e.vipAnimOn) return;
   for (int i = 0; i < 4; ++i) {
     table::SeatPanel badge(o_.form, i);
-    if (!badge.VipBadgeShown()) continue;
-    const size_t k = static_cast<size_t>(i);
-    if (++e.vipTicks[k] != kVipFrameTicks) continue;
-    e.vipFrame[k] = static_cast<int16_t>((e.vipFrame[k] + 1) % 4 + 1);
+    if (!badge.VipBadgeShown() || platform::MsUntil(e.vipFrameDue[i], now) != 0) continue;
+    const int16_t frame = e.NextVipFrame(i, now, st_.TimerBong.Interval());
     const int16_t vip = o_.states.dispatch.Detail[i].vip;
     if (vip >= 1 && vip <= 6) {
-      badge.SetVipFrame(vip * 4 + kVipPictureBase + e.vipFrame[i]);
+      badge.SetVipFrame(vip * 4 + economy::State::kVipPictureBase + frame);
     } else {
       badge.HideVipBadge();
     }
-    e.vipTicks[k] = 0;
   }
 }
 

@@ -124,7 +124,6 @@ void Leaving::ResetGameClient() {
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
   // No emoticon display runs, no click counts.
   o_.social.DBQS_flag = false;
-  o_.social.DBQS_Num = 0;
   o_.social.DBQ_click_time = 0;
   o_.social.DBQ_clicked = false;
   o_.overlay.Hide();

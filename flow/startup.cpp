@@ -194,11 +194,11 @@ void Flow::TickEnded() {
 }
 
 // The countdowns are asked first: the engine's (the tribute's, the turn's, the ready countdown,
-// the hand-viewing one and the clock brought to the front).
+// the hand-viewing one and the clock brought to the front), each due at its next second.
 platform::Work Flow::NextTickWork() {
-  if (s_.game.CountdownsRun()) return {0, "hand countdowns"};
-  if (LoginWatchRuns(st.loginWatch, st)) return {0, "login watch"};
-  return NextDisplayWork(ForDisplay(), s_.clock, st);
+  platform::Work next{s_.game.MsUntilCountdownStep(), "hand countdowns"};
+  if (LoginWatchRuns(st.loginWatch, st)) next = platform::Sooner(next, {0, "login watch"});
+  return platform::Sooner(next, NextDisplayWork(ForDisplay(), s_.clock, st));
 }
 
 void Flow::FailConnection() {

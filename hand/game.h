@@ -88,7 +88,9 @@ class Game : public table::HandActions,
   void ResetTableForNewHand();
   void ClearSeatHands();
   void ShowSavedResults();
-  bool CountdownsRun() const;
+  // Milliseconds until the countdowns' next step: the clock's reveal at once, a countdown that
+  // runs online at its next second; platform::kNoDeadline when none has one.
+  uint32_t MsUntilCountdownStep() const;
   // The ready countdown between hands: started by the hand's result and by a player leaving
   // that ends the time limit; ended by the start button.
   void StartReadyCountdown(int16_t secs);

@@ -28,10 +28,19 @@ void Game::CountdownsTick() {
 }
 
 // Offline the clocks do not step; only the clock's reveal has work.
-bool Game::CountdownsRun() const {
-  return hand_.countdownShown ||
-         (s_.session.isOnline && (hand_.tributeCountdownOn || hand_.turnCountdownOn ||
-                                  hand_.readyCountdownOn || hand_.watchCardsOn));
+uint32_t Game::MsUntilCountdownStep() const {
+  if (hand_.countdownShown) return 0;
+  if (!s_.session.isOnline) return platform::kNoDeadline;
+  const double now = s_.clock.SecondsOfDay();
+  uint32_t next = platform::kNoDeadline;
+  const auto second = [&](bool on, double stamp) {
+    if (on) next = std::min(next, session::MsUntilCountdownDue(stamp, now));
+  };
+  second(hand_.tributeCountdownOn, hand_.tributeClockStamp);
+  second(hand_.turnCountdownOn, hand_.turnClockStamp);
+  second(hand_.readyCountdownOn, hand_.readyClockStamp);
+  second(hand_.watchCardsOn, hand_.watchClockStamp);
+  return next;
 }
 
 void Game::LowerOwnRow() {

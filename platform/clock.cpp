@@ -116,6 +116,11 @@ uint32_t ClockTimer::TickAtOrAfter(uint32_t ms) const {
   return dueMs_ + ticks * interval_;
 }
 
+uint32_t ClockTimer::NthTickMs(uint32_t n) const {
+  const uint32_t next = clock_ ? TickAtOrAfter(clock_->TickMs()) : dueMs_;
+  return next + (n - 1) * interval_;
+}
+
 void ClockTimer::Arm() {
   if (clock_) dueMs_ = clock_->TickMs() + interval_;
 }

@@ -23,6 +23,16 @@ struct Work {
   const char* source;
 };
 
+// The sooner of two: a source that has work before another wakes the timer for it. On a tie the
+// first, so the wake log names the sources in the order they are asked.
+inline Work Sooner(const Work& a, const Work& b) { return b.ms < a.ms ? b : a; }
+
+// Milliseconds from `now` until `due` on the wrapping millisecond counter; 0 once it is reached.
+inline uint32_t MsUntil(uint32_t due, uint32_t now) {
+  const int32_t left = static_cast<int32_t>(due - now);
+  return left > 0 ? static_cast<uint32_t>(left) : 0;
+}
+
 class Clock {
  public:
   Clock() = default;
@@ -99,6 +109,10 @@ class ClockTimer {
   void SetInterval(uint32_t ms);
   // Times Stop has been called; a handler compares it to see whether it was stopped meanwhile.
   uint64_t Stops() const { return stops_; }
+  // The time of the n-th tick to come on the timer's cadence (n from 1), whether or not the
+  // ticks between have work; a tick under way is past. A step that counts n ticks from now is
+  // due then.
+  uint32_t NthTickMs(uint32_t n) const;
 
  private:
   friend class Clock;

@@ -54,6 +54,7 @@ class ControlArray {
     if (it == elements_.end()) throw std::out_of_range("control array index not loaded");
     return *it->second;
   }
+  const T& operator[](int k) const { return const_cast<ControlArray&>(*this)[k]; }
   T* Find(int k) {
     auto it = elements_.find(k);
     return it == elements_.end() ? nullptr : it->second.get();

@@ -11,7 +11,6 @@ namespace {
 constexpr int16_t kSendThreshold = 1;
 constexpr int16_t kRecvThreshold = 2;
 constexpr int16_t kLoginThreshold = 4;
-constexpr int16_t kBlinkThreshold = 8;
 constexpr int16_t kLinkCheckThreshold = 1;
 
 // Plug-in records whose item number divided by 8 is one of these may be held back.
@@ -37,6 +36,7 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
   socket_.onClose = [this] { SocketClosed(); };
   st_.TimerBong.Bind(
       clock_, [this] { Tick(); }, [this] { return NextTickWork(); });
+  st_.blinkDueMs = st_.TimerBong.NthTickMs(State::kBlinkTicks);  // counted from the start
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
 }
 
@@ -53,16 +53,15 @@ void Transport::Tick() {
   ++st_.sendTicks;
   ++st_.recvTicks;
   ++st_.loginTicks;
-  ++st_.blinkTicks;
   ++st_.linkCheckTicks;
 
   hooks_.PerTickWork();
   if (!SendStep()) return;  // the program has ended
   if (!ReceiveStep()) return;
   LoginStep();
-  if (st_.blinkTicks >= kBlinkThreshold) {
+  if (platform::MsUntil(st_.blinkDueMs, clock_.TickMs()) == 0) {
     hooks_.ChatBlink();
-    st_.blinkTicks = 0;
+    st_.blinkDueMs = st_.TimerBong.NthTickMs(State::kBlinkTicks);
   }
   hooks_.Countdowns();
   if (!ConnectionCheck()) return;

@@ -3,6 +3,7 @@
 // countdowns, reconnection, the hall link, the proxy handshake and the settings taken from the
 // hall's command line. Each field says who writes it where others than the session do.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,9 +37,15 @@ struct CountdownState {
   void OwnActionTaken() { timeOutAuto_Num = 0; }
 };
 
-// A countdown is due when its stamp is a second or more in the past, or in the future
-// (midnight passed).
-inline bool CountdownDue(double stamp, double now) { return now - stamp >= 1.0 || now < stamp; }
+// Milliseconds until a countdown stamped at `stamp` (seconds of the day) is due: a second after
+// its stamp, or at once when the stamp lies ahead (midnight passed). The times of day come in
+// whole milliseconds and are counted as such, so the main loop sleeps exactly until the tick
+// at which CountdownDue holds.
+inline uint32_t MsUntilCountdownDue(double stamp, double now) {
+  const int64_t passed = std::llround((now - stamp) * 1000);
+  return passed < 0 || passed >= 1000 ? 0 : static_cast<uint32_t>(1000 - passed);
+}
+inline bool CountdownDue(double stamp, double now) { return MsUntilCountdownDue(stamp, now) == 0; }
 
 // Reconnection after the connection was lost with the login accepted.
 struct ReconnectState {
@@ -83,7 +90,6 @@ struct State {
   int16_t sendTicks = 0;
   int16_t recvTicks = 0;
   int16_t loginTicks = 0;
-  int16_t blinkTicks = 0;
   int16_t linkCheckTicks = 0;
 
   // Transport flags; the dispatcher sets LoggedIn and isOnline when the server accepts.
@@ -130,8 +136,11 @@ struct State {
   // How long to wait for the proxy to accept the TCP connection.
   uint32_t proxyConnectTimeoutMs = 10000;
 
-  // Another seat's chat starts the chat blink over.
-  void RestartChatBlink() { blinkTicks = 0; }
+  // The chat blink's step, every 8th tick of the main loop, is due at this time on the clock,
+  // so that the loop sleeps between steps. Another seat's chat starts the blink over.
+  static constexpr uint32_t kBlinkTicks = 8;
+  uint32_t blinkDueMs = 0;
+  void RestartChatBlink() { blinkDueMs = TimerBong.NthTickMs(kBlinkTicks); }
 
   // What other subsystems change here, each step named for its event.
   // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.

@@ -12,6 +12,7 @@ namespace {
 // The chat handler's bubble: top opacity, fade-in and fade-out steps, hold.
 constexpr int16_t kBubblePerc = 210, kBubbleFadeIn = 8, kBubbleFadeOut = 4, kBubbleHold = 2000;
 constexpr int16_t kBlinkSteps = 8;
+constexpr uint32_t kEmoticonTicks = 60;  // 3 seconds
 
 // The seats' emoticon places, design pixels of the table.
 struct Place {
@@ -92,7 +93,7 @@ void Chat::PlaceEmoticons() {
 void Chat::ShowEmoticon(int seat, int picture) {
   table::SeatPanel(table_, seat).ShowEmoticon(picture);
   s_.social.DBQS_flag = true;
-  s_.social.DBQS_Num = 0;
+  s_.social.emoticonsEndMs = session_.TimerBong.NthTickMs(kEmoticonTicks);
 }
 
 void Chat::ClearEmoticons() {

@@ -27,9 +27,10 @@ struct State {
   // Another seat's chat sets the blink; the main loop steps it down and clears it.
   bool blinkOn = false;
   int16_t blinkCount = 0;
-  // The emoticon display sets the flag and zeroes the count; the main loop counts ticks.
+  // The emoticon display sets the flag and the time the emoticons go (the clock's ms, 60 ticks
+  // of the main loop on); the main loop takes them down then and clears the flag.
   bool DBQS_flag = false;
-  int32_t DBQS_Num = 0;
+  uint32_t emoticonsEndMs = 0;
   // The tick count of the player's last accepted emoticon click, valid once DBQ_clicked is
   // set; the client reset clears both.
   uint32_t DBQ_click_time = 0;

@@ -5,8 +5,9 @@ Runs the client in a virtual X server (Xvfb) against the local test server and t
 hall, all on loopback, and reports:
   - start-up: from the client's start to its first window on the screen, and the CPU the
     process took until then (less moved by the machine's load than the wall time);
-  - seated and idle: CPU share of a core and resident memory, with no advertisement page, and
-    with a page from the test server's loopback responder that changes once a second;
+  - seated and idle: CPU share of a core, how often the client's main thread woke (its
+    voluntary context switches) and resident memory, with no advertisement page, and with a
+    page from the test server's loopback responder that changes once a second;
   - whole hands played by the server's bots (deal, tribute, plays, results, ready), without
     and with the page: CPU per hand as a share of the hand's wall time, from the second hand on
     (the web engine starts during the first), resident memory after the first and the last
@@ -127,8 +128,17 @@ def memory_kb(pid):
     return (int(rss.group(1)) if rss else 0, int(pss.group(1)) if pss else 0)
 
 
+def main_thread_wakes(pid):
+    """How often the process's main thread has slept and woken: its voluntary context
+    switches."""
+    status = read(f"/proc/{pid}/task/{pid}/status")
+    wakes = re.search(r"^voluntary_ctxt_switches:\s+(\d+)", status, re.M)
+    return int(wakes.group(1)) if wakes else 0
+
+
 class Sample:
-    """CPU and memory of the client and of the client with its helpers, at one moment."""
+    """CPU and memory of the client and of the client with its helpers, and its main thread's
+    wakes, at one moment."""
 
     def __init__(self, client):
         self.time = time.monotonic()
@@ -136,6 +146,7 @@ class Sample:
         self.helpers = len(pids) - 1
         self.cpu = {(p, t): ns for p in pids for t, ns in cpu_ns(p).items()}
         self.client = client
+        self.wakes = main_thread_wakes(client)
         mem = {p: memory_kb(p) for p in pids}
         self.client_rss = mem.get(client, (0, 0))[0]
         self.all_rss = sum(m[0] for m in mem.values())
@@ -438,8 +449,10 @@ def measure_idle(run, args, figures, name):
     figures.cpu[name] = cpu_share(before, after)
     figures.memory[name] = after
     client, everything = figures.cpu[name]
+    wakes = (after.wakes - before.wakes) / (after.time - before.time)
     print(f"seated and idle, {name}: client {client:.2f} % of a core, +helpers "
-          f"{everything:.2f} %; {after.memory()}", flush=True)
+          f"{everything:.2f} %, its main thread woke {wakes:.1f} times a second; "
+          f"{after.memory()}", flush=True)
 
 
 def baseline(args, work, figures, name, command, idle=True):

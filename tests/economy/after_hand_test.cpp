@@ -244,9 +244,22 @@ TEST_F(AfterHandDisplays, TheSequencesAfterAHand) {
       }
       events.push_back({at, act});
     }
+    std::vector<std::string> wakes;
+    clock.SetWakeLog([&wakes](const std::string& line) { wakes.push_back(line); });
     EXPECT_EQ(Trace(events, 17000), c.want);
+    clock.SetWakeLog({});
+    // The displays wake the main loop only for their steps: at most two ticks for each change
+    // of the screen.
+    size_t steps = 0;
+    for (const std::string& w : wakes) {
+      for (const char* source :
+           {"lottery draw", "jade display", "score board wait", "prize result"}) {
+        steps += w.ends_with(std::string("main loop: ") + source);
+      }
+    }
+    EXPECT_LE(steps, 2 * c.want.size());
     // Each display has ended, and with it its work on the main loop.
-    ASSERT_STREQ(st().TickWorkSource(), nullptr);
+    ASSERT_EQ(eco().NextTickWork(clock.TickMs()).ms, platform::kNoDeadline);
   }
 }
 

@@ -36,7 +36,6 @@ TEST_F(DisplayStepsTest, ChatButtonBlinksEightTimesThenStaysNormal) {
   };
   client.social.blinkOn = true;
   client.social.blinkCount = 8;
-  client.session.blinkTicks = 5;
   // What the button shows after each step: lit, normal, ... then normal for good.
   const std::vector<int> shown = {kLit, kNormal, kLit,    kNormal, kLit,    kNormal,
                                   kLit, kNormal, kNormal, kNormal, kNormal, kNormal};
@@ -46,7 +45,6 @@ TEST_F(DisplayStepsTest, ChatButtonBlinksEightTimesThenStaysNormal) {
     EXPECT_EQ(client.social.blinkOn, i < 8) << "step " << i + 1;
   }
   EXPECT_FALSE(client.social.blinkOn);
-  EXPECT_EQ(client.session.blinkTicks, 0);
 }
 
 TEST_F(DisplayStepsTest, PluginQueueItemsActByKindInOneTick) {
@@ -249,18 +247,22 @@ TEST_F(DisplayStepsTest, EmoticonGoesAfterSixtyTicksAndVipBadgesTurn) {
   uikit::UcAniGif& west = ui().ucAni_BBQS[3];
   ASSERT_GT(west.FrameCount(), 0);
   ASSERT_TRUE(client.social.DBQS_flag);
-  client.social.DBQS_Num = 0;
-  // Every badge up; levels 2, 0, 7 and 6.
-  client.economy.vipAnimOn = true;
+  // Every badge up, its frame at 0; levels 2, 0, 7 and 6.
+  const platform::ClockTimer& loop = client.session.TimerBong;
   for (int i = 0; i < 4; ++i) {
     client.dispatch.Detail[i].vip = std::array<int16_t, 4>{2, 0, 7, 6}[i];
     ui().img_vip[i].SetVisible(true);
+    client.economy.VipBadgeShown(i, clock.TickMs(), loop.Interval());
+    client.economy.vipFrame[i] = 0;
   }
+  // The ticks at the main loop's times, from its next one.
+  clock.Sleep(loop.NthTickMs(1) - clock.TickMs());
   int expiredAt = -1;
   auto tick = [&](int n) {
     steps().PerTickWork();
     steps().EmoticonAndVip();
     if (expiredAt < 0 && west.FrameCount() == 0) expiredAt = n;
+    clock.Sleep(loop.Interval());
   };
   // The badges change every 10 ticks; seat 0 (level 2) alternates 1042 and 1044, seat 3 (level
   // 6) starts at 1058; levels outside 1..6 lose their badge.

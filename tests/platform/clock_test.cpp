@@ -176,6 +176,29 @@ TEST(ClockTimers, AnIdleTimerWakesTheClockOnlyForItsNextWork) {
   EXPECT_EQ(ticks, (std::vector<uint32_t>{1350, 1400, 1450, 1500}));
 }
 
+// A count of ticks from now ends at the n-th tick to come on the timer's cadence, whether it
+// sleeps through the ticks between or not; inside a tick, that tick is past.
+TEST(ClockTimers, TheNthTickToComeIsOnTheCadence) {
+  FakeClock c;
+  ClockTimer loop(50);
+  bool work = false;
+  uint32_t seenInTick = 0;
+  loop.Bind(
+      c,
+      [&] {
+        work = false;
+        seenInTick = loop.NthTickMs(1);
+      },
+      [&] { return Work{work ? 0 : kNoDeadline}; });
+  loop.Start();     // its cadence: 50, 100, ...
+  c.Advance(1020);  // asleep, its idle ticks gone by
+  EXPECT_EQ(loop.NthTickMs(1), 1050u);
+  EXPECT_EQ(loop.NthTickMs(8), 1400u);
+  work = true;
+  c.Advance(30);
+  EXPECT_EQ(seenInTick, 1100u);
+}
+
 // The wake log has a line for each timer that fires, with what a skipping timer has to do, and
 // none for the ticks that go by.
 TEST(ClockTimers, TheWakeLogNamesEachTimerThatFiresAndItsWork) {

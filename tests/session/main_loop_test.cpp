@@ -17,7 +17,7 @@ TEST_F(MainLoopTest, StepsRunInTickOrder) {
   st.LoginMsg = *BuildLoginMsg("abc", "k");
   st.loginPending = true;
   st.loginTicks = 3;
-  st.blinkTicks = 7;
+  st.blinkDueMs = clock.TickMs();
   bool stoppedDuringTick = false;
   hooks.onDispatch = [&](Record&) { stoppedDuringTick = !st.TimerBong.Enabled(); };
   st.TimerBong.Start();

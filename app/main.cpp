@@ -8,6 +8,10 @@
 #include "platform/web_module.h"
 
 int main(int argc, char** argv) {
+  // Repaints go to the X server as copies, not through shared memory: there, each repaint of a
+  // region flushed before waits for a round trip to the server, so every frame of an animation
+  // (a VIP badge, a countdown) woke the program twice.
+  qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication application(argc, argv);
   // The web panels' engine, from beside the program at the first page.
   platform::QtLibraryLoader engineLoader;

@@ -31,6 +31,11 @@ void Game::CountdownsTick() {
 uint32_t Game::MsUntilCountdownStep() const {
   if (hand_.countdownShown) return 0;
   if (!s_.session.isOnline) return platform::kNoDeadline;
+  // The time of day costs a time-zone lookup: not asked while no countdown runs.
+  if (!hand_.tributeCountdownOn && !hand_.turnCountdownOn && !hand_.readyCountdownOn &&
+      !hand_.watchCardsOn) {
+    return platform::kNoDeadline;
+  }
   const double now = s_.clock.SecondsOfDay();
   uint32_t next = platform::kNoDeadline;
   const auto second = [&](bool on, double stamp) {

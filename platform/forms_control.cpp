@@ -18,7 +18,16 @@ namespace platform {
 
 namespace {
 
-// Marks the widgets of windowed controls, which stack above the graphical ones.
+// Whether `w` already stands where a bring-to-front puts it: just below `above` among its
+// siblings, or on top of them when `above` is null. Siblings stack in their parent's child order.
+bool StandsJustBelow(const QWidget* w, const QWidget* above) {
+  const QWidget* previous = nullptr;
+  for (const QObject* sibling : w->parentWidget()->children()) {
+    if (sibling == above) return previous == w;
+    if (sibling->isWidgetType()) previous = static_cast<const QWidget*>(sibling);
+  }
+  return !above && previous == w;
+}
 
 int ButtonCode(Qt::MouseButton button) {
   switch (button) {
@@ -356,8 +365,11 @@ void Control::ZOrder(int position) {
     }
   }
   if (position == 0) {
+    // An animation brings its frame to the front at every step: restack only when it moved.
+    QWidget* above = windowed_ ? nullptr : lowestWindowed;
+    if (widget_->parentWidget() && StandsJustBelow(widget_, above)) return;
     widget_->raise();
-    if (!windowed_ && lowestWindowed) widget_->stackUnder(lowestWindowed);
+    if (above) widget_->stackUnder(above);
   } else if (!windowed_) {
     widget_->lower();
   } else if (lowestWindowed) {

@@ -13,7 +13,7 @@ void WealthDisplay::SetShown(bool shown) {
 }
 
 void WealthDisplay::Reset(cards::State& cards) {
-  d_.wealthCaption = "0";
+  d_.wealthCaption.assign(1, '0');  // not = "0", which GCC 12 falsely warns of (-Wrestrict)
   ShowCaption();
   SetShown(false);
   cards.ForgetSeatWealth();

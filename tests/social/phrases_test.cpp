@@ -50,7 +50,9 @@ TEST_F(Phrases, NumAsANumber) {
     const auto phrases = LoadPhrases(path_);
     EXPECT_EQ(phrases.size(), c.count) << c.num;
     // Keys past the file's own give empty lines.
-    if (phrases.size() > 2) EXPECT_EQ(phrases[2], "") << c.num;
+    if (phrases.size() > 2) {
+      EXPECT_EQ(phrases[2], "") << c.num;
+    }
   }
 }
 

@@ -31,15 +31,13 @@ void Game::CountdownsTick() {
 uint32_t Game::MsUntilCountdownStep() const {
   if (hand_.countdownShown) return 0;
   if (!s_.session.isOnline) return platform::kNoDeadline;
-  // The time of day costs a time-zone lookup: not asked while no countdown runs.
-  if (!hand_.tributeCountdownOn && !hand_.turnCountdownOn && !hand_.readyCountdownOn &&
-      !hand_.watchCardsOn) {
-    return platform::kNoDeadline;
-  }
-  const double now = s_.clock.SecondsOfDay();
+  // The time of day costs a time-zone lookup: asked only once a countdown runs.
+  std::optional<double> now;
   uint32_t next = platform::kNoDeadline;
   const auto second = [&](bool on, double stamp) {
-    if (on) next = std::min(next, session::MsUntilCountdownDue(stamp, now));
+    if (!on) return;
+    if (!now) now = s_.clock.SecondsOfDay();
+    next = std::min(next, session::MsUntilCountdownDue(stamp, *now));
   };
   second(hand_.tributeCountdownOn, hand_.tributeClockStamp);
   second(hand_.turnCountdownOn, hand_.turnClockStamp);

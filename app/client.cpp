@@ -126,7 +126,7 @@ Client::Client(const ClientOptions& options)
   matchPanels->Bind(*tournamentModule);
   // The flow opens the other-exit dialog, which is built on the flow's exit state.
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
-  flow->hideExitDialogs = [this] { dialogs->HideBoth(); };
+  flow->closeExitDialogs = [this] { dialogs->CloseBoth(); };
   // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly
   // end, by the flow built on the window.
   mainForm->Unload = [this] { flow->Unload(); };

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     client.clock.SetWakeLog(
         [](const std::string& line) { std::fprintf(stderr, "wake %s\n", line.c_str()); });
   }
-  if (!client.Start(argc, argv)) return 0;
+  // A start-up that fails ends the program, at once or once its box is answered.
+  client.Start(argc, argv);
   return application.exec();
 }

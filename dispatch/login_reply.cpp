@@ -46,15 +46,13 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
 void OnLoginReply(Context& c, const Record& m) {
   const std::optional<LoginReply> reply = ReadLoginReply(m);
   if (!reply) return;
-  // Nothing of the last table is held or armed any longer; the dialogs go.
+  // Nothing of the last table is held or armed any longer (the plug-in's records held back
+  // among them); the dialogs go.
   c.sessionCalls.Meet(session::SessionEvent::kLoginReply);
   ApplyKeepAlive(KeepAlive::kStart, c.session);
   c.n.tableSteps.LoginReplied();
-  // The plug-in's records are held back no more; the link is taken as sound.
+  // The link is taken as sound.
   session::State& session = c.session;
-  session.holdPropMsg1 = session.holdPropMsg2 = false;
-  session.HeldPropMsg1.fill(0);
-  session.HeldPropMsg2.fill(0);
   session.Disconnect_Flag = false;
   State& st = c.st();
   c.game.NewLogin();

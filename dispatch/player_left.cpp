@@ -106,8 +106,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   }
   st.g_bTimeLimit = true;
   if (watchMode) {
-    c.sessionCalls.ShowMessage(kWatchEndsText);
-    if (!c.sessionCalls.Ended()) c.sessionCalls.EndProgram();
+    c.sessionCalls.EndProgramAfter(kWatchEndsText);
   }
 }
 

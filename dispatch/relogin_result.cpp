@@ -20,8 +20,10 @@ void OnReloginResult(Context& c, const Record& m) {
   if (out.accepted) {
     c.session.isOnline = true;
     c.session.slowLeave = true;  // the leave waits longer
-    c.session.sendPending = true;
-    // What waited for the link goes out; the attempts end.
+    // The link is watched again: lost once more, even before this answer was taken, it is
+    // tried again.
+    c.session.WatchLink();
+    // What waited for the link goes out.
     c.sessionCalls.Meet(session::SessionEvent::kReloginAccepted);
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);

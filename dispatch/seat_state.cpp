@@ -60,8 +60,7 @@ void CoinsShort(Context& c, const SeatState& s) {
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }
   if (c.session.cmdLine.watchMode) {
-    c.sessionCalls.ShowMessage(kWatchEndsText);
-    if (!c.sessionCalls.Ended()) c.sessionCalls.EndProgram();
+    c.sessionCalls.EndProgramAfter(kWatchEndsText);
   }
 }
 

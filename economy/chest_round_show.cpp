@@ -219,6 +219,20 @@ void PluginBridge::EndChestRound() {
   ShowHeldResults();
 }
 
+void PluginBridge::DropChestRound() {
+  StopChestRound();
+  ImgProp.ForEach([](int, platform::Image& chest) {
+    if (chest.Visible() || chest.Enabled()) {
+      chest.SetVisible(false);
+      chest.SetEnabled(false);
+    }
+  });
+  if (LbProp.Visible()) {
+    LbProp.SetCaption("");
+    LbProp.SetVisible(false);
+  }
+}
+
 void PluginBridge::StopChestRound() {
   State& st = ctx_.st;
   st.chestCountdownOn = false;

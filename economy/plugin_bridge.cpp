@@ -182,20 +182,9 @@ void PluginBridge::ReleasePlugin() {
   Destroy();
 }
 
+// What is left of the last round the deal ended (DropChestRound, the session's table).
 void PluginBridge::ResetPropShow() {
-  ImgProp.ForEach([](int, platform::Image& chest) {
-    if (chest.Visible() || chest.Enabled()) {
-      chest.SetVisible(false);
-      chest.SetEnabled(false);
-    }
-  });
-  if (LbProp.Visible()) {
-    LbProp.SetCaption("");
-    LbProp.SetVisible(false);
-  }
   InitShowNext(true);
-  // A new hand: whatever is left of the last round ends with it.
-  StopChestRound();
   ctx_.st.score = {};
 }
 

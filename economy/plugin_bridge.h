@@ -57,6 +57,9 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   void ExitGameDll(int16_t mode);
   void ExitStayingAtTable();
   void ResetPropShow();  // before a deal
+  // The round's table is gone (a fresh login, a leave, the next deal): it stops, its chests and
+  // its label go, and nothing of it is called any more.
+  void DropChestRound();
   void ReleasePlugin();  // the program ends: the object goes back to its library
   // The result records held back for the plug-in's round belong to a table that is gone: none
   // is shown, and the end-of-hand step waits for none.

@@ -24,9 +24,13 @@ bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
     present = link_.Find(st_.hallCaption);
   }
   const HallDecision d = DecideHallMessage(msg, hand_.InGame, st_.Disconnect_Flag, present);
-  if (d.leaveAndReset) leaving_.Leave(LeaveCause::kHall);
   if (d.reconnect) Reconnect();
-  if (d.reply != 0 && !st_.hallCaption.empty()) link_.Post(st_.hallCaption, d.reply);
+  if (d.leaveAndReset) {
+    // A status query is answered once the client has left: the leave's last step.
+    leaving_.Leave(d.reply != 0 ? LeaveCause::kHallStatus : LeaveCause::kHall);
+  } else if (d.reply != 0 && !st_.hallCaption.empty()) {
+    link_.Post(st_.hallCaption, d.reply);
+  }
   return d.handled;
 }
 

@@ -1,6 +1,7 @@
 #include "flow/leave.h"
 
 #include "dispatch/seat_rules.h"
+#include "flow/hall_decision.h"
 #include "platform/waits.h"
 #include "session/records.h"
 #include "table/chat_bar.h"
@@ -12,42 +13,60 @@
 namespace flow {
 namespace {
 
-constexpr float kLeaveWait = 0.4f;
-constexpr float kSlowLeaveWait = 0.8f;  // after an accepted relogin
 constexpr uint32_t kKeepAliveMs = 5000;
-constexpr float kPropUpdateWait = 0.25f;
 
 }  // namespace
 
 Leaving::Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
                  session::Hooks& hooks, table::SessionLife& life, LeaveOwners o)
-    : st_(st), transport_(transport), hall_(hall), hooks_(hooks), life_(life), o_(o) {}
-
-// A connection whose login has not gone out yet (the hall's 22 just made it) seats nobody: no
-// leave record goes there.
-bool Leaving::Connected() {
-  return transport_.socket().State() == platform::Socket::kConnected && !st_.loginPending &&
-         st_.ProxyDone;
+    : st_(st), transport_(transport), hall_(hall), hooks_(hooks), life_(life), o_(o) {
+  waitTimer_.Bind(transport_.clock(), [this] {
+    waitTimer_.Stop();
+    RunSteps();
+  });
 }
 
-LeaveFacts Leaving::Facts() {
-  return {Connected(), o_.economy.PropState > 0, o_.table.aniPlaying};
-}
+Leaving::~Leaving() { waitTimer_.Unbind(); }
+
+bool Leaving::Connected() { return transport_.LinkCarries(); }
+
+LeaveFacts Leaving::Facts() { return {Connected(), o_.economy.PropState > 0, o_.table.aniPlaying}; }
 
 void Leaving::Leave(LeaveCause cause) {
   life_.Meet(EventOf(cause));  // ends a leave under way too
-  const uint64_t self = ++leaves_;
-  for (const LeaveStep& step : LeaveSteps(cause)) {
-    if (leaves_ != self) return;
-    if (LeaveStepRuns(step.when, Facts()) && !Run(step.act)) return;
+  ++leaves_;
+  steps_ = LeaveSteps(cause);
+  next_ = 0;
+  RunSteps();
+}
+
+void Leaving::EndUnderWay() {
+  ++leaves_;
+  steps_ = {};
+  next_ = 0;
+  waitTimer_.Stop();
+}
+
+void Leaving::RunSteps() {
+  const uint64_t self = leaves_;
+  while (leaves_ == self && next_ < steps_.size()) {
+    const LeaveStep step = steps_[next_++];
+    if (!LeaveStepRuns(step.when, Facts())) continue;
+    if (!Run(step.act)) return EndUnderWay();  // the program has ended
+    if (leaves_ != self) return;               // an event met on the way ended this leave
+    if (const uint32_t ms = WaitAfter(step.act, st_.slowLeave); ms > 0) {
+      waitTimer_.SetInterval(ms);
+      waitTimer_.Start();
+      return;
+    }
   }
+  if (leaves_ == self) EndUnderWay();
 }
 
 bool Leaving::Run(LeaveAct act) {
   switch (act) {
     case LeaveAct::kSaveProps:
       o_.economyModule.plugin.UpdataMyProp();
-      platform::WaitSeconds(transport_.clock(), kPropUpdateWait);
       break;
     case LeaveAct::kLeaveTable:
       LeaveTable();
@@ -73,8 +92,11 @@ bool Leaving::Run(LeaveAct act) {
     case LeaveAct::kStopTableAnimation:
       table::TableAnimation(o_.form).Stop();
       break;
+    case LeaveAct::kTellHallLeft:
+      hall_.PostHallMessage(kHallLeave);
+      break;
   }
-  return true;
+  return !life_.Ended();
 }
 
 bool Leaving::BackToHall() {
@@ -87,21 +109,19 @@ bool Leaving::BackToHall() {
   return true;
 }
 
-// The hand and the session's pending work were ended where the leave or the reset was met.
+// The hand and the session's pending work (the login to send, the link's watch) were ended where
+// the leave or the reset was met.
 void Leaving::StopLoop() {
   st_.sendPending = false;
   st_.dataArrived = false;
-  st_.loginPending = false;
   o_.social.EndChatBlink();
-  st_.DisconnectMonitor = false;
-  st_.linkCheckTicks = 0;
   st_.TimerBong.Stop();
   st_.TimerKeepAlive.Stop();
 }
 
+// The wait for the record to go out is the leave's (WaitAfter): after a kick no record goes.
 void Leaving::LeaveTable() {
   const session::Record leave = session::LeaveRecord(o_.cards.custom[0].seat);
-  const bool connected = Connected();  // before the loop's stop forgets a login still to go
   o_.cards.SeatEmptied(1);
   o_.cards.SeatEmptied(2);
   o_.hand.ForgetPassedA();
@@ -109,9 +129,7 @@ void Leaving::LeaveTable() {
   o_.dispatch.finishText = {};  // no finishing badge is left
   StopLoop();
   // Straight to the socket: whatever waits in the send ring stays there.
-  if (connected) transport_.socket().SendData(leave);
-  platform::WaitSeconds(transport_.clock(), st_.slowLeave ? kSlowLeaveWait : kLeaveWait);
-  st_.LoggedIn = false;
+  if (Connected()) transport_.SendLeave(leave);
   o_.panels.ResetShuffleScreen();
 }
 

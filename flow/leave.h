@@ -39,17 +39,22 @@ class Leaving {
   // life: where the leave and the reset are met as session events.
   Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
           session::Hooks& hooks, table::SessionLife& life, LeaveOwners o);
+  ~Leaving();
+  Leaving(const Leaving&) = delete;
+  Leaving& operator=(const Leaving&) = delete;
 
   // The cause met as a session event, then the steps of leaving for it (leave_steps.h), in
-  // order; none after the program ended, or once a later event ended this leave (its waits let
-  // the hall's messages in).
+  // order. A step that waits (WaitAfter) returns to the window's events, and the steps after it
+  // follow on the clock unless an event has ended this leave meanwhile (another leave, the hall's
+  // 22, a kick: the session's table); none after the program ended.
   void Leave(LeaveCause cause);
   // The leave under way, if any, runs no further step.
-  void EndUnderWay() { ++leaves_; }
+  void EndUnderWay();
+  bool UnderWay() const { return next_ < steps_.size(); }
 
-  // Tells the server that the player leaves (when connected), stops the main loop, the
-  // keep-alive and the connection watch, ends the hand's waits, waits for the record to go out
-  // and clears the hand's marks.
+  // Tells the server that the player leaves (when connected), stops the main loop and the
+  // keep-alive and clears the hand's marks. The session's table has ended the link's watch and
+  // the hand's waits where the leave was met.
   void LeaveTable();
 
   // Ends the hand's waits, closes the connection and clears seats, players, panels, timers and
@@ -60,11 +65,13 @@ class Leaving {
   uint32_t closeWaitLimitMs = 5000;
 
  private:
+  // Runs the steps of the leave under way from the next one, up to a wait or the end.
+  void RunSteps();
   // The main window minimised and the hall's restored; the program ends instead when the hall
   // is gone (false then).
   bool BackToHall();
   void StopLoop();
-  // The game socket stands and has carried the login.
+  // The game socket stands, has carried the login and no leave record.
   bool Connected();
   LeaveFacts Facts();
   // False when the program has ended.
@@ -76,9 +83,12 @@ class Leaving {
   session::Hooks& hooks_;
   table::SessionLife& life_;
   LeaveOwners o_;
-  uint64_t leaves_ = 0;  // leaves begun or ended: the one under way holds the latest count
+  // The leave under way: its steps and the next to run; its wait. leaves_ counts leaves begun
+  // or ended: a step sees from it whether its leave still runs.
+  std::span<const LeaveStep> steps_;
+  size_t next_ = 0;
+  uint64_t leaves_ = 0;
+  platform::ClockTimer waitTimer_{0, "leave's wait"};
 };
-
-// Automatic play off: its overlay hidden, the flag cleared.
 
 }  // namespace flow

@@ -33,6 +33,17 @@ constexpr LeaveStep kHall[] = {
     {kResetClient},
 };
 
+// The hall asked whether the client is at a table; it is told once the client has left.
+constexpr LeaveStep kHallStatus[] = {
+    {kLeaveTable, LeaveWhen::kConnected},
+    {kResetClient},
+    {kTellHallLeft},
+};
+
+constexpr uint32_t kPropsWaitMs = 250;
+constexpr uint32_t kLeaveWaitMs = 400;
+constexpr uint32_t kSlowLeaveWaitMs = 800;
+
 }  // namespace
 
 std::span<const LeaveStep> LeaveSteps(LeaveCause cause) {
@@ -43,8 +54,21 @@ std::span<const LeaveStep> LeaveSteps(LeaveCause cause) {
       return kOtherExitOk;
     case LeaveCause::kHall:
       return kHall;
+    case LeaveCause::kHallStatus:
+      return kHallStatus;
   }
   return {};
+}
+
+uint32_t WaitAfter(LeaveAct act, bool slowLeave) {
+  switch (act) {
+    case kSaveProps:
+      return kPropsWaitMs;
+    case kLeaveTable:
+      return slowLeave ? kSlowLeaveWaitMs : kLeaveWaitMs;
+    default:
+      return 0;
+  }
 }
 
 session::SessionEvent EventOf(LeaveCause cause) {
@@ -54,6 +78,7 @@ session::SessionEvent EventOf(LeaveCause cause) {
     case LeaveCause::kOtherExitOk:
       return session::SessionEvent::kOtherExitOk;
     case LeaveCause::kHall:
+    case LeaveCause::kHallStatus:
       return session::SessionEvent::kHallLeave;
   }
   return session::SessionEvent::kExitConfirmed;

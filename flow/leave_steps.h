@@ -1,6 +1,7 @@
 #pragma once
 // The order of leaving the table, for each way it is left; flow::Leaving runs the steps. A step
 // with a condition looks at it as its turn comes.
+#include <cstdint>
 #include <span>
 
 #include "session/session_events.h"
@@ -10,7 +11,8 @@ namespace flow {
 enum class LeaveCause {
   kExitConfirmed,  // the player confirmed the exit dialog
   kOtherExitOk,    // the OK of the dialog saying that the game at this table is over
-  kHall,           // the hall's leave (1024), or its status query (771) with no hand running
+  kHall,           // the hall's leave (1024)
+  kHallStatus,     // the hall's status query (771) with no hand running: answered once left
 };
 
 enum class LeaveAct {
@@ -23,6 +25,7 @@ enum class LeaveAct {
   kIgnoreNextDeal,      // the next deal for this table is ignored
   kBackToHall,          // the hall restored; the program ends instead when the hall is gone
   kStopTableAnimation,  // the table's animation stopped
+  kTellHallLeft,        // the hall told that the client has left (1024)
 };
 
 enum class LeaveWhen { kAlways, kConnected, kPropsActive, kAnimationPlays };
@@ -39,6 +42,9 @@ struct LeaveFacts {
 };
 
 std::span<const LeaveStep> LeaveSteps(LeaveCause cause);
+// How long the leave waits after a step before the next, the window's events running: the props a
+// moment to be saved, the leave record a moment to go out (longer after an accepted relogin).
+uint32_t WaitAfter(LeaveAct act, bool slowLeave);
 // The session event a leave of this cause is.
 session::SessionEvent EventOf(LeaveCause cause);
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now);

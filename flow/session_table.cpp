@@ -9,30 +9,40 @@ using enum SessionEvent;
 using hand::Interruption;
 constexpr Fate E = Fate::kEnds, C = Fate::kCarriesOn, W = Fate::kWaits, G = Fate::kGoesOut;
 
+// A row with a cell for every piece: a new piece does not compile until each row says what
+// happens to it.
+template <typename... Cells>
+constexpr SessionRow Row(SessionEvent e, std::optional<Interruption> hand, Cells... cells) {
+  static_assert(sizeof...(Cells) == kPendingCount, "a cell for every piece");
+  return {e, {cells...}, hand};
+}
+constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
+
 // While the link is lost, every queued record waits for the relogin; the accepted relogin sends
-// them, for the server still waits for them. A fresh connection, a leave and the reset end
-// everything of the old link and table; the hall's 22 ends a leave under way, so that the
-// hall's last request is the one honoured. A kick lets the plug-in's round of the last hand end
-// at this table; the login reply drops what was held from the last hand and the armed restart;
-// the next deal drops what belonged to the hand before.
+// them, for the server still waits for them; the attempts end only when one finds the link up
+// (reconnect_schedule.h). A fresh connection, a leave and the reset end everything of the old
+// link and table; the hall's 22 and every leave end a leave under way, so that the last request is
+// the one honoured, and so does a kick. A kick lets the plug-in's round of the last hand end at
+// this table; the login reply drops what was held from the last hand and the armed restart; the
+// next deal drops what belonged to the hand before and lets out what the result held back.
 constexpr std::array<SessionRow, kSessionEventCount> kTable{{
     // clang-format off
-    //                  queued:                 attempts link relogin timed held    held  armed   leave dialogs
-    //                  moves ready bets chat rest        watch record ready results leave restart
-    {kLinkLost,        {W,    W,    W,   W,   W,   C,     C,    C,     C,    C,      C,    C,      C,    C}, std::nullopt},
-    {kAttempt,         {W,    W,    W,   W,   W,   C,     C,    C,     C,    C,      C,    C,      C,    C}, std::nullopt},
-    {kReloginAccepted, {G,    G,    G,   G,   G,   E,     C,    C,     C,    C,      C,    C,      C,    C}, Interruption::kReloginAccepted},
-    {kReloginRefused,  {E,    E,    E,   E,   E,   E,     E,    C,     E,    E,      E,    E,      E,    C}, Interruption::kReloginRefused},
-    {kGivenUp,         {E,    E,    E,   E,   E,   E,     E,    C,     E,    E,      E,    C,      C,    C}, Interruption::kLinkLost},
-    {kHallReconnect,   {E,    E,    E,   E,   E,   E,     E,    E,     E,    E,      E,    E,      E,    C}, Interruption::kHallReconnect},
-    {kHallLeave,       {E,    E,    E,   E,   E,   E,     E,    C,     E,    E,      E,    E,      E,    C}, Interruption::kLeave},
-    {kKick,            {E,    E,    E,   E,   E,   E,     E,    C,     E,    C,      E,    C,      C,    C}, Interruption::kLeave},
-    {kOtherExitOk,     {E,    E,    E,   E,   E,   E,     E,    C,     E,    E,      E,    E,      E,    C}, Interruption::kLeave},
-    {kOtherExitCancel, {C,    C,    C,   C,   C,   C,     C,    C,     C,    C,      C,    C,      C,    C}, std::nullopt},
-    {kExitConfirmed,   {E,    E,    E,   E,   E,   E,     E,    C,     E,    E,      E,    E,      E,    C}, Interruption::kLeave},
-    {kClientReset,     {E,    E,    E,   E,   E,   E,     E,    C,     E,    E,      E,    E,      C,    C}, Interruption::kClientReset},
-    {kLoginReply,      {E,    C,    C,   C,   C,   C,     C,    C,     E,    E,      E,    E,      C,    E}, std::nullopt},
-    {kNextDeal,        {E,    C,    C,   C,   C,   C,     C,    C,     E,    E,      C,    C,      C,    C}, std::nullopt},
+    //                                                     queued:              login proxy attempts link relogin timed held    held  held   chest armed   leave failure dialogs
+    //                                                     moves ready bets chat rest due connect      watch record ready results leave plug-in round restart       answer
+    Row(kLinkLost,        kNoHandRow,                      W,    W,    W,   W,   W,  C,    E,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
+    Row(kAttempt,         kNoHandRow,                      W,    W,    W,   W,   W,  C,    E,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
+    Row(kReloginAccepted, Interruption::kReloginAccepted,  G,    G,    G,   G,   G,  C,    C,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
+    Row(kReloginRefused,  Interruption::kReloginRefused,   E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
+    Row(kGivenUp,         Interruption::kLinkLost,         E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    C,      C,    E,      C),
+    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,    E,   E,   E,  E,    E,      E,      E,    E,     E,    E,      E,    E,     E,    E,      E,    E,      C),
+    Row(kHallLeave,       Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
+    Row(kKick,            Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    C,      E,    E,     C,    C,      E,    E,      C),
+    Row(kOtherExitOk,     Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
+    Row(kOtherExitCancel, kNoHandRow,                      C,    C,    C,   C,   C,  C,    C,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
+    Row(kExitConfirmed,   Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
+    Row(kClientReset,     Interruption::kClientReset,      E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      C,    E,      E),
+    Row(kLoginReply,      kNoHandRow,                      E,    C,    C,   C,   C,  C,    C,      C,      C,    C,     E,    E,      E,    E,     E,    E,      C,    E,      E),
+    Row(kNextDeal,        kNoHandRow,                      E,    C,    C,   C,   C,  C,    C,      C,      C,    C,     E,    E,      G,    G,     E,    C,      C,    C,      C),
     // clang-format on
 }};
 
@@ -46,11 +56,19 @@ constexpr bool EveryRowInPlace() {
 }
 static_assert(EveryRowInPlace(), "one row per session event, in the enum's order");
 
-// Only the queue waits or goes out, and as a whole: its records keep their order.
-constexpr bool QueueFatesWhole() {
+// What holds records may let them out.
+constexpr bool HoldsRecords(size_t p) {
+  return p < kQueueColumns || p == static_cast<size_t>(Pending::kHeldLeave) ||
+         p == static_cast<size_t>(Pending::kHeldPropRecords);
+}
+
+// Only the queue waits, and as a whole, as it goes out: its records keep their order. Only what
+// holds records lets them out.
+constexpr bool FatesFitTheirPieces() {
   for (const SessionRow& row : kTable) {
-    for (size_t p = kQueueColumns; p < kPendingCount; ++p) {
-      if (row.fate[p] != E && row.fate[p] != C) return false;
+    for (size_t p = 0; p < kPendingCount; ++p) {
+      if (row.fate[p] == W && p >= kQueueColumns) return false;
+      if (row.fate[p] == G && !HoldsRecords(p)) return false;
     }
     for (const Fate held : {W, G}) {
       const bool any = std::find(row.fate.begin(), row.fate.begin() + kQueueColumns, held) !=
@@ -63,7 +81,7 @@ constexpr bool QueueFatesWhole() {
   }
   return true;
 }
-static_assert(QueueFatesWhole(), "a row holds or releases every kind of queued record at once");
+static_assert(FatesFitTheirPieces(), "only the queue waits, and it waits or goes out whole");
 
 constexpr std::array<const char*, kSessionEventCount> kEventNames = {
     "link lost",         "reconnection attempt", "relogin accepted",     "relogin refused",
@@ -74,8 +92,16 @@ constexpr std::array<const char*, kSessionEventCount> kEventNames = {
 
 constexpr std::array<const char*, kPendingCount> kPendingNames = {
     "queued moves", "queued ready", "queued bets", "queued chat", "other queued records",
-    "attempts", "link watch", "relogin record", "timed ready", "held results", "held leave",
-    "armed restart", "leave under way", "dialogs"};
+    "login to send", "proxy connect", "attempts", "link watch", "relogin record", "timed ready",
+    "held results", "held leave", "held plug-in records", "chest round", "armed restart",
+    "leave under way", "login failure's answer", "dialogs"};
+
+constexpr bool EveryNameSet() {
+  for (const char* n : kEventNames) if (!n) return false;
+  for (const char* n : kPendingNames) if (!n) return false;
+  return true;
+}
+static_assert(EveryNameSet(), "a name for every event and piece");
 
 const char* FateName(Fate f) {
   switch (f) {

@@ -23,17 +23,23 @@ enum class Pending : uint8_t {
   kQueuedBets,
   kQueuedChat,
   kQueuedRest,
-  kAttempts,      // the reconnection's attempts
-  kLinkWatch,     // the main loop's watch on the link of an accepted login
-  kRelogin,       // the login record, turned into a relogin by an attempt
-  kTimedReady,    // the continue button's ready, 2 to 4 s after the press
-  kHeldResults,   // the result records held for the props plug-in's round
-  kHeldLeave,     // a player-left record held during a result, with what came behind it
-  kArmedRestart,  // the game-over dialog's Cancel: the start button resets the client first
-  kLeave,         // a leave under way: its steps still to run
-  kDialogs,       // the exit dialog and the game-over dialog
+  kLoginDue,       // the login step's record, for a connection whose login has not gone out
+  kProxyConnect,   // the proxy's connect and handshake under way
+  kAttempts,       // the reconnection's attempts
+  kLinkWatch,      // the main loop's watch on the link of an accepted login
+  kRelogin,        // the login record, turned into a relogin by an attempt
+  kTimedReady,     // the continue button's ready, 2 to 4 s after the press
+  kHeldResults,    // the result records held for the props plug-in's round
+  kHeldLeave,      // a player-left record held during a result, with what came behind it
+  kHeldPropRecords,  // the plug-in's records held back during a result
+  kChestRound,     // the props plug-in's chest round on the table
+  kArmedRestart,   // the game-over dialog's Cancel: the start button resets the client first
+  kLeave,          // a leave under way: its steps still to run, its wait
+  kFailureAnswer,  // the login time-out's box: its answer resets the client
+  kDialogs,        // the exit dialog and the game-over dialog
+  kCount,
 };
-constexpr size_t kPendingCount = 14;
+constexpr size_t kPendingCount = static_cast<size_t>(Pending::kCount);
 
 struct SessionRow {
   SessionEvent event;

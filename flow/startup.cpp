@@ -42,9 +42,9 @@ void Flow::RestoreHallAndEnd() {
   if (!ended) EndProgram();
 }
 
-bool Flow::Refuse(const char* text) {
-  s_.shell.MessageBox(text, kWarningTitle);
-  return Fail();
+bool Flow::Refuse(const std::string& text) {
+  s_.shell.MessageBox(text, kWarningTitle, [this] { Fail(); });
+  return false;
 }
 
 bool Flow::Load(std::string_view commandLine) {
@@ -97,8 +97,7 @@ bool Flow::Load(std::string_view commandLine) {
     st.hallCaption = parsed.line.hallCaption;
     // Better a clear word than a connection to the wrong place, where there is one.
     const std::string text = session::CommandLineErrorText(parsed.error);
-    if (!text.empty()) s_.shell.MessageBox(text, kWarningTitle);
-    return Fail();
+    return text.empty() ? Fail() : Refuse(text);
   }
   st.cmdLine = std::move(parsed.line);
   const session::CommandLine& c = st.cmdLine;
@@ -202,10 +201,17 @@ platform::Work Flow::NextTickWork() {
 }
 
 void Flow::FailConnection() {
-  s_.shell.MessageBox(kConnectFailedText, kWarningTitle);
-  hallWindow.PostHallMessage(session::kHallConnect);
-  leaving.ResetGameClient();
-  hallWindow.RestoreHallWindow();
+  failureAnswerDue_ = true;
+  if (failureBoxOpen_) return;
+  failureBoxOpen_ = true;
+  s_.shell.MessageBox(kConnectFailedText, kWarningTitle, [this] {
+    failureBoxOpen_ = false;
+    if (!failureAnswerDue_ || ended) return;
+    failureAnswerDue_ = false;
+    hallWindow.PostHallMessage(session::kHallConnect);
+    leaving.ResetGameClient();
+    hallWindow.RestoreHallWindow();
+  });
 }
 
 void Flow::PerTickWork() { display.PerTickWork(); }
@@ -248,6 +254,12 @@ void Flow::EndProgram() {
 }
 
 void Flow::ShowMessage(const std::string& text) { s_.shell.MessageBox(text, ""); }
+
+void Flow::EndProgramAfter(const std::string& text) {
+  s_.shell.MessageBox(text, "", [this] {
+    if (!ended) EndProgram();
+  });
+}
 
 void Flow::SetSysmsg0(const std::string& text) {
   table::ChatBar(s_.form).ClearSysmsg(0);

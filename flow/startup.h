@@ -36,8 +36,10 @@ constexpr const char* kConnectFailedText = "连接服务器失败，请检查您
 class Shell {
  public:
   virtual ~Shell() = default;
-  // A message box with an OK button; returns when it is closed.
-  virtual void MessageBox(const std::string& text, const std::string& title) = 0;
+  // A message box with an OK button, modal to the program; returns at once, and `answered` runs
+  // when the player closes it.
+  virtual void MessageBox(const std::string& text, const std::string& title,
+                          std::function<void()> answered = {}) = 0;
   // Ends the program; callers return at once and do nothing more.
   virtual void EndProgram() = 0;
   // Takes the lock that only one running client may hold; false when another holds it.
@@ -103,6 +105,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   void MinimizeMainWindow() override;
   void ShowMessage(const std::string& text) override;
   void SetSysmsg0(const std::string& text) override;
+  void EndProgramAfter(const std::string& text) override;
 
   // The life as the windows, the hand and the dispatcher below reach it.
   platform::Clock& Clock() override;
@@ -117,14 +120,17 @@ class Flow : public session::Hooks, public table::SessionLife {
   bool Ended() const override;
   void EndProgram() override;
 
-  // A login that never got accepted: tell the player and the hall, and wait behind the hall.
+  // A login that never got accepted: tell the player in a box; its answer tells the hall, resets
+  // the client and waits behind the hall, unless an event ended that meanwhile (the session's
+  // table: a fresh login, a leave, the reset, the login's reply). While the box is open a later
+  // time-out opens no second one.
   void FailConnection();
   void RestoreHallAndEnd() override;
 
-  // Shows the connection-lost dialog with a text, and hides both exit dialogs (the exit dialogs
-  // set them).
+  // Shows the connection-lost dialog with a text, and closes both exit dialogs where shown (the
+  // client binds them to the dialogs, built after the flow).
   std::function<void(const std::string&)> showOtherExit;
-  std::function<void()> hideExitDialogs;
+  std::function<void()> closeExitDialogs;
   bool ended = false;
 
   session::State& st;
@@ -141,9 +147,13 @@ class Flow : public session::Hooks, public table::SessionLife {
   DisplayOwners ForDisplay();
   // Restores the hall window and ends; the start-up failure path.
   bool Fail();
-  // Message box titled "警告", then the failure path. Every refusal comes before start-up sets
-  // the hall caption, so no hall is restored.
-  bool Refuse(const char* text);
+  // Message box titled "警告", then the failure path once it is answered. Every refusal comes
+  // before start-up sets the hall caption, so no hall is restored.
+  bool Refuse(const std::string& text);
+
+  // The login time-out's box is open; its answer still has work.
+  bool failureBoxOpen_ = false;
+  bool failureAnswerDue_ = false;
 };
 
 }  // namespace flow

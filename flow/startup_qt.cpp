@@ -18,10 +18,19 @@ std::string QtShell::DefaultLockPath() {
   return (dir + "/luodui.lock").toStdString();
 }
 
-void QtShell::MessageBox(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? "摞对" : title),
-                  QString::fromStdString(text), QMessageBox::Ok);
-  box.exec();
+// Modal to the program as the player sees it, without a loop of its own: the caller goes on,
+// and what follows the box runs in its answer.
+void QtShell::MessageBox(const std::string& text, const std::string& title,
+                         std::function<void()> answered) {
+  auto* box =
+      new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? "摞对" : title),
+                      QString::fromStdString(text), QMessageBox::Ok);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(box, &QDialog::finished, [answered = std::move(answered)] {
+    if (answered) answered();
+  });
+  box->show();
 }
 
 void QtShell::EndProgram() {

@@ -14,7 +14,8 @@ class QtShell : public Shell {
   // lockPath: the lock that marks a running client; by default in the runtime folder.
   explicit QtShell(std::string lockPath = DefaultLockPath());
 
-  void MessageBox(const std::string& text, const std::string& title) override;
+  void MessageBox(const std::string& text, const std::string& title,
+                  std::function<void()> answered = {}) override;
   // Ends at once, as the program does when the hall is gone; the lock of a dead process is
   // taken over by the next start.
   void EndProgram() override;

@@ -15,23 +15,32 @@ struct Row {
   std::array<Effect, kPieceCount> effect;  // by Piece
 };
 
+// A row with a cell for every piece: a new piece does not compile until each row says what
+// happens to it.
+template <typename... Cells>
+constexpr Row RowOf(Interruption what, Cells... cells) {
+  static_assert(sizeof...(Cells) == kPieceCount, "a cell for every piece");
+  return {what, {cells...}};
+}
+
 // After a relogin the server holds the hand as it held it: the countdowns go on, and the records
 // that follow say what the server did for the player meanwhile (another seat's play closes the
 // own turn, a tribute record shows the own card given). Every way out of the hand or the table
 // ends what belongs to the hand and hides it. A result ends what the player could still do; the
-// ready countdown it starts goes on.
+// ready countdown it starts goes on. The login's hands are counted until a fresh login or the
+// reset.
 constexpr std::array<Row, kInterruptionCount> kTable{{
     // clang-format off
-    //                                own   tribute turn   tribute watch  ready  action tribute results waits
-    //                                turn  turn    clock  clock   cards  clock  row    button
-    {Interruption::kReloginAccepted, {C,    C,      C,     C,      C,     C,     C,     C,      C,      C}},
-    {Interruption::kReloginRefused,  {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
-    {Interruption::kLinkLost,        {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
-    {Interruption::kHallReconnect,   {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
-    {Interruption::kLeave,           {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
-    {Interruption::kClientReset,     {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
-    {Interruption::kResult,          {E,    E,      E,     E,      E,     C,     E,     E,      C,      E}},
-    {Interruption::kNextDeal,        {E,    E,      E,     E,      E,     E,     E,     E,      E,      E}},
+    //                                     own tribute turn tribute watch ready action tribute results waits login
+    //                                     turn turn   clock clock  cards clock row    button                counts
+    RowOf(Interruption::kReloginAccepted, C,   C,     C,    C,     C,    C,    C,     C,      C,      C,    C),
+    RowOf(Interruption::kReloginRefused,  E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
+    RowOf(Interruption::kLinkLost,        E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
+    RowOf(Interruption::kHallReconnect,   E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    E),
+    RowOf(Interruption::kLeave,           E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
+    RowOf(Interruption::kClientReset,     E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    E),
+    RowOf(Interruption::kResult,          E,   E,     E,    E,     E,    C,    E,     E,      C,      E,    C),
+    RowOf(Interruption::kNextDeal,        E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
     // clang-format on
 }};
 
@@ -49,7 +58,14 @@ constexpr std::array<const char*, kInterruptionCount> kNames = {
 
 constexpr std::array<const char*, kPieceCount> kPieceNames = {
     "own turn", "tribute turn", "turn clock", "tribute clock", "watch cards",
-    "ready clock", "action row", "tribute button", "results", "waits"};
+    "ready clock", "action row", "tribute button", "results", "waits", "login counts"};
+
+constexpr bool EveryNameSet() {
+  for (const char* n : kNames) if (!n) return false;
+  for (const char* n : kPieceNames) if (!n) return false;
+  return true;
+}
+static_assert(EveryNameSet(), "a name for every interruption and piece");
 
 }  // namespace
 
@@ -109,12 +125,20 @@ void Game::Interrupt(Interruption what) {
     display_.HideTributeWaiting();
   }
   if (ends(Piece::kResults)) hand_.Num_4 = 0;
+  if (ends(Piece::kLoginCounts)) {
+    for (int seat = 0; seat < cards::kSeatCount; ++seat) {
+      display_.ClearHandHistory(seat);
+      hand_.sessionScore[static_cast<size_t>(seat)] = 0;
+    }
+    hand_.handNo = 0;  // no hand counted
+  }
 
   switch (what) {
     case Interruption::kReloginAccepted:
     case Interruption::kLeave:  // the hand's course stays until the client reset
     case Interruption::kResult:
     case Interruption::kNextDeal:
+    case Interruption::kCount:
       break;
     case Interruption::kReloginRefused:
     case Interruption::kLinkLost:
@@ -129,11 +153,6 @@ void Game::Interrupt(Interruption what) {
       turn_.HandOff(HandEnd::kLeaving);
       turn_.DealCleared();
       turn_.ResetHand();
-      for (int seat = 0; seat < cards::kSeatCount; ++seat) {
-        display_.ClearHandHistory(seat);
-        hand_.sessionScore[static_cast<size_t>(seat)] = 0;
-      }
-      hand_.handNo = 0;  // no hand counted
       break;
   }
 }

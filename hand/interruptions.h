@@ -19,8 +19,9 @@ enum class Interruption : uint8_t {
   kClientReset,      // the table and the players gone
   kResult,           // a result record: the hand is over
   kNextDeal,         // a deal taken: the new-hand reset
+  kCount,
 };
-constexpr size_t kInterruptionCount = 8;
+constexpr size_t kInterruptionCount = static_cast<size_t>(Interruption::kCount);
 
 enum class Piece : uint8_t {
   kOwnTurn,           // the own turn's one play or pass
@@ -33,8 +34,10 @@ enum class Piece : uint8_t {
   kTributeButton,     // with the waiting banner
   kResults,           // the result records gathered so far
   kWaits,             // the animations and pauses under way
+  kLoginCounts,       // the login's hands: their count, the hand history, the session score
+  kCount,
 };
-constexpr size_t kPieceCount = 10;
+constexpr size_t kPieceCount = static_cast<size_t>(Piece::kCount);
 
 enum class Effect : uint8_t {
   kEnds,       // stopped, its flags cleared, its controls and notices hidden

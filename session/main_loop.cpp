@@ -27,6 +27,7 @@ void ResetNetQueues(State& st) {
   st.RecvRing.readPos = st.RecvRing.writePos = 0;
   st.SendRing.readPos = st.SendRing.writePos = 0;
   st.leaveHold.kept.clear();
+  st.sendHeld = false;
 }
 
 Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, States& others,
@@ -38,6 +39,7 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
       clock_, [this] { Tick(); }, [this] { return NextTickWork(); });
   st_.blinkDueMs = st_.TimerBong.NthTickMs(State::kBlinkTicks);  // counted from the start
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
+  st_.TimerProxy.Bind(clock_, [this] { ProxyConnectTick(); });
 }
 
 Transport::~Transport() {
@@ -45,6 +47,7 @@ Transport::~Transport() {
   socket_.onClose = nullptr;
   st_.TimerBong.Unbind();
   st_.TimerKeepAlive.Unbind();
+  st_.TimerProxy.Unbind();
 }
 
 void Transport::Tick() {
@@ -90,12 +93,12 @@ platform::Work Transport::NextTickWork() {
 }
 
 bool Transport::SendStep() {
-  // While the link is lost the queue waits for the relogin; during a proxy handshake the
-  // socket carries the handshake.
+  // While the link is lost the queue waits for the relogin; a connection carries its login
+  // first (during a proxy handshake the handshake) and nothing after its leave record.
   if (st_.sendTicks >= kSendThreshold && st_.sendPending && !st_.sendHeld) {
     if (st_.SendRing.Waiting() < kRecordSize) {
       st_.sendPending = false;
-    } else if (socket_.State() == platform::Socket::kConnected && st_.ProxyDone) {
+    } else if (LinkCarries()) {
       Record r;
       st_.SendRing.TakeRecord(r);
       const int item = PluginItemNumber(r);
@@ -108,6 +111,7 @@ bool Transport::SendStep() {
       } else {
         socket_.SendData(r);
         if (IsLeaveRecord(r)) {
+          st_.leaveOut = true;
           if (!hall_.HallWindowPresent()) {
             hooks_.EndProgram();
             return false;
@@ -120,6 +124,16 @@ bool Transport::SendStep() {
   }
   ResetAtThreshold(st_.sendTicks, kSendThreshold);
   return true;
+}
+
+bool Transport::LinkCarries() {
+  return socket_.State() == platform::Socket::kConnected && st_.ProxyDone && st_.loginOut &&
+         !st_.leaveOut;
+}
+
+void Transport::SendLeave(const Record& leave) {
+  socket_.SendData(leave);
+  st_.leaveOut = true;
 }
 
 bool Transport::ReceiveStep() {
@@ -168,8 +182,8 @@ void Transport::LoginStep() {
       hall_.PostHallMessage(kHallStatus);
       std::fill(st_.LoginMsg.begin() + 8, st_.LoginMsg.begin() + 12, 0);
       socket_.SendData(st_.LoginMsg);
-      st_.DisconnectMonitor = true;
-      st_.linkCheckTicks = 0;
+      st_.loginOut = true;
+      st_.WatchLink();
       st_.loginPending = false;
       hooks_.PropRecState(true);
     }

@@ -1,6 +1,7 @@
 #include "session/send_queue.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "session/record_text.h"
@@ -67,9 +68,11 @@ void ApplyToQueue(State& st, const QueueFates& fates, bool inGame) {
   }
   st.SendRing.readPos = st.SendRing.writePos = 0;  // and any part of a record
   for (const Record& r : kept) QueueRecord(st, r);
+  // Only the link's return lets out what waits for it: an event that drops records while the
+  // link is down leaves the rest, and what comes later, waiting.
   if (any(Fate::kWaits)) {
     st.sendHeld = true;
-  } else if (any(Fate::kGoesOut) || kept.empty()) {
+  } else if (any(Fate::kGoesOut)) {
     st.sendHeld = false;
   }
   if (!st.sendHeld && !kept.empty()) MarkQueued(st);
@@ -92,6 +95,18 @@ bool SendMsg(State& st, States& others, Record& message) {
   if (!QueueRecord(st, message)) return false;
   MarkQueued(st);
   return true;
+}
+
+void ReleaseHeldPropRecords(State& st, States& others) {
+  // A hold still set has caught nothing to let out.
+  for (auto [held, waiting] : {std::pair{&st.HeldPropMsg1, st.holdPropMsg1},
+                               std::pair{&st.HeldPropMsg2, st.holdPropMsg2}}) {
+    if ((*held)[kCmdOffset] == 0 || waiting) continue;
+    Record r = *held;
+    (*held)[kCmdOffset] = 0;
+    SendMsg(st, others, r);
+  }
+  st.holdPropMsg1 = st.holdPropMsg2 = false;
 }
 
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message) {

@@ -30,17 +30,23 @@ enum class QueueKind : uint8_t {
   kBets,   // the cigarette commands
   kChat,   // a chat line or phrase (not the plug-in's chat records)
   kRest,   // the keep-alive, the plug-in's, the tournament's and the prize requests
+  kCount,
 };
-constexpr size_t kQueueKindCount = 5;
+constexpr size_t kQueueKindCount = static_cast<size_t>(QueueKind::kCount);
 using QueueFates = std::array<Fate, kQueueKindCount>;
 
 QueueKind KindOf(const Record& r);
 
 // A session event met the queue: the records of a kind that ends are dropped; a kind that waits
 // holds the whole queue (sendHeld: nothing goes out, in order, until the link is back); a kind
-// that goes out releases it. The own moves go out during a hand only (outside a hand the server
-// ends the session of a player who sends them), and are dropped otherwise.
+// that goes out releases it, and nothing else does but emptied rings (ResetNetQueues). The own
+// moves go out during a hand only (outside a hand the server ends the session of a player who
+// sends them), and are dropped otherwise.
 void ApplyToQueue(State& st, const QueueFates& fates, bool inGame);
+
+// The plug-in's records held back during a result go out once, in order; nothing is held from
+// then on.
+void ReleaseHeldPropRecords(State& st, States& others);
 
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in
 // sendRefused) rather than overwrite what waits. Returns whether it was queued.

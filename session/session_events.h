@@ -23,16 +23,18 @@ enum class SessionEvent : uint8_t {
   kClientReset,      // the table and the players gone (a step of every leave)
   kLoginReply,       // the server answered a fresh login
   kNextDeal,         // a deal taken: a new hand
+  kCount,
 };
-constexpr size_t kSessionEventCount = 14;
+constexpr size_t kSessionEventCount = static_cast<size_t>(SessionEvent::kCount);
 
 // What an event does to a piece of pending work. Every piece takes kEnds or kCarriesOn; the
-// send queue's records also wait for the link or go out (send_queue.h).
+// send queue's records also wait for the link, and what is held (the queue, the plug-in's records
+// and a player-left record kept during a result) may go out.
 enum class Fate : uint8_t {
   kEnds,       // stopped, dropped or cleared: nothing of it is left
   kCarriesOn,  // untouched
   kWaits,      // kept, and nothing of it goes out until the link is back
-  kGoesOut,    // the link is back: what waited goes out
+  kGoesOut,    // what was held goes out
 };
 
 }  // namespace session

@@ -1,42 +1,73 @@
 // Opening the game connection, directly or through the SOCKS5 proxy.
-#include "platform/waits.h"
 #include "session/record_text.h"
+#include "session/records.h"
 #include "session/transport.h"
 
 namespace session {
 
+void Transport::BeginConnection() {
+  st_.loginOut = false;
+  st_.leaveOut = false;
+}
+
 void Transport::ConnectDirect() {
+  EndProxyConnect();
+  BeginConnection();
   socket_.Connect(st_.cmdLine.ServerIP, st_.cmdLine.ServerPort);
   st_.loginPending = true;
   st_.loginTicks = 0;
 }
 
 void Transport::ConnectToSock5Server() {
+  EndProxyConnect();  // an earlier connect's wait and handshake end with its connection
+  BeginConnection();
   st_.loginPending = false;  // the handshake sends the login itself once the proxy is through
   st_.UseProxy = true;
   st_.ProxyDone = false;
-  st_.proxy.reset();  // replies of an earlier attempt must not be judged as this one's
   const CommandLine& c = st_.cmdLine;
   socket_.Connect(c.ProxyHost, c.ProxyPort);
+  if (socket_.State() == platform::Socket::kConnected) return StartHandshake();
+  st_.proxyConnectSinceMs = clock_.TickMs();
+  st_.TimerProxy.Start();
+}
 
-  // Refused, or not through in time: the request failed.
-  platform::WaitForMs(clock_, st_.proxyConnectTimeoutMs, [this] {
-    const int state = socket_.State();
-    return state == platform::Socket::kConnected || state == platform::Socket::kClosed;
-  });
-  if (socket_.State() != platform::Socket::kConnected) {
-    socket_.Close();
-    hooks_.ShowMessage(kProxyRequestFailed);
-    return;
+void Transport::EndProxyConnect() {
+  st_.TimerProxy.Stop();
+  st_.proxy.reset();  // replies of an earlier connection must not be judged as this one's
+}
+
+// Refused, or not through in time: the request failed.
+void Transport::ProxyConnectTick() {
+  const int state = socket_.State();
+  if (state == platform::Socket::kConnected) {
+    st_.TimerProxy.Stop();
+    StartHandshake();
+  } else if (state == platform::Socket::kClosed ||
+             clock_.TickMs() - st_.proxyConnectSinceMs >= st_.proxyConnectTimeoutMs) {
+    st_.TimerProxy.Stop();
+    ProxyFailed(kProxyRequestFailed);
   }
+}
 
+void Transport::StartHandshake() {
+  const CommandLine& c = st_.cmdLine;
   st_.Disconnect_Flag = true;
   st_.proxy = std::make_unique<Socks5Handshake>(
       SingleByteCodesOrZero(c.ProxyUser), SingleByteCodesOrZero(c.ProxyPassword),
       ParseIPv4(c.ServerIP).value_or(std::array<uint8_t, 4>{}), c.ServerPort);
   socket_.SendData(st_.proxy->Start());
-  st_.DisconnectMonitor = true;
-  st_.linkCheckTicks = 0;
+  st_.WatchLink();
+}
+
+// A relogin attempt's failure shows no box: the next attempt follows on its own.
+void Transport::ProxyFailed(const char* text) {
+  socket_.Close();
+  st_.proxy.reset();
+  if (st_.LoginMsg[kCmdOffset] == kCmdRelogin) {
+    hooks_.SetSysmsg0(text);
+  } else {
+    hooks_.ShowMessage(text);
+  }
 }
 
 void Transport::OnSocks5Reply(std::span<const uint8_t> bytes) {
@@ -49,8 +80,7 @@ void Transport::OnSocks5Reply(std::span<const uint8_t> bytes) {
       socket_.SendData(res.request);
       return;
     case Socks5Handshake::Outcome::kFailed:
-      hooks_.ShowMessage(res.failure);
-      socket_.Close();
+      ProxyFailed(res.failure);
       return;
     case Socks5Handshake::Outcome::kDone:
       st_.ProxyDone = true;
@@ -58,6 +88,7 @@ void Transport::OnSocks5Reply(std::span<const uint8_t> bytes) {
       hooks_.SetSysmsg0(kProxyConnected);
       // The login goes out as the record holds it: tag and serial from a relogin attempt.
       socket_.SendData(st_.LoginMsg);
+      st_.loginOut = true;
       st_.TimerBong.Start();
       // Whatever the server sent behind the proxy's reply starts the record stream.
       if (!res.rest.empty()) StoreReceived(res.rest);

@@ -92,6 +92,12 @@ struct State {
   int16_t loginTicks = 0;
   int16_t linkCheckTicks = 0;
 
+  // What the game connection has carried since it opened: its login or relogin record, and the
+  // leave record. Nothing else goes on it before the first or after the second; the transport
+  // writes both.
+  bool loginOut = false;
+  bool leaveOut = false;
+
   // Transport flags; the dispatcher sets LoggedIn and isOnline when the server accepts.
   bool sendPending = false;
   bool dataArrived = false;
@@ -133,8 +139,11 @@ struct State {
   bool UseProxy = false;
   bool ProxyDone = true;  // while clear, arriving bytes go to the handshake
   std::unique_ptr<Socks5Handshake> proxy;
-  // How long to wait for the proxy to accept the TCP connection.
+  // How long to wait for the proxy to accept the TCP connection; the wait looks at the socket at
+  // each tick of its timer, from the time the connect began.
   uint32_t proxyConnectTimeoutMs = 10000;
+  platform::ClockTimer TimerProxy{50, "proxy connect"};
+  uint32_t proxyConnectSinceMs = 0;
 
   // The chat blink's step, every 8th tick of the main loop, is due at this time on the clock,
   // so that the loop sleeps between steps. Another seat's chat starts the blink over.
@@ -155,6 +164,19 @@ struct State {
     HoldLeaveMsg = false;
     leaveHold.kept.clear();
   }
+  // The login step sends nothing more: no login is due.
+  void DropLogin() { loginPending = false; }
+  // The plug-in's records held during a result belong to a table that is gone.
+  void DropHeldPropRecords() {
+    holdPropMsg1 = holdPropMsg2 = false;
+    HeldPropMsg1.fill(0);
+    HeldPropMsg2.fill(0);
+  }
+  // The link of the accepted login is watched again: a loss from here on reconnects.
+  void WatchLink() {
+    DisconnectMonitor = true;
+    linkCheckTicks = 0;
+  }
   // The link is no longer watched: a loss from here on is no lost link of an accepted login.
   void EndLinkWatch() {
     DisconnectMonitor = false;
@@ -163,7 +185,8 @@ struct State {
   }
 };
 
-// Empties both rings and drops the records kept from the old stream; touches nothing else.
+// Empties both rings and drops the records kept from the old stream: nothing is held for the
+// link any more. Touches nothing else.
 void ResetNetQueues(State& st);
 
 }  // namespace session

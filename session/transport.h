@@ -38,15 +38,24 @@ class Transport {
   // The keep-alive timer's tick: queues command 24.
   void KeepAliveTick();
 
-  // Opens the proxy connection and starts the handshake, which sends the login record once the
-  // proxy is through (the login step stays idle). Waits, with events running, for the proxy to
-  // accept the TCP connection, at most proxyConnectTimeoutMs. The rings are left as they are:
-  // the caller's event says what of them is kept.
+  // Opens the proxy connection; once the proxy accepts it (TimerProxy looks, at most
+  // proxyConnectTimeoutMs), the handshake starts and sends the login record when the proxy is
+  // through (the login step stays idle). A connection already made goes on at once. A proxy that
+  // does not accept or refuses closes the socket, then says so: in a box, or on the first system
+  // line for a relogin attempt. The rings are left as they are: the caller's event says what of
+  // them is kept.
   void ConnectToSock5Server();
+  // The proxy's connect or handshake under way ends: nothing of it follows.
+  void EndProxyConnect();
 
   // Connects straight to the game server and arms the login step, which sends the login record
   // once the socket stands.
   void ConnectDirect();
+
+  // The connection stands, has carried its login and no leave record: records may go on it.
+  bool LinkCarries();
+  // The leave record, straight to the socket: nothing goes on the connection after it.
+  void SendLeave(const Record& leave);
 
   platform::Socket& socket() { return socket_; }
   platform::Clock& clock() { return clock_; }
@@ -60,6 +69,12 @@ class Transport {
 
   void StoreReceived(std::span<const uint8_t> bytes);
   void OnSocks5Reply(std::span<const uint8_t> bytes);
+  // A new connection: nothing has gone on it yet.
+  void BeginConnection();
+  void ProxyConnectTick();
+  void StartHandshake();
+  // Closes the socket, then tells the player.
+  void ProxyFailed(const char* text);
 
   State& st_;
   platform::Socket& socket_;

@@ -110,10 +110,9 @@ void ButtonRow::StartOrContinue() {
   t.readyPressed = true;
   s_.hand.EndReadyCountdown();
   t.AnNiuUsed[kStartButton] = true;
+  // The restart the game-over dialog's Cancel armed: the client reset ends it, with the loop
+  // and the dialogs.
   if (st.restartPending) {
-    st.restartPending = false;
-    st.TimerBong.Stop();
-    s_.dialogs.CloseOtherExit();
     st.cd.NotReady();
     s_.life.ResetGameClient();
     s_.hand.ClearSeatHands();

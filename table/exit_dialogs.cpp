@@ -222,9 +222,9 @@ void ExitDialogs::DropUnloaded() {
   unloadedOther_.clear();
 }
 
-void ExitDialogs::HideBoth() {
-  if (exit_) exit_->form.Hide();
-  if (other_) other_->form.Hide();
+void ExitDialogs::CloseBoth() {
+  CloseExit();
+  CloseOtherExit();
 }
 
 }  // namespace table

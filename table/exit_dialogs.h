@@ -36,8 +36,8 @@ class ExitDialogs {
   void RaiseOtherExit();
   // frmOtherExit unloaded when it is shown.
   void CloseOtherExit();
-  // Both dialogs hidden, where loaded: a new login answered.
-  void HideBoth();
+  // Both dialogs unloaded where shown: their table is gone (a new login answered, the reset).
+  void CloseBoth();
 
   // Loaded dialogs, for the callers and tests; null when unloaded.
   platform::Form* exitForm() { return exit_ ? &exit_->form : nullptr; }

@@ -36,7 +36,8 @@ class SessionLife {
 
   // True once the program has been ended; callers return at once.
   virtual bool Ended() const = 0;
-  virtual void ShowMessage(const std::string& text) = 0;
+  // A box with the text; the program ends when the player has closed it.
+  virtual void EndProgramAfter(const std::string& text) = 0;
   virtual void EndProgram() = 0;
 };
 

@@ -117,7 +117,9 @@ TEST_F(Handlers, AnAcceptedRelogin) {
   anim[9] = 2;
   Dispatch(anim);
   Dispatch(Tagged(dispatch::WriteReloginResult(1)));
-  EXPECT_TRUE(client.session.isOnline && client.session.slowLeave && client.session.sendPending);
+  // Back online, the link watched again; what waited goes out (tests/flow/session_events_test).
+  EXPECT_TRUE(client.session.isOnline && client.session.slowLeave &&
+              client.session.DisconnectMonitor);
   EXPECT_EQ(Ticker(0), "正在重连服务器，请等待...！");
   EXPECT_EQ(ui().Sysmsg[1].ListCount(), 0);
   EXPECT_FALSE(client.table.aniPlaying);

@@ -543,6 +543,7 @@ bool Reach(TableRun& r, const Moment& m) {
 }
 
 void Apply(TableRun& r, const Event& e, const World& before) {
+  r.Observe();
   r.Trace(std::string("event: ") + e.name);
   e.apply(r, before);
   if (e.settled && !r.RunUntil([&] { return e.settled(r); }, e.settleMs, e.stepMs))
@@ -574,6 +575,8 @@ void InLeaveWait(TableRun& r, const Case& c) {
     }
   };
   r.HallSends(1024);
+  // The leave waits on the clock: the events come at its steps.
+  r.RunUntil([&] { return step >= 2; }, 2000);
   waiting = false;
   r.watch = nullptr;
   if (step < 2) r.Fault("harness", "the leave's wait ended before both events");

@@ -237,6 +237,11 @@ void TableRun::Step(uint32_t ms) {
   if (drive) drive();
 }
 
+void TableRun::Observe() {
+  t.Exchange();
+  AfterExchange();
+}
+
 void TableRun::AfterExchange() {
   seenClosed_ = t.socket.State() != platform::Socket::kConnected;
   seenConnects_ = t.socket.connectCount;

@@ -37,6 +37,9 @@ class TableRun {
 
   // One step: the clock, the exchange with the game, then the player and `drive`.
   void Step(uint32_t ms = 10);
+  // The exchange with the game and the checks after it, without moving the clock: what the
+  // client sent is seen before the next event.
+  void Observe();
   // Steps until done holds; false after maxMs of fake time.
   bool RunUntil(const std::function<bool()>& done, uint32_t maxMs, uint32_t stepMs = 10);
   void RunFor(uint32_t ms);

@@ -62,8 +62,9 @@ TEST_F(HallLeave, DuringAnAnimationTheRecordStopsWhereItWas) {
     Dispatch(c.record);
     clock.onPump = nullptr;
     ASSERT_NE(leftAt, 0u);
-    // Leaving itself waits 0.4 seconds for the leave record to go out; then the record ends.
-    EXPECT_LT(clock.tickMs - leftAt, 500u);
+    // The record ends where the leave met it; the leave goes on on the clock.
+    EXPECT_LT(clock.tickMs - leftAt, 100u);
+    clock.Advance(500);  // the leave's wait for its record, then the reset
 
     table::MainForm& f = *client.mainForm;
     EXPECT_FALSE(client.hand.myTurn);

@@ -431,6 +431,7 @@ TEST_F(AfterHandDisplays, LeavingEndsTheSkipPhase) {
   Press();
   Trace({}, 1000);
   hall.Deliver(1024);  // the hall asks the client to leave: it leaves and resets
+  clock.Advance(500);  // the leave's wait
   ASSERT_FALSE(client.flow->st.LoggedIn);
   EXPECT_FALSE(st().prizeResultOn);
   EXPECT_EQ(Screen(), "");

@@ -61,7 +61,7 @@ TEST_F(ChestRound, ThePlayerPicksAChest) {
   EXPECT_TRUE(ShownInOrder());
 
   // The next deal clears the table.
-  bridge().ResetPropShow();
+  Receive(app::testing::DealRecordOf(kHand, 2, kOwnSeat));
   EXPECT_TRUE(ShownChests().empty());
   EXPECT_FALSE(label().Visible());
 }

@@ -172,7 +172,8 @@ TEST_F(Bridge, NoticesShowForTheirTicks) {
   clock.Advance(5000);
   EXPECT_TRUE(label.Visible());
   EXPECT_EQ(label.Font().size, 15);  // the design's: the style has no size
-  bridge().ResetPropShow();
+  socket.Deliver(app::testing::DealRecordOf(kHand, 2, app::testing::kOwnSeat));
+  clock.Advance(200);
   EXPECT_FALSE(label.Visible());
   EXPECT_EQ(plugin.CallsOf("InitShowNext"), std::vector<std::string>{"InitShowNext 1"});
 }

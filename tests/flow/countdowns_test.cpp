@@ -39,6 +39,7 @@ class CountdownTest : public ::testing::Test, public app::testing::TestClient {
     app::ShowTable(client, 1280, 1024);
     client.sounds.InitSoundFiles(client.programFolder);
     socket.state = platform::Socket::kConnected;
+    client.session.loginOut = true;  // the link has carried its login
     client.session.isOnline = true;
     client.dispatch.SessionTag = kTag;
     client.dispatch.optcheck = kOptcheck;

@@ -1,6 +1,10 @@
 // The exit dialogs' windows on the whole client, and the one-instance lock.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
 #include <QCoreApplication>
 #include <QDir>
 
@@ -21,6 +25,7 @@ class ExitDialogTest : public ::testing::Test, public TestClient {
     clock.onPump = [] { QCoreApplication::processEvents(); };
     flow.st.hallCaption = "大厅";
     socket.state = platform::Socket::kConnected;
+    flow.st.loginOut = true;  // the link has carried its login
   }
   // Lets the deferred unload of a closed dialog happen.
   void Settle() { QCoreApplication::processEvents(); }
@@ -55,6 +60,7 @@ TEST_F(ExitDialogTest, CancelClosesConfirmLeavesAndReturnsToTheHall) {
 
   dialogs.OpenExit(false, false).Show();
   dialogs.confirmButton()->Click();
+  clock.Advance(1000);  // the leave's wait
   Settle();
   EXPECT_EQ(dialogs.exitForm(), nullptr);
   EXPECT_EQ(SentRecords(socket).size(), 1u);  // the leave record
@@ -86,6 +92,28 @@ TEST(QtShell, OnlyOneClientHoldsTheLock) {
   flow::QtShell second(path);
   EXPECT_TRUE(first.TakeInstanceLock());
   EXPECT_FALSE(second.TakeInstanceLock());
+}
+
+// A box shows, modal to the program, and the call returns at once: what follows the box runs in
+// its answer, once, when the player closes it.
+TEST(QtShell, ABoxAnswersInItsSlotWithoutALoopOfItsOwn) {
+  const QString dir = qEnvironmentVariable("LUODUI_TEST_TMP", QDir::tempPath());
+  flow::QtShell shell((dir + "/box.lock").toStdString());
+  int answers = 0;
+  shell.MessageBox("连接服务器失败，请检查您的网络！", "警告", [&] { ++answers; });
+  QMessageBox* box = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->windowTitle(), "警告");
+  EXPECT_EQ(box->text(), "连接服务器失败，请检查您的网络！");
+  EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(answers, 0);
+  box->button(QMessageBox::Ok)->click();
+  EXPECT_EQ(answers, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QMessageBox*>(w), nullptr);
 }
 
 TEST(CommandLineText, JoinsTheArguments) {

@@ -39,6 +39,10 @@ TEST(LeaveSteps, EachWayOfLeavingRunsItsStepsInOrder) {
        {kForgetReady, kResetClient, kClearHands, kBackToHall}},
       {"hall, connected", LeaveCause::kHall, {true, true, true}, {kLeaveTable, kResetClient}},
       {"hall, offline", LeaveCause::kHall, {false, false, false}, {kResetClient}},
+      {"hall's status query, connected", LeaveCause::kHallStatus, {true, true, true},
+       {kLeaveTable, kResetClient, kTellHallLeft}},
+      {"hall's status query, offline", LeaveCause::kHallStatus, {false, false, false},
+       {kResetClient, kTellHallLeft}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Acts(c.cause, c.facts), c.acts) << c.name;
@@ -50,7 +54,7 @@ TEST(LeaveSteps, EachWayOfLeavingRunsItsStepsInOrder) {
 // to the hall comes after the reset.
 TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
   for (LeaveCause cause : {LeaveCause::kExitConfirmed, LeaveCause::kOtherExitOk,
-                           LeaveCause::kHall}) {
+                           LeaveCause::kHall, LeaveCause::kHallStatus}) {
     for (int bits = 0; bits < 8; ++bits) {
       const LeaveFacts facts{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
       SCOPED_TRACE(testing::Message() << static_cast<int>(cause) << " facts " << bits);
@@ -68,6 +72,16 @@ TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
         EXPECT_GT(at(kBackToHall), at(kResetClient));
       }
     }
+  }
+}
+
+// Only the props' saving and the leave record wait, each for what it sends to go out.
+TEST(LeaveSteps, TheWaitsAfterASaveAndTheLeaveRecord) {
+  for (int a = 0; a <= static_cast<int>(kTellHallLeft); ++a) {
+    const LeaveAct act = static_cast<LeaveAct>(a);
+    const uint32_t wait = act == kSaveProps ? 250 : act == kLeaveTable ? 400 : 0;
+    EXPECT_EQ(WaitAfter(act, false), wait) << a;
+    EXPECT_EQ(WaitAfter(act, true), act == kLeaveTable ? 800u : wait) << a;
   }
 }
 

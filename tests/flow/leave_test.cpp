@@ -35,33 +35,58 @@ class LeaveTest : public ::testing::Test, public TestClient {
   economy_test::ScriptedPlugin plugin;
 };
 
-TEST_F(LeaveTest, LeaveTableWritesTheLeaveRecordDirectlyAndWaits) {
+// The leave record goes straight to the socket; the leave then waits for it on the clock, the
+// window's events running, before the reset closes the socket. Without a connection there is no
+// record and nothing to wait for.
+TEST_F(LeaveTest, TheLeaveRecordGoesStraightOutAndTheResetWaitsForIt) {
   struct Case {
     bool slowLeave;
     bool connected;
-    uint32_t minWaitMs;
-  } cases[] = {{false, true, 400}, {true, true, 800}, {false, false, 400}};
+    uint32_t waitMs;
+  } cases[] = {{false, true, 400}, {true, true, 800}, {false, false, 0}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.slowLeave);
+    SCOPED_TRACE(::testing::Message() << "slow " << c.slowLeave << " connected " << c.connected);
     socket.sent.clear();
     socket.state = c.connected ? platform::Socket::kConnected : platform::Socket::kClosed;
+    flow.st.loginOut = true;
+    flow.st.leaveOut = false;
     flow.st.slowLeave = c.slowLeave;
     session::QueueRecord(flow.st, session::KeepAliveRecord(8));  // waits in the send ring
+    client.cards.custom[0].seat = 8;
     client.cards.custom[3].name = "east";
-    const uint32_t start = clock.TickMs();
-    flow.leaving.LeaveTable();
-    EXPECT_GE(clock.TickMs() - start, c.minWaitMs);
-    EXPECT_LT(clock.TickMs() - start, c.minWaitMs + 100);
+    const uint32_t pumps = clock.pumpCount;
+    flow.leaving.Leave(flow::LeaveCause::kHall);
+    EXPECT_EQ(clock.pumpCount, pumps) << "no loop of its own";
     const auto sent = SentRecords(socket);
     if (c.connected) {
       ASSERT_EQ(sent.size(), 1u);
       EXPECT_EQ(sent[0], session::LeaveRecord(8));
+      EXPECT_EQ(client.cards.custom[3].name, "east");  // only the reset clears seat 3
+      EXPECT_TRUE(flow.leaving.UnderWay());
+      clock.Advance(c.waitMs - 10);
+      EXPECT_EQ(client.cards.custom[3].name, "east");
+      clock.Advance(10);
     } else {
       EXPECT_TRUE(sent.empty());
     }
-    EXPECT_EQ(client.cards.custom[3].name, "east");  // only the reset clears seat 3
+    EXPECT_EQ(client.cards.custom[3].name, "");
+    EXPECT_FALSE(flow.leaving.UnderWay());
     EXPECT_FALSE(flow.st.TimerBong.Enabled() || flow.st.LoggedIn);
+    EXPECT_EQ(SentRecords(socket).size(), c.connected ? 1u : 0u);
   }
+}
+
+// A second leave inside the first one's wait ends the first and sends no second record on the
+// connection.
+TEST_F(LeaveTest, ALeaveRecordGoesOncePerConnection) {
+  socket.state = platform::Socket::kConnected;
+  flow.st.loginOut = true;
+  flow.leaving.Leave(flow::LeaveCause::kHall);
+  clock.Advance(200);
+  flow.exits.ConfirmLeave();
+  clock.Advance(2000);
+  EXPECT_EQ(SentRecords(socket).size(), 1u);
+  EXPECT_FALSE(flow.leaving.UnderWay());
 }
 
 TEST_F(LeaveTest, ResetReturnsToAFreshStartBehindTheHall) {
@@ -78,6 +103,7 @@ TEST_F(LeaveTest, ResetReturnsToAFreshStartBehindTheHall) {
     plugin.calls.clear();
     client.mainForm->SetWindowState(0);
     socket.state = platform::Socket::kConnected;
+    flow.st.loginOut = true;  // the link has carried its login
     flow.st.Disconnect_Flag = flow.st.HoldLeaveMsg = true;
     client.social.DBQ_clicked = true;  // an emoticon sent: the next one waits no longer
     client.social.DBQ_click_time = 5;
@@ -102,9 +128,17 @@ TEST_F(LeaveTest, ConfirmLeaveUpdatesThePluginFirstAndReturnsToTheHall) {
   ASSERT_TRUE(StartPlugin());
   plugin.calls.clear();
   socket.state = platform::Socket::kConnected;
-  const uint32_t start = clock.TickMs();
+  flow.st.loginOut = true;
   flow.exits.ConfirmLeave();
-  EXPECT_GE(clock.TickMs() - start, 250u + 400u);  // the plug-in's 0.25 s, then the leave's 0.4 s
+  EXPECT_EQ(plugin.calls, (std::vector<std::string>{"UpdataMyProp 0"}));
+  // The plug-in's 0.25 s, then the leave record and the leave's 0.4 s.
+  clock.Advance(240);
+  EXPECT_TRUE(SentRecords(socket).empty());
+  clock.Advance(10);
+  EXPECT_EQ(SentRecords(socket).size(), 1u);
+  clock.Advance(390);
+  EXPECT_TRUE(hall.calls.empty() || hall.calls.back() != "restore");
+  clock.Advance(10);
   EXPECT_EQ(plugin.calls, (std::vector<std::string>{"UpdataMyProp 0", "InitExit 0"}));
   EXPECT_EQ(SentRecords(socket).size(), 1u);
   EXPECT_TRUE(flow.st.leavingTable);
@@ -130,6 +164,7 @@ TEST_F(LeaveTest, ConnectionLostDialogButtons) {
   EXPECT_EQ(client.mainForm->WindowState(), 0);  // normal
 
   socket.state = platform::Socket::kConnected;
+  flow.st.loginOut = true;
   flow.exits.OtherExitOk();
   EXPECT_TRUE(SentRecords(socket).empty());  // no leave record from here
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);

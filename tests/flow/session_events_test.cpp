@@ -393,18 +393,12 @@ TEST(SessionEvents, TheHallsReconnectDuringALeavesWaitIsHonoured) {
     SCOPED_TRACE(c.name);
     TableClient t;
     ASSERT_TRUE(t.seated);
-    bool asked = false;
-    t.duringWaits = [&t, &asked] {
-      if (asked || t.Find([](const Record& r) { return session::IsLeaveRecord(r); }).empty()) {
-        return;
-      }
-      asked = true;
-      t.hall.Deliver(kHallReconnect);
-    };
     const size_t from = t.log.size();
     c.leave(t);
-    t.duringWaits = nullptr;
-    ASSERT_TRUE(asked);  // the hall's message came inside the leave's wait
+    t.Take();
+    ASSERT_FALSE(t.Find([](const Record& r) { return session::IsLeaveRecord(r); }).empty());
+    ASSERT_TRUE(t.client.flow->leaving.UnderWay());  // the leave waits for its record
+    t.hall.Deliver(kHallReconnect);
     t.Run(500);
     EXPECT_EQ(t.socket.State(), platform::Socket::kConnected);
     size_t logins = 0;  // on the link that stands

@@ -24,10 +24,12 @@ constexpr SessionEvent kTableGone[] = {
 TEST(SessionTable, NothingOfAGoneTableGoesOn) {
   for (const SessionEvent e : kTableGone) {
     SCOPED_TRACE(static_cast<int>(e));
-    for (const Pending p : {Pending::kQueuedMoves, Pending::kQueuedReady, Pending::kQueuedBets,
-                            Pending::kQueuedChat, Pending::kQueuedRest, Pending::kAttempts,
-                            Pending::kLinkWatch, Pending::kTimedReady, Pending::kHeldResults,
-                            Pending::kHeldLeave}) {
+    for (const Pending p :
+         {Pending::kQueuedMoves, Pending::kQueuedReady, Pending::kQueuedBets,
+          Pending::kQueuedChat, Pending::kQueuedRest, Pending::kLoginDue, Pending::kProxyConnect,
+          Pending::kAttempts, Pending::kLinkWatch, Pending::kTimedReady, Pending::kHeldResults,
+          Pending::kHeldLeave, Pending::kHeldPropRecords, Pending::kChestRound,
+          Pending::kFailureAnswer}) {
       EXPECT_EQ(FateOf(e, p), Fate::kEnds) << static_cast<int>(p);
     }
     EXPECT_TRUE(RowOf(e).hand.has_value());
@@ -54,6 +56,32 @@ TEST(SessionTable, TheHallsLastRequestIsHonoured) {
   EXPECT_EQ(FateOf(SessionEvent::kLoginReply, Pending::kArmedRestart), Fate::kEnds);
   // The reset is a step of every leave: it must not end the leave it belongs to.
   EXPECT_EQ(FateOf(SessionEvent::kClientReset, Pending::kLeave), Fate::kCarriesOn);
+}
+
+// What waits for an answer runs only if nothing ended it: every leave, the hall's 22 and a kick
+// end a leave under way; a fresh login, a leave, the reset and the login's reply end what the
+// login time-out's box would do when answered.
+TEST(SessionTable, TheLastEventEndsWhatAWaitOrABoxWouldRunAfter) {
+  for (const SessionEvent e : {SessionEvent::kHallReconnect, SessionEvent::kHallLeave,
+                               SessionEvent::kKick, SessionEvent::kOtherExitOk,
+                               SessionEvent::kExitConfirmed, SessionEvent::kReloginRefused}) {
+    EXPECT_EQ(FateOf(e, Pending::kLeave), Fate::kEnds) << static_cast<int>(e);
+  }
+  for (const SessionEvent e :
+       {SessionEvent::kHallReconnect, SessionEvent::kHallLeave, SessionEvent::kOtherExitOk,
+        SessionEvent::kExitConfirmed, SessionEvent::kClientReset, SessionEvent::kLoginReply}) {
+    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), Fate::kEnds) << static_cast<int>(e);
+  }
+  // Nothing of a table outlives the reset on the screen.
+  EXPECT_EQ(FateOf(SessionEvent::kClientReset, Pending::kDialogs), Fate::kEnds);
+}
+
+// Only a connection found standing ends the reconnection: an accepted relogin whose link is lost
+// again at once still has its attempts.
+TEST(SessionTable, AnAcceptedReloginLeavesTheAttemptsToTheirTick) {
+  EXPECT_EQ(FateOf(SessionEvent::kReloginAccepted, Pending::kAttempts), Fate::kCarriesOn);
+  EXPECT_EQ(FateOf(SessionEvent::kLinkLost, Pending::kAttempts), Fate::kCarriesOn);
+  EXPECT_EQ(FateOf(SessionEvent::kAttempt, Pending::kAttempts), Fate::kCarriesOn);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
     flow.st.LoginMsg[session::kCmdOffset] = session::kCmdRelogin;  // as after relogin attempts
     flow.st.RecvRing.PutByte(7);                                   // a cut-off record
     flow.st.Disconnect_Flag = row.disconnectFlag;
+    flow.st.loginOut = row.connected;  // the connection has carried its login
     client.hand.InGame = row.inGame;
     client.States().tableSteps.LockStartButton();
     ASSERT_EQ(client.mainForm->WindowState(), 0);
@@ -91,6 +92,7 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     ASSERT_EQ(handled, 1);
+    if (row.reset) fakes.clock.Advance(1000);  // the leave's wait
     if (!row.hallPresent) {
       hall.Command("show");
       ASSERT_TRUE(hall.WaitFor("shown"));

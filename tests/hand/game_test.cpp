@@ -99,6 +99,7 @@ class GameTest : public ::testing::Test {
  public:
   GameTest() {
     socket.state = platform::Socket::kConnected;
+    st.loginOut = true;  // the link has carried its login
     st.isOnline = true;
     s.cards.custom[0].seat = kOwn;
     s.cards.LevelCards[0] = 2;

@@ -29,6 +29,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
     app::ShowTable(client, screenWidth, screenHeight);
     client.sounds.InitSoundFiles(client.programFolder);
     socket.state = platform::Socket::kConnected;
+    client.session.loginOut = true;  // the link has carried its login
     client.cards.custom[0].seat = kOwnSeat;
     client.session.isOnline = true;
   }

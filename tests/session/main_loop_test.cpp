@@ -8,6 +8,7 @@ namespace {
 
 using MainLoopTest = TransportTest;
 
+// The keep-alive queued before the login waits for it: a connection carries its login first.
 TEST_F(MainLoopTest, StepsRunInTickOrder) {
   socket.Connect("10.0.0.1", 5000);
   Record ka = KeepAliveRecord(1);
@@ -24,14 +25,16 @@ TEST_F(MainLoopTest, StepsRunInTickOrder) {
 
   transport.Tick();
 
-  EXPECT_EQ(log, (Log{"per-tick", "send 24", "dispatch 23", "post 22", "post 771", "send 18",
+  EXPECT_EQ(log, (Log{"per-tick", "dispatch 23", "post 22", "post 771", "send 18",
                       "rec_state on", "blink", "countdowns", "prop", "display"}));
   EXPECT_TRUE(stoppedDuringTick);
   EXPECT_TRUE(st.TimerBong.Enabled());
+  transport.Tick();
+  EXPECT_EQ(Only("send"), (Log{"send 18", "send 24"}));
 }
 
 TEST_F(MainLoopTest, OneRecordOutPerTickOldestFirst) {
-  socket.Connect("h", 1);
+  LoggedInLink();
   for (uint8_t cmd : {30, 31, 32}) {
     Record r = Rec(cmd);
     SendMsg(st, others.refs, r);
@@ -54,6 +57,9 @@ TEST_F(MainLoopTest, RecordsWaitWhileTheSocketIsClosed) {
   EXPECT_TRUE(socket.sent.empty());
   EXPECT_TRUE(st.sendPending);
   socket.Connect("h", 1);
+  transport.Tick();
+  EXPECT_TRUE(socket.sent.empty()) << "before the connection's login";
+  st.loginOut = true;
   transport.Tick();
   EXPECT_EQ(Only("send"), (Log{"send 40"}));
 }
@@ -251,7 +257,7 @@ TEST_F(MainLoopTest, ANewConnectionDropsKeptRecordsOfTheOldStream) {
 }
 
 TEST_F(MainLoopTest, PluginRecordsOfTheHeldKindsAreKeptBack) {
-  socket.Connect("h", 1);
+  LoggedInLink();
   auto plugin = [](uint16_t item) {
     Record r = Rec(kCmdPlugin);
     WriteBe16(r, kArgsOffset, item);
@@ -279,7 +285,7 @@ TEST_F(MainLoopTest, LeaveRecordFromTheRingHandsBackToTheHall) {
   for (bool present : {true, false}) {
     log.clear();
     hall.present = present;
-    socket.Connect("h", 1);
+    LoggedInLink();
     Record r = LeaveRecord(1);
     SendMsg(st, others.refs, r);
     st.TimerBong.Start();
@@ -318,6 +324,7 @@ TEST_F(MainLoopTest, LoginStepPostsUntilConnectedThenSendsTheLogin) {
   EXPECT_TRUE(st.Disconnect_Flag);
   EXPECT_TRUE(st.DisconnectMonitor);
   EXPECT_FALSE(st.loginPending);
+  EXPECT_TRUE(st.loginOut);
   Ticks(8);
   EXPECT_EQ(hall.posts.size(), 5u);
 }
@@ -393,7 +400,7 @@ TEST_F(MainLoopTest, ReceiveRingWrapsAndEndsTheProgramWhenFull) {
 TEST_F(MainLoopTest, TimersRunOnTheClockInTimeOrder) {
   st.TimerBong.Start();
   st.TimerKeepAlive.Start();
-  socket.Connect("h", 1);
+  LoggedInLink();
   clock.Advance(4990);
   EXPECT_EQ(Only("per-tick").size(), 99u);
   EXPECT_EQ(st.SendRing.Waiting(), 0u);

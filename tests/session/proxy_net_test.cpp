@@ -105,7 +105,7 @@ class ScriptedProxyTest : public ProxyNetTest {
   }
   // Waits until the proxy holds `total` bytes from the client; returns those past `from`.
   std::vector<uint8_t> Request(size_t from, size_t total) {
-    EXPECT_TRUE(PumpUntil([&] { return proxy.received.size() >= total; }));
+    EXPECT_TRUE(DriveUntil([&] { return proxy.received.size() >= total; }, 10000));
     return std::vector<uint8_t>(proxy.received.begin() + static_cast<long>(from),
                                 proxy.received.end());
   }
@@ -158,7 +158,7 @@ TEST_F(ScriptedProxyTest, Refusals) {
     hooks.messages.clear();
     size_t seen = 0;
     for (const auto& reply : c.replies) {
-      ASSERT_TRUE(PumpUntil([&] { return proxy.received.size() > seen; }));
+      ASSERT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
       seen = proxy.received.size();
       proxy.Send(reply);
     }
@@ -194,6 +194,7 @@ TEST_F(ProxyNetTest, ProxyThatNeverAcceptsTimesOut) {
 
   UseProxy(ntohs(addr.sin_port), "", "", 6000);
   transport.ConnectToSock5Server();
+  EXPECT_TRUE(DriveUntil([&] { return !hooks.messages.empty(); }, 20000));
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
   EXPECT_GE(clock.TickMs(), st.proxyConnectTimeoutMs);
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);

@@ -239,7 +239,10 @@ TEST_F(SendQueueTest, AnEventDropsHoldsOrReleasesTheQueuedRecords) {
        {play, ready, bet, chat, keepAlive}, false, true},
       {"the relogin accepted after the hand: the move is dropped", true, {G, G, G, G, G}, false,
        {ready, bet, chat, keepAlive}, false, true},
-      {"a fresh login or a leave: all end", true, {E, E, E, E, E}, true, {}, false, false},
+      {"a leave: all end", false, {E, E, E, E, E}, false, {}, false, false},
+      // Only the link's return (or emptied rings) lets out what comes later.
+      {"a leave while the link is lost: all end, the hold stays", true, {E, E, E, E, E}, true,
+       {}, true, false},
       {"the next deal: the move of the hand before ends", false, {E, C, C, C, C}, true,
        {ready, bet, chat, keepAlive}, false, true},
       {"a move ending while the link is lost: the rest still waits", true, {E, C, C, C, C}, true,
@@ -262,13 +265,15 @@ TEST_F(SendQueueTest, AnEventDropsHoldsOrReleasesTheQueuedRecords) {
   }
 }
 
-TEST_F(SendQueueTest, ResetNetQueuesEmptiesBothRings) {
+TEST_F(SendQueueTest, ResetNetQueuesEmptiesBothRingsAndHoldsNothing) {
   st.SendRing.writePos = 544;
   st.RecvRing.readPos = 272;
   st.RecvRing.writePos = 300;
+  st.sendHeld = true;
   ResetNetQueues(st);
   EXPECT_EQ(st.SendRing.Waiting() + st.RecvRing.Waiting(), 0u);
   EXPECT_EQ(st.SendRing.readPos + st.SendRing.writePos + st.RecvRing.readPos, 0u);
+  EXPECT_FALSE(st.sendHeld);
 }
 
 }  // namespace

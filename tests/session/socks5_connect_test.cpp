@@ -19,12 +19,14 @@ class ProxyConnectTest : public TransportTest {
     st.LoginMsg = *BuildLoginMsg("abc", "k");
     socket.connectAtOnce = false;
   }
-  // The proxy accepts the TCP connection after the given number of event pumps.
-  void AcceptAfterPumps(int pumps) {
-    clock.onPump = [this, pumps] {
-      if (clock.pumpCount >= pumps) socket.state = platform::Socket::kConnected;
-    };
+  // The proxy accepts the TCP connection after the given time; the connect looks at the socket
+  // every 50 ms.
+  void AcceptAfter(uint32_t ms) {
+    clock.Advance(ms);
+    socket.state = platform::Socket::kConnected;
+    clock.Advance(kLookMs);
   }
+  static constexpr uint32_t kLookMs = 50;
   std::vector<uint8_t> SentSince(size_t& mark) {
     std::vector<uint8_t> out(socket.sent.begin() + static_cast<long>(mark), socket.sent.end());
     mark = socket.sent.size();
@@ -32,15 +34,17 @@ class ProxyConnectTest : public TransportTest {
   }
 };
 
-// The rings are the caller's: a relogin attempt keeps what is queued.
+// The rings are the caller's: a relogin attempt keeps what is queued. The events run while the
+// proxy has not accepted: the connect is a timer on the clock, not a wait.
 TEST_F(ProxyConnectTest, GreetingOnceTheProxyAccepts) {
   st.SendRing.writePos = 544;
   st.RecvRing.writePos = 10;
-  AcceptAfterPumps(3);
   transport.ConnectToSock5Server();
   EXPECT_EQ(socket.host, "127.0.0.1");
   EXPECT_EQ(socket.port, 1080);
-  EXPECT_EQ(clock.pumpCount, 3);
+  EXPECT_EQ(clock.pumpCount, 0);
+  EXPECT_TRUE(socket.sent.empty());
+  AcceptAfter(120);
   EXPECT_EQ(socket.sent, Hex("05 02 00 02"));
   EXPECT_FALSE(st.ProxyDone);
   EXPECT_TRUE(st.UseProxy);
@@ -48,30 +52,68 @@ TEST_F(ProxyConnectTest, GreetingOnceTheProxyAccepts) {
   EXPECT_TRUE(st.DisconnectMonitor);
   EXPECT_EQ(st.SendRing.writePos, 544u);
   EXPECT_EQ(st.RecvRing.writePos, 10u);
+  clock.Advance(10000);
+  EXPECT_EQ(socket.sent, Hex("05 02 00 02")) << "one greeting";
+  EXPECT_TRUE(hooks.messages.empty());
+}
+
+TEST_F(ProxyConnectTest, AProxyConnectionMadeAtOnceGreetsAtOnce) {
+  socket.connectAtOnce = true;
+  transport.ConnectToSock5Server();
+  EXPECT_EQ(socket.sent, Hex("05 02 00 02"));
 }
 
 TEST_F(ProxyConnectTest, ProxyThatNeverAcceptsTimesOut) {
-  clock.pumpStepMs = 10;
   transport.ConnectToSock5Server();
+  clock.Advance(st.proxyConnectTimeoutMs - kLookMs);
+  EXPECT_TRUE(hooks.messages.empty());
+  clock.Advance(kLookMs);
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
-  EXPECT_EQ(clock.tickMs, 10000u);
   EXPECT_TRUE(socket.sent.empty());
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);
   EXPECT_FALSE(st.DisconnectMonitor);
   EXPECT_FALSE(st.TimerBong.Enabled());
+  EXPECT_FALSE(st.TimerProxy.Enabled());
 }
 
-TEST_F(ProxyConnectTest, RefusedTcpConnectionFailsAtOnce) {
-  clock.onPump = [this] { socket.state = platform::Socket::kClosed; };
+TEST_F(ProxyConnectTest, RefusedTcpConnectionFailsAtTheNextLook) {
   transport.ConnectToSock5Server();
-  EXPECT_EQ(clock.pumpCount, 1);
+  socket.state = platform::Socket::kClosed;
+  clock.Advance(kLookMs);
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
 }
 
-TEST_F(ProxyConnectTest, FullHandshakeSendsTheLoginAndStartsTheLoop) {
-  AcceptAfterPumps(1);
-  st.LoginMsg[9] = 0x55;  // sent as the record holds it
+// A relogin attempt's failure is told on the first system line: the next attempt follows.
+TEST_F(ProxyConnectTest, ARelogingAttemptsFailureShowsNoBox) {
+  MakeReloginMsg(st.LoginMsg, {1, 2}, 384);
   transport.ConnectToSock5Server();
+  clock.Advance(st.proxyConnectTimeoutMs);
+  EXPECT_TRUE(hooks.messages.empty());
+  EXPECT_EQ(Only("sysmsg"), (Log{"sysmsg 请求代理失败！"}));
+  EXPECT_EQ(socket.State(), platform::Socket::kClosed);
+}
+
+// A new connection (the hall's 22, a relogin attempt) ends the connect under way: its wait,
+// its handshake and its failure go with it.
+TEST_F(ProxyConnectTest, ANewConnectEndsTheOneUnderWay) {
+  transport.ConnectToSock5Server();
+  clock.Advance(3000);
+  transport.ConnectToSock5Server();
+  EXPECT_EQ(socket.connectCount, 2);
+  AcceptAfter(100);
+  EXPECT_EQ(socket.sent, Hex("05 02 00 02"));
+  clock.Advance(20000);
+  EXPECT_EQ(socket.sent, Hex("05 02 00 02")) << "one greeting on the connection";
+  EXPECT_TRUE(hooks.messages.empty());
+  transport.EndProxyConnect();
+  Deliver(Hex("05 00"));
+  EXPECT_EQ(socket.sent, Hex("05 02 00 02")) << "an ended handshake judges no reply";
+}
+
+TEST_F(ProxyConnectTest, FullHandshakeSendsTheLoginAndStartsTheLoop) {
+  transport.ConnectToSock5Server();
+  AcceptAfter(0);
+  st.LoginMsg[9] = 0x55;  // sent as the record holds it
   size_t mark = 0;
   EXPECT_EQ(SentSince(mark), Hex("05 02 00 02"));
   Deliver(Hex("05"));
@@ -92,8 +134,8 @@ TEST_F(ProxyConnectTest, FullHandshakeSendsTheLoginAndStartsTheLoop) {
 }
 
 TEST_F(ProxyConnectTest, ServerBytesBehindTheConnectReplyStartTheRecordStream) {
-  AcceptAfterPumps(1);
   transport.ConnectToSock5Server();
+  AcceptAfter(0);
   Deliver(Hex("05 00"));
   std::vector<uint8_t> reply = Hex("05 00 00 01 0a000007 1770");
   const Record first = Rec(18, 0x42);
@@ -106,7 +148,9 @@ TEST_F(ProxyConnectTest, ServerBytesBehindTheConnectReplyStartTheRecordStream) {
   EXPECT_EQ(hooks.dispatched[0], first);
 }
 
-TEST_F(ProxyConnectTest, RefusalsShowTheirTextAndCloseTheSocket) {
+// The socket is closed before the box shows: whatever connection the box's time sees is not
+// this one's.
+TEST_F(ProxyConnectTest, RefusalsCloseTheSocketThenShowTheirText) {
   const struct {
     std::vector<std::vector<uint8_t>> replies;
     const char* text;
@@ -117,10 +161,14 @@ TEST_F(ProxyConnectTest, RefusalsShowTheirTextAndCloseTheSocket) {
   };
   for (const auto& c : cases) {
     hooks.messages.clear();
-    AcceptAfterPumps(clock.pumpCount + 1);
     transport.ConnectToSock5Server();
+    AcceptAfter(0);
+    int stateAtBox = -1;
+    hooks.onMessage = [&] { stateAtBox = socket.State(); };
     for (const auto& r : c.replies) Deliver(r);
+    hooks.onMessage = nullptr;
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{c.text}));
+    EXPECT_EQ(stateAtBox, platform::Socket::kClosed);
     EXPECT_EQ(socket.State(), platform::Socket::kClosed);
     EXPECT_FALSE(st.ProxyDone);
     EXPECT_FALSE(st.TimerBong.Enabled());

@@ -76,6 +76,7 @@ class RecordingHooks : public Hooks {
   void ShowMessage(const std::string& text) override {
     messages.push_back(text);
     log_.push_back("message " + text);
+    if (onMessage) onMessage();
   }
   void SetSysmsg0(const std::string& text) override { log_.push_back("sysmsg " + text); }
 
@@ -83,6 +84,7 @@ class RecordingHooks : public Hooks {
   std::vector<int> tags;  // the first tag byte of each record as it leaves the ring
   std::vector<std::string> messages;
   std::function<void(Record&)> onDispatch;
+  std::function<void()> onMessage;
 
  private:
   Log& log_;
@@ -115,6 +117,12 @@ class TransportTest : public ::testing::Test {
     r[kCmdOffset] = cmd;
     r[kTagOffset] = tagByte;
     return r;
+  }
+  // A connection that has carried its login: records may go out on it.
+  void LoggedInLink(const std::string& host = "h") {
+    socket.Connect(host, 1);
+    st.loginOut = true;
+    st.leaveOut = false;
   }
   void Deliver(const Record& r) { socket.Deliver(r); }
   void Deliver(std::span<const uint8_t> bytes) { socket.Deliver(bytes); }

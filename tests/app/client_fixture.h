@@ -150,13 +150,15 @@ class ClientOnFakes : public ClientFakes {
  public:
   // programFolder: where chat.ini is read, beside which the sound folders lie and under which
   // the props plug-in is: the scripted one's fake library, or `loader`'s. The web panels show
-  // their pages on fake engines (webPages), or on `engine`'s.
+  // their pages on fake engines (webPages), or on `engine`'s. The message boxes and the end go
+  // to `shell`, or to the recording one.
   explicit ClientOnFakes(const std::string& dataDir,
                          const std::string& programFolder = kProgramFolder,
                          platform::LibraryLoader* loader = nullptr,
-                         const platform::WebPageFactory& engine = {})
+                         const platform::WebPageFactory& engine = {}, flow::Shell* shell = nullptr)
       : client(OnFakes(*this, {.dataDir = dataDir,
                                .programFolder = programFolder,
+                               .shell = shell,
                                .pluginLoader = loader,
                                .webPages = engine})) {
     OnTestScreen(client);

@@ -12,8 +12,7 @@
 #include "economy/records.h"
 #include "session/records.h"
 #include "table/controls.h"
-#include "tests/app/client_fixture.h"
-#include "tests/dispatch/seated_client.h"
+#include "tests/flow/table_client.h"
 
 namespace session_events_test {
 namespace {
@@ -22,18 +21,12 @@ using app::testing::kLine;
 using app::testing::kPluginLine;
 using app::testing::ResultsOf;
 using app::testing::Tagged;
+using flow_test::kEnter;
+using flow_test::kHallLeave;
+using flow_test::kHallReconnect;
+using flow_test::kHallStatus;
+using flow_test::TableClient;
 using session::Record;
-
-constexpr int32_t kHallReconnect = 22, kHallStatus = 771, kHallLeave = 1024;
-constexpr int kEnter = 13;
-
-// A record the client sent and the connection it went out on: the socket's count of
-// connections opened when it was taken.
-struct Out {
-  int link;
-  Record record;
-  uint8_t cmd() const { return record[session::kCmdOffset]; }
-};
 
 bool IsReady(const Record& r) {
   return r[session::kCmdOffset] == session::kCmdReadyOrLeave && r[15] == 1;
@@ -53,99 +46,6 @@ Record CigarettesOwned(uint32_t count) {
   session::WriteLe32(r, 19, count);
   return Tagged(r);
 }
-
-// The whole client seated with three players, on fakes of its own; from then on every record it
-// sends is logged with its link, keep-alives left out.
-class TableClient : public app::testing::ClientOnFakes {
- public:
-  explicit TableClient(const std::string& line = kLine)
-      : ClientOnFakes(app::testing::TestDataFolder()) {
-    seated = SitDown(line);
-    clock.onPump = [this] {
-      QCoreApplication::processEvents();
-      Take();
-      if (duringWaits) duringWaits();
-    };
-  }
-  ~TableClient() { clock.onPump = nullptr; }
-  TableClient(const TableClient&) = delete;
-  TableClient& operator=(const TableClient&) = delete;
-
-  table::TableControls& ui() { return table::Ui(*client.mainForm); }
-  table::ExitDialogs& dialogs() { return *client.dialogs; }
-
-  void Take() {
-    for (const Record& r : Sent()) {
-      if (r[session::kCmdOffset] != session::kCmdKeepAlive) log.push_back({socket.connectCount, r});
-    }
-  }
-  void Run(uint32_t ms) {
-    for (uint32_t t = 0; t < ms && !Ended(); t += 10) {
-      clock.Advance(10);
-      Take();
-    }
-  }
-  void Receive(const Record& r, uint32_t ms = 200) {
-    socket.Deliver(r);
-    Run(ms);
-  }
-  // The positions in the log, from `from` on, of the records that match.
-  std::vector<size_t> Find(const std::function<bool(const Record&)>& match, size_t from = 0) const {
-    std::vector<size_t> at;
-    for (size_t i = from; i < log.size(); ++i) {
-      if (match(log[i].record)) at.push_back(i);
-    }
-    return at;
-  }
-  std::vector<size_t> Find(uint8_t cmd, size_t from = 0) const {
-    return Find([cmd](const Record& r) { return r[session::kCmdOffset] == cmd; }, from);
-  }
-
-  // A hand dealt and over: its four results shown, the ready countdown running.
-  void HandOver() {
-    Receive(app::testing::DealRecordOf(dispatch_test::kHand, 2, app::testing::kOwnSeat), 3000);
-    for (const Record& r : ResultsOf(100)) Receive(r);
-  }
-  void PressStart() { ui().AnNiu[2].Click(); }
-  // The exit button, then the dialog's confirm.
-  bool ConfirmExit() {
-    ui().AnNiu[8].Click();
-    if (!dialogs().confirmButton()) return false;
-    dialogs().confirmButton()->Click();
-    QCoreApplication::processEvents();
-    return true;
-  }
-  // Waits for the relogin and accepts it; the log's length when the reply arrives.
-  std::optional<size_t> ReloginAccepted() {
-    for (uint32_t t = 0; t < 10000 && Find(session::kCmdRelogin).empty(); t += 10) Run(10);
-    if (Find(session::kCmdRelogin).empty()) return std::nullopt;
-    const size_t mark = log.size();
-    socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-    Run(200);
-    return mark;
-  }
-  // The login reply and the players of the new table.
-  void LoginAnswered() {
-    socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
-    for (int i = 0; i < 4; ++i) {
-      socket.Deliver(app::testing::Player(app::testing::kSeats[i], app::testing::kNames[i],
-                                          app::testing::kAccounts[i]));
-    }
-    Run(1000);
-  }
-  // Every seat's panel names a player.
-  bool Seated() {
-    for (int i = 0; i < cards::kSeatCount; ++i) {
-      const platform::Label* name = ui().Nid.Find(i);
-      if (!name || name->Caption().empty()) return false;
-    }
-    return true;
-  }
-
-  bool seated = false;
-  std::vector<Out> log;
-  std::function<void()> duringWaits;  // more work for each pump of the client's waits
-};
 
 // What the player sends while the link is down waits for the relogin: once it is accepted, it
 // goes out once, on the new link, after the relogin and its reply.

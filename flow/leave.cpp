@@ -48,6 +48,7 @@ void Leaving::EndUnderWay() {
 }
 
 void Leaving::RunSteps() {
+  if (life_.Ended()) return EndUnderWay();
   const uint64_t self = leaves_;
   while (leaves_ == self && next_ < steps_.size()) {
     const LeaveStep step = steps_[next_++];

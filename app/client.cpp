@@ -124,7 +124,7 @@ Client::Client(const ClientOptions& options)
   handFlow->BindWindows(*flow, *dialogs);
   // The panels' presses go to the tournament, which is built on the panels.
   matchPanels->Bind(*tournamentModule);
-  // The flow opens the other-exit dialog, which is built on the flow's exit state.
+  // The flow opens the game-over dialog, which is built on the flow's exit state.
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   flow->closeExitDialogs = [this] { dialogs->CloseBoth(); };
   // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly

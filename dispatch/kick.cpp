@@ -23,7 +23,7 @@ void OnKick(Context& c, const Record& m) {
   ClosePluginAtEnd(c);
   // The text goes in also while the window is minimised: the dialog shows it either way.
   c.dialogs.SetOtherExitText(*text);
-  StopTableSession(c);
+  c.session.cd.NotReady();
   EndGameSession(c);
   c.sessionCalls.LeaveTable();
 }

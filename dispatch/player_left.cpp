@@ -74,7 +74,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   const std::optional<PlayerLeft> left = ReadPlayerLeft(m);
   if (!left) return;
   State& st = c.st();
-  c.game.HandOff(hand::HandEnd::kPlayerLeft);
+  c.game.HandOff();
   st.stopCountdown = false;
   c.n.hand.ForgetPassedA();
   c.n.tableSteps.AllowFreeLeave();
@@ -94,7 +94,6 @@ void OnPlayerLeft(Context& c, const Record& m) {
   if (out.timeLimitEnded) {
     st.g_bTimeLimit = false;
     c.n.tableSteps.FreeStartButton();
-    c.game.HandOff(hand::HandEnd::kPlayerLeft);
     c.session.cd.NotReady();
     if (out.countdownSecs > 0) c.game.StartReadyCountdown(out.countdownSecs);
   }

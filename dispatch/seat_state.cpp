@@ -41,7 +41,6 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
   for (int j = 1; j < 4; ++j) {
     if (!c.n.cards.custom[j].name.empty()) ClearSeat(c, j);
   }
-  StopTableSession(c);
   EndGameSession(c);
   c.sessionCalls.LeaveTable();
   ClosePluginAtEnd(c);
@@ -56,7 +55,6 @@ void CoinsShort(Context& c, const SeatState& s) {
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, seat.line);
     c.session.cd.NotReady();
-    c.game.HandOff(hand::HandEnd::kSeatOutOfCoins);
     if (seat.own) OwnSeatOut(c, out.dialogText);
   }
   if (c.session.cmdLine.watchMode) {

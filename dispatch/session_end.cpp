@@ -28,16 +28,6 @@ void ShowHistoryWindow(Context& c) {
   hero.Show();
 }
 
-void StopTableSession(Context& c) {
-  // No ready countdown, not ready; the link check stops.
-  session::State& st = c.session;
-  c.game.EndReadyCountdown();
-  st.cd.readyDone = false;
-  st.DisconnectMonitor = false;
-  st.linkCheckTicks = 0;
-  c.game.HandOff(hand::HandEnd::kSessionEnd);
-}
-
 void ClosePluginAtEnd(Context& c) {
   if (c.n.table.resultMode == 1) {
     c.n.tableSteps.PluginExitsAfterResult();

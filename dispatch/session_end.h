@@ -20,10 +20,6 @@ void EndGameSession(Context& c);
 // The hand history centred over the main window and shown, without an owner.
 void ShowHistoryWindow(Context& c);
 
-// The hand and the countdowns end and the lost connection is not watched: what both forced
-// ends do before EndGameSession.
-void StopTableSession(Context& c);
-
 // The props plug-in at a forced end: left to finish its own end-of-hand round (resultMode 1,
 // the result display closes it), else shut down while active.
 void ClosePluginAtEnd(Context& c);

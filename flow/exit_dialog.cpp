@@ -3,8 +3,8 @@
 namespace flow {
 
 ExitActions::ExitActions(session::State& st, const hand::State& hand, table::MainForm& form,
-                         Leaving& leaving, table::SessionLife& life)
-    : st_(st), hand_(hand), form_(form), leaving_(leaving), life_(life) {}
+                         Leaving& leaving)
+    : st_(st), hand_(hand), form_(form), leaving_(leaving) {}
 
 void ExitActions::ConfirmLeave() { leaving_.Leave(LeaveCause::kExitConfirmed); }
 
@@ -12,7 +12,6 @@ void ExitActions::OtherExitOk() { leaving_.Leave(LeaveCause::kOtherExitOk); }
 
 bool ExitActions::OtherExitCancel() {
   if (hand_.InGame) return false;
-  life_.Meet(session::SessionEvent::kOtherExitCancel);
   st_.restartPending = true;
   form_.SetWindowState(0);  // normal
   return true;

@@ -9,7 +9,7 @@ namespace flow {
 class ExitActions : public table::ExitButtons {
  public:
   ExitActions(session::State& st, const hand::State& hand, table::MainForm& form,
-              Leaving& leaving, table::SessionLife& life);
+              Leaving& leaving);
 
   // frmExit's confirm: leave, reset, back to the hall (or end when the hall is gone).
   void ConfirmLeave() override;
@@ -23,7 +23,6 @@ class ExitActions : public table::ExitButtons {
   const hand::State& hand_;
   table::MainForm& form_;
   Leaving& leaving_;
-  table::SessionLife& life_;
 };
 
 }  // namespace flow

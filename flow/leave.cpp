@@ -33,7 +33,7 @@ bool Leaving::Connected() { return transport_.LinkCarries(); }
 LeaveFacts Leaving::Facts() { return {Connected(), o_.economy.PropState > 0, o_.table.aniPlaying}; }
 
 void Leaving::Leave(LeaveCause cause) {
-  life_.Meet(EventOf(cause));  // ends a leave under way too
+  life_.Meet(session::SessionEvent::kLeave);  // ends a leave under way too
   ++leaves_;
   steps_ = LeaveSteps(cause);
   next_ = 0;
@@ -79,7 +79,7 @@ bool Leaving::Run(LeaveAct act) {
       st_.cd.NotReady();
       break;
     case LeaveAct::kResetClient:
-      ResetGameClient();
+      Reset();  // met with the leave
       break;
     case LeaveAct::kClearHands:
       o_.game.ClearSeatHands();
@@ -135,8 +135,12 @@ void Leaving::LeaveTable() {
 }
 
 void Leaving::ResetGameClient() {
+  life_.Meet(session::SessionEvent::kLeave);
+  Reset();
+}
+
+void Leaving::Reset() {
   economy::State& economy = o_.economy;
-  life_.Meet(session::SessionEvent::kClientReset);
   o_.tableSteps.LockStartButton();
   o_.tableSteps.CancelRestoreAtHandEnd();
   StopLoop();

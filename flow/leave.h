@@ -57,8 +57,8 @@ class Leaving {
   // the hand's waits where the leave was met.
   void LeaveTable();
 
-  // Ends the hand's waits, closes the connection and clears seats, players, panels, timers and
-  // flags; minimises the main window, so the hall is in front again.
+  // The client reset on its own (the start button's armed restart, the login time-out's answer):
+  // met as leaving the table, then Reset.
   void ResetGameClient();
 
   // A socket that still reports connected after the close is not waited for longer than this.
@@ -67,6 +67,10 @@ class Leaving {
  private:
   // Runs the steps of the leave under way from the next one, up to a wait or the end.
   void RunSteps();
+  // Closes the connection and clears seats, players, panels, timers and flags; minimises the
+  // main window, so the hall is in front again. The hand and the session's pending work were
+  // ended where the table was left.
+  void Reset();
   // The main window minimised and the hall's restored; the program ends instead when the hall
   // is gone (false then).
   bool BackToHall();

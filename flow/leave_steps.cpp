@@ -71,19 +71,6 @@ uint32_t WaitAfter(LeaveAct act, bool slowLeave) {
   }
 }
 
-session::SessionEvent EventOf(LeaveCause cause) {
-  switch (cause) {
-    case LeaveCause::kExitConfirmed:
-      return session::SessionEvent::kExitConfirmed;
-    case LeaveCause::kOtherExitOk:
-      return session::SessionEvent::kOtherExitOk;
-    case LeaveCause::kHall:
-    case LeaveCause::kHallStatus:
-      return session::SessionEvent::kHallLeave;
-  }
-  return session::SessionEvent::kExitConfirmed;
-}
-
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now) {
   switch (when) {
     case LeaveWhen::kAlways:

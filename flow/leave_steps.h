@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <span>
 
-#include "session/session_events.h"
 
 namespace flow {
 
@@ -45,8 +44,6 @@ std::span<const LeaveStep> LeaveSteps(LeaveCause cause);
 // How long the leave waits after a step before the next, the window's events running: the props a
 // moment to be saved, the leave record a moment to go out (longer after an accepted relogin).
 uint32_t WaitAfter(LeaveAct act, bool slowLeave);
-// The session event a leave of this cause is.
-session::SessionEvent EventOf(LeaveCause cause);
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now);
 
 }  // namespace flow

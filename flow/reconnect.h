@@ -33,7 +33,7 @@ class Reconnection {
   // One relogin attempt on the login record.
   void ReconnectServer(session::Record& record);
 
-  // Shows the connection-lost dialog with a text; set by the client.
+  // Shows the game-over dialog with a text; set by the client.
   std::function<void(const std::string&)> showOtherExit;
 
  private:

@@ -12,18 +12,25 @@ void Flow::Meet(session::SessionEvent e) {
   economy::PluginBridge& plugin = s_.economyModule.plugin;
   if (row.hand) s_.game.Interrupt(*row.hand);
   session::ApplyToQueue(st, QueueFatesOf(row), s_.hand.InGame);
-  if (ends(Pending::kLoginDue)) st.DropLogin();
+  if (ends(Pending::kLink)) {
+    st.DropLogin();
+    st.EndLinkWatch();
+    reconnection.Stop();
+  }
   if (ends(Pending::kProxyConnect)) transport.EndProxyConnect();
-  if (ends(Pending::kAttempts)) reconnection.Stop();
-  if (ends(Pending::kLinkWatch)) st.EndLinkWatch();
   if (ends(Pending::kRelogin)) st.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
   if (ends(Pending::kTimedReady)) s_.economyModule.EndTimedReady();
-  if (ends(Pending::kHeldResults)) plugin.DropHeldResults();
-  if (ends(Pending::kHeldLeave)) st.DropLeaveHold();
-  if (fate(Pending::kHeldLeave) == Fate::kGoesOut) st.EndLeaveHold();
-  if (ends(Pending::kHeldPropRecords)) st.DropHeldPropRecords();
-  if (fate(Pending::kHeldPropRecords) == Fate::kGoesOut) session::ReleaseHeldPropRecords(st, s_);
-  if (ends(Pending::kChestRound)) plugin.DropChestRound();
+  if (ends(Pending::kPluginRound)) {
+    plugin.DropChestRound();
+    plugin.DropHeldResults();
+  }
+  if (ends(Pending::kHeldRecords)) {
+    st.DropLeaveHold();
+    st.DropHeldPropRecords();
+  } else if (fate(Pending::kHeldRecords) == Fate::kGoesOut) {
+    st.EndLeaveHold();  // what was kept goes first
+    session::ReleaseHeldPropRecords(st, s_);
+  }
   if (ends(Pending::kArmedRestart)) st.restartPending = false;
   if (ends(Pending::kLeave)) leaving.EndUnderWay();
   if (ends(Pending::kFailureAnswer)) failureAnswerDue_ = false;

@@ -20,29 +20,25 @@ constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
 
 // While the link is lost, every queued record waits for the relogin; the accepted relogin sends
 // them, for the server still waits for them; the attempts end only when one finds the link up
-// (reconnect_schedule.h). A fresh connection, a leave and the reset end everything of the old
-// link and table; the hall's 22 and every leave end a leave under way, so that the last request is
-// the one honoured, and so does a kick. A kick lets the plug-in's round of the last hand end at
-// this table; the login reply drops what was held from the last hand and the armed restart; the
-// next deal drops what belonged to the hand before and lets out what the result held back.
+// (reconnect_schedule.h). A fresh connection and leaving the table end everything of the old link
+// and table, and the last request is the one honoured: the hall's 22, a leave and a kick end a
+// leave under way. A kick lets the plug-in's round of the last hand end at this table; the login
+// reply drops what was held from the last hand and the armed restart; the next deal drops what
+// belonged to the hand before and lets out what the result held back.
 constexpr std::array<SessionRow, kSessionEventCount> kTable{{
     // clang-format off
-    //                                                     queued:              login proxy attempts link relogin timed held    held  held   chest armed   leave failure dialogs
-    //                                                     moves ready bets chat rest due connect      watch record ready results leave plug-in round restart       answer
-    Row(kLinkLost,        kNoHandRow,                      W,    W,    W,   W,   W,  C,    E,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
-    Row(kAttempt,         kNoHandRow,                      W,    W,    W,   W,   W,  C,    E,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
-    Row(kReloginAccepted, Interruption::kReloginAccepted,  G,    G,    G,   G,   G,  C,    C,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
-    Row(kReloginRefused,  Interruption::kReloginRefused,   E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
-    Row(kGivenUp,         Interruption::kLinkLost,         E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    C,      C,    E,      C),
-    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,    E,   E,   E,  E,    E,      E,      E,    E,     E,    E,      E,    E,     E,    E,      E,    E,      C),
-    Row(kHallLeave,       Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
-    Row(kKick,            Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    C,      E,    E,     C,    C,      E,    E,      C),
-    Row(kOtherExitOk,     Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
-    Row(kOtherExitCancel, kNoHandRow,                      C,    C,    C,   C,   C,  C,    C,      C,      C,    C,     C,    C,      C,    C,     C,    C,      C,    C,      C),
-    Row(kExitConfirmed,   Interruption::kLeave,            E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      E,    E,      C),
-    Row(kClientReset,     Interruption::kClientReset,      E,    E,    E,   E,   E,  E,    E,      E,      E,    C,     E,    E,      E,    E,     E,    E,      C,    E,      E),
-    Row(kLoginReply,      kNoHandRow,                      E,    C,    C,   C,   C,  C,    C,      C,      C,    C,     E,    E,      E,    E,     E,    E,      C,    E,      E),
-    Row(kNextDeal,        kNoHandRow,                      E,    C,    C,   C,   C,  C,    C,      C,      C,    C,     E,    E,      G,    G,     E,    C,      C,    C,      C),
+    //                                                     queued       link proxy   relogin timed plug-in held    armed   leave failure dialogs
+    //                                                     moves other       connect record  ready round   records restart       answer
+    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   E,      C,      C,    C,      C,      C,      C,    C,      C),
+    Row(kAttempt,         kNoHandRow,                      W,    W,     C,   E,      C,      C,    C,      C,      C,      C,    C,      C),
+    Row(kReloginAccepted, kNoHandRow,                      G,    G,     C,   C,      C,      C,    C,      C,      C,      C,    C,      C),
+    Row(kReloginRefused,  Interruption::kSessionEnd,       E,    E,     E,   E,      C,      E,    E,      E,      E,      E,    E,      C),
+    Row(kGivenUp,         Interruption::kSessionEnd,       E,    E,     E,   E,      C,      E,    E,      E,      C,      C,    E,      C),
+    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,     E,   E,      E,      E,    E,      E,      E,      E,    E,      C),
+    Row(kLeave,           Interruption::kLeave,            E,    E,     E,   E,      C,      E,    E,      E,      E,      E,    E,      E),
+    Row(kKick,            Interruption::kSessionEnd,       E,    E,     E,   E,      C,      E,    C,      E,      C,      E,    E,      C),
+    Row(kLoginReply,      kNoHandRow,                      E,    C,     C,   C,      C,      E,    E,      E,      E,      C,    E,      E),
+    Row(kNextDeal,        kNoHandRow,                      E,    C,     C,   C,      C,      E,    E,      G,      C,      C,    C,      C),
     // clang-format on
 }};
 
@@ -58,8 +54,7 @@ static_assert(EveryRowInPlace(), "one row per session event, in the enum's order
 
 // What holds records may let them out.
 constexpr bool HoldsRecords(size_t p) {
-  return p < kQueueColumns || p == static_cast<size_t>(Pending::kHeldLeave) ||
-         p == static_cast<size_t>(Pending::kHeldPropRecords);
+  return p < kQueueColumns || p == static_cast<size_t>(Pending::kHeldRecords);
 }
 
 // Only the queue waits, and as a whole, as it goes out: its records keep their order. Only what
@@ -84,16 +79,21 @@ constexpr bool FatesFitTheirPieces() {
 static_assert(FatesFitTheirPieces(), "only the queue waits, and it waits or goes out whole");
 
 constexpr std::array<const char*, kSessionEventCount> kEventNames = {
-    "link lost",         "reconnection attempt", "relogin accepted",     "relogin refused",
-    "reconnection given up", "the hall's 22",    "the hall's 1024, or 771 outside a hand",
-    "a kick or the own seat out of coins (game-over dialog)", "game-over dialog's OK",
-    "game-over dialog's Cancel", "exit dialog's confirm", "client reset", "login reply",
+    "link lost",
+    "reconnection attempt",
+    "relogin accepted",
+    "relogin refused",
+    "reconnection given up",
+    "the hall's 22",
+    "the table left (a leave, or the client reset on its own)",
+    "a kick or the own seat out of coins",
+    "login reply",
     "next deal"};
 
 constexpr std::array<const char*, kPendingCount> kPendingNames = {
-    "queued moves", "queued ready", "queued bets", "queued chat", "other queued records",
-    "login to send", "proxy connect", "attempts", "link watch", "relogin record", "timed ready",
-    "held results", "held leave", "held plug-in records", "chest round", "armed restart",
+    "queued moves",   "other queued records", "the link (login, watch, attempts)",
+    "proxy connect",  "relogin record",       "timed ready",
+    "plug-in round",  "held records",         "armed restart",
     "leave under way", "login failure's answer", "dialogs"};
 
 constexpr bool EveryNameSet() {

@@ -19,20 +19,17 @@ using session::kSessionEventCount;
 enum class Pending : uint8_t {
   // The send queue's records, by kind, in the order of session::QueueKind.
   kQueuedMoves,
-  kQueuedReady,
-  kQueuedBets,
-  kQueuedChat,
-  kQueuedRest,
-  kLoginDue,       // the login step's record, for a connection whose login has not gone out
+  kQueuedOther,
+  // The pursuit of the link: the login step's record for a connection whose login has not gone
+  // out, the main loop's watch on the link of an accepted login, the reconnection's attempts.
+  kLink,
   kProxyConnect,   // the proxy's connect and handshake under way
-  kAttempts,       // the reconnection's attempts
-  kLinkWatch,      // the main loop's watch on the link of an accepted login
   kRelogin,        // the login record, turned into a relogin by an attempt
   kTimedReady,     // the continue button's ready, 2 to 4 s after the press
-  kHeldResults,    // the result records held for the props plug-in's round
-  kHeldLeave,      // a player-left record held during a result, with what came behind it
-  kHeldPropRecords,  // the plug-in's records held back during a result
-  kChestRound,     // the props plug-in's chest round on the table
+  kPluginRound,    // the props plug-in's chest round, and the result records held for it
+  // What a result holds back until the next deal: a player-left record with what came behind it,
+  // the plug-in's records.
+  kHeldRecords,
   kArmedRestart,   // the game-over dialog's Cancel: the start button resets the client first
   kLeave,          // a leave under way: its steps still to run, its wait
   kFailureAnswer,  // the login time-out's box: its answer resets the client

@@ -22,7 +22,7 @@ Flow::Flow(FlowServices s)
       reconnection(st, transport, s_.dispatch, s_.form, s_.economyModule, *this),
       display(st, ForDisplay(), s.clock),
       hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.tableSteps, s_.form, *this),
-      exits(st, s_.hand, s_.form, leaving, *this) {
+      exits(st, s_.hand, s_.form, leaving) {
   reconnection.showOtherExit = [this](const std::string& text) {
     if (showOtherExit) showOtherExit(text);
   };

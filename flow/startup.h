@@ -127,7 +127,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   void FailConnection();
   void RestoreHallAndEnd() override;
 
-  // Shows the connection-lost dialog with a text, and closes both exit dialogs where shown (the
+  // Shows the game-over dialog with a text, and closes both exit dialogs where shown (the
   // client binds them to the dialogs, built after the flow).
   std::function<void(const std::string&)> showOtherExit;
   std::function<void()> closeExitDialogs;

@@ -22,7 +22,7 @@ void Game::EndOwnTurn(TurnEnd reason) {
   turn_.End(reason);
 }
 
-void Game::HandOff(HandEnd reason) { turn_.HandOff(reason); }
+void Game::HandOff() { turn_.HandOff(); }
 
 void Game::NewLogin() { turn_.NewLogin(); }
 

@@ -23,24 +23,20 @@ constexpr Row RowOf(Interruption what, Cells... cells) {
   return {what, {cells...}};
 }
 
-// After a relogin the server holds the hand as it held it: the countdowns go on, and the records
-// that follow say what the server did for the player meanwhile (another seat's play closes the
-// own turn, a tribute record shows the own card given). Every way out of the hand or the table
-// ends what belongs to the hand and hides it. A result ends what the player could still do; the
-// ready countdown it starts goes on. The login's hands are counted until a fresh login or the
-// reset.
+// Every way out of the table or the session at it ends what the player could still do and the
+// result; the hand is off unless a record of its own ends it (the result's, the next deal's); the
+// deal is dropped with the login it belongs to; the login's hands are counted until a fresh login
+// or the client reset. A result ends what the player could still do; the ready countdown it starts
+// goes on.
 constexpr std::array<Row, kInterruptionCount> kTable{{
     // clang-format off
-    //                                     own tribute turn tribute watch ready action tribute results waits login
-    //                                     turn turn   clock clock  cards clock row    button                counts
-    RowOf(Interruption::kReloginAccepted, C,   C,     C,    C,     C,    C,    C,     C,      C,      C,    C),
-    RowOf(Interruption::kReloginRefused,  E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
-    RowOf(Interruption::kLinkLost,        E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
-    RowOf(Interruption::kHallReconnect,   E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    E),
-    RowOf(Interruption::kLeave,           E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
-    RowOf(Interruption::kClientReset,     E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    E),
-    RowOf(Interruption::kResult,          E,   E,     E,    E,     E,    C,    E,     E,      C,      E,    C),
-    RowOf(Interruption::kNextDeal,        E,   E,     E,    E,     E,    E,    E,     E,      E,      E,    C),
+    //                                  moves result in    dealt shop  login
+    //                                               play        waits counts
+    RowOf(Interruption::kSessionEnd,    E,    E,     E,    C,    C,    C),
+    RowOf(Interruption::kHallReconnect, E,    E,     E,    E,    C,    E),
+    RowOf(Interruption::kLeave,         E,    E,     E,    E,    E,    E),
+    RowOf(Interruption::kResult,        E,    C,     C,    C,    C,    C),
+    RowOf(Interruption::kNextDeal,      E,    E,     C,    C,    C,    C),
     // clang-format on
 }};
 
@@ -53,12 +49,12 @@ constexpr bool EveryRowInPlace() {
 static_assert(EveryRowInPlace(), "one row per interruption, in the enum's order");
 
 constexpr std::array<const char*, kInterruptionCount> kNames = {
-    "relogin accepted", "relogin refused", "link lost", "the hall's 22",
-    "leaving", "client reset", "a result record", "the next deal"};
+    "the session at the table ends", "the hall's 22", "the table left", "a result record",
+    "the next deal"};
 
 constexpr std::array<const char*, kPieceCount> kPieceNames = {
-    "own turn", "tribute turn", "turn clock", "tribute clock", "watch cards",
-    "ready clock", "action row", "tribute button", "results", "waits", "login counts"};
+    "the player's moves and the waits", "the result and its ready clock", "the hand on",
+    "the deal", "purchases waiting", "the login's hands"};
 
 constexpr bool EveryNameSet() {
   for (const char* n : kNames) if (!n) return false;
@@ -91,69 +87,44 @@ std::string InterruptionTableMarkdown() {
 
 void Game::Interrupt(Interruption what) {
   const auto ends = [what](Piece p) { return EffectOf(what, p) == Effect::kEnds; };
-  if (ends(Piece::kWaits)) Epoch();
-  if (ends(Piece::kOwnTurn)) turn_.End(TurnEnd::kClosed);
-  if (ends(Piece::kTributeTurn)) {
+  const bool moves = ends(Piece::kMoves);
+  const bool result = ends(Piece::kResult);
+  // The clock shows the turn's, the tribute's or the ready countdown: hidden when the one it
+  // shows ends, and whenever all of them end.
+  const bool hideClock =
+      (moves && result) ||
+      (moves && (hand_.turnCountdownOn || hand_.countdownShown || hand_.tributeCountdownOn)) ||
+      (result && hand_.readyCountdownOn);
+  if (moves) {
+    Epoch();
+    turn_.End(TurnEnd::kClosed);
     hand_.tributePhase = hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  }
-  // The clock is the turn's, the tribute's or the ready countdown's: hidden when the one it
-  // shows ends, and whenever all three end.
-  bool hideClock = ends(Piece::kTurnCountdown) && ends(Piece::kTributeCountdown) &&
-                   ends(Piece::kReadyCountdown);
-  if (ends(Piece::kTurnCountdown)) {
-    hideClock |= hand_.turnCountdownOn || hand_.countdownShown;
     turn_.StopClock();
     hand_.countdownShown = false;
-  }
-  if (ends(Piece::kTributeCountdown)) {
-    hideClock |= hand_.tributeCountdownOn;
     hand_.tributeCountdownOn = false;
   }
-  if (ends(Piece::kReadyCountdown)) {
-    hideClock |= hand_.readyCountdownOn;
+  if (result) {
     hand_.readyCountdownOn = false;
+    hand_.Num_4 = 0;
   }
   if (hideClock) display_.HideTurnClock();
-  if (ends(Piece::kWatchCards)) {
+  if (moves) {
     hand_.watchCardsOn = false;
     hand_.dragDisabled = false;
     display_.HideWatchCards();
-  }
-  if (ends(Piece::kActionRow)) display_.HideAndDisablePlayButtons();
-  if (ends(Piece::kTributeButton)) {
+    display_.HideAndDisablePlayButtons();
     display_.HideTributeButton();
     display_.HideTributeWaiting();
   }
-  if (ends(Piece::kResults)) hand_.Num_4 = 0;
+  if (ends(Piece::kInPlay)) turn_.HandOff();
+  if (ends(Piece::kDealt)) turn_.DealCleared();
+  if (ends(Piece::kShopWaits)) turn_.ShopWaitsNoMore();
   if (ends(Piece::kLoginCounts)) {
     for (int seat = 0; seat < cards::kSeatCount; ++seat) {
       display_.ClearHandHistory(seat);
       hand_.sessionScore[static_cast<size_t>(seat)] = 0;
     }
     hand_.handNo = 0;  // no hand counted
-  }
-
-  switch (what) {
-    case Interruption::kReloginAccepted:
-    case Interruption::kLeave:  // the hand's course stays until the client reset
-    case Interruption::kResult:
-    case Interruption::kNextDeal:
-    case Interruption::kCount:
-      break;
-    case Interruption::kReloginRefused:
-    case Interruption::kLinkLost:
-      turn_.HandOff(HandEnd::kLinkLost);
-      break;
-    case Interruption::kHallReconnect:
-      // A fresh login: the next deal is taken.
-      turn_.HandOff(HandEnd::kReconnect);
-      turn_.DealCleared();
-      break;
-    case Interruption::kClientReset:
-      turn_.HandOff(HandEnd::kLeaving);
-      turn_.DealCleared();
-      turn_.ResetHand();
-      break;
   }
 }
 

@@ -65,7 +65,7 @@ void Game::OnDeal(const DealRecord& deal) {
   }
   ShowLevels();
   if (s_.session.leavingTable) {
-    turn_.HandOff(HandEnd::kLeaving);
+    turn_.HandOff();
     return;
   }
   turn_.HandOn();
@@ -179,7 +179,7 @@ void Game::GatherAndShow(const session::Record& r) {
   if (!GatherResult(hand_, r, cards_.custom[0].seat)) return;
   display_.ShowResult(hand_.resultMsg);
   for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
-  turn_.HandOff(HandEnd::kResultEnd);
+  turn_.HandOff();
   turn_.DealCleared();
   if (!s_.session.cmdLine.watchMode) StartReadyCountdown(table_.hiddenPlay ? 1 : kReadySeconds);
 }
@@ -199,7 +199,7 @@ void Game::OnSeatState(const SeatState& s) {
                                             dispatch_.isWealthMutiple);
     if (out.timeLimitEnded) {
       dispatch_.g_bTimeLimit = false;
-      turn_.TimeLimitEnded();
+      turn_.ShopWaitsNoMore();
     }
     if (out.shuffle) {
       tableSteps_.ShuffleAnnounced(out.pageOk);
@@ -213,7 +213,8 @@ void Game::OnSeatState(const SeatState& s) {
     }
     display_.ShowWealth(out.wealthShown);
   } else if (s.form >= 3) {
-    turn_.HandOff(HandEnd::kCoinsShort);
+    turn_.HandOff();
+    turn_.ShopWaitsNoMore();
     tableSteps_.AllowFreeLeave();
     display_.TakeDownShuffleScreen();
   }
@@ -265,7 +266,7 @@ void Game::ResetTableForNewHand() {
 // picture.
 void Game::ClearSeatHands() {
   Epoch();
-  turn_.HandOff(HandEnd::kSeatsCleared);
+  turn_.HandOff();
   for (cards::SeatRecord& seat : cards_.custom) {
     seat.score = 0;
     for (cards::CardSlot& slot : seat.cards) slot.ind = -1;

@@ -47,8 +47,8 @@ struct State {
   // not been given up yet, so the play button follows the raised cards. Opening the turn sets
   // both and the own clock; the play or pass action clears ownTurn and the clock, the queued
   // record myTurn; the time-out clears myTurn and the clock; every play record clears ownTurn,
-  // the own seat's record myTurn too; an accepted relogin closes both (the server may have
-  // played the turn while the link was down).
+  // the own seat's record myTurn too. An accepted relogin leaves both as they were: the play
+  // records that follow close a turn the server played while the link was down.
   bool InGame = false;
   bool handDealt = false;
   bool myTurn = false;

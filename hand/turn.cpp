@@ -74,9 +74,8 @@ void Turn::HandResult() {
   if (Live()) phase_ = HandPhase::kResult;
 }
 
-void Turn::HandOff(HandEnd reason) {
+void Turn::HandOff() {
   hand_.InGame = false;
-  if (reason == HandEnd::kCoinsShort) inHandForShop_ = false;
   phase_ = HandPhase::kNone;
 }
 
@@ -85,12 +84,12 @@ void Turn::DealCleared() {
   phase_ = HandPhase::kNone;
 }
 
-void Turn::TimeLimitEnded() { inHandForShop_ = false; }
+void Turn::ShopWaitsNoMore() { inHandForShop_ = false; }
 
 void Turn::NewLogin() { handStarted_ = 0; }
 
 void Turn::ResetHand() {
-  inHandForShop_ = false;
+  ShopWaitsNoMore();
   phase_ = HandPhase::kNone;
 }
 

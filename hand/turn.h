@@ -28,19 +28,6 @@ enum class TurnEnd {
   kClosed,         // an interruption that ends the own turn (its clock is the interruption's)
 };
 
-// Why the hand goes off: InGame cleared, the hand's phase none.
-enum class HandEnd {
-  kResultEnd,       // the result shown: the next hand waits for the continue button
-  kSeatsCleared,    // the seats' hands emptied
-  kLeaving,         // a deal that came in while leaving the table, or the client reset
-  kPlayerLeft,      // a player left the table
-  kSessionEnd,      // the session at the table ends
-  kLinkLost,        // reconnecting gave up
-  kReconnect,       // the hall asked for a fresh connection
-  kCoinsShort,      // a coin shortage; besides, purchases no longer wait for the result
-  kSeatOutOfCoins,  // each seat a coin shortage names
-};
-
 class Turn {
  public:
   // handStarted is dispatch.HandStarted, inHandForShop economy.inHandForShop.
@@ -63,13 +50,16 @@ class Turn {
   void DealAccepted();           // handDealt set (a second deal is ignored), HandStarted 1
   void HandOn();                 // InGame set: plays may go out
   void TributeOn();              // the tribute phase record
-  void HandResult();             // each result record: purchases no longer wait
-  void HandOff(HandEnd reason);  // InGame cleared
-  void DealCleared();            // handDealt cleared: the new-hand reset, the result's end
-  // The table's start once the time limit ran: purchases no longer wait.
-  void TimeLimitEnded();
+  void HandResult();   // each result record: purchases no longer wait
+  // InGame cleared, the phase none: the result shown, the seats' hands emptied, a player left,
+  // a coin shortage, a deal come in while leaving, an interruption.
+  void HandOff();
+  void DealCleared();  // handDealt cleared: the new-hand reset, the result's end
+  // Purchases no longer wait for the hand's end: a coin shortage, the table's start once the time
+  // limit ran, the client reset.
+  void ShopWaitsNoMore();
   void NewLogin();   // start-up, the login reply: HandStarted 0
-  void ResetHand();  // start-up, the client reset: purchases no longer wait
+  void ResetHand();  // start-up: no phase, purchases no longer wait
 
   HandPhase Phase() const { return phase_; }
   bool Live() const;  // dealt, tribute or playing

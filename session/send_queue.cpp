@@ -39,19 +39,8 @@ bool QueueRecord(State& st, const Record& r) {
 }
 
 QueueKind KindOf(const Record& r) {
-  switch (r[kCmdOffset]) {
-    case kCmdPlay:
-    case kCmdTribute:
-      return QueueKind::kMoves;
-    case kCmdReadyOrLeave:
-      return IsLeaveRecord(r) ? QueueKind::kRest : QueueKind::kReady;
-    case kCmdChip:
-      return QueueKind::kBets;
-    case kCmdChat:
-      return IsPluginChat(r) ? QueueKind::kRest : QueueKind::kChat;
-    default:
-      return QueueKind::kRest;
-  }
+  const uint8_t cmd = r[kCmdOffset];
+  return cmd == kCmdPlay || cmd == kCmdTribute ? QueueKind::kMoves : QueueKind::kOther;
 }
 
 void ApplyToQueue(State& st, const QueueFates& fates, bool inGame) {

@@ -25,11 +25,8 @@ void SendMatchMsg(State& st, SessionTagBytes tag, Record& message);
 
 // The kinds of queued record a session event treats apart.
 enum class QueueKind : uint8_t {
-  kMoves,  // the own play or pass, and the tribute card
-  kReady,  // the ready for the next hand
-  kBets,   // the cigarette commands
-  kChat,   // a chat line or phrase (not the plug-in's chat records)
-  kRest,   // the keep-alive, the plug-in's, the tournament's and the prize requests
+  kMoves,  // the own play or pass, and the tribute card: they belong to the hand of their turn
+  kOther,  // the ready, bets, chat, the keep-alive, the plug-in's, the tournament's, the prizes'
   kCount,
 };
 constexpr size_t kQueueKindCount = static_cast<size_t>(QueueKind::kCount);

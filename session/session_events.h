@@ -13,16 +13,15 @@ enum class SessionEvent : uint8_t {
   kAttempt,          // a reconnection attempt: the socket closed and opened again for a relogin
   kReloginAccepted,  // the link is back in the same session
   kReloginRefused,   // the program ends
-  kGivenUp,          // the reconnection's last attempt failed: the connection-lost dialog
+  kGivenUp,          // the reconnection's last attempt failed: the game-over dialog
   kHallReconnect,    // the hall's 22: a fresh connection and login
-  kHallLeave,        // the hall's 1024, or its 771 with no hand running
-  kKick,             // a forced exit or the own seat out of coins: the game-over dialog shown
-  kOtherExitOk,      // that dialog's OK: back to the hall
-  kOtherExitCancel,  // its Cancel, outside a hand: the start button restarts the client
-  kExitConfirmed,    // the exit dialog's confirm
-  kClientReset,      // the table and the players gone (a step of every leave)
-  kLoginReply,       // the server answered a fresh login
-  kNextDeal,         // a deal taken: a new hand
+  // The table left: a leave (the exit dialog's confirm, the game-over dialog's OK, the hall's
+  // 1024 or its 771 with no hand running) or the client reset on its own (the start button's
+  // armed restart, the login time-out's answer).
+  kLeave,
+  kKick,        // a forced exit or the own seat out of coins: the game-over dialog shown
+  kLoginReply,  // the server answered a fresh login
+  kNextDeal,    // a deal taken: a new hand
   kCount,
 };
 constexpr size_t kSessionEventCount = static_cast<size_t>(SessionEvent::kCount);

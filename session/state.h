@@ -108,8 +108,8 @@ struct State {
   bool isOnline = false;
 
   // Records kept back by the send and receive steps; the dispatcher sets the holds at the
-  // hand result and releases them at the deal and the login reply. Only the steps below write
-  // them.
+  // hand result; the session's table lets them out at the next deal and drops them where their
+  // table is gone (DropHeldPropRecords, DropLeaveHold).
   bool holdPropMsg1 = false;
   bool holdPropMsg2 = false;
   Record HeldPropMsg1{};
@@ -119,7 +119,7 @@ struct State {
 
   // Leaving: slowLeave is set by an accepted relogin (the leave waits 0.8 s instead of 0.4),
   // leavingTable by the exit dialog (the dispatcher ignores the next deal and clears it);
-  // restartPending by the connection-lost dialog's cancel (the start button resets first).
+  // restartPending by the game-over dialog's cancel (the start button resets first).
   bool slowLeave = false;
   bool leavingTable = false;
   bool restartPending = false;

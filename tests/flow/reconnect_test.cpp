@@ -20,7 +20,7 @@ class ReconnectTest : public WholeClient {
   std::vector<std::string> Sysmsg(int line) {
     return ListRows(table::Ui(*client.mainForm).Sysmsg[line]);
   }
-  // The connection-lost dialog's text while it shows; none otherwise.
+  // The game-over dialog's text while it shows; none otherwise.
   std::optional<std::string> OtherExitShown() {
     platform::Form* dialog = client.dialogs->otherExitForm();
     if (!dialog || !dialog->Visible()) return std::nullopt;

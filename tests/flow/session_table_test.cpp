@@ -1,5 +1,6 @@
-// What the session table promises as a whole: what a fresh login, a leave or the end of the
-// program leaves of the old table and link, and that only a lost link holds the queue.
+// What the session table promises as a whole: what a fresh login, leaving the table or the end of
+// the session leaves of the old table and link, that only a lost link holds the queue, and that
+// the last event ends what a wait or a box would run after it.
 #include "flow/session_table.h"
 
 #include <gtest/gtest.h>
@@ -8,28 +9,22 @@ namespace flow {
 namespace {
 
 constexpr SessionEvent kAll[] = {
-    SessionEvent::kLinkLost,      SessionEvent::kAttempt,        SessionEvent::kReloginAccepted,
-    SessionEvent::kReloginRefused, SessionEvent::kGivenUp,       SessionEvent::kHallReconnect,
-    SessionEvent::kHallLeave,     SessionEvent::kKick,           SessionEvent::kOtherExitOk,
-    SessionEvent::kOtherExitCancel, SessionEvent::kExitConfirmed, SessionEvent::kClientReset,
-    SessionEvent::kLoginReply,    SessionEvent::kNextDeal};
+    SessionEvent::kLinkLost,      SessionEvent::kAttempt,       SessionEvent::kReloginAccepted,
+    SessionEvent::kReloginRefused, SessionEvent::kGivenUp,      SessionEvent::kHallReconnect,
+    SessionEvent::kLeave,         SessionEvent::kKick,          SessionEvent::kLoginReply,
+    SessionEvent::kNextDeal};
 static_assert(std::size(kAll) == kSessionEventCount);
 
 // Events after which the player is at no table of the old link: nothing of it may go on.
-constexpr SessionEvent kTableGone[] = {
-    SessionEvent::kReloginRefused, SessionEvent::kGivenUp,     SessionEvent::kHallReconnect,
-    SessionEvent::kHallLeave,      SessionEvent::kOtherExitOk, SessionEvent::kExitConfirmed,
-    SessionEvent::kClientReset};
+constexpr SessionEvent kTableGone[] = {SessionEvent::kReloginRefused, SessionEvent::kGivenUp,
+                                       SessionEvent::kHallReconnect, SessionEvent::kLeave};
 
 TEST(SessionTable, NothingOfAGoneTableGoesOn) {
   for (const SessionEvent e : kTableGone) {
     SCOPED_TRACE(static_cast<int>(e));
-    for (const Pending p :
-         {Pending::kQueuedMoves, Pending::kQueuedReady, Pending::kQueuedBets,
-          Pending::kQueuedChat, Pending::kQueuedRest, Pending::kLoginDue, Pending::kProxyConnect,
-          Pending::kAttempts, Pending::kLinkWatch, Pending::kTimedReady, Pending::kHeldResults,
-          Pending::kHeldLeave, Pending::kHeldPropRecords, Pending::kChestRound,
-          Pending::kFailureAnswer}) {
+    for (const Pending p : {Pending::kQueuedMoves, Pending::kQueuedOther, Pending::kLink,
+                            Pending::kProxyConnect, Pending::kTimedReady, Pending::kPluginRound,
+                            Pending::kHeldRecords, Pending::kFailureAnswer}) {
       EXPECT_EQ(FateOf(e, p), Fate::kEnds) << static_cast<int>(p);
     }
     EXPECT_TRUE(RowOf(e).hand.has_value());
@@ -39,49 +34,46 @@ TEST(SessionTable, NothingOfAGoneTableGoesOn) {
 // The queue waits from the loss to the relogin's answer, and nothing else holds or frees it.
 TEST(SessionTable, OnlyALostLinkHoldsTheQueueAndOnlyTheReloginFreesIt) {
   for (const SessionEvent e : kAll) {
-    const Fate f = FateOf(e, Pending::kQueuedReady);
+    const Fate f = FateOf(e, Pending::kQueuedOther);
     const bool lost = e == SessionEvent::kLinkLost || e == SessionEvent::kAttempt;
     EXPECT_EQ(f == Fate::kWaits, lost) << static_cast<int>(e);
     EXPECT_EQ(f == Fate::kGoesOut, e == SessionEvent::kReloginAccepted) << static_cast<int>(e);
   }
 }
 
-// The hall's last request wins: its 22 and its leave end a leave under way; a fresh login ends
+// The hall's last request wins: its 22 and a leave end a leave under way; a fresh login ends
 // the relogin record and every armed restart.
 TEST(SessionTable, TheHallsLastRequestIsHonoured) {
   EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kLeave), Fate::kEnds);
-  EXPECT_EQ(FateOf(SessionEvent::kHallLeave, Pending::kLeave), Fate::kEnds);
+  EXPECT_EQ(FateOf(SessionEvent::kLeave, Pending::kLeave), Fate::kEnds);
   EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kRelogin), Fate::kEnds);
   EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kArmedRestart), Fate::kEnds);
   EXPECT_EQ(FateOf(SessionEvent::kLoginReply, Pending::kArmedRestart), Fate::kEnds);
-  // The reset is a step of every leave: it must not end the leave it belongs to.
-  EXPECT_EQ(FateOf(SessionEvent::kClientReset, Pending::kLeave), Fate::kCarriesOn);
 }
 
-// What waits for an answer runs only if nothing ended it: every leave, the hall's 22 and a kick
-// end a leave under way; a fresh login, a leave, the reset and the login's reply end what the
-// login time-out's box would do when answered.
+// What waits for an answer runs only if nothing ended it: leaving the table, the hall's 22, a
+// kick and a refused relogin end a leave under way; a fresh login, leaving the table and the
+// login's reply end what the login time-out's box would do when answered.
 TEST(SessionTable, TheLastEventEndsWhatAWaitOrABoxWouldRunAfter) {
-  for (const SessionEvent e : {SessionEvent::kHallReconnect, SessionEvent::kHallLeave,
-                               SessionEvent::kKick, SessionEvent::kOtherExitOk,
-                               SessionEvent::kExitConfirmed, SessionEvent::kReloginRefused}) {
+  for (const SessionEvent e : {SessionEvent::kHallReconnect, SessionEvent::kLeave,
+                               SessionEvent::kKick, SessionEvent::kReloginRefused}) {
     EXPECT_EQ(FateOf(e, Pending::kLeave), Fate::kEnds) << static_cast<int>(e);
   }
   for (const SessionEvent e :
-       {SessionEvent::kHallReconnect, SessionEvent::kHallLeave, SessionEvent::kOtherExitOk,
-        SessionEvent::kExitConfirmed, SessionEvent::kClientReset, SessionEvent::kLoginReply}) {
+       {SessionEvent::kHallReconnect, SessionEvent::kLeave, SessionEvent::kLoginReply}) {
     EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), Fate::kEnds) << static_cast<int>(e);
   }
-  // Nothing of a table outlives the reset on the screen.
-  EXPECT_EQ(FateOf(SessionEvent::kClientReset, Pending::kDialogs), Fate::kEnds);
+  // Nothing of a table outlives leaving it on the screen.
+  EXPECT_EQ(FateOf(SessionEvent::kLeave, Pending::kDialogs), Fate::kEnds);
 }
 
 // Only a connection found standing ends the reconnection: an accepted relogin whose link is lost
 // again at once still has its attempts.
 TEST(SessionTable, AnAcceptedReloginLeavesTheAttemptsToTheirTick) {
-  EXPECT_EQ(FateOf(SessionEvent::kReloginAccepted, Pending::kAttempts), Fate::kCarriesOn);
-  EXPECT_EQ(FateOf(SessionEvent::kLinkLost, Pending::kAttempts), Fate::kCarriesOn);
-  EXPECT_EQ(FateOf(SessionEvent::kAttempt, Pending::kAttempts), Fate::kCarriesOn);
+  for (const SessionEvent e :
+       {SessionEvent::kReloginAccepted, SessionEvent::kLinkLost, SessionEvent::kAttempt}) {
+    EXPECT_EQ(FateOf(e, Pending::kLink), Fate::kCarriesOn) << static_cast<int>(e);
+  }
 }
 
 }  // namespace

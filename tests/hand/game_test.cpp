@@ -274,12 +274,9 @@ const Named kInputs[] = {
     {"the held results shown", [](GameTest& t) { t.game.ShowSavedResults(); }},
     {"start-up", [](GameTest& t) { t.game.StartUp(); }},
     {"new login", [](GameTest& t) { t.game.NewLogin(); }},
-    {"relogin", [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }},
-    {"relogin refused", [](GameTest& t) { t.game.Interrupt(Interruption::kReloginRefused); }},
+    {"the session ends", [](GameTest& t) { t.game.Interrupt(Interruption::kSessionEnd); }},
     {"hall reconnect", [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); }},
-    {"link lost", [](GameTest& t) { t.game.Interrupt(Interruption::kLinkLost); }},
-    {"loop stopped", [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }},
-    {"client reset", [](GameTest& t) { t.game.Interrupt(Interruption::kClientReset); }},
+    {"the table left", [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }},
     {"new-hand reset", [](GameTest& t) { t.game.ResetTableForNewHand(); }},
     {"the seats' hands cleared", [](GameTest& t) { t.game.ClearSeatHands(); }},
 };
@@ -325,12 +322,9 @@ const MatrixRow kMatrix[] = {
          "none | - | closed",     // the held results shown
          "none | - | closed",     // start-up
          "none | - | closed",     // new login
-         "none | - | closed",     // relogin
-         "none | - | closed",     // relogin refused
+         "none | - | closed",     // the session ends
          "none | - | closed",     // hall reconnect
-         "none | - | closed",     // link lost
-         "none | - | closed",     // loop stopped
-         "none | - | closed",     // client reset
+         "none | - | closed",     // the table left
          "none | - | closed",     // new-hand reset
          "none | - | closed",     // the seats' hands cleared
      }},
@@ -362,12 +356,9 @@ const MatrixRow kMatrix[] = {
          "playing | - | closed",  // the held results shown
          "none | - | closed",     // start-up
          "playing | - | closed",  // new login
-         "playing | - | closed",  // relogin
-         "none | - | closed",     // relogin refused
+         "none | - | closed",     // the session ends
          "none | - | closed",     // hall reconnect
-         "none | - | closed",     // link lost
-         "playing | - | closed",  // loop stopped
-         "none | - | closed",     // client reset
+         "none | - | closed",     // the table left
          "none | - | closed",     // new-hand reset
          "none | - | closed",     // the seats' hands cleared
      }},
@@ -399,12 +390,9 @@ const MatrixRow kMatrix[] = {
          "playing | - | open",         // the held results shown
          "none | - | closed",          // start-up
          "playing | - | open",         // new login
-         "playing | - | open",         // relogin
-         "none | - | closed",          // relogin refused
+         "none | - | closed",          // the session ends
          "none | - | closed",          // hall reconnect
-         "none | - | closed",          // link lost
-         "playing | - | closed",       // loop stopped
-         "none | - | closed",          // client reset
+         "none | - | closed",          // the table left
          "none | - | open",            // new-hand reset
          "none | - | open",            // the seats' hands cleared
      }},
@@ -436,12 +424,9 @@ const MatrixRow kMatrix[] = {
          "tribute | - | closed",          // the held results shown
          "none | - | closed",             // start-up
          "tribute | - | closed",          // new login
-         "tribute | - | closed",          // relogin
-         "none | - | closed",             // relogin refused
+         "none | - | closed",             // the session ends
          "none | - | closed",             // hall reconnect
-         "none | - | closed",             // link lost
-         "tribute | - | closed",          // loop stopped
-         "none | - | closed",             // client reset
+         "none | - | closed",             // the table left
          "none | - | closed",             // new-hand reset
          "none | - | closed",             // the seats' hands cleared
      }},
@@ -473,12 +458,9 @@ const MatrixRow kMatrix[] = {
          "result | - | closed",         // the held results shown
          "none | - | closed",         // start-up
          "result | - | closed",         // new login
-         "result | - | closed",       // relogin
-         "none | - | closed",         // relogin refused
+         "none | - | closed",         // the session ends
          "none | - | closed",         // hall reconnect
-         "none | - | closed",           // link lost
-         "result | - | closed",         // loop stopped
-         "none | - | closed",           // client reset
+         "none | - | closed",           // the table left
          "none | - | closed",           // new-hand reset
          "none | - | closed",           // the seats' hands cleared
      }},
@@ -828,20 +810,14 @@ const DisplayRow kDisplayRows[] = {
      [](GameTest& t) { t.game.ClearSeatHands(); },
      {"clear hands"},
      {}},
-    // A fault mended: the relogin closed the turn, and nobody played it. The turn carries on.
-    {"a relogin in the own turn",
-     OwnTurn,
-     [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); },
-     {},
-     {}},
-    {"a relogin in another seat's turn", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }, {}, {}},
     {"the hall's reconnect", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); }, 
      {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
      {}},
-    {"leaving the table", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }, 
+    {"leaving the table", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); },
      {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
      {}},
-    {"the client reset", Watching, [](GameTest& t) { t.game.Interrupt(Interruption::kClientReset); }, 
+    {"the session at the table ends", Watching,
+     [](GameTest& t) { t.game.Interrupt(Interruption::kSessionEnd); },
      {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
      {}},
     {"the new-hand reset",
@@ -875,8 +851,6 @@ const DisplayRow kDisplayRows[] = {
      [](GameTest& t) { t.game.Interrupt(Interruption::kHallReconnect); },
      {"hide clock", "hide watch", "hide buttons", "hide tribute button"},
      {}},
-    {"a relogin in the tribute turn", Tribute,
-     [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }, {}, {}},
     // The ready countdown between hands, and beside it the seconds to look at the hand: each
     // counts its own seconds.
     {"the ready countdown runs out",
@@ -971,9 +945,7 @@ const WaitRow kWaitRows[] = {
     {"the deal's flights: the new-hand reset", [](GameTest&) {}, Dealt, 10,
      [](GameTest& t) { t.game.ResetTableForNewHand(); }, nullptr, "none | - | closed"},
     {"the deal's flights: leaving", [](GameTest&) {}, Dealt, 10,
-     [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }, nullptr, "dealt | - | closed"},
-    {"the deal's flights: a relogin", [](GameTest&) {}, Dealt, 10,
-     [](GameTest& t) { t.game.Interrupt(Interruption::kReloginAccepted); }, nullptr, "playing | - | closed"},
+     [](GameTest& t) { t.game.Interrupt(Interruption::kLeave); }, nullptr, "none | - | closed"},
     {"the deal's flights: the play button", [](GameTest&) {}, Dealt, 10,
      [](GameTest& t) {
        t.Raise("Ah");
@@ -998,8 +970,7 @@ const WaitRow kWaitRows[] = {
     // A fault mended: a press in the next record's first events sent a second play of the turn.
     {"after a relogin in the own turn, two passes, the next turn's first events: the play button",
      [](GameTest& t) {
-       OwnTurn(t);
-       t.game.Interrupt(Interruption::kReloginAccepted);
+       OwnTurn(t);  // then a relogin: the records that follow say what the server did
        t.game.OnPlayed(Played(kSeat1, kPartner, kOrdinary));
        t.game.OnPlayed(Played(kPartner, kSeat3, kOrdinary));
        t.Raise("Ah");
@@ -1011,8 +982,7 @@ const WaitRow kWaitRows[] = {
      nullptr, "playing | - | open"},
     {"after a relogin in the own turn, the reopened turn plays once",
      [](GameTest& t) {
-       OwnTurn(t);
-       t.game.Interrupt(Interruption::kReloginAccepted);
+       OwnTurn(t);  // then a relogin: the records that follow say what the server did
        t.game.OnPlayed(Played(kSeat1, kPartner, kOrdinary));
        t.game.OnPlayed(Played(kPartner, kSeat3, kOrdinary));
        t.Raise("Ah");

@@ -134,12 +134,13 @@ void HandOn(Turn& t) { t.HandOn(); }
 void TributeOn(Turn& t) { t.TributeOn(); }
 void HandResult(Turn& t) { t.HandResult(); }
 void DealCleared(Turn& t) { t.DealCleared(); }
-void TimeLimitEnded(Turn& t) { t.TimeLimitEnded(); }
+void ShopWaitsNoMore(Turn& t) { t.ShopWaitsNoMore(); }
 void NewLogin(Turn& t) { t.NewLogin(); }
 void ResetHand(Turn& t) { t.ResetHand(); }
-template <HandEnd reason>
-void Off(Turn& t) {
-  t.HandOff(reason);
+void Off(Turn& t) { t.HandOff(); }
+void CoinsShort(Turn& t) {
+  t.HandOff();
+  t.ShopWaitsNoMore();
 }
 // The deal of the next hand: its new-hand reset clears the deal before it is taken.
 void NextDeal(Turn& t) {
@@ -148,13 +149,13 @@ void NextDeal(Turn& t) {
   t.DealAccepted();
 }
 void ResultEnd(Turn& t) {
-  t.HandOff(HandEnd::kResultEnd);
+  t.HandOff();
   t.DealCleared();
 }
 void ClientReset(Turn& t) {
-  t.HandOff(HandEnd::kLeaving);
+  t.HandOff();
   t.DealCleared();
-  t.ResetHand();
+  t.ShopWaitsNoMore();
 }
 void StartUp(Turn& t) {
   t.End(TurnEnd::kReset);
@@ -194,7 +195,7 @@ const HandCase kHandCases[] = {
     {"a result record after the result's end", P::kNone, HandResult, P::kNone, kFresh},
     {"the result's end", P::kResult, ResultEnd, P::kNone, {false, false, 1, false}},
     {"the next deal after the result", P::kResult, NextDeal, P::kDealt, {true, true, 1, true}},
-    {"the table's start after the time limit", P::kDealt, TimeLimitEnded, P::kDealt, kTakenFreed},
+    {"the table's start after the time limit", P::kDealt, ShopWaitsNoMore, P::kDealt, kTakenFreed},
     // The turn's events leave the hand as it is.
     {"the own turn opened", P::kPlaying, Open, P::kPlaying, kOn},
     {"the own turn opened in the result", P::kResult, Open, P::kResult, kFreed},
@@ -210,16 +211,12 @@ const HandCase kHandCases[] = {
     {"the own clock runs out with no hand on", P::kDealt, NoHandTimeOut, P::kDealt, kTaken},
     {"the clock stopped", P::kResult, StopClock, P::kResult, kFreed},
     // Each way the hand goes off, and each reset.
-    {"off: seats cleared", P::kPlaying, Off<HandEnd::kSeatsCleared>, P::kNone, kTaken},
-    {"off: a deal while leaving", P::kDealt, Off<HandEnd::kLeaving>, P::kNone, kTaken},
-    {"off: a player left", P::kTribute, Off<HandEnd::kPlayerLeft>, P::kNone, kTaken},
-    {"off: the session at the table ends", P::kPlaying, Off<HandEnd::kSessionEnd>, P::kNone,
-     kTaken},
-    {"off: reconnecting gave up", P::kPlaying, Off<HandEnd::kLinkLost>, P::kNone, kTaken},
-    {"off: a coin shortage frees purchases", P::kPlaying, Off<HandEnd::kCoinsShort>, P::kNone,
-     kTakenFreed},
-    {"off: a seat out of coins", P::kPlaying, Off<HandEnd::kSeatOutOfCoins>, P::kNone, kTaken},
-    {"off: the result shown", P::kResult, Off<HandEnd::kResultEnd>, P::kNone, kTakenFreed},
+    // A player left, the seats' hands emptied, a deal while leaving, an interruption.
+    {"off", P::kPlaying, Off, P::kNone, kTaken},
+    {"off in the tribute", P::kTribute, Off, P::kNone, kTaken},
+    {"off after the deal", P::kDealt, Off, P::kNone, kTaken},
+    {"off: a coin shortage frees purchases", P::kPlaying, CoinsShort, P::kNone, kTakenFreed},
+    {"off: the result shown", P::kResult, Off, P::kNone, kTakenFreed},
     {"the new-hand reset", P::kPlaying, DealCleared, P::kNone, {true, false, 1, true}},
     {"the client reset", P::kPlaying, ClientReset, P::kNone, {false, false, 1, false}},
     {"the reset's purchase step", P::kDealt, ResetHand, P::kNone, kTakenFreed},

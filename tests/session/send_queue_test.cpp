@@ -203,13 +203,13 @@ TEST(QueueKinds, EachRecordHasItsKind) {
   const Case cases[] = {
       {"a play", Golden({{2, "0007"}}), QueueKind::kMoves},
       {"a tribute card", Golden({{2, "0003"}}), QueueKind::kMoves},
-      {"the ready", ReadyRecord(4), QueueKind::kReady},
-      {"a leave", LeaveRecord(4), QueueKind::kRest},
-      {"a bet", Golden({{2, "005d"}, {16, "03"}}), QueueKind::kBets},
-      {"a chat line", Golden({{2, "0013"}, {9, "01"}}), QueueKind::kChat},
-      {"the plug-in's chat", pluginChat, QueueKind::kRest},
-      {"the keep-alive", KeepAliveRecord(4), QueueKind::kRest},
-      {"a tournament request", Golden({{2, "0048"}}), QueueKind::kRest},
+      {"the ready", ReadyRecord(4), QueueKind::kOther},
+      {"a leave", LeaveRecord(4), QueueKind::kOther},
+      {"a bet", Golden({{2, "005d"}, {16, "03"}}), QueueKind::kOther},
+      {"a chat line", Golden({{2, "0013"}, {9, "01"}}), QueueKind::kOther},
+      {"the plug-in's chat", pluginChat, QueueKind::kOther},
+      {"the keep-alive", KeepAliveRecord(4), QueueKind::kOther},
+      {"a tournament request", Golden({{2, "0048"}}), QueueKind::kOther},
   };
   for (const Case& c : cases) EXPECT_EQ(KindOf(c.r), c.kind) << c.name;
 }
@@ -233,19 +233,19 @@ TEST_F(SendQueueTest, AnEventDropsHoldsOrReleasesTheQueuedRecords) {
     bool pending;              // sendPending after (false before)
   };
   const std::vector<Case> cases = {
-      {"the link lost: all wait", false, {W, W, W, W, W}, true,
+      {"the link lost: all wait", false, {W, W}, true,
        {play, ready, bet, chat, keepAlive}, true, false},
-      {"the relogin accepted in a hand: all go out", true, {G, G, G, G, G}, true,
+      {"the relogin accepted in a hand: all go out", true, {G, G}, true,
        {play, ready, bet, chat, keepAlive}, false, true},
-      {"the relogin accepted after the hand: the move is dropped", true, {G, G, G, G, G}, false,
+      {"the relogin accepted after the hand: the move is dropped", true, {G, G}, false,
        {ready, bet, chat, keepAlive}, false, true},
-      {"a leave: all end", false, {E, E, E, E, E}, false, {}, false, false},
+      {"a leave: all end", false, {E, E}, false, {}, false, false},
       // Only the link's return (or emptied rings) lets out what comes later.
-      {"a leave while the link is lost: all end, the hold stays", true, {E, E, E, E, E}, true,
+      {"a leave while the link is lost: all end, the hold stays", true, {E, E}, true,
        {}, true, false},
-      {"the next deal: the move of the hand before ends", false, {E, C, C, C, C}, true,
+      {"the next deal: the move of the hand before ends", false, {E, C}, true,
        {ready, bet, chat, keepAlive}, false, true},
-      {"a move ending while the link is lost: the rest still waits", true, {E, C, C, C, C}, true,
+      {"a move ending while the link is lost: the rest still waits", true, {E, C}, true,
        {ready, bet, chat, keepAlive}, true, false},
   };
   for (const Case& c : cases) {

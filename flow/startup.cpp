@@ -61,11 +61,7 @@ bool Flow::Load(std::string_view commandLine) {
 
   st.sendPending = st.dataArrived = st.loginPending = false;
   st.DisconnectMonitor = st.Disconnect_Flag = false;
-  // Sound on, chat allowed, no blink.
-  o.social.blinkOn = false;
-  o.social.chatAllowed = true;
-  o.social.musicOn = o.social.soundOn = o.social.soundSystemOn = true;
-  o.social.blinkCount = 0;
+  o.social.ClientStarted();
   st.linkCheckTicks = 0;
   o.game.StartUp();
 
@@ -74,18 +70,14 @@ bool Flow::Load(std::string_view commandLine) {
     o.sounds.InitSound([&form = o.form] { return form.WindowState() == 1; });
     o.sounds.StartMusic();
   }
-  st.cd.readyDone = false;
+  st.cd.NotReady();
   o.dispatch.SeatsEmptied();
   uikit::InitPicIds(o.picIds, static_cast<float>(o.form.TableScale().x));
   o.form.ArrangeSeatPanels();
-  // No hand counted, level A not passed.
-  o.hand.passedA = false;
-  o.hand.handNo = 0;
   o.economy.ForgetDeferredPurchase();
   tournament::State& match = o.tournament;
-  tournament::initMatchData(match);
+  tournament::initMatchData(match);  // a plain table until the match type is read
   o.economyModule.InitPrizeChip();
-  match.G_MatchType = 0;  // a plain table until the match type is read
   st.LoggedIn = false;
   o.panels.ResetShuffleScreen();
 
@@ -141,7 +133,6 @@ bool Flow::Load(std::string_view commandLine) {
   o.economyModule.InitJadeTask();
   o.cards.custom[0].seat = 0;  // no own seat until the player info names it
   st.slowLeave = false;
-  if (c.watchMode) o.hand.handNo = 0;
   // From here on the hall's messages are answered.
   s_.hallLink.Listen(st.hallCaption,
                      [this](const platform::HallFrame& f) { hallMessages.MainWndProc(f); });

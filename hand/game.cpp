@@ -26,11 +26,14 @@ void Game::HandOff() { turn_.HandOff(); }
 
 void Game::NewLogin() { turn_.NewLogin(); }
 
+// No hand counted, level A not passed.
 void Game::StartUp() {
   turn_.End(TurnEnd::kReset);
   hand_.readyCountdownOn = false;
   turn_.NewLogin();
   turn_.ResetHand();
+  hand_.ForgetPassedA();
+  hand_.handNo = 0;
 }
 
 // The waits.

@@ -40,9 +40,9 @@ void Game::OnDeal(const DealRecord& deal) {
   hand_.tributeTwoPairs = false;
   hand_.tributeCardIdx = -1;
   tableSteps_.DealTaken();
-  Interrupt(Interruption::kNextDeal);
+  Interrupt(Interruption::kNextDeal);  // what the player could still do and the result end
   const bool full = deal.dealCount == cards::kHandSize;
-  if (full) ResetTableForNewHand();
+  if (full) LayOutNewHand();
   // After the reset, which clears it: a second deal of this hand is ignored. HandStarted is
   // read by record handlers only, none of which runs before this.
   turn_.DealAccepted();
@@ -236,21 +236,27 @@ void Game::OnPlayerReady(const PlayerReady& r) {
   }
 }
 
-// The table back to "no hand": every wait of the old hand ends, the hand's own state is
-// cleared, then the display resets the table.
+// The table back to "no hand": every wait of the old hand ends, what the player could do and
+// the results gathered are cleared (as the next deal's interruption does), then the table is laid
+// out for a new hand.
 void Game::ResetTableForNewHand() {
   Epoch();
   hand_.countdownShown = false;
-  hand_.partnerCardsShown = false;
   hand_.payTributeTurn = hand_.returnTributeTurn = false;
   hand_.tributeCountdownOn = false;
+  hand_.Num_4 = 0;  // stray result records never mix with the next hand's
+  LayOutNewHand();
+}
+
+// The hand's own state of a new hand, then the display resets the table.
+void Game::LayOutNewHand() {
+  hand_.partnerCardsShown = false;
   hand_.handReceived = false;
   turn_.DealCleared();
   hand_.firstTurnOfHand = true;
   hand_.fourJokersPlayed = false;
   hand_.finishedSeat = -1;
   hand_.fewCardsWarning = {};
-  hand_.Num_4 = 0;  // stray result records never mix with the next hand's
   hand_.seatCardStart = {};
   hand_.FlagIndex = {};
   raised_.reset();

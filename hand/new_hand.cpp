@@ -102,7 +102,6 @@ void HandFlow::ResetTableForNewHand() {
   deal.HideFlyingCard();
 
   hand_.moveCardUp = hand_.moveCardDown = hand_.moveCardLeft = hand_.moveCardRight = false;
-  s_.session.KeepPayload = false;  // a chat record's payload is built afresh
   s_.states.social.lastHoverDialect = -1;
   for (int i = 0; i < cards::kElementCount; ++i) table::OwnHand(form_).Enable(i, true);
   if (hand_.handNo == 0) s_.scoreWindows.ClearHistoryTotals();

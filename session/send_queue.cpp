@@ -73,13 +73,12 @@ bool SendMsg(State& st, States& others, Record& message) {
   if ((cmd == kCmdTribute || cmd == kCmdPlay) && !others.hand.InGame) return false;
   if (cmd == kCmdChat) {
     if (!IsPluginChat(message)) {
-      if (others.social.ChatText.empty() && !st.KeepPayload) return false;
+      if (others.social.ChatText.empty()) return false;
       const size_t end = WriteChat(message, others, IsChatKindWithName(message[kChatKindOffset]));
-      if (!st.KeepPayload) std::fill(message.begin() + end, message.end(), 0);
+      std::fill(message.begin() + end, message.end(), 0);
     }
   }
   if (cmd == kCmdPlay) message[kOptcheckOffset] = others.dispatch.optcheck;
-  st.KeepPayload = false;
   WriteTag(message, others.dispatch.SessionTag);
   if (!QueueRecord(st, message)) return false;
   MarkQueued(st);

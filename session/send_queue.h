@@ -19,8 +19,8 @@ bool SendMsg(State& st, States& others, Record& message);
 void SendCmdRecord(State& st, States& others, const CmdRecord& cmd);
 
 // Queues a filled tournament, betting or prize-list request: stamps the session tag into the
-// caller's record and queues it. Unlike SendMsg it rewrites nothing else and leaves KeepPayload
-// alone; it arms the send step even when the full ring refuses the record.
+// caller's record and queues it. Unlike SendMsg it rewrites nothing else; it arms the send step
+// even when the full ring refuses the record.
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message);
 
 // The kinds of queued record a session event treats apart.

@@ -78,8 +78,6 @@ struct State {
   Record message{};
   // Built once at start-up; turned into the relogin by reconnection attempts.
   Record LoginMsg{};
-  // A chat record whose payload the caller filled itself; the dialect choice sets it.
-  bool KeepPayload = false;
 
   // Main-loop timers. The dispatcher starts the keep-alive at the login reply and a player
   // leaving, and stops it at the deal and the own coin shortage.

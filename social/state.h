@@ -46,6 +46,13 @@ struct State {
   // What other subsystems change here, each step named for its event.
   // The chat blink over (also when the loop stops).
   void EndChatBlink() { blinkOn = false; }
+  // Start-up: sound on, chat allowed, no blink.
+  void ClientStarted() {
+    blinkOn = false;
+    blinkCount = 0;
+    chatAllowed = true;
+    musicOn = soundOn = soundSystemOn = true;
+  }
 };
 
 }  // namespace social

@@ -90,19 +90,10 @@ TEST_F(SendQueueTest, ChatTextIsCutToOneHundredCharacters) {
   EXPECT_EQ(q2[250], 0);
 }
 
-TEST_F(SendQueueTest, ChatWithoutTextIsDroppedUnlessThePayloadIsKept) {
+TEST_F(SendQueueTest, ChatWithoutTextIsDropped) {
   Record r = Golden({{2, "0013"}, {9, "01"}});
   SendMsg(st, others.refs, r);
   EXPECT_TRUE(Queued().empty());
-
-  // The dialect choice fills its own payload.
-  st.KeepPayload = true;
-  Record dialect = Golden({{2, "0013"}, {6, "04"}, {16, "02000003e9"}, {236, "00000901"}});
-  SendMsg(st, others.refs, dialect);
-  EXPECT_EQ(
-      Dump(Queued().at(0)),
-      Dump(Golden({{2, "0013"}, {6, "04"}, {16, "02000003e9"}, {236, "00000901"}, {260, "1234"}})));
-  EXPECT_FALSE(st.KeepPayload);
 }
 
 TEST_F(SendQueueTest, PluginChatRecordsPassUntouched) {
@@ -171,17 +162,15 @@ TEST_F(SendQueueTest, FullRingRefusesInsteadOfOverwriting) {
   EXPECT_EQ(ReadBe16(q.back(), 8), 510);
 }
 
-// The tournament's sender stamps the tag and nothing else: no chat rewriting, KeepPayload left
-// for SendMsg, and the send step armed even when the full ring refuses the record.
+// The tournament's sender stamps the tag and nothing else: no chat rewriting, and the send step
+// armed even when the full ring refuses the record.
 TEST_F(SendQueueTest, MatchMsgOnlyStampsTheTag) {
-  st.KeepPayload = true;
   st.sendTicks = 7;
   others.social.ChatText = "waiting";
   Record r = Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}});
   SendMatchMsg(st, others.dispatch.SessionTag, r);
   EXPECT_EQ(Dump(r), Dump(Golden({{2, "0013"}, {9, "01"}, {16, "aabbcc"}, {260, "1234"}})));
   EXPECT_EQ(Dump(Queued().at(0)), Dump(r));
-  EXPECT_TRUE(st.KeepPayload);
   EXPECT_EQ(others.social.ChatText, "waiting");
   EXPECT_TRUE(st.sendPending);
   EXPECT_EQ(st.sendTicks, 0);

@@ -1,5 +1,6 @@
 #pragma once
 // A shell that records message boxes and the end of the program instead of showing or doing them.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ class RecordingShell : public Shell {
     if (onEnd) onEnd();
   }
   bool TakeInstanceLock() override { return !otherInstance; }
+
+  // Stand-ins for the boxes that keep their answer for later: a box here returns when shown,
+  // as if answered at once, so neither does anything yet.
+  bool answerAtOnce = true;
+  void Answer(size_t) {}
 
   std::vector<std::string> boxes;  // "title: text"
   int ends = 0;

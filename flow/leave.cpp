@@ -33,7 +33,7 @@ bool Leaving::Connected() { return transport_.LinkCarries(); }
 LeaveFacts Leaving::Facts() { return {Connected(), o_.economy.PropState > 0, o_.table.aniPlaying}; }
 
 void Leaving::Leave(LeaveCause cause) {
-  life_.Meet(session::SessionEvent::kLeave);  // ends a leave under way too
+  EndUnderWay();  // the last request is the one honoured
   ++leaves_;
   steps_ = LeaveSteps(cause);
   next_ = 0;
@@ -41,6 +41,7 @@ void Leaving::Leave(LeaveCause cause) {
 }
 
 void Leaving::EndUnderWay() {
+  if (meetingOwn_) return;  // the leave's own meeting does not end it
   ++leaves_;
   steps_ = {};
   next_ = 0;
@@ -68,6 +69,11 @@ bool Leaving::Run(LeaveAct act) {
   switch (act) {
     case LeaveAct::kSaveProps:
       o_.economyModule.plugin.UpdataMyProp();
+      break;
+    case LeaveAct::kTableLeft:
+      meetingOwn_ = true;
+      life_.Meet(session::SessionEvent::kLeave);
+      meetingOwn_ = false;
       break;
     case LeaveAct::kLeaveTable:
       LeaveTable();

@@ -43,10 +43,11 @@ class Leaving {
   Leaving(const Leaving&) = delete;
   Leaving& operator=(const Leaving&) = delete;
 
-  // The cause met as a session event, then the steps of leaving for it (leave_steps.h), in
-  // order. A step that waits (WaitAfter) returns to the window's events, and the steps after it
-  // follow on the clock unless an event has ended this leave meanwhile (another leave, the hall's
-  // 22, a kick: the session's table); none after the program ended.
+  // The steps of leaving for the cause (leave_steps.h), in order, after any leave under way has
+  // ended; one of them meets the leave as a session event. A step that waits (WaitAfter) returns
+  // to the window's events, and the steps after it follow on the clock unless an event has ended
+  // this leave meanwhile (another leave, the hall's 22, a kick: the session's table); none after
+  // the program ended.
   void Leave(LeaveCause cause);
   // The leave under way, if any, runs no further step.
   void EndUnderWay();
@@ -92,6 +93,7 @@ class Leaving {
   std::span<const LeaveStep> steps_;
   size_t next_ = 0;
   uint64_t leaves_ = 0;
+  bool meetingOwn_ = false;  // the leave under way meets itself as a session event
   platform::ClockTimer waitTimer_{0, "leave's wait"};
 };
 

@@ -5,10 +5,11 @@ namespace {
 
 using enum LeaveAct;
 
-// The props are saved while the player still sits at the table; the leave record goes out
-// before the reset closes the socket.
+// The props are saved while the player still sits at the table, which is left once they are;
+// the leave record goes out before the reset closes the socket.
 constexpr LeaveStep kExitConfirmed[] = {
     {kSaveProps, LeaveWhen::kPropsActive},
+    {kTableLeft},
     {kLeaveTable, LeaveWhen::kConnected},
     {kForgetPassedA},
     {kForgetReady},
@@ -21,6 +22,7 @@ constexpr LeaveStep kExitConfirmed[] = {
 
 // The server has ended the game here: no leave record.
 constexpr LeaveStep kOtherExitOk[] = {
+    {kTableLeft},
     {kForgetReady},
     {kResetClient},
     {kClearHands},
@@ -29,12 +31,14 @@ constexpr LeaveStep kOtherExitOk[] = {
 
 // The hall asked, and brings itself to the front.
 constexpr LeaveStep kHall[] = {
+    {kTableLeft},
     {kLeaveTable, LeaveWhen::kConnected},
     {kResetClient},
 };
 
 // The hall asked whether the client is at a table; it is told once the client has left.
 constexpr LeaveStep kHallStatus[] = {
+    {kTableLeft},
     {kLeaveTable, LeaveWhen::kConnected},
     {kResetClient},
     {kTellHallLeft},

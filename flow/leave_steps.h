@@ -16,6 +16,7 @@ enum class LeaveCause {
 
 enum class LeaveAct {
   kSaveProps,           // the props plug-in writes the own props back; a short wait
+  kTableLeft,           // met as a session event: nothing of the table goes on
   kLeaveTable,          // the leave record out, the main loop stopped, a wait for the record
   kForgetPassedA,       // level A not passed
   kForgetReady,         // no ready sent at this table

@@ -11,7 +11,6 @@ bool LoginWaits(const session::LoginWatchState& ws, const session::State& st) {
 }  // namespace
 
 bool LoginTimedOut(session::LoginWatchState& ws, const session::State& st, uint32_t nowMs) {
-  if (st.loginPending) ws.answered = false;  // a new login waits to go out
   const bool waiting = LoginWaits(ws, st);
   if (!waiting) {
     ws.watching = false;

@@ -17,6 +17,7 @@ void Flow::Meet(session::SessionEvent e) {
     st.EndLinkWatch();
     reconnection.Stop();
   }
+  if (ends(Pending::kOnline)) st.GoneOffline();
   if (ends(Pending::kProxyConnect)) transport.EndProxyConnect();
   if (ends(Pending::kRelogin)) st.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
   if (ends(Pending::kTimedReady)) s_.economyModule.EndTimedReady();

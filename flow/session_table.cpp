@@ -27,18 +27,18 @@ constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
 // belonged to the hand before and lets out what the result held back.
 constexpr std::array<SessionRow, kSessionEventCount> kTable{{
     // clang-format off
-    //                                                     queued       link proxy   relogin timed plug-in held    armed   leave failure dialogs
-    //                                                     moves other       connect record  ready round   records restart       answer
-    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   E,      C,      C,    C,      C,      C,      C,    C,      C),
-    Row(kAttempt,         kNoHandRow,                      W,    W,     C,   E,      C,      C,    C,      C,      C,      C,    C,      C),
-    Row(kReloginAccepted, kNoHandRow,                      G,    G,     C,   C,      C,      C,    C,      C,      C,      C,    C,      C),
-    Row(kReloginRefused,  Interruption::kSessionEnd,       E,    E,     E,   E,      C,      E,    E,      E,      E,      E,    E,      C),
-    Row(kGivenUp,         Interruption::kSessionEnd,       E,    E,     E,   E,      C,      E,    E,      E,      C,      C,    E,      C),
-    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,     E,   E,      E,      E,    E,      E,      E,      E,    E,      C),
-    Row(kLeave,           Interruption::kLeave,            E,    E,     E,   E,      C,      E,    E,      E,      E,      E,    E,      E),
-    Row(kKick,            Interruption::kSessionEnd,       E,    E,     E,   E,      C,      E,    C,      E,      C,      E,    E,      C),
-    Row(kLoginReply,      kNoHandRow,                      E,    C,     C,   C,      C,      E,    E,      E,      E,      C,    E,      E),
-    Row(kNextDeal,        kNoHandRow,                      E,    C,     C,   C,      C,      E,    E,      G,      C,      C,    C,      C),
+    //                                                     queued       link online proxy   relogin timed plug-in held    armed   leave failure dialogs
+    //                                                     moves other              connect record  ready round   records restart       answer
+    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   C,     E,      C,      C,    C,      C,      C,      C,    C,      C),
+    Row(kAttempt,         kNoHandRow,                      W,    W,     C,   C,     E,      C,      C,    C,      C,      C,      C,    C,      C),
+    Row(kReloginAccepted, kNoHandRow,                      G,    G,     C,   C,     C,      C,      C,    C,      C,      C,      C,    C,      C),
+    Row(kReloginRefused,  Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,      C),
+    Row(kGivenUp,         Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      C,      C,    E,      C),
+    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,     E,   C,     E,      E,      E,    E,      E,      E,      E,    E,      C),
+    Row(kLeave,           Interruption::kLeave,            E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,      E),
+    Row(kKick,            Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    C,      E,      C,      E,    E,      C),
+    Row(kLoginReply,      kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      E,      E,      C,    E,      E),
+    Row(kNextDeal,        kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      G,      C,      C,    C,      C),
     // clang-format on
 }};
 
@@ -91,7 +91,7 @@ constexpr std::array<const char*, kSessionEventCount> kEventNames = {
     "next deal"};
 
 constexpr std::array<const char*, kPendingCount> kPendingNames = {
-    "queued moves",   "other queued records", "the link (login, watch, attempts)",
+    "queued moves",   "other queued records", "the link (login, watch, attempts)", "online",
     "proxy connect",  "relogin record",       "timed ready",
     "plug-in round",  "held records",         "armed restart",
     "leave under way", "login failure's answer", "dialogs"};

@@ -23,6 +23,10 @@ enum class Pending : uint8_t {
   // The pursuit of the link: the login step's record for a connection whose login has not gone
   // out, the main loop's watch on the link of an accepted login, the reconnection's attempts.
   kLink,
+  // Online at the table (isOnline): the countdowns, the tournament clock and the player's actions
+  // run. The hall's 22 keeps it until its login is answered, so that what the player types
+  // meanwhile waits for the login; the main loop's check clears it when the link is lost.
+  kOnline,
   kProxyConnect,   // the proxy's connect and handshake under way
   kRelogin,        // the login record, turned into a relogin by an attempt
   kTimedReady,     // the continue button's ready, 2 to 4 s after the press

@@ -8,6 +8,7 @@ namespace session {
 void Transport::BeginConnection() {
   st_.loginOut = false;
   st_.leaveOut = false;
+  st_.loginWatch.answered = false;  // its login has not been answered
 }
 
 void Transport::ConnectDirect() {

@@ -58,7 +58,7 @@ struct ReconnectState {
 
 // Watches a connection whose login has not been accepted yet.
 struct LoginWatchState {
-  bool answered = false;  // a login or relogin reply has arrived since the login went out
+  bool answered = false;  // a login or relogin reply has come since the connection opened
   bool watching = false;
   uint32_t sinceMs = 0;
   uint32_t loginTimeoutMs = 30000;  // setting: how long a login may wait
@@ -181,6 +181,8 @@ struct State {
     linkCheckTicks = 0;
     LoggedIn = false;
   }
+  // Off the table's session: nothing counts down or acts as online until a login is accepted.
+  void GoneOffline() { isOnline = false; }
 };
 
 // Empties both rings and drops the records kept from the old stream: nothing is held for the

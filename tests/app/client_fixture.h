@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/web.h"
 #include "session/records.h"
 #include "tests/economy/hall_folder.h"
+#include "tests/support/fake_proxy.h"
 #include "tests/support/fake_web_page.h"
 #include "tests/support/scripted_plugin.h"
 #include "tests/support/test_client.h"
@@ -33,6 +35,10 @@ const std::string kLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大�
 // The same with the hall's plug-in switch (field 14) on and 7 for the plug-in (field 15).
 const std::string kPluginLine = "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$1$7$1$" +
                                 economy_test::HallFolder() + "$";
+// The same through a SOCKS5 proxy (field 6 is 5) at 127.0.0.1:1080, without a user name.
+const std::string kProxyLine =
+    "player1$k3y$127.0.0.1$5000$北京$5$127.0.0.1$1080$$$1$测试大厅$摞对$0$0$1$" +
+    economy_test::HallFolder() + "$";
 // A line in watch mode: no "$" at its end, the number after field 5 (and so no hall caption).
 // Its last pieces name the hall folder and the site: the location and the port.
 const std::string kWatchLine = "player1$k3y$127.0.0.1$1$" + economy_test::HallFolder() + "$12.5";
@@ -173,9 +179,11 @@ class ClientOnFakes : public ClientFakes {
     return client.Start(2, argv);
   }
 
-  // The records the client has sent since the last call, one per 272 bytes; the socket forgets
-  // what it hands out, so a long run keeps no log.
+  // The records the client has sent since the last call, one per 272 bytes, after the proxy (when
+  // there is one) has answered and taken out its handshake; the socket forgets what it hands
+  // out, so a long run keeps no log.
   std::vector<session::Record> Sent() {
+    if (proxy) proxy->Answer(socket);
     std::vector<session::Record> out;
     size_t taken = 0;
     for (; taken + session::kRecordSize <= socket.sent.size(); taken += session::kRecordSize) {
@@ -212,6 +220,8 @@ class ClientOnFakes : public ClientFakes {
   platform::FakeWebPage& ShufflePage() { return *webPages.at(1); }
 
   std::string adPageUrl = "http://ad.example/p";  // the advertisement SitDown's login names
+  // The SOCKS5 proxy between the client and the server, for a line through one (kProxyLine).
+  std::optional<platform::FakeProxy> proxy;
   // The props plug-in behind the fakes' loader: it starts only with the hall's switch on
   // (kPluginLine).
   economy_test::ScriptedPlugin plugin;

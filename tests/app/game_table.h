@@ -45,6 +45,8 @@ class GameTable : public ClientOnFakes {
   void Exchange() {
     if (!game) return;
     const uint32_t now = clock.TickMs();
+    // The proxy answers first: what its replies make the client send is taken below.
+    if (proxy) proxy->Answer(socket);
     if (connection_ == 0 && socket.State() == platform::Socket::kConnected)
       connection_ = socket.connectCount;
     // The connection of each whole record sent, by the calls that sent it; the records taken

@@ -198,6 +198,7 @@ bool TableRun::AnswerRelogin(bool accepted) {
   reloginOut_ = 0;
   if (on == 0 || t.socket.State() != platform::Socket::kConnected || t.socket.connectCount != on)
     return false;
+  retrying_ = false;
   Trace(std::string("the server ") + (accepted ? "accepts" : "refuses") + " the relogin");
   t.socket.Deliver(Tagged(dispatch::WriteReloginResult(accepted ? 1 : 0)));
   if (accepted) {
@@ -243,6 +244,12 @@ void TableRun::Observe() {
 }
 
 void TableRun::AfterExchange() {
+  if (connectsFail && t.socket.state == platform::Socket::kConnecting)
+    t.socket.state = platform::Socket::kClosed;
+  if (t.proxy) {
+    for (const std::string& f : t.proxy->faults) Fault("a connection begins with its login", f);
+    t.proxy->faults.clear();
+  }
   seenClosed_ = t.socket.State() != platform::Socket::kConnected;
   seenConnects_ = t.socket.connectCount;
   seenEnded_ = Ended();
@@ -256,6 +263,7 @@ void TableRun::AfterExchange() {
   }
   shownHands_ = client.hand.handNo;
   if (sessionChecks) CheckConnections();
+  CheckBoxes();
   if (watch) watch();
 }
 
@@ -296,12 +304,14 @@ void TableRun::OnSent(const session::Record& r) {
     Fault("nothing sent offline", what + " after the program ended");
   } else if (stillClosed) {
     Fault("nothing sent offline", what + " while the link is closed");
-  } else if (left_ && cmd != session::kCmdLogin && !session::IsLeaveRecord(r)) {
+  } else if (left_ && cmd != session::kCmdLogin &&
+             (!session::IsLeaveRecord(r) || t.sentOn == leftOn_)) {
     Fault("nothing sent offline", what + " after the leave record");
   }
   if (sessionChecks) CheckSessionRecord(r);
   if (session::IsLeaveRecord(r)) {
     left_ = true;
+    leftOn_ = t.sentOn;
     Departed();
     ++sessionBreaks;
   }
@@ -567,8 +577,10 @@ void TableRun::Liveness() {
 
 void TableRun::LoseLink(bool refuse) {
   Trace(std::string("the link is lost") + (refuse ? ", connections refused" : ""));
-  t.socket.connectAtOnce = !refuse;
+  t.socket.connectAtOnce = !refuse && !proxyHolds;
   linkLost_ = true;
+  // The link of a login answered, or of a relogin out: the reconnection retries.
+  if (!departed_ && !loginAfter22_ && loginOut_ == 0) retrying_ = true;
   t.socket.PeerClose();
 }
 
@@ -577,10 +589,51 @@ void TableRun::HallSends(int msg) {
   lastHall_ = msg;
   if (msg == session::kHallConnect) {
     departed_ = false;
+    retrying_ = false;
     loginAfter22_ = true;
-    t.socket.connectAtOnce = true;
+    t.socket.connectAtOnce = !proxyHolds;
   }
   t.hall.Deliver(msg);
+}
+
+void TableRun::ProxyAccepts() {
+  Trace("the proxy accepts the connection");
+  proxyHolds = false;
+  t.socket.connectAtOnce = true;
+  if (t.socket.state == platform::Socket::kConnecting)
+    t.socket.state = platform::Socket::kConnected;
+}
+
+bool TableRun::BoxOpen() const {
+  for (size_t i = 0; i < BoxesShown(); ++i) {
+    if (i >= answered_.size() || !answered_[i]) return true;
+  }
+  return false;
+}
+
+void TableRun::AnswerBox() {
+  for (size_t i = BoxesShown(); i-- > 0;) {
+    if (i < answered_.size() && answered_[i]) continue;
+    Trace("the player answers the box \"" + t.shell.boxes[i] + "\"");
+    answered_.resize(BoxesShown());
+    answered_[i] = true;
+    t.shell.Answer(i);
+    return;
+  }
+  Trace("no box is open: nothing to answer");
+}
+
+// A box while the reconnection retries would stand in front of the player at every attempt.
+// The give-up ends the attempts with its dialog.
+void TableRun::CheckBoxes() {
+  const platform::Form* givenUp = client.dialogs->otherExitForm();
+  if (givenUp && givenUp->Visible()) retrying_ = false;
+  for (; boxesSeen_ < BoxesShown(); ++boxesSeen_) {
+    const std::string& box = t.shell.boxes[boxesSeen_];
+    Trace("box shown: " + box);
+    if (sessionChecks && retrying_)
+      Fault("no box per reconnection attempt", "\"" + box + "\" while the reconnection retried");
+  }
 }
 
 void TableRun::DeliverKick() {
@@ -705,9 +758,12 @@ void TableRun::CheckConnections() {
 }
 
 void TableRun::Recover() {
-  Trace("recovery: the replies held are given, connections open, the plug-in answers");
+  Trace("recovery: replies given, connections open, boxes answered, the plug-in answers");
   holdReplies = false;
+  connectsFail = false;
+  if (t.proxy && (proxyHolds || t.socket.state == platform::Socket::kConnecting)) ProxyAccepts();
   t.socket.connectAtOnce = true;
+  while (BoxOpen()) AnswerBox();
   if (loginOut_ != 0) AnswerLogin();
   if (reloginOut_ != 0) AnswerRelogin(true);
   t.plugin.scoreReady = 1;

@@ -93,18 +93,28 @@ class TableRun {
   // While set, the server's reply to a login or relogin waits for AnswerLogin or AnswerRelogin
   // instead of going out at once.
   bool holdReplies = false;
-  bool LeaveSent() const { return left_; }
-  int DealsDelivered() const {
-    return dealsDelivered_;
-  }  // own deals that reached the client  // a leave record went out since the last login
-  bool LoginOut() const { return loginOut_ != 0; }      // a login waits for its reply
-  bool ReloginOut() const { return reloginOut_ != 0; }  // a relogin waits for its reply
+  bool LeaveSent() const { return left_; }  // a leave record went out since the last login
+  int DealsDelivered() const { return dealsDelivered_; }  // own deals that reached the client
+  bool LoginOut() const { return loginOut_ != 0; }        // a login waits for its reply
+  bool ReloginOut() const { return reloginOut_ != 0; }    // a relogin waits for its reply
+  // A login or relogin waits for its reply on a connection opened after the first `connects`.
+  bool LoginOutSince(int connects) const { return loginOut_ > connects || reloginOut_ > connects; }
   // The reply to the login or relogin that waits, when its connection is still the open one;
   // false when none goes out. A refused relogin ends the program.
   bool AnswerLogin();
   bool AnswerRelogin(bool accepted);
   // The peer closes the link; while `refuse`, the connections the client opens stay pending.
   void LoseLink(bool refuse);
+  // Through the proxy (t.proxy): it holds the accept of each connection the client opens (the
+  // connect's wait) until ProxyAccepts, which accepts the one held and those that follow.
+  bool proxyHolds = false;
+  void ProxyAccepts();
+  // Each connection the client opens is refused at once.
+  bool connectsFail = false;
+  // The boxes the shell has shown; the player answers the one in front.
+  size_t BoxesShown() const { return t.shell.boxes.size(); }
+  bool BoxOpen() const;
+  void AnswerBox();
   // A message of the hall's; a 22 asks the client back, so its connections open again.
   void HallSends(int msg);
   void DeliverKick();
@@ -115,7 +125,9 @@ class TableRun {
   // The player or the hall made the client leave the table where no leave record shows it (a
   // reset, a kick's dialog answered): no connection may open until the hall's next 22.
   void Departed() {
+    if (sessionChecks) CheckConnections();  // those opened before count as before
     departed_ = true;
+    retrying_ = false;
     ++departures_;
   }
   // A record the client queued that the server waits for: the ready, the own move of the turn
@@ -130,8 +142,8 @@ class TableRun {
   // replies waiting are given and the link comes back), gone from the table, or the program
   // ended by a refused relogin.
   enum class Expect { kSeated, kLeft, kEnded };
-  // The replies held are given, connections open again and the props plug-in answers; the
-  // records settle.
+  // The replies held are given, connections open again (the proxy accepts the one it holds),
+  // the boxes still open are answered and the props plug-in answers; the records settle.
   void Recover();
   // The checks of the session after the events: where they leave the player, the records the
   // server waits for, the program's end.
@@ -159,6 +171,7 @@ class TableRun {
   bool ReadyCountdownRightful() const;
   void CheckSessionRecord(const session::Record& r);
   void CheckConnections();
+  void CheckBoxes();
   void CheckNoHand();
   void CheckOwnRow();
 
@@ -171,6 +184,7 @@ class TableRun {
   int seenConnects_ = 0;
   bool seenEnded_ = false;
   bool left_ = false;  // a leave record went out; the next login ends it
+  int leftOn_ = 0;     // the connection it went out on
   // What the records say: the own cards, the tribute card shown at each seat (by seat index),
   // whether the own one has gone.
   std::vector<cards::CardCode> row_;
@@ -198,10 +212,13 @@ class TableRun {
   int departures_ = 0;
   bool loginAfter22_ = false;  // since the hall's 22, until a login is answered
   bool linkLost_ = false;      // the peer closed the link since the last login or relogin answered
+  bool retrying_ = false;      // the reconnection retries: the link of an accepted login lost
   bool endAllowed_ = false;    // a refused relogin was delivered
   int reloginsAccepted_ = 0;
   int readiesDelivered_ = 0;
   int lastHall_ = 0;             // the hall's last message
+  size_t boxesSeen_ = 0;         // the boxes shown, as last looked at
+  std::vector<bool> answered_;   // by box: the player has answered it
   bool newTableSeated_ = false;  // a fresh login was answered: seated at a new table
   // The fresh logins (logins) when the client last showed a result, when a result record last
   // reached it, and when the player last pressed the start button.

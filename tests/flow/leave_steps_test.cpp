@@ -28,30 +28,32 @@ TEST(LeaveSteps, EachWayOfLeavingRunsItsStepsInOrder) {
     std::vector<LeaveAct> acts;
   } cases[] = {
       {"exit dialog, all running", LeaveCause::kExitConfirmed, {true, true, true},
-       {kSaveProps, kLeaveTable, kForgetPassedA, kForgetReady, kResetClient, kClearHands,
-        kIgnoreNextDeal, kBackToHall, kStopTableAnimation}},
+       {kSaveProps, kTableLeft, kLeaveTable, kForgetPassedA, kForgetReady, kResetClient,
+        kClearHands, kIgnoreNextDeal, kBackToHall, kStopTableAnimation}},
       {"exit dialog, offline", LeaveCause::kExitConfirmed, {false, false, false},
-       {kForgetPassedA, kForgetReady, kResetClient, kClearHands, kIgnoreNextDeal, kBackToHall}},
-      {"exit dialog, no props", LeaveCause::kExitConfirmed, {true, false, false},
-       {kLeaveTable, kForgetPassedA, kForgetReady, kResetClient, kClearHands, kIgnoreNextDeal,
+       {kTableLeft, kForgetPassedA, kForgetReady, kResetClient, kClearHands, kIgnoreNextDeal,
         kBackToHall}},
+      {"exit dialog, no props", LeaveCause::kExitConfirmed, {true, false, false},
+       {kTableLeft, kLeaveTable, kForgetPassedA, kForgetReady, kResetClient, kClearHands,
+        kIgnoreNextDeal, kBackToHall}},
       {"game over, connected", LeaveCause::kOtherExitOk, {true, true, true},
-       {kForgetReady, kResetClient, kClearHands, kBackToHall}},
-      {"hall, connected", LeaveCause::kHall, {true, true, true}, {kLeaveTable, kResetClient}},
-      {"hall, offline", LeaveCause::kHall, {false, false, false}, {kResetClient}},
+       {kTableLeft, kForgetReady, kResetClient, kClearHands, kBackToHall}},
+      {"hall, connected", LeaveCause::kHall, {true, true, true},
+       {kTableLeft, kLeaveTable, kResetClient}},
+      {"hall, offline", LeaveCause::kHall, {false, false, false}, {kTableLeft, kResetClient}},
       {"hall's status query, connected", LeaveCause::kHallStatus, {true, true, true},
-       {kLeaveTable, kResetClient, kTellHallLeft}},
+       {kTableLeft, kLeaveTable, kResetClient, kTellHallLeft}},
       {"hall's status query, offline", LeaveCause::kHallStatus, {false, false, false},
-       {kResetClient, kTellHallLeft}},
+       {kTableLeft, kResetClient, kTellHallLeft}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Acts(c.cause, c.facts), c.acts) << c.name;
   }
 }
 
-// Whatever the facts: the client is reset once; the leave record goes out only on a connection
-// and before the reset closes it; the props are saved before the table is left; the way back
-// to the hall comes after the reset.
+// Whatever the facts: the table is left (met as a session event) once, after the props are saved
+// and before anything else; the client is reset once; the leave record goes out only on a
+// connection and before the reset closes it; the way back to the hall comes after the reset.
 TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
   for (LeaveCause cause : {LeaveCause::kExitConfirmed, LeaveCause::kOtherExitOk,
                            LeaveCause::kHall, LeaveCause::kHallStatus}) {
@@ -61,6 +63,9 @@ TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
       const std::vector<LeaveAct> acts = Acts(cause, facts);
       const auto at = [&](LeaveAct a) { return std::find(acts.begin(), acts.end(), a); };
       EXPECT_EQ(std::count(acts.begin(), acts.end(), kResetClient), 1);
+      EXPECT_EQ(std::count(acts.begin(), acts.end(), kTableLeft), 1);
+      const auto left = at(kTableLeft);
+      EXPECT_EQ(left - acts.begin(), at(kSaveProps) == acts.end() ? 0 : 1);
       if (at(kLeaveTable) != acts.end()) {
         EXPECT_TRUE(facts.connected);
         EXPECT_LT(at(kLeaveTable), at(kResetClient));

@@ -8,7 +8,7 @@ shift
 command -v "$nm" >/dev/null || { echo "no nm at '$nm' (binutils)"; exit 2; }
 # The fakes by name; then the names the tests give their doubles, and the tests' namespaces
 # (GoogleTest's among them).
-doubles='FakeClock|FakeSound|FakeSocket|FakeHallLink|FakeHttp|FakeWebPage|FakeUrlOpener'
+doubles='FakeClock|FakeSound|FakeSocket|FakeProxy|FakeHallLink|FakeHttp|FakeWebPage|FakeUrlOpener'
 doubles+='|FakeLibrary|FakeMatchView|RecordingShell'
 kinds='Fake|Recording|Scripted|testing::|_test::'
 status=0

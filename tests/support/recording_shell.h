@@ -1,5 +1,6 @@
 #pragma once
 // A shell that records message boxes and the end of the program instead of showing or doing them.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,12 +17,13 @@ class RecordingShell : public Shell {
                   std::function<void()> answered) override {
     boxes.push_back(title + ": " + text);
     if (answerAtOnce) {
+      answers.emplace_back();
       if (answered) answered();
     } else {
       answers.push_back(std::move(answered));
     }
   }
-  // Closes the box the i-th kept answer belongs to (in the order the boxes opened).
+  // Closes the i-th box (in the order the boxes opened); a box closed already does nothing.
   void Answer(size_t i) {
     std::function<void()> answered = std::move(answers.at(i));
     answers.at(i) = nullptr;
@@ -35,7 +37,7 @@ class RecordingShell : public Shell {
 
   std::vector<std::string> boxes;  // "title: text"
   bool answerAtOnce = true;
-  std::vector<std::function<void()>> answers;  // kept while answerAtOnce is off
+  std::vector<std::function<void()>> answers;  // by box; empty once answered
   int ends = 0;
   std::function<void()> onEnd;  // a look at the client as the program ends
   bool otherInstance = false;

@@ -1,0 +1,610 @@
+#include "tests/app/session_world.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "session/records.h"
+#include "session/transport.h"
+#include "table/controls.h"
+
+namespace app::testing {
+namespace {
+
+bool LinkOpen(const World& w) {
+  return w.link == Link::kUp || w.link == Link::kReloginOut || w.link == Link::kLoginOut;
+}
+
+bool Retrying(const World& w) { return w.link == Link::kDown || w.link == Link::kProxyRelogin; }
+
+// The hall's status query (771) is answered 1126 once a login or relogin has gone out on the
+// link and 1125 in a hand; otherwise the client leaves and resets.
+bool StatusLeaves(const World& w) {
+  return !w.inHand && w.link != Link::kLoginOut && w.link != Link::kReloginOut;
+}
+
+// The client reset behind the hall, as every leave ends: the reset hides the dialogs and ends the
+// armed restart, and a leave ends what the login time-out's box would do when answered.
+void Leaves(World& w) {
+  w.link = Link::kNone;
+  w.minimised = true;
+  w.inHand = false;
+  w.moveOnWay = false;
+  w.leaving = false;
+  w.loopStopped = false;
+  w.otherExit = false;
+  w.restartArmed = false;
+  w.boxActs = false;
+}
+
+// ---- The events
+
+bool OtherExitShown(const TableRun& r) {
+  platform::Form* dialog = r.client.dialogs->otherExitForm();
+  return dialog && dialog->Visible();
+}
+
+bool HandOnServer(const TableRun& r) {
+  const server::Game::Phase p = r.t.game->phase();
+  return p != server::Game::Phase::kNoHand && p != server::Game::Phase::kOver;
+}
+
+// The client reset: the table's seats emptied, the own one too.
+bool ClientReset(const TableRun& r) { return r.client.cards.custom[0].name.empty(); }
+
+bool LeftTable(const TableRun& r, const World&, const Marks&) {
+  return ClientReset(r) || r.Ended();
+}
+
+// A connection opened since, its accept held by the proxy.
+bool ConnectHeld(const TableRun& r, const Marks& m) {
+  return r.t.socket.connectCount > m.connects && r.t.socket.state == platform::Socket::kConnecting;
+}
+
+bool BoxShown(const TableRun& r, const Marks& m) { return r.BoxesShown() > m.boxes; }
+
+const server::Places kEarlyPlaces = {1, 2, 3, 4};  // by seat index
+
+Rule RecordRule(const World& w) {
+  if (w.loopStopped) return Rule::kWaitStopsRecords;
+  return w.link == Link::kUp ? Rule::kNone : Rule::kRecordNeedsLink;
+}
+
+Rule ReplyRule(const World& w, Link request) {
+  if (w.loopStopped) return Rule::kWaitStopsRecords;
+  return w.link == request ? Rule::kNone : Rule::kReplyNeedsRequest;
+}
+
+Rule PlayerRule(const World& w) {
+  if (w.box != Box::kNone) return Rule::kBoxFirst;
+  return w.minimised ? Rule::kWindowHidden : Rule::kNone;
+}
+
+Rule DialogRule(const World& w) {
+  if (w.box != Box::kNone) return Rule::kBoxFirst;
+  return w.otherExit ? Rule::kNone : Rule::kDialogNeedsOpen;
+}
+
+const Event kEvents[] = {
+    {"LinkLost", "the link lost", Pace::kMoment,
+     [](const World& w) { return LinkOpen(w) ? Rule::kNone : Rule::kLossNeedsLink; },
+     [](World& w) {
+       // Only a login accepted and a link still watched make the reconnection retry; the
+       // leave's wait has stopped the watch with the main loop.
+       const bool retries = !w.loopStopped && (w.link == Link::kUp || w.link == Link::kReloginOut);
+       w.link = retries ? Link::kDown : Link::kNone;
+     },
+     // The main loop's connection check notices the loss within a tick.
+     [](TableRun& r, const World&) { r.LoseLink(true); }, nullptr, 0, 10, 200},
+    {"Attempt", "a reconnection attempt", Pace::kComesAbout,
+     [](const World& w) { return Retrying(w) ? Rule::kNone : Rule::kRetryNeedsLoss; },
+     [](World& w) { w.link = w.proxyHolds ? Link::kProxyRelogin : Link::kReloginOut; },
+     [](TableRun& r, const World&) { r.t.socket.connectAtOnce = !r.proxyHolds; },
+     [](const TableRun& r, const World& w, const Marks& m) {
+       return w.proxyHolds ? ConnectHeld(r, m) : r.LoginOutSince(m.connects);
+     },
+     4000},
+    {"ReloginAccepted", "the relogin accepted", Pace::kComesAbout,
+     [](const World& w) { return ReplyRule(w, Link::kReloginOut); },
+     [](World& w) { w.link = Link::kUp; }, [](TableRun& r, const World&) { r.AnswerRelogin(true); },
+     [](const TableRun& r, const World&, const Marks&) { return r.client.session.isOnline; }, 1000},
+    {"ReloginRefused", "the relogin refused", Pace::kComesAbout,
+     [](const World& w) { return ReplyRule(w, Link::kReloginOut); },
+     [](World& w) { w.ended = true; }, [](TableRun& r, const World&) { r.AnswerRelogin(false); },
+     [](const TableRun& r, const World&, const Marks&) { return r.Ended(); }, 5000},
+    {"GiveUp", "the reconnection given up", Pace::kComesAbout,
+     [](const World& w) { return Retrying(w) ? Rule::kNone : Rule::kRetryNeedsLoss; },
+     [](World& w) {
+       w.link = Link::kNone;
+       w.otherExit = true;
+       w.inHand = false;
+       w.proxyHolds = false;
+     },
+     [](TableRun& r, const World& w) {
+       r.t.socket.connectAtOnce = false;
+       // The proxy is down: each attempt through it fails at once rather than in its 10 s.
+       if (w.proxy) {
+         r.proxyHolds = false;
+         r.connectsFail = true;
+       }
+     },
+     // 2,001 attempts three seconds apart.
+     [](const TableRun& r, const World&, const Marks&) { return OtherExitShown(r); }, 7000000, 500},
+    {"Hall22", "the hall's 22", Pace::kComesAbout, [](const World&) { return Rule::kNone; },
+     [](World& w) {
+       w.link = w.proxyHolds ? Link::kProxyLogin : Link::kLoginOut;
+       w.restartArmed = false;
+       w.minimised = false;
+       w.leaving = false;  // the hall's last request wins
+       w.loopStopped = false;
+       w.boxActs = false;
+       w.inHand = false;
+       w.moveOnWay = false;
+     },
+     [](TableRun& r, const World&) { r.HallSends(session::kHallConnect); },
+     [](const TableRun& r, const World& w, const Marks& m) {
+       return w.proxyHolds ? ConnectHeld(r, m) : r.LoginOutSince(m.connects);
+     },
+     2000},
+    {"Hall1024", "the hall's 1024", Pace::kMoment, [](const World&) { return Rule::kNone; }, Leaves,
+     [](TableRun& r, const World&) {
+       r.Departed();
+       r.HallSends(1024);
+     },
+     LeftTable, 2000},
+    {"Hall771", "the hall's 771", Pace::kMoment, [](const World&) { return Rule::kNone; },
+     [](World& w) {
+       if (StatusLeaves(w)) Leaves(w);
+     },
+     [](TableRun& r, const World& w) {
+       if (StatusLeaves(w)) r.Departed();
+       r.HallSends(session::kHallStatus);
+     },
+     [](const TableRun& r, const World& w, const Marks& m) {
+       return !StatusLeaves(w) || LeftTable(r, w, m);
+     },
+     2000},
+    {"Kick", "a kick, its dialog shown", Pace::kComesAbout, RecordRule,
+     [](World& w) {
+       w.link = Link::kNone;
+       w.otherExit = true;
+       w.inHand = false;
+       w.leaving = false;  // a kick ends a leave under way
+     },
+     [](TableRun& r, const World&) { r.DeliverKick(); },
+     [](const TableRun& r, const World&, const Marks&) { return OtherExitShown(r); }, 10000},
+    {"DialogOk", "that dialog's OK", Pace::kMoment, DialogRule, [](World& w) { Leaves(w); },
+     [](TableRun& r, const World&) {
+       if (!OtherExitShown(r)) return r.Trace("that dialog is not open: nothing to press");
+       r.Departed();
+       r.client.dialogs->okButton()->Click();
+     },
+     LeftTable, 2000},
+    {"DialogCancel", "that dialog's Cancel", Pace::kMoment, DialogRule,
+     [](World& w) {
+       w.otherExit = false;
+       w.restartArmed = true;
+     },
+     [](TableRun& r, const World&) {
+       if (!OtherExitShown(r)) return r.Trace("that dialog is not open: nothing to press");
+       r.client.dialogs->otherCancelButton()->Click();
+     }},
+    {"ExitConfirm", "the exit dialog's confirm", Pace::kMoment, PlayerRule,
+     [](World& w) { Leaves(w); }, [](TableRun& r, const World&) { r.ConfirmExit(); }, LeftTable,
+     2000},
+    {"StartReset", "the start button's client reset", Pace::kMoment,
+     [](const World& w) {
+       if (const Rule why = PlayerRule(w); why != Rule::kNone) return why;
+       const bool resets = w.restartArmed || (w.link == Link::kDown && !w.inHand);
+       return resets ? Rule::kNone : Rule::kStartResetsOnly;
+     },
+     [](World& w) { Leaves(w); },
+     [](TableRun& r, const World&) {
+       r.Departed();
+       r.PressStart();
+     },
+     LeftTable, 2000},
+    {"LoginReply", "the login reply", Pace::kComesAbout,
+     [](const World& w) { return ReplyRule(w, Link::kLoginOut); },
+     [](World& w) {
+       // A fresh table: the dialogs hidden, the armed restart and the time-out's answer ended.
+       w.link = Link::kUp;
+       w.inHand = false;
+       w.otherExit = false;
+       w.restartArmed = false;
+       w.boxActs = false;
+     },
+     [](TableRun& r, const World&) { r.AnswerLogin(); },
+     [](const TableRun& r, const World&, const Marks&) { return r.client.session.LoggedIn; }, 2000},
+    {"NextDeal", "the next deal", Pace::kComesAbout,
+     [](const World& w) { return w.moveOnWay ? Rule::kMoveOnItsWay : RecordRule(w); },
+     [](World& w) { w.inHand = true; },
+     [](TableRun& r, const World&) {
+       if (HandOnServer(r)) r.t.game->SendResults(kEarlyPlaces);
+       r.t.game->Deal({}, 0, r.t.clock.TickMs());
+       // The deal reaches the client before anything else happens.
+       const int deals = r.DealsDelivered();
+       r.t.Exchange();
+       if (r.DealsDelivered() > deals) return;
+       if (r.t.LinkUp()) r.Fault("harness", "the deal did not reach the client");
+       r.Trace("the deal is lost: the link is down");
+     },
+     [](const TableRun& r, const World&, const Marks&) { return r.client.hand.handDealt; }, 3000},
+    {"ProxyAccepts", "the proxy accepting (the connect's wait ends)", Pace::kComesAbout,
+     [](const World& w) {
+       const bool held = w.link == Link::kProxyLogin || w.link == Link::kProxyRelogin;
+       return held ? Rule::kNone : Rule::kAcceptNeedsConnect;
+     },
+     [](World& w) {
+       w.proxyHolds = false;
+       w.link = w.link == Link::kProxyLogin ? Link::kLoginOut : Link::kReloginOut;
+     },
+     [](TableRun& r, const World&) { r.ProxyAccepts(); },
+     [](const TableRun& r, const World&, const Marks&) { return r.LoginOut() || r.ReloginOut(); },
+     1000},
+    {"LoginTimeOut", "the login time-out (30 s without its reply)", Pace::kComesAbout,
+     [](const World& w) {
+       return w.link == Link::kLoginOut ? Rule::kNone : Rule::kTimeOutNeedsLogin;
+     },
+     [](World& w) {
+       w.box = Box::kLoginTimeOut;
+       w.boxActs = true;
+     },
+     [](TableRun& r, const World&) { r.Trace("the login's reply is held"); },
+     // Counted from the login's first tick; a second time-out is as far from the first.
+     [](const TableRun& r, const World&, const Marks& m) { return BoxShown(r, m); }, 31000, 50},
+    {"BoxAnswered", "the box answered", Pace::kMoment,
+     [](const World& w) { return w.box != Box::kNone ? Rule::kNone : Rule::kBoxNeedsOpen; },
+     [](World& w) {
+       // The time-out's answer posts 22 to the hall, resets the client and restores the hall.
+       if (w.box == Box::kLoginTimeOut && w.boxActs) Leaves(w);
+       w.box = Box::kNone;
+       w.boxActs = false;
+     },
+     [](TableRun& r, const World& w) {
+       if (w.box == Box::kLoginTimeOut && w.boxActs) r.Departed();
+       r.AnswerBox();
+     },
+     [](const TableRun& r, const World& w, const Marks& m) {
+       return !w.boxActs || LeftTable(r, w, m);
+     },
+     2000},
+};
+
+// ---- The moments
+
+// Hearts and spades from 3 up, one big joker, no card of level 2.
+constexpr const char* kHand =
+    "BJ Ah Kh Qh Jh Th 9h 8h 7h 6h 5h 4h 3h As Ks Qs Js Ts 9s 8s 7s 6s 5s 4s 3s Ad Kd";
+const TableDeal kPlain{kHand, std::nullopt, false};
+const TableDeal kOwnLead{kHand, std::nullopt, true};
+constexpr const char* kChatLine = "pairs";
+
+bool OwnTurn(const TableRun& r) { return r.client.hand.ownTurn && r.client.hand.myTurn; }
+bool ReadyCountdown(const TableRun& r) { return r.client.hand.readyCountdownOn; }
+
+// A press in the own turn on a lead: the lowest own card played.
+void PlayLowest(TableRun& r) {
+  const cards::SeatRecord& own = r.client.cards.custom[0];
+  if (own.sum > 0) r.RaiseOwnCard(own.sum - 1);
+  r.Click(table::Ui(*r.client.mainForm).Operation[0]);
+}
+
+void Nothing(TableRun&) {}
+
+bool LeaveRecordOut(const TableRun& r, const Marks&) { return r.LeaveSent(); }
+
+// The props plug-in told to save the own props: its wait runs.
+bool PropsSaving(const TableRun& r, const Marks& m) {
+  return r.t.plugin.CallsOf("UpdataMyProp").size() > m.propSaves;
+}
+
+const Moment kMoments[] = {
+    {"OwnTurn",
+     "the own turn",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     Nothing,
+     {.inHand = true}},
+    {"AfterPress",
+     "the own turn, the move pressed and on its way",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) {
+       PlayLowest(r);
+       r.Await(TableRun::Awaited::kMove);
+     },
+     {.inHand = true, .moveOnWay = true}},
+    {"BetweenHands",
+     "between hands (the ready countdown)",
+     kPlain,
+     Line::kDirect,
+     false,
+     ReadyCountdown,
+     1000,
+     Nothing,
+     {},
+     true},
+    {"AfterContinue",
+     "after the continue button (its ready due)",
+     kPlain,
+     Line::kDirect,
+     false,
+     ReadyCountdown,
+     1000,
+     [](TableRun& r) {
+       r.PressStart();
+       r.RunFor(500);
+     },
+     {},
+     true},
+    {"ResultHeld",
+     "the result display held for the props plug-in",
+     kPlain,
+     Line::kPlugin,
+     true,
+     // The plug-in has announced its chest round (46) and not answered yet; a player-left
+     // record waits behind the results.
+     [](const TableRun& r) { return r.client.session.handEndShowOn; },
+     1000,
+     [](TableRun& r) {
+       r.t.socket.Deliver(Left(kAccounts[2]));
+       r.RunFor(300);
+     },
+     {.inHand = true},
+     true},  // the hand ends when its result is shown
+    // The exit dialog's confirm with the props plug-in running: the plug-in saves the props,
+    // and the main loop runs on while the client waits for it.
+    {"PropsWait",
+     "the props wait (the exit dialog's confirm, the props plug-in running)",
+     kOwnLead,
+     Line::kPlugin,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) { r.ConfirmExit(); },
+     {.leaving = true},
+     false,
+     PropsSaving},
+    // The leave's wait, after its record: the main loop stopped.
+    {"LeaveWait",
+     "a leave's wait (the hall's 1024)",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) { r.HallSends(1024); },
+     {.loopStopped = true, .leaving = true},
+     false,
+     LeaveRecordOut},
+    {"ExitLeaveWait",
+     "a leave's wait (the exit dialog's confirm)",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) { r.ConfirmExit(); },
+     {.loopStopped = true, .leaving = true},
+     false,
+     LeaveRecordOut},
+    {"StatusLeaveWait",
+     "a leave's wait (the hall's 771 between hands)",
+     kPlain,
+     Line::kDirect,
+     false,
+     ReadyCountdown,
+     1000,
+     [](TableRun& r) {
+       r.Departed();
+       r.HallSends(session::kHallStatus);
+     },
+     {.loopStopped = true, .leaving = true},
+     true,
+     LeaveRecordOut},
+    {"ExitDialog",
+     "the exit dialog open",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) {
+       r.PressKey(27);
+       r.RunFor(100);
+     },
+     {.inHand = true}},
+    {"KickDialog",
+     "the kick dialog open",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) {
+       r.DeliverKick();
+       if (!r.RunUntil([&] { return OtherExitShown(r); }, 10000))
+         r.Fault("harness", "the kick showed no dialog");
+     },
+     {.link = Link::kNone, .otherExit = true}},
+    {"RetryingInHand",
+     "the reconnection retrying, a move and a chat line queued",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) {
+       // Both queued as the link dies, before the main loop could send them.
+       r.SendChat(kChatLine);
+       r.Await(TableRun::Awaited::kChat, kChatLine);
+       PlayLowest(r);
+       r.Await(TableRun::Awaited::kMove);
+       r.LoseLink(true);
+       r.RunFor(3500);  // the first attempt fails
+     },
+     {.link = Link::kDown, .inHand = true}},
+    {"RetryingBetween",
+     "the reconnection retrying, the continue's ready and a chat line queued",
+     kPlain,
+     Line::kDirect,
+     false,
+     ReadyCountdown,
+     1000,
+     [](TableRun& r) {
+       r.PressStart();
+       r.RunFor(300);
+       r.SendChat(kChatLine);
+       r.Await(TableRun::Awaited::kChat, kChatLine);
+       r.Await(TableRun::Awaited::kReady);
+       r.LoseLink(true);
+       r.RunFor(3500);  // the ready falls due with the link down; the first attempt fails
+     },
+     {.link = Link::kDown},
+     true},
+    // The proxy's connect: the proxy holds the accept of the connection the client opens.
+    {"ProxyConnect22",
+     "the proxy's connect at the hall's 22",
+     kOwnLead,
+     Line::kProxy,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) {
+       r.proxyHolds = true;
+       r.HallSends(session::kHallConnect);
+     },
+     {.link = Link::kProxyLogin, .proxy = true, .proxyHolds = true},
+     false,
+     ConnectHeld},
+    {"ProxyConnectAttempt",
+     "the proxy's connect at a relogin attempt, a chat line queued",
+     kOwnLead,
+     Line::kProxy,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) {
+       r.SendChat(kChatLine);
+       r.Await(TableRun::Awaited::kChat, kChatLine);
+       r.proxyHolds = true;
+       r.LoseLink(true);  // the first attempt comes at its 3 s tick
+     },
+     {.link = Link::kProxyRelogin, .proxy = true, .proxyHolds = true, .inHand = true},
+     false,
+     ConnectHeld},
+    // The boxes: the login time-out's, and the proxy's failure at a fresh connection.
+    {"LoginBox",
+     "the login time-out's box open (the hall's 22, its login unanswered 30 s)",
+     kOwnLead,
+     Line::kDirect,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) { r.HallSends(session::kHallConnect); },
+     {.link = Link::kLoginOut, .box = Box::kLoginTimeOut, .boxActs = true},
+     false,
+     BoxShown},
+    {"ProxyBox",
+     "the proxy's failure box open (the hall's 22, the proxy refusing its methods)",
+     kOwnLead,
+     Line::kProxy,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) {
+       r.t.proxy->refusals = 1;
+       r.HallSends(session::kHallConnect);
+     },
+     {.link = Link::kNone, .proxy = true, .box = Box::kProxyFailed},
+     false,
+     BoxShown},
+};
+
+}  // namespace
+
+const char* RuleText(Rule r) {
+  switch (r) {
+    case Rule::kNone:
+      return "";
+    case Rule::kEnded:
+      return "the program has ended (a relogin refused ends it): nothing follows";
+    case Rule::kWaitStopsRecords:
+      return "no record is handled in the leave's wait after its record: the main loop is "
+             "stopped there (the props wait runs it, a 22 starts it again)";
+    case Rule::kRecordNeedsLink:
+      return "a server record (a kick, a deal) comes only over an open link whose login was "
+             "accepted";
+    case Rule::kReplyNeedsRequest:
+      return "a login or relogin reply answers one that went out on the open link";
+    case Rule::kLossNeedsLink:
+      return "the link is lost only while one is open";
+    case Rule::kRetryNeedsLoss:
+      return "the reconnection attempts or gives up only while it retries: the link lost after "
+             "the login was accepted, before a 22, a leave, a relogin or the give-up";
+    case Rule::kDialogNeedsOpen:
+      return "the dialog that ends the game here is answered only while it is open";
+    case Rule::kStartResetsOnly:
+      return "the start button resets the client only with the restart armed (that dialog's "
+             "Cancel) or with the link down outside a hand";
+    case Rule::kWindowHidden:
+      return "the player cannot use the table window the client has put behind the hall";
+    case Rule::kMoveOnItsWay:
+      return "the server deals only once it has heard the client's move on its way (a deal "
+             "overtaking it is the hand's table of interruptions' case)";
+    case Rule::kBoxFirst:
+      return "a box open takes the player's clicks: the box is answered before any other";
+    case Rule::kBoxNeedsOpen:
+      return "a box is answered only while it is open";
+    case Rule::kAcceptNeedsConnect:
+      return "the proxy accepts only a connection the client opens through it and it holds";
+    case Rule::kTimeOutNeedsLogin:
+      return "the login times out only 30 s after a fresh login went out on an open link, "
+             "unanswered";
+  }
+  return "";
+}
+
+Marks MarksOf(const TableRun& r) {
+  return {r.t.socket.connectCount, r.BoxesShown(), r.t.plugin.CallsOf("UpdataMyProp").size()};
+}
+
+const std::string& CommandLineOf(Line line) {
+  switch (line) {
+    case Line::kDirect:
+      break;
+    case Line::kPlugin:
+      return kPluginLine;
+    case Line::kProxy:
+      return kProxyLine;
+  }
+  return kLine;
+}
+
+std::span<const Event> Events() { return kEvents; }
+
+std::span<const Moment> Moments() { return kMoments; }
+
+const Event& EventNamed(std::string_view id) {
+  return *std::ranges::find(kEvents, id, [](const Event& e) { return std::string_view(e.id); });
+}
+
+Rule Forbids(const Event& e, const World& w) { return w.ended ? Rule::kEnded : e.rule(w); }
+
+void Finish(World& w) {
+  if (w.box != Box::kNone) EventNamed("BoxAnswered").effect(w);
+  if (w.leaving) Leaves(w);
+}
+
+TableRun::Expect ExpectOf(const World& w) {
+  if (w.ended) return TableRun::Expect::kEnded;
+  return w.link == Link::kNone ? TableRun::Expect::kLeft : TableRun::Expect::kSeated;
+}
+
+}  // namespace app::testing

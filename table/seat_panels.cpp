@@ -127,17 +127,13 @@ void MainForm::ArrangeSeatPanels() {
   }
   for (int k = 0; k < 4; ++k) Place(ui_->OK[k], p.ok[k]);
 
+  // The turn clock, which its design shows, hidden before the window first shows.
   Place(ui_->Shape2, p.shape2);
   ui_->Shape2.SetVisible(false);
   ui_->imgNum.Move(ui_->Shape2.Left(), ui_->Shape2.Top(), ui_->Shape2.Width(),
                    ui_->Shape2.Height());
   ui_->imgNum.SetVisible(false);
   ui_->imgDirection.SetVisible(false);
-
-  Place(ui_->imgTongHuaShun, p.imgTongHuaShun);
-  ui_->imgTongHuaShun.SetTag("0");
-
-  ui_->shapeWatchCards.SetVisible(false);
 
   for (int k = 0; k < 4; ++k) {
     ui_->Speak[k].SetWidth(p.speakSize.width);

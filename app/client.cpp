@@ -179,11 +179,13 @@ bool Client::Start(int argc, char** argv) {
 
 void ShowTable(Client& client, int screenWidthPx, int screenHeightPx) {
   table::MainForm& form = *client.mainForm;
+  client.States().tableSteps.ClientStarted();
   form.ApplyWindowLayout(table::LayoutForScreen(screenWidthPx, screenHeightPx));
   uikit::InitPicIds(client.picIds, static_cast<float>(form.TableScale().x));
   form.ArrangeSeatPanels();
   form.Show();
   form.ArrangeCardArea();
+  client.cards.ForgetSeatWealth();
 }
 
 }  // namespace app

@@ -109,8 +109,6 @@ void MainForm::ArrangeCardArea() {
   ui_->Bird.ZOrder(0);
   Place(ui_->WebBrowser1, c.webBrowser1);
 
-  cards_.ForgetSeatWealth();
-
   SizeTo(ui_->imggong, c.imggong);
 
   for (int k = 0; k < 8; ++k) {

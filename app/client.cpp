@@ -95,8 +95,8 @@ Client::Client(const ClientOptions& options)
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<flow::Flow>(FlowServices())),
       dialogs(std::make_unique<table::ExitDialogs>(flow->exits, picIds, mainForm.get())),
-      buttonRow(std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *webPanels,
-                                                   *frmTuoGuan)),
+      buttonRow(
+          std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *frmTuoGuan)),
       keys(std::make_unique<table::TableKeys>(TableServices(), *Information, *buttonRow)),
       surface(std::make_unique<table::TableSurface>(
           TableServices(), *Information, *rule, *frmTiShi, *buttonRow,

@@ -95,8 +95,8 @@ Client::Client(const ClientOptions& options)
       dispatcher(std::make_unique<dispatch::Dispatcher>()),
       flow(std::make_unique<flow::Flow>(FlowServices())),
       dialogs(std::make_unique<table::ExitDialogs>(flow->exits, picIds, mainForm.get())),
-      buttonRow(std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *webPanels,
-                                                   *frmTuoGuan)),
+      buttonRow(
+          std::make_unique<table::ButtonRow>(TableServices(), *Information, *rule, *frmTuoGuan)),
       keys(std::make_unique<table::TableKeys>(TableServices(), *Information, *buttonRow)),
       surface(std::make_unique<table::TableSurface>(
           TableServices(), *Information, *rule, *frmTiShi, *buttonRow,
@@ -179,11 +179,13 @@ bool Client::Start(int argc, char** argv) {
 
 void ShowTable(Client& client, int screenWidthPx, int screenHeightPx) {
   table::MainForm& form = *client.mainForm;
+  client.States().tableSteps.ClientStarted();
   form.ApplyWindowLayout(table::LayoutForScreen(screenWidthPx, screenHeightPx));
   uikit::InitPicIds(client.picIds, static_cast<float>(form.TableScale().x));
   form.ArrangeSeatPanels();
   form.Show();
   form.ArrangeCardArea();
+  client.cards.ForgetSeatWealth();
 }
 
 }  // namespace app

@@ -182,9 +182,10 @@ struct Client {
   table::TableServices TableServices();
 };
 
-// Sizes the table window for a screen of that many pixels, fills the picture tables for its
-// scale, lays out the seat panels, shows the window and lays out the card area: start-up's
-// layout steps without a connection, for looking at the table.
+// The table's start values; then sizes the table window for a screen of that many pixels, fills
+// the picture tables for its scale, lays out the seat panels, shows the window, lays out the
+// card area and forgets the seats' wealth multiples: start-up's steps for the table without a
+// connection, for looking at the table.
 void ShowTable(Client& client, int screenWidthPx, int screenHeightPx);
 
 }  // namespace app

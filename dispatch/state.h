@@ -97,6 +97,10 @@ struct State {
   }
   // The main loop took the chest round's score, or the plug-in stopped: no display waits.
   void ChestShowHandled() { chestShowPending = false; }
+  // The client reset: the wealth badge's caption back to "0".
+  void ForgetWealthCaption() {
+    wealthCaption.assign(1, '0');  // not = "0", which GCC 12 falsely warns of (-Wrestrict)
+  }
 };
 
 }  // namespace dispatch

@@ -90,7 +90,8 @@ class Economy : public hand::PropWindows,
   void OnBigPrizeReply(const BigPrizeReply& r) override;  // 94
   void OnPrizeNotice(const PrizeNotice& n) override;      // 95
 
-  // The start button's call: the displays after a hand jump to their end, then the ready.
+  // The start button's ready, through the hand's engine: the displays after a hand jump to their
+  // end, then the ready.
   void SkipJadeAnim() override { afterHand.SkipJadeAnim(); }
   // The continue button's ready, still to go out, is not sent.
   void EndTimedReady() { afterHand.EndSkipPhase(); }

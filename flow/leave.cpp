@@ -190,7 +190,11 @@ void Leaving::Reset() {
   if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);
   table::ChatBar(o_.form).Clear();
   o_.form.SetWindowState(1);  // minimised: the hall is in front
-  table::WealthDisplay(o_.form, o_.dispatch).Reset(o_.cards);
+  o_.dispatch.ForgetWealthCaption();
+  table::WealthDisplay wealth(o_.form, o_.dispatch);
+  wealth.ShowCaption();
+  wealth.SetShown(false);
+  o_.cards.ForgetSeatWealth();
 }
 
 }  // namespace flow

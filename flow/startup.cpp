@@ -130,6 +130,7 @@ bool Flow::Load(std::string_view commandLine) {
   OnResize(false);
   if (ended) return false;
   o.form.ArrangeCardArea();
+  o.cards.ForgetSeatWealth();
   o.economyModule.InitJadeTask();
   o.cards.custom[0].seat = 0;  // no own seat until the player info names it
   st.slowLeave = false;

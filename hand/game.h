@@ -41,7 +41,7 @@ struct GameServices {
   session::States states;    // the other subsystems' states
   Display& display;
   SoundCalls& sounds;
-  Bets& bets;  // the ready countdown's end applies the saved bet
+  Bets& bets;  // readying the player applies the saved bet
 };
 
 class Game : public table::HandActions,
@@ -95,6 +95,7 @@ class Game : public table::HandActions,
   // that ends the time limit; ended by the start button.
   void StartReadyCountdown(int16_t secs);
   void EndReadyCountdown() override;
+  void ReadyByStartButton() override;  // ReadyUp, after the start button's own steps
 
   // The player's moves (table::HandActions). The table tells the engine which own cards the
   // player raised; the engine's own choices (the hint, the time-out's card, the tribute
@@ -184,6 +185,12 @@ class Game : public table::HandActions,
   void ClockReveal();
   void TurnStep();
   void ReadyStep();
+  // The player readied for the next hand, at the ready countdown's end or by the start button:
+  // the table reset for it once, the saved bet placed, the ready record sent (the start
+  // button's follows the after-hand figures, which it runs to their end), and the seat-shuffle
+  // screen raised when a table start announced it and its page loaded.
+  enum class ReadyBy { kCountdown, kStartButton };
+  void ReadyUp(ReadyBy by);
   void WatchCardsStep();
   void PayOrReturnTribute(bool pay);
   void TurnRanOut();

@@ -192,9 +192,18 @@ void Game::ReadyStep() {
   if (!cd_.readyDone) {
     display_.ShowStartPicture(false);
     tableSteps_.LockStartButton();
+  }
+  ReadyUp(ReadyBy::kCountdown);
+  hand_.readyCountdownOn = false;
+}
+
+void Game::ReadyByStartButton() { ReadyUp(ReadyBy::kStartButton); }
+
+void Game::ReadyUp(ReadyBy by) {
+  if (!cd_.readyDone) {
     ResetTableForNewHand();
     ClearSeatHands();
-    cd_.readyDone = true;
+    cd_.TableReadied();
   }
   economy::State& bets = s_.states.economy;
   if (bets.skipBetOnce) {
@@ -202,11 +211,12 @@ void Game::ReadyStep() {
   } else {
     s_.bets.ApplyChip(true);
   }
-  outbox_.Ready(cards_.custom[0].seat);
-  if (table_.shufflePending && table_.shufflePageOk) {
-    display_.RaiseShuffleScreen();
+  if (by == ReadyBy::kCountdown) {
+    outbox_.Ready(cards_.custom[0].seat);
+  } else {
+    s_.bets.SkipJadeAnim();
   }
-  hand_.readyCountdownOn = false;
+  if (table_.shufflePending && table_.shufflePageOk) display_.RaiseShuffleScreen();
 }
 
 void Game::WatchCardsStep() {

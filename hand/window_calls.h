@@ -1,6 +1,7 @@
 #pragma once
 // What the hand asks of the subsystems above the table: social's chat windows, the props
-// plug-in's windows and the bet (economy). The callers test the plug-in's state first.
+// plug-in's windows, and the bet and the after-hand figures (economy). The callers test the
+// plug-in's state first.
 #include <cstdint>
 
 namespace hand {
@@ -19,11 +20,14 @@ class PropWindows {
   virtual void PropLabelToFront() = 0;  // the chest countdown above the hand's cards and results
 };
 
+// What readying the player for the next hand asks of the economy.
 class Bets {
  public:
   virtual ~Bets() = default;
   // The saved bet put in the bet box and sent (force: even when unchanged).
   virtual void ApplyChip(bool force) = 0;
+  // The after-hand figures jump to their end, and the ready record follows them.
+  virtual void SkipJadeAnim() = 0;
 };
 
 }  // namespace hand

@@ -15,8 +15,8 @@ constexpr int16_t kBankState = 2;
 }  // namespace
 
 ButtonRow::ButtonRow(const TableServices& services, InfoCard& info, RulesWindow& rules,
-                     WebPanels& panels, AutoPlayOverlay& overlay)
-    : s_(services), info_(info), rules_(rules), panels_(panels), overlay_(overlay) {
+                     AutoPlayOverlay& overlay)
+    : s_(services), info_(info), rules_(rules), overlay_(overlay) {
   Ui(s_.form).AnNiu.Wire([this](int k, platform::Image& button) {
     button.MouseMove = [this, k](int, int, double, double) {
       bool& hover = Writable(s_.form).AnNiuHover[k];
@@ -118,18 +118,7 @@ void ButtonRow::StartOrContinue() {
     s_.hand.ClearSeatHands();
     s_.hand.ResetTableForNewHand();
   }
-  if (!st.cd.readyDone) {
-    s_.hand.ResetTableForNewHand();
-    s_.hand.ClearSeatHands();
-    st.cd.TableReadied();
-  }
-  if (s_.n.economy.skipBetOnce) {
-    s_.n.economy.BetSkipped();
-  } else {
-    s_.economy.ApplyChip(true);
-  }
-  s_.economy.SkipJadeAnim();
-  if (t.shufflePending && t.shufflePageOk) panels_.RaiseShuffleScreen();
+  s_.hand.ReadyByStartButton();
 }
 
 void ButtonRow::ToggleSettings() {

@@ -7,14 +7,13 @@
 #include "table/info_card.h"
 #include "table/rules_window.h"
 #include "table/table_services.h"
-#include "table/web_panels.h"
 
 namespace table {
 
 class ButtonRow {
  public:
   // Wires the row's mouse events and the clicks of buttons 2 to 8.
-  ButtonRow(const TableServices& services, InfoCard& info, RulesWindow& rules, WebPanels& panels,
+  ButtonRow(const TableServices& services, InfoCard& info, RulesWindow& rules,
             AutoPlayOverlay& overlay);
 
   void Click(int index);
@@ -37,7 +36,6 @@ class ButtonRow {
   TableServices s_;
   InfoCard& info_;
   RulesWindow& rules_;
-  WebPanels& panels_;
   AutoPlayOverlay& overlay_;
 };
 

@@ -1,5 +1,6 @@
-// Second half of the start-up layout: action buttons, the four seats' card elements, the
-// tribute and count badges, the ticker and the chat box. Everything a hand shows starts hidden.
+// Second half of the start-up layout: action buttons and the straight-flush button, the four
+// seats' card elements, the watch-cards board, the tribute and count badges, the ticker and the
+// chat box. Everything a hand shows starts hidden.
 #include "table/card_area_layout.h"
 #include "table/controls.h"
 #include "table/main_form.h"
@@ -25,13 +26,6 @@ void MainForm::ArrangeCardArea() {
   SizeTo(ui_->imgCardMove, c.imgCardMove);
   ui_->imgCardMove.SetStretch(c.imgCardMoveStretch);
   ui_->imgCardMove.SetVisible(false);
-
-  Place(ui_->Shape2, c.shape2);
-  ui_->Shape2.SetVisible(false);
-  ui_->imgNum.Move(ui_->Shape2.Left(), ui_->Shape2.Top(), ui_->Shape2.Width(),
-                   ui_->Shape2.Height());
-  ui_->imgNum.SetVisible(false);
-  ui_->imgDirection.SetVisible(false);
 
   ui_->imgWatchCards.SetVisible(false);
   ui_->lbWatchCards.SetVisible(false);
@@ -114,8 +108,6 @@ void MainForm::ArrangeCardArea() {
   Place(ui_->Bird, c.bird);
   ui_->Bird.ZOrder(0);
   Place(ui_->WebBrowser1, c.webBrowser1);
-
-  cards_.ForgetSeatWealth();
 
   SizeTo(ui_->imggong, c.imggong);
 

@@ -7,7 +7,6 @@ CardAreaLayout ComputeCardArea(Scale s) {
   CardAreaLayout c;
   c.imgCardMove = s.Sized(80, 108);
   c.imgCardMoveStretch = s.x != 1.0;
-  c.shape2 = {480, 340};
   c.imgTongHuaShun = s.At(970, 492);
 
   c.operation0 = s.At(400, 470);

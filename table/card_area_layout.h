@@ -11,7 +11,6 @@ namespace table {
 struct CardAreaLayout {
   Size imgCardMove;
   bool imgCardMoveStretch = false;  // keeps the picture's own size on the full table
-  Point shape2;                     // fixed pixels
   Point imgTongHuaShun;
   // Action buttons: play, hint and pass stretched in a row; the five sort buttons take the
   // size of their picture and stack upwards from a bottom edge.

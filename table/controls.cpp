@@ -86,8 +86,14 @@ TableControls::TableControls(platform::Form& form, platform::Clock& clock,
       lbllxcs(Pic1, 4),
       moveWord1(Pic1) {}
 
-TableControls& Ui(MainForm& form) { return *form.ui_; }
-const TableControls& Ui(const MainForm& form) { return *form.ui_; }
-State& Writable(MainForm& form) { return form.state_; }
+// MainForm's friend, known to this file alone.
+struct WindowAccess {
+  static TableControls& Controls(const MainForm& form) { return *form.ui_; }
+  static State& Writable(MainForm& form) { return form.state_; }
+};
+
+TableControls& Ui(MainForm& form) { return WindowAccess::Controls(form); }
+const TableControls& Ui(const MainForm& form) { return WindowAccess::Controls(form); }
+State& Writable(MainForm& form) { return WindowAccess::Writable(form); }
 
 }  // namespace table

@@ -32,6 +32,9 @@ class HandActions {
   virtual void AutoPlayChosen() = 0;
   // The start button: the ready countdown ends and its clock goes.
   virtual void EndReadyCountdown() = 0;
+  // The start button, after its own steps: the player readied for the next hand, as the ready
+  // countdown's end readies them, the ready record following the after-hand figures.
+  virtual void ReadyByStartButton() = 0;
   // The start button and the way back to the hall: the table back to "no hand", the seats'
   // hands emptied.
   virtual void ResetTableForNewHand() = 0;

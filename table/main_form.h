@@ -114,11 +114,11 @@ class MainForm : public platform::Form {
   CardElements cardView{*this};
 
  private:
-  // The controls are private to table/: its display classes reach them through Ui
-  // (table/controls.h).
-  friend TableControls& Ui(MainForm& form);
-  friend const TableControls& Ui(const MainForm& form);
-  friend State& Writable(MainForm& form);
+  // The controls and the writable state are private to table/: its display classes reach them
+  // through Ui and Writable (table/controls.h), which WindowAccess serves. Friend functions
+  // declared here alone would be found by argument-dependent lookup from any file that
+  // includes this header.
+  friend struct WindowAccess;
 
   void BuildDesign();
   void BuildChromeDesign();

@@ -36,7 +36,6 @@ SeatPanelLayout ComputeSeatPanels(Scale s) {
     p.imgLocation = s.At(626, 653);
   }
   p.shape2 = {480, 340};
-  p.imgTongHuaShun = s.At(970, 492);
   p.bank = s.At(small ? 696 : 691, 661);
   p.bankScaled = small;
   p.smallLabelPt = small ? 8 : 0;

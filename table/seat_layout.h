@@ -19,8 +19,7 @@ struct SeatPanelLayout {
   Point imgWord1, imgWord2;
   Point imgLocation;
   int imgLocationPicture = 0;  // 0: keeps its design picture
-  Point shape2;                // fixed pixels at either scale
-  Point imgTongHuaShun;
+  Point shape2;                // the turn clock; fixed pixels at either scale
   Point bank;
   bool bankScaled = false;  // the small table first scales the button's current size
   // 8-point text for the gold, level, score and rank labels of the other seats and the own

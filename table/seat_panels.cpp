@@ -4,6 +4,7 @@
 #include "table/controls.h"
 #include "table/main_form.h"
 #include "table/seat_layout.h"
+#include "table/table_animation.h"
 #include "uikit/pic_ids.h"
 
 namespace table {
@@ -19,17 +20,14 @@ void MainForm::ArrangeSeatPanels() {
   const Scale s = scale_;
   const SeatPanelLayout p = ComputeSeatPanels(s);
 
-  state_.freeLeave = true;
   ui_->imgBeishu.SetVisible(false);
   for (int k = 1; k <= 2; ++k) ui_->Waring.Load(k);
 
   for (int k = 0; k < 3; ++k) {
     Place(ui_->Picture_ani[k], p.pictureAni);
     ui_->Picture_ani[k].ZOrder(0);
-    ui_->Picture_ani[k].SetVisible(false);
   }
-  ui_->Timer_ani.SetEnabled(false);
-  state_.aniPlaying = false;
+  TableAnimation(*this).Stop();
 
   Place(ui_->Tou[0], p.tou[0]);
   ui_->Tou[0].ZOrder(0);
@@ -89,8 +87,6 @@ void MainForm::ArrangeSeatPanels() {
   const auto row = ComputeButtonRow(s);
   for (int k = 0; k <= 8; ++k) Place(ui_->AnNiu[k], row[k]);
 
-  state_.seat3RowLow = false;
-
   for (int k = 1; k <= 3; ++k) {
     for (auto* labels : {&ui_->Nid, &ui_->Cash, &ui_->Level, &ui_->lbl_score, &ui_->lbl_sort}) {
       labels->Load(k);
@@ -127,17 +123,13 @@ void MainForm::ArrangeSeatPanels() {
   }
   for (int k = 0; k < 4; ++k) Place(ui_->OK[k], p.ok[k]);
 
+  // The turn clock, which its design shows, hidden before the window first shows.
   Place(ui_->Shape2, p.shape2);
   ui_->Shape2.SetVisible(false);
   ui_->imgNum.Move(ui_->Shape2.Left(), ui_->Shape2.Top(), ui_->Shape2.Width(),
                    ui_->Shape2.Height());
   ui_->imgNum.SetVisible(false);
   ui_->imgDirection.SetVisible(false);
-
-  Place(ui_->imgTongHuaShun, p.imgTongHuaShun);
-  ui_->imgTongHuaShun.SetTag("0");
-
-  ui_->shapeWatchCards.SetVisible(false);
 
   for (int k = 0; k < 4; ++k) {
     ui_->Speak[k].SetWidth(p.speakSize.width);
@@ -150,9 +142,6 @@ void MainForm::ArrangeSeatPanels() {
 
   ui_->imgword1.ZOrder(0);
   ui_->imgword2.ZOrder(0);
-
-  state_.propExitPending = false;
-  state_.resultMode = 0;
 
   if (p.bankScaled) {
     ui_->Bank.SetWidth(ui_->Bank.Width() * s.x);

@@ -70,11 +70,16 @@ class StateSteps {
  public:
   explicit StateSteps(State& table) : t_(table) {}
 
-  // The client starts: no automatic play, no page failed or loaded yet, the start button shown.
+  // The client starts: no automatic play, no page failed or loaded yet, the start button shown;
+  // the player may leave freely, and no result is shown or held for the props plug-in.
   void ClientStarted() {
     t_.autoTurn = t_.hiddenPlay = t_.restoreAtHandEnd = false;
     t_.shufflePageOk = t_.adNavError = t_.shufflePageError = false;
     t_.showStartButton = true;
+    t_.freeLeave = true;
+    t_.seat3RowLow = false;
+    t_.propExitPending = false;
+    t_.resultMode = 0;
   }
   // The login's reply: the player may leave freely, play is no longer hidden.
   void LoginReplied() {

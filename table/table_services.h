@@ -41,7 +41,7 @@ class SideWindows {
   virtual void LoadHandRecord(int16_t handNo) = 0;
 };
 
-// The economy's panels, buttons and windows on the table, its after-hand step and the bet.
+// The economy's panels, buttons and windows on the table.
 enum class EconomyPanel { kPic_buy, kPic_chipinfo, kPic_prizesort };
 
 class EconomyOnTable {
@@ -57,10 +57,6 @@ class EconomyOnTable {
   virtual void ResetBarHover() = 0;
   // A click on the table: the VIP panel hidden.
   virtual void HideVipPanel() = 0;
-  // The start button: the after-hand figures jump to their end and the ready record follows.
-  virtual void SkipJadeAnim() = 0;
-  // The start button: the saved bet put in the bet box and sent (force: even when unchanged).
-  virtual void ApplyChip(bool force) = 0;
   // A click on the table: the exchange shop hidden.
   virtual void HideExchangeShop() = 0;
 };

@@ -12,11 +12,4 @@ void WealthDisplay::SetShown(bool shown) {
   Ui(f_).Imgwealth.SetVisible(shown);
 }
 
-void WealthDisplay::Reset(cards::State& cards) {
-  d_.wealthCaption.assign(1, '0');  // not = "0", which GCC 12 falsely warns of (-Wrestrict)
-  ShowCaption();
-  SetShown(false);
-  cards.ForgetSeatWealth();
-}
-
 }  // namespace table

@@ -1,7 +1,6 @@
 #pragma once
 // The wealth multiplier on the table: the badge Imgwealth and its caption lbwealth, which shows
 // the table's caption as dispatch::State keeps it.
-#include "cards/state.h"
 #include "dispatch/state.h"
 
 namespace table {
@@ -10,17 +9,15 @@ class MainForm;
 
 class WealthDisplay {
  public:
-  WealthDisplay(MainForm& form, dispatch::State& dispatch) : f_(form), d_(dispatch) {}
+  WealthDisplay(MainForm& form, const dispatch::State& dispatch) : f_(form), d_(dispatch) {}
 
   // lbwealth shows wealthCaption; its writers write it there first, where the deal reads it.
   void ShowCaption();
   void SetShown(bool shown);  // caption and badge
-  // Caption "0", hidden, and the seats' wealth forgotten.
-  void Reset(cards::State& cards);
 
  private:
   MainForm& f_;
-  dispatch::State& d_;
+  const dispatch::State& d_;
 };
 
 }  // namespace table

@@ -4,6 +4,7 @@
 
 #include "session/records.h"
 #include "session/send_queue.h"
+#include "table/controls.h"
 #include "table/exit_picture.h"
 #include "tests/support/scripted_plugin.h"
 #include "tests/support/sent_records.h"
@@ -107,8 +108,18 @@ TEST_F(LeaveTest, ResetReturnsToAFreshStartBehindTheHall) {
     flow.st.Disconnect_Flag = flow.st.HoldLeaveMsg = true;
     client.social.DBQ_clicked = true;  // an emoticon sent: the next one waits no longer
     client.social.DBQ_click_time = 5;
+    client.cards.seatWealth = {5, 5, 5, 5};
+    client.dispatch.wealthCaption = "5";
+    table::TableControls& ui = table::Ui(*client.mainForm);
+    ui.lbwealth.SetVisible(true);
+    ui.Imgwealth.SetVisible(true);
     flow.leaving.ResetGameClient();
     EXPECT_FALSE(client.social.DBQ_clicked);
+    // No wealth multiple: the badge's caption "0" and hidden, the seats' multiples forgotten.
+    EXPECT_EQ(client.dispatch.wealthCaption, "0");
+    EXPECT_EQ(ui.lbwealth.Caption(), "0");
+    EXPECT_FALSE(ui.lbwealth.Visible() || ui.Imgwealth.Visible());
+    EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));
     for (int i = 0; i < 4; ++i) {
       EXPECT_TRUE(client.cards.custom[i].name.empty());
       EXPECT_EQ(client.cards.custom[i].seat, 0);

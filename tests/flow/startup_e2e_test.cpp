@@ -36,6 +36,8 @@ TEST_F(StartupTest, RunsItsStepsInOrder) {
 
   // snap: the window is registered with the snapping object already.
   EXPECT_FALSE(client.oMagneticWnd.AddWindow(form()));
+  // client started: the player may leave freely.
+  EXPECT_TRUE(client.table.freeLeave);
   // size: the small table for the small screen.
   const table::Scale scale = form().TableScale();
   EXPECT_EQ(scale.x, table::kSmallTable.x);
@@ -49,7 +51,6 @@ TEST_F(StartupTest, RunsItsStepsInOrder) {
     EXPECT_EQ(ui().Tou[k].Left(), seats.tou[k].left) << k;
     EXPECT_EQ(ui().Tou[k].Top(), seats.tou[k].top) << k;
   }
-  EXPECT_TRUE(client.table.freeLeave);
   // shuffle down: the shuffle screen taken down, its captions from the first.
   EXPECT_FALSE(ui().ImgShuffle.Visible() || ui().LblShuffle.Visible());
   EXPECT_FALSE(client.table.shuffleShown);

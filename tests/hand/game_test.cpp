@@ -919,6 +919,47 @@ TEST(Game, WhatEachInputShows) {
   }
 }
 
+// The ready countdown's end and the start button ready the player by the same steps: the table
+// reset once, the saved bet (skipped once after the cigarettes fell below it), the shuffle
+// screen once announced and loaded. The countdown sends the ready record itself; the start
+// button leaves it to the after-hand figures.
+TEST(Game, BothWaysOfReadyingTakeTheSameSteps) {
+  // first: the table not readied yet, no bet skipped, no shuffle screen announced; otherwise
+  // the table readied already, the bet skipped once and the shuffle screen announced and loaded.
+  struct Case {
+    const char* name;
+    bool startButton, first;
+    std::vector<std::string> told, sent, economy;
+  } cases[] = {
+      {"countdown, first", false, true,
+       {"hide clock", "continue picture", "reset table", "clear hands"}, {"command 16"},
+       {"bet forced"}},
+      {"countdown, again", false, false, {"hide clock", "raise shuffle"}, {"command 16"}, {}},
+      {"start button, first", true, true, {"reset table", "clear hands"}, {},
+       {"bet forced", "after-hand skipped"}},
+      {"start button, again", true, false, {"raise shuffle"}, {}, {"after-hand skipped"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Row t;
+    t.st.cd.readyDone = !c.first;
+    t.s.economy.skipBetOnce = !c.first;
+    t.s.table.shufflePending = t.s.table.shufflePageOk = !c.first;
+    if (c.startButton) {
+      t.game.ReadyByStartButton();
+    } else {
+      t.game.StartReadyCountdown(0);
+      t.display.Take();
+      t.Tick();
+    }
+    EXPECT_EQ(t.display.Take(), c.told);
+    EXPECT_EQ(t.Sent(), c.sent);
+    EXPECT_EQ(t.s.bets.calls, c.economy);
+    EXPECT_TRUE(t.st.cd.readyDone);
+    EXPECT_FALSE(t.s.economy.skipBetOnce);
+  }
+}
+
 // An input that arrives while another one waits (a record's animation or pause, the own turn's
 // first events): the phase, the records sent and the own turn once both are done.
 struct WaitRow {

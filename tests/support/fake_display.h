@@ -170,6 +170,7 @@ class RecordingDisplay : public hand::Display {
 class RecordingBets : public hand::Bets {
  public:
   void ApplyChip(bool force) override { calls.push_back(force ? "bet forced" : "bet"); }
+  void SkipJadeAnim() override { calls.push_back("after-hand skipped"); }
   std::vector<std::string> calls;
 };
 

@@ -18,7 +18,7 @@ TEST(CardArea, PlacesAtBothScales) {
   const AreaRow rows[] = {
       {"imgCardMove width", [](auto& c) { return c.imgCardMove.width; }, 80, 80 * s},
       {"imgCardMove stretched", [](auto& c) { return double(c.imgCardMoveStretch); }, 0, 1},
-      {"Shape2 left (fixed)", [](auto& c) { return c.shape2.left; }, 480, 480},
+      {"imgTongHuaShun left", [](auto& c) { return c.imgTongHuaShun.left; }, 970, 970 * s},
       {"imgTongHuaShun top", [](auto& c) { return c.imgTongHuaShun.top; }, 492, 492 * s},
       {"play button width", [](auto& c) { return c.playButton.width; }, 60, 60 * s},
       {"play button height", [](auto& c) { return c.playButton.height; }, 35, 35 * s},

@@ -52,7 +52,6 @@ TEST(SeatPanels, PlacesAtBothScales) {
       {"imgLocation picture", [](auto& p) { return p.imgLocationPicture; }, 0, 876},
       {"Shape2 left (fixed)", [](auto& p) { return p.shape2.left; }, 480, 480},
       {"Shape2 top (fixed)", [](auto& p) { return p.shape2.top; }, 340, 340},
-      {"imgTongHuaShun left", [](auto& p) { return p.imgTongHuaShun.left; }, 970, 970 * s},
       {"Bank left", [](auto& p) { return p.bank.left; }, 691, 696 * s},
       {"Bank top", [](auto& p) { return p.bank.top; }, 661, 661 * s},
       {"Bank scaled first", [](auto& p) { return double(p.bankScaled); }, 0, 1},

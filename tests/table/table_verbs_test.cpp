@@ -16,7 +16,6 @@
 #include "table/table_animation.h"
 #include "table/turn_clock.h"
 #include "table/watch_cards_notice.h"
-#include "table/wealth_display.h"
 #include "table/web_panels.h"
 #include "tests/platform/forms_test_util.h"
 #include "tests/support/sample_hand.h"
@@ -129,14 +128,6 @@ TEST_F(TableVerbs, ResetClearsSeatsBadgesMarksAndWealth) {
   form().HideHandMarks();
   EXPECT_FALSE(ui().imgBeishu.Visible());
   EXPECT_FALSE(ui().lblNumpai[1].Visible());
-
-  client.cards.seatWealth = {5, 5, 5, 5};
-  ui().lbwealth.SetVisible(true);
-  WealthDisplay(form(), client.dispatch).Reset(client.cards);
-  EXPECT_EQ(client.dispatch.wealthCaption, "0");
-  EXPECT_EQ(ui().lbwealth.Caption(), "0");
-  EXPECT_FALSE(ui().lbwealth.Visible());
-  EXPECT_EQ(client.cards.seatWealth, (std::array<int32_t, 4>{}));
 }
 
 // The marks start-up does not show are drawn at their first show, as the design draws them.

@@ -1,5 +1,8 @@
 #pragma once
 // Host names in the ASCII form the downloads' URL parser requests them by.
+// By hand rather than by libidn2: that library refuses what the parser takes (symbols, emoji,
+// code points newer than its tables, mixed directions, joiners, "-" at a label's ends, a mark at
+// its front, "xn--" labels not valid once decoded) and takes U+2260, which the parser refuses.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -17,7 +17,6 @@ namespace dispatch {
 namespace {
 
 constexpr const char* kLeftText = "退出了游戏 ";
-constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
 
 // "9:5:30": hours, minutes and seconds of the day without leading zeros.
 std::string TimeOfDay(double seconds) {

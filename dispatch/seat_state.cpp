@@ -12,7 +12,6 @@
 namespace dispatch {
 namespace {
 
-constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
 
 // Another seat emptied when the own seat runs out of coins.
 void ClearSeat(Context& c, int j) {

@@ -6,6 +6,9 @@
 
 namespace dispatch {
 
+// A watched game ends when a player leaves or runs out of coins: this box, then the program's end.
+constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
+
 // A player's details emptied as the client reset empties them (the account, the name tag, the
 // dialect code and the watch-mode value stay), and besides these, what keep names stays too.
 struct DetailKept {

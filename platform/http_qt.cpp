@@ -2,6 +2,7 @@
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <algorithm>
 #include <vector>
 
 #include "platform/web_address.h"
@@ -21,12 +22,22 @@ bool IsStatusError(QNetworkReply::NetworkError error) {
 }  // namespace
 
 QtHttp::QtHttp(Clock& clock, HttpLimits limits) : clock_(clock), limits_(limits) {
-  poll_.setInterval(kPollMs);
-  QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+  poll_.Bind(clock_, [this] { Poll(); }, [this] { return NextTimeOut(); });
 }
 
 QtHttp::~QtHttp() {
+  poll_.Unbind();
   for (auto& [id, transfer] : transfers_) Drop(transfer);
+}
+
+Work QtHttp::NextTimeOut() {
+  const uint32_t now = clock_.TickMs();
+  uint32_t first = kNoDeadline;
+  for (const auto& [id, transfer] : transfers_) {
+    const uint32_t ran = now - transfer.startMs;
+    first = std::min(first, ran >= limits_.timeoutMs ? 0 : limits_.timeoutMs - ran);
+  }
+  return {first, "download time-out"};
 }
 
 int QtHttp::Get(const std::string& url, HttpCallback done) {
@@ -55,7 +66,7 @@ int QtHttp::Get(const std::string& url, HttpCallback done) {
     }
   });
   QObject::connect(reply, &QNetworkReply::finished, reply, [this, id] { Completed(id); });
-  poll_.start();
+  poll_.Start();
   return id;
 }
 
@@ -64,7 +75,7 @@ void QtHttp::Cancel(int id) {
   if (it == transfers_.end()) return;
   Drop(it->second);
   transfers_.erase(it);
-  if (transfers_.empty()) poll_.stop();
+  if (transfers_.empty()) poll_.Stop();
 }
 
 void QtHttp::Poll() {
@@ -111,7 +122,7 @@ void QtHttp::Finish(int id, HttpReply reply) {
   HttpCallback done = std::move(it->second.done);
   Drop(it->second);
   transfers_.erase(it);
-  if (transfers_.empty()) poll_.stop();
+  if (transfers_.empty()) poll_.Stop();
   if (done) done(reply);
 }
 

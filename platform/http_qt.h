@@ -1,8 +1,8 @@
 #pragma once
-// Downloads over QNetworkAccessManager. The time-out is counted on the clock: a timer looks
-// at the running transfers every kPollMs, and Poll does the same at once.
+// Downloads over QNetworkAccessManager. The time-out is counted on the clock, and a timer of the
+// clock looks at the running transfers at the first of its kPollMs ticks once one has run past
+// it; Poll does the same at once.
 #include <QNetworkAccessManager>
-#include <QTimer>
 #include <map>
 
 #include "platform/clock.h"
@@ -41,11 +41,13 @@ class QtHttp : public Http {
   // Takes the transfer out, stops its reply, then runs its callback with the reply.
   void Finish(int id, HttpReply reply);
   void Drop(Transfer& transfer);
+  // When the first running transfer runs past the time-out.
+  Work NextTimeOut();
 
   Clock& clock_;
   HttpLimits limits_;
   QNetworkAccessManager manager_;
-  QTimer poll_;
+  ClockTimer poll_{kPollMs, "download time-out"};
   std::map<int, Transfer> transfers_;
   int nextId_ = 1;
 };

@@ -519,7 +519,7 @@ const Moment kMoments[] = {
      OwnTurn,
      1000,
      [](TableRun& r) {
-       r.t.proxy->refusals = 1;
+       r.t.proxy->methodRefusals = 1;
        r.HallSends(session::kHallConnect);
      },
      {.link = Link::kNone, .proxy = true, .box = Box::kProxyFailed},

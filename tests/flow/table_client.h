@@ -1,6 +1,6 @@
 #pragma once
 // The whole client seated with three players on fakes of its own, for the session's events:
-// what it sends is logged with the connection it went out on, a SOCKS5 proxy answers its
+// what it sends is logged with the connection it went out on, the fakes' SOCKS5 proxy answers its
 // handshakes when the hall's line names one, and the test's watch runs at every step and every
 // pump of the client's waits.
 #include <QCoreApplication>
@@ -23,33 +23,12 @@ using session::Record;
 constexpr int32_t kHallReconnect = 22, kHallStatus = 771, kHallLeave = 1024;
 constexpr int kEnter = 13;
 
-// The hall's line through the SOCKS5 proxy at 127.0.0.1:1080, without a user name.
-inline const std::string kProxyLine =
-    "player1$k3y$127.0.0.1$5000$北京$5$127.0.0.1$1080$$$1$测试大厅$摞对$0$0$1$" +
-    economy_test::HallFolder() + "$";
-inline const std::vector<uint8_t> kGreeting = {5, 2, 0, 2};
-
 // A record the client sent and the connection it went out on (the socket's count of
-// connections opened then).
+// connections opened then, 0 while none stood).
 struct Out {
   int link;
   Record record;
   uint8_t cmd() const { return record[session::kCmdOffset]; }
-};
-
-// One send of the client's as it went on the wire: a record, or a message of the proxy
-// handshake.
-struct Wire {
-  int link;  // 0: no connection stood
-  std::vector<uint8_t> bytes;
-  bool IsRecord() const { return bytes.size() == session::kRecordSize; }
-  uint8_t cmd() const { return IsRecord() ? bytes[session::kCmdOffset] : 0; }
-  bool IsLeave() const {
-    if (!IsRecord()) return false;
-    Record r;
-    std::copy(bytes.begin(), bytes.end(), r.begin());
-    return session::IsLeaveRecord(r);
-  }
 };
 
 class TableClient : public app::testing::ClientOnFakes {
@@ -63,8 +42,8 @@ class TableClient : public app::testing::ClientOnFakes {
       Take();
       if (watch) watch();
     };
-    seated = session::ParseCommandLine(line).line.ProxyType == 5 ? SitDownThroughProxy(line)
-                                                                 : SitDown(line);
+    if (session::ParseCommandLine(line).line.ProxyType == 5) proxy.emplace();
+    seated = SitDown(line);
     socket.sent.clear();  // SitDown took the login; the log starts here
     socket.sendSizes.clear();
     socket.sendConnections.clear();
@@ -76,35 +55,33 @@ class TableClient : public app::testing::ClientOnFakes {
   table::TableControls& ui() { return table::Ui(*client.mainForm); }
   table::ExitDialogs& dialogs() { return *client.dialogs; }
 
-  // What was sent since the last look, into the logs; the proxy answers its handshake on the
-  // connection that stands.
+  // What was sent since the last look, into the logs, once the proxy has answered and taken out
+  // its handshake; what it did not await fails the test.
   void Take() {
-    while (!socket.sendSizes.empty()) {
-      std::vector<uint8_t> bytes;
-      std::vector<size_t> sizes;
-      std::vector<int> links;
-      bytes.swap(socket.sent);
-      sizes.swap(socket.sendSizes);
-      links.swap(socket.sendConnections);
-      std::vector<std::vector<uint8_t>> replies;
-      size_t at = 0;
-      for (size_t i = 0; i < sizes.size(); ++i) {
-        const auto begin = bytes.begin() + static_cast<long>(at);
-        at += sizes[i];
-        if (sizes[i] % session::kRecordSize != 0) {
-          wire.push_back({links[i], {begin, begin + static_cast<long>(sizes[i])}});
-          if (const auto reply = ProxyReply(wire.back())) replies.push_back(*reply);
-          continue;
-        }
-        for (size_t k = 0; k < sizes[i]; k += session::kRecordSize) {
-          Record r;
-          std::copy_n(begin + static_cast<long>(k), session::kRecordSize, r.begin());
-          wire.push_back({links[i], {r.begin(), r.end()}});
-          if (r[session::kCmdOffset] != session::kCmdKeepAlive) log.push_back({links[i], r});
-        }
-      }
-      for (const auto& reply : replies) socket.Deliver(reply);
+    if (proxy) {
+      proxy->Answer(socket);
+      for (const std::string& f : proxy->faults) ADD_FAILURE() << "the proxy got " << f;
+      proxy->faults.clear();
     }
+    size_t at = 0;
+    for (size_t i = 0; i < socket.sendSizes.size(); at += socket.sendSizes[i], ++i) {
+      const int link = socket.sendConnections[i];
+      if (socket.sendSizes[i] % session::kRecordSize != 0) {
+        ADD_FAILURE() << socket.sendSizes[i] << " bytes on connection " << link
+                      << " that are neither records nor a handshake the proxy took";
+        continue;
+      }
+      for (size_t k = 0; k < socket.sendSizes[i]; k += session::kRecordSize) {
+        Record r;
+        std::copy_n(socket.sent.begin() + static_cast<long>(at + k), session::kRecordSize,
+                    r.begin());
+        wire.push_back({link, r});
+        if (r[session::kCmdOffset] != session::kCmdKeepAlive) log.push_back({link, r});
+      }
+    }
+    socket.sent.clear();
+    socket.sendSizes.clear();
+    socket.sendConnections.clear();
   }
   // Steps of 10 ms, the watch at each, until `ms` of fake time have passed (a wait inside a step
   // may take longer).
@@ -177,36 +154,9 @@ class TableClient : public app::testing::ClientOnFakes {
   }
 
   bool seated = false;
-  std::vector<Out> log;              // the records, keep-alives left out
-  std::vector<Wire> wire;            // every send, keep-alives and the proxy handshake's too
-  bool proxyRefusesConnect = false;  // the proxy refuses the request for the game server
-  std::function<void()> watch;       // more work at each step and each pump of the client's waits
-
- private:
-  // The proxy's answer to a greeting or to the request for the game server, on the connection
-  // that stands.
-  std::optional<std::vector<uint8_t>> ProxyReply(const Wire& w) const {
-    if (w.link == 0 || w.link != socket.connectCount ||
-        socket.state != platform::Socket::kConnected)
-      return std::nullopt;
-    if (w.bytes == kGreeting) return std::vector<uint8_t>{5, 0};
-    if (w.bytes.size() == 10 && w.bytes[0] == 5 && w.bytes[1] == 1) {
-      std::vector<uint8_t> reply = w.bytes;
-      reply[1] = proxyRefusesConnect ? 5 : 0;
-      return reply;
-    }
-    return std::nullopt;
-  }
-  // The proxy handshake, then the login answered and the players seated.
-  bool SitDownThroughProxy(const std::string& line) {
-    if (!Start(line)) return false;
-    for (int i = 0; i < 100 && Find(session::kCmdLogin).empty(); ++i) Run(10);
-    if (Find(session::kCmdLogin).empty()) return false;
-    LoginAnswered();
-    log.clear();
-    wire.clear();
-    return client.session.LoggedIn && Seated();
-  }
+  std::vector<Out> log;         // the records, keep-alives left out
+  std::vector<Out> wire;        // every record, keep-alives too
+  std::function<void()> watch;  // more work at each step and each pump of the client's waits
 };
 
 }  // namespace flow_test

@@ -28,12 +28,11 @@ namespace {
 
 using app::testing::kLine;
 using app::testing::kPluginLine;
+using app::testing::kProxyLine;
 using app::testing::Tagged;
 using flow_test::kEnter;
-using flow_test::kGreeting;
 using flow_test::kHallLeave;
 using flow_test::kHallReconnect;
-using flow_test::kProxyLine;
 using flow_test::TableClient;
 using session::Record;
 
@@ -44,8 +43,8 @@ bool AnyLeaveRecord(const TableClient& t) {
 // The records sent on a connection, in order, as their commands: "18 24 19".
 std::string CommandsOn(const TableClient& t, int link) {
   std::string out;
-  for (const flow_test::Wire& w : t.wire) {
-    if (w.link != link || !w.IsRecord()) continue;
+  for (const flow_test::Out& w : t.wire) {
+    if (w.link != link) continue;
     if (!out.empty()) out += ' ';
     out += std::to_string(w.cmd());
   }
@@ -147,12 +146,12 @@ TEST(WaitsAndBoxes, EveryNewConnectionBeginsWithItsLogin) {
     ASSERT_TRUE(t.seated);
     c.reconnect(t);
     const int link = t.socket.connectCount;
-    const auto first = std::ranges::find(t.wire, link, &flow_test::Wire::link);
+    const auto first = std::ranges::find(t.wire, link, &flow_test::Out::link);
     ASSERT_NE(first, t.wire.end()) << "nothing went out on the hall's new connection";
     EXPECT_EQ(first->cmd(), session::kCmdLogin)
         << "the hall's new connection began with command " << int{first->cmd()}
         << " before the login; records on it: " << CommandsOn(t, link);
-    const bool after = std::any_of(first + 1, t.wire.end(), [&](const flow_test::Wire& w) {
+    const bool after = std::any_of(first + 1, t.wire.end(), [&](const flow_test::Out& w) {
       return w.link == link && w.cmd() == c.queued;
     });
     EXPECT_TRUE(after) << "what was queued did not go out after the login; records on it: "
@@ -228,7 +227,7 @@ TEST(WaitsAndBoxes, ABoxAnsweredAfterTheHallsReconnectLeavesTheNewConnectionAlon
        "连接服务器失败，请检查您的网络！", false},
       {"the proxy's refusal of the game server at the hall's 22", kProxyLine,
        [](TableClient& t) {
-         t.proxyRefusesConnect = true;
+         t.proxy->connectRefusals = 1;
          t.hall.Deliver(kHallReconnect);
        },
        2000, "通过代理连接主站失败！", true},
@@ -243,7 +242,6 @@ TEST(WaitsAndBoxes, ABoxAnsweredAfterTheHallsReconnectLeavesTheNewConnectionAlon
     int hallsLink = 0;
     BoxAnswer box([&] {
       closedAtBox = t.socket.State() != platform::Socket::kConnected;
-      t.proxyRefusesConnect = false;
       t.hall.Deliver(kHallReconnect);
       hallsLink = t.socket.connectCount;
       t.Run(400);  // its login goes out
@@ -302,8 +300,7 @@ TEST(WaitsAndBoxes, OneProxyGreetingOnEachConnection) {
     t.watch = nullptr;
     ASSERT_TRUE(accepted) << "the hall's 22 did not come while a connection waited";
     for (int link = seatedLink + 1; link <= t.socket.connectCount; ++link) {
-      const auto greetings = std::ranges::count_if(
-          t.wire, [&](const flow_test::Wire& w) { return w.link == link && w.bytes == kGreeting; });
+      const auto greetings = std::ranges::count(t.proxy->greetings, link);
       EXPECT_LE(greetings, 1) << "connection " << link << " carried " << greetings
                               << " proxy greetings";
     }
@@ -519,9 +516,9 @@ TEST(WaitsAndBoxes, NothingButTheReloginGoesOnItsConnectionBeforeItIsAccepted) {
   t.Run(5000);
   int queued = 0;  // what waited in the send queue
   int leaves = 0;
-  for (const flow_test::Wire& w : t.wire) {
-    if (w.link != link || !w.IsRecord() || w.cmd() == session::kCmdRelogin) continue;
-    ++(w.IsLeave() ? leaves : queued);
+  for (const flow_test::Out& w : t.wire) {
+    if (w.link != link || w.cmd() == session::kCmdRelogin) continue;
+    ++(session::IsLeaveRecord(w.record) ? leaves : queued);
   }
   EXPECT_EQ(queued, 0) << "queued records went on the connection of the unanswered relogin; "
                           "records on it: "

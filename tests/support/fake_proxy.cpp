@@ -51,20 +51,23 @@ bool FakeProxy::AnswerOne(FakeSocket& socket) {
     socket.sendSizes.erase(socket.sendSizes.begin() + static_cast<long>(i));
     if (i < socket.sendConnections.size())
       socket.sendConnections.erase(socket.sendConnections.begin() + static_cast<long>(i));
+    if (request == Request::kGreeting) greetings.push_back(on);
     if (!open) return true;  // a handshake of a connection closed since: nobody answers it
 
     std::vector<uint8_t> reply;
     if (stage_ == Stage::kGreeting && request == Request::kGreeting) {
-      const bool refuse = refusals > 0;
-      if (refuse) --refusals;
+      const bool refuse = methodRefusals > 0;
+      if (refuse) --methodRefusals;
       reply = {5, static_cast<uint8_t>(refuse ? 0xFF : 0)};
       stage_ = refuse ? Stage::kRefused : Stage::kConnect;
     } else if (stage_ == Stage::kConnect && request == Request::kConnect) {
-      reply = {5, 0, 0, 1, 0, 0, 0, 0, 0, 0};
-      stage_ = Stage::kThrough;
+      const bool refuse = connectRefusals > 0;
+      if (refuse) --connectRefusals;
+      reply = {5, static_cast<uint8_t>(refuse ? 5 : 0), 0, 1, 0, 0, 0, 0, 0, 0};
+      stage_ = refuse ? Stage::kRefused : Stage::kThrough;
     } else {
       static const char* const awaited[] = {"the greeting", "the CONNECT", "records for the server",
-                                            "nothing (methods refused)"};
+                                            "nothing (refused)"};
       const char* const sent[] = {"bytes for the server", "a greeting", "a CONNECT"};
       faults.push_back(std::string(sent[static_cast<int>(request)]) + " on connection " +
                        std::to_string(on) + " where the proxy awaited " +

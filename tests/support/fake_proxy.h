@@ -1,7 +1,7 @@
 #pragma once
 // A SOCKS5 proxy played on a fake socket: each connection's greeting is answered with "no
-// authentication" (or refused), its CONNECT with success, and both are taken out of what the
-// socket has sent, so that what remains is what the server gets.
+// authentication" (or refused), its CONNECT with success (or refused), and both are taken out of
+// what the socket has sent, so that what remains is what the server gets.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,10 @@ class FakeProxy {
   // client send its next request at once; that one is answered in the same call.
   void Answer(FakeSocket& socket);
 
-  int refusals = 0;  // the next greetings are refused: no acceptable method
+  int methodRefusals = 0;   // the next greetings are refused: no acceptable method
+  int connectRefusals = 0;  // the next CONNECTs are refused: the server refused the connection
+  // The connection each greeting went out on, a closed one's too, in order.
+  std::vector<int> greetings;
   // Bytes the proxy did not await: a greeting or request out of turn, a record before the proxy
   // connected the server, handshake bytes after it did (those would reach the server).
   std::vector<std::string> faults;

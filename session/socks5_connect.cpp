@@ -11,8 +11,8 @@ void Transport::BeginConnection() {
   st_.loginWatch.answered = false;  // its login has not been answered
 }
 
+// A connect under way ended where its connection's end was met (the session's table).
 void Transport::ConnectDirect() {
-  EndProxyConnect();
   BeginConnection();
   socket_.Connect(st_.cmdLine.ServerIP, st_.cmdLine.ServerPort);
   st_.loginPending = true;
@@ -20,11 +20,11 @@ void Transport::ConnectDirect() {
 }
 
 void Transport::ConnectToSock5Server() {
-  EndProxyConnect();  // an earlier connect's wait and handshake end with its connection
   BeginConnection();
   st_.loginPending = false;  // the handshake sends the login itself once the proxy is through
   st_.UseProxy = true;
   st_.ProxyDone = false;
+  st_.proxy.reset();  // replies of an earlier connection must not be judged as this one's
   const CommandLine& c = st_.cmdLine;
   socket_.Connect(c.ProxyHost, c.ProxyPort);
   if (socket_.State() == platform::Socket::kConnected) return StartHandshake();

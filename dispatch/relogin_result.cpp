@@ -14,6 +14,9 @@ constexpr int kMinimised = 1;
 void OnReloginResult(Context& c, const Record& m) {
   const std::optional<uint8_t> result = ReadReloginResult(m);
   if (!result) return;
+  // The answer to a connection an attempt has replaced since: the new one's relogin has not gone
+  // out yet, and its own answer will come.
+  if (!c.session.loginOut) return;
   const int16_t PropState = c.n.economy.PropState;
   const ReloginOutcome out =
       DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
@@ -21,7 +24,7 @@ void OnReloginResult(Context& c, const Record& m) {
     c.session.isOnline = true;
     c.session.slowLeave = true;  // the leave waits longer
     // The link is watched again: lost once more, even before this answer was taken, it is
-    // tried again.
+    // tried again (the attempts go on until a tick finds it standing).
     c.session.WatchLink();
     // What waited for the link goes out.
     c.sessionCalls.Meet(session::SessionEvent::kReloginAccepted);

@@ -29,7 +29,7 @@ constexpr std::array<SessionRow, kSessionEventCount> kTable{{
     // clang-format off
     //                                                     queued       link online proxy   relogin timed plug-in held    armed   leave failure dialogs
     //                                                     moves other              connect record  ready round   records restart       answer
-    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   C,     E,      C,      C,    C,      C,      C,      C,    C,      C),
+    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   C,     C,      C,      C,    C,      C,      C,      C,    C,      C),
     Row(kAttempt,         kNoHandRow,                      W,    W,     C,   C,     E,      C,      C,    C,      C,      C,      C,    C,      C),
     Row(kReloginAccepted, kNoHandRow,                      G,    G,     C,   C,     C,      C,      C,    C,      C,      C,      C,    C,      C),
     Row(kReloginRefused,  Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,      C),

@@ -247,7 +247,10 @@ void Flow::EndProgram() {
 
 void Flow::ShowMessage(const std::string& text) { s_.shell.MessageBox(text, ""); }
 
+// The table stops where it is: nothing more is taken or sent while the box waits.
 void Flow::EndProgramAfter(const std::string& text) {
+  st.TimerBong.Stop();
+  st.TimerKeepAlive.Stop();
   s_.shell.MessageBox(text, "", [this] {
     if (!ended) EndProgram();
   });

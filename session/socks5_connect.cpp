@@ -5,10 +5,14 @@
 
 namespace session {
 
+// The link watched so far was the connection this one replaces: its watch starts again with this
+// one's login (or, through the proxy, its greeting).
 void Transport::BeginConnection() {
   st_.loginOut = false;
   st_.leaveOut = false;
   st_.loginWatch.answered = false;  // its login has not been answered
+  st_.DisconnectMonitor = false;
+  st_.linkCheckTicks = 0;
 }
 
 // A connect under way ended where its connection's end was met (the session's table).

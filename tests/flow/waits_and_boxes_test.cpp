@@ -527,5 +527,111 @@ TEST(WaitsAndBoxes, NothingButTheReloginGoesOnItsConnectionBeforeItIsAccepted) {
   EXPECT_EQ(t.socket.connectCount, link) << "a connection opened after the player left";
 }
 
+
+// Steps the clock a millisecond at a time until the reconnection's next attempt is due within
+// `lead` ms of now and, when `tickFirst`, before the main loop's next tick; false when it never is.
+bool UpToTheNextAttempt(TableClient& t, uint32_t lead, bool tickFirst) {
+  const session::State& st = t.client.session;
+  for (int i = 0; i < 5000; ++i) {
+    const uint32_t attempt = st.rc.TimerCount.NthTickMs(1);
+    const int32_t tickToAttempt = static_cast<int32_t>(attempt - st.TimerBong.NthTickMs(1));
+    const bool order = tickFirst ? tickToAttempt > 0 : tickToAttempt < 0;
+    if (order && platform::MsUntil(attempt, t.clock.TickMs()) < lead) return true;
+    t.clock.Advance(1);
+    t.Take();
+  }
+  return false;
+}
+
+// The relogin's answer on connection A comes as A is lost, and the next attempt opens connection
+// B between the tick that notices the loss and the tick that would take the answer. The answer is
+// A's: B is not online, what was queued while the link was down still waits, and nothing but B's
+// relogin goes on B until B's own answer.
+TEST(WaitsAndBoxes, AReloginAnswerOfAReplacedConnectionIsNotTheNextOnes) {
+  TableClient t;
+  ASSERT_TRUE(t.seated);
+  session::State& st = t.client.session;
+  // The keep-alive falls due while the link is down: it waits in the queue.
+  while (platform::MsUntil(st.TimerKeepAlive.NthTickMs(1), t.clock.TickMs()) > 100) t.Run(10);
+  t.socket.PeerClose();
+  for (int i = 0; i < 1000 && t.Find(session::kCmdRelogin).empty(); ++i) t.Run(10);
+  ASSERT_FALSE(t.Find(session::kCmdRelogin).empty());
+  const int a = t.socket.connectCount;
+  ASSERT_TRUE(st.sendHeld);
+  ASSERT_TRUE(UpToTheNextAttempt(t, 50, true));
+  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  t.socket.PeerClose();
+  t.Run(1000);
+  const int b = t.socket.connectCount;
+  ASSERT_EQ(b, a + 1) << "the attempt did not come between the two ticks";
+  EXPECT_FALSE(st.isOnline) << "online on a connection whose relogin is unanswered";
+  EXPECT_TRUE(st.sendHeld) << "the answer of the connection before let out what waits";
+  EXPECT_EQ(CommandsOn(t, b), "28") << "records queued while the link was down went after the "
+                                       "unanswered relogin";
+  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  t.Run(1000);
+  EXPECT_TRUE(st.isOnline) << "the connection's own answer";
+  EXPECT_NE(CommandsOn(t, b), "28") << "what waited went out after the connection's own answer";
+}
+
+// Through the proxy: the relogin is accepted, the attempts go on to their next tick, and the link
+// is lost again just before it (with the main loop's tick first, or held in the deal's animation
+// meanwhile): the attempt's connect is its own, not the lost link's, and its greeting goes out
+// once the proxy accepts.
+TEST(WaitsAndBoxes, AnAttemptsProxyConnectOutlivesTheLinkLostBeforeIt) {
+  for (const bool animation : {false, true}) {
+    SCOPED_TRACE(animation ? "the tick held in the deal's animation" : "the tick before");
+    TableClient t(app::testing::kProxyLine);
+    ASSERT_TRUE(t.seated);
+    session::State& st = t.client.session;
+    t.socket.PeerClose();
+    ASSERT_TRUE(t.ReloginAccepted());
+    ASSERT_TRUE(st.rc.TimerCount.Enabled());
+    t.socket.connectAtOnce = false;
+    const int before = t.socket.connectCount;
+    if (animation) {
+      const uint32_t due = st.rc.TimerCount.NthTickMs(1);
+      while (platform::MsUntil(due, t.clock.TickMs()) > 400) t.Run(10);
+      bool dropped = false;
+      t.watch = [&] {
+        if (dropped || platform::MsUntil(due, t.clock.TickMs()) >= 250) return;
+        dropped = true;
+        t.socket.PeerClose();
+      };
+      t.socket.Deliver(app::testing::DealRecordOf(dispatch_test::kHand, 2, app::testing::kOwnSeat));
+      t.Run(1000);
+      t.watch = nullptr;
+      ASSERT_TRUE(dropped);
+    } else {
+      ASSERT_TRUE(UpToTheNextAttempt(t, 20, false));
+      t.socket.PeerClose();
+      t.Run(200);
+    }
+    ASSERT_EQ(t.socket.connectCount, before + 1) << "no attempt";
+    const int attempt = t.socket.connectCount;
+    t.socket.state = platform::Socket::kConnected;  // the proxy accepts
+    t.Run(15000);
+    EXPECT_EQ(std::ranges::count(t.proxy->greetings, attempt), 1)
+        << "no greeting on the attempt's connection";
+    EXPECT_TRUE(st.isOnline || t.socket.connectCount > attempt) << "stranded offline";
+  }
+}
+
+// In watch mode two players leave before the player closes the box that ends the watch: one box,
+// and the table stops where it is.
+TEST(WaitsAndBoxes, TheWatchEndsWithOneBox) {
+  flow::RecordingShell shell;
+  shell.answerAtOnce = false;
+  TableClient t(app::testing::kWatchLine, &shell);
+  ASSERT_TRUE(t.seated);
+  t.Receive(app::testing::Left("bot2", true));
+  t.Receive(app::testing::Left("bot3", true));
+  EXPECT_EQ(shell.boxes.size(), 1u);
+  EXPECT_FALSE(t.client.session.TimerBong.Enabled());
+  EXPECT_EQ(shell.ends, 0);
+  shell.Answer(0);
+  EXPECT_EQ(shell.ends, 1);
+}
+
 }  // namespace
 }  // namespace waits_and_boxes_test

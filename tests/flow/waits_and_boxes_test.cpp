@@ -617,19 +617,28 @@ TEST(WaitsAndBoxes, AnAttemptsProxyConnectOutlivesTheLinkLostBeforeIt) {
   }
 }
 
-// In watch mode two players leave before the player closes the box that ends the watch: one box,
-// and the table stops where it is.
+// In watch mode two players leave before the player closes the box that ends the watch: one box
+// (the real one), the table stopped where it is, and the program's end once it is answered.
 TEST(WaitsAndBoxes, TheWatchEndsWithOneBox) {
-  flow::RecordingShell shell;
-  shell.answerAtOnce = false;
-  TableClient t(app::testing::kWatchLine, &shell);
+  const std::string folder = app::testing::TestDataFolder();
+  BoxShell shell(folder);
+  TableClient t(app::testing::kWatchLine, &shell, folder);
   ASSERT_TRUE(t.seated);
   t.Receive(app::testing::Left("bot2", true));
   t.Receive(app::testing::Left("bot3", true));
-  EXPECT_EQ(shell.boxes.size(), 1u);
+  QCoreApplication::processEvents();
+  int boxes = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box && box->isVisible()) ++boxes;
+  }
+  EXPECT_EQ(boxes, 1);
   EXPECT_FALSE(t.client.session.TimerBong.Enabled());
   EXPECT_EQ(shell.ends, 0);
-  shell.Answer(0);
+  QMessageBox* box = OpenBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text().toStdString(), "有用户退出，旁观结束！");
+  box->button(QMessageBox::Ok)->click();
   EXPECT_EQ(shell.ends, 1);
 }
 

@@ -640,6 +640,7 @@ TEST(WaitsAndBoxes, TheWatchEndsWithOneBox) {
   EXPECT_EQ(box->text().toStdString(), "有用户退出，旁观结束！");
   box->button(QMessageBox::Ok)->click();
   EXPECT_EQ(shell.ends, 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the box closed goes
 }
 
 }  // namespace

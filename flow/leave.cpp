@@ -2,7 +2,6 @@
 
 #include "dispatch/seat_rules.h"
 #include "flow/hall_decision.h"
-#include "platform/waits.h"
 #include "session/records.h"
 #include "table/chat_bar.h"
 #include "table/match_bar.h"
@@ -34,7 +33,6 @@ LeaveFacts Leaving::Facts() { return {Connected(), o_.economy.PropState > 0, o_.
 
 void Leaving::Leave(LeaveCause cause) {
   EndUnderWay();  // the last request is the one honoured
-  ++leaves_;
   steps_ = LeaveSteps(cause);
   next_ = 0;
   RunSteps();
@@ -160,13 +158,9 @@ void Leaving::Reset() {
   table::ChatBar(o_.form).ClearSysmsg(1);
   o_.cardSelection.ClearDrag();
 
-  platform::Socket& socket = transport_.socket();
-  platform::Clock& clock = transport_.clock();
-  socket.Close();
+  transport_.socket().Close();  // closed at once: nothing to wait for
   st_.Disconnect_Flag = false;
   st_.cd.timeOutAuto_Num = 0;
-  platform::WaitForMs(clock, closeWaitLimitMs,
-                      [&] { return socket.State() != platform::Socket::kConnected; });
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
     table::SeatPanel(o_.form, i).Clear();

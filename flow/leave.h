@@ -62,9 +62,6 @@ class Leaving {
   // met as leaving the table, then Reset.
   void ResetGameClient();
 
-  // A socket that still reports connected after the close is not waited for longer than this.
-  uint32_t closeWaitLimitMs = 5000;
-
  private:
   // Runs the steps of the leave under way from the next one, up to a wait or the end.
   void RunSteps();

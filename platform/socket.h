@@ -23,7 +23,7 @@ class Socket {
   virtual void SendData(std::span<const uint8_t> bytes) = 0;
   // Takes every byte that has arrived so far.
   virtual std::vector<uint8_t> GetData() = 0;
-  // Closes this side; raises no close event.
+  // Closes this side at once (State() reads closed after it); raises no close event.
   virtual void Close() = 0;
 
   // Raised after bytes arrive, with the number waiting.

@@ -51,9 +51,10 @@ void OnLoginReply(Context& c, const Record& m) {
   c.sessionCalls.Meet(session::SessionEvent::kLoginReply);
   ApplyKeepAlive(KeepAlive::kStart, c.session);
   c.n.tableSteps.LoginReplied();
-  // The link is taken as sound.
+  // The link is taken as sound; the table the reply seats is the one shown.
   session::State& session = c.session;
   session.Disconnect_Flag = false;
+  session.tableOver = false;
   State& st = c.st();
   c.game.NewLogin();
   st.g_bTimeLimit = true;

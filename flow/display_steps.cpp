@@ -65,6 +65,10 @@ void DisplaySteps::PropPollSteps() {
   if (e.chestCountdownOn) ChestCountdown();
 }
 
+void DisplaySteps::TakePropRequests() {
+  if (o_.states.economy.propPollOn && o_.states.economy.PropState > 0) DrainPropQueue();
+}
+
 void DisplaySteps::DrainPropQueue() {
   economy::PluginBridge& plugin = o_.economyModule.plugin;
   const int16_t n = plugin.CheckSendBuff();

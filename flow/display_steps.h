@@ -33,6 +33,9 @@ class DisplaySteps {
   void ChatBlink();       // every 8th tick
   void PropPollSteps();   // queue, hand result, chest countdown; while the plug-in is polled
   void EmoticonAndVip();  // last steps of the tick
+  // The plug-in's queued requests carried out now, as the poll step would (a leave takes the
+  // props' save this way, whether or not the main loop could).
+  void TakePropRequests();
 
  private:
   void DrainPropQueue();

@@ -35,9 +35,14 @@ bool HallMessages::MainWndProc(const platform::HallFrame& frame) {
 }
 
 void HallMessages::Reconnect() {
+  // At a table (logged in, reconnecting, or a login asked for there unanswered), this reconnects
+  // to it. A table the client has left, been put off or given up is over: nothing of it shows at
+  // the next.
+  const bool tableOver = st_.tableOver;
   // A fresh login: nothing of the old link or table is left (the hand with every wait of it,
   // the reconnection, a leave under way, what was queued or held), and the login is no relogin.
   life_.Meet(session::SessionEvent::kHallReconnect);
+  if (tableOver) leaving_.EmptyTable();
   session::ResetNetQueues(st_);
   st_.ProxyDone = true;
   switch (st_.cmdLine.ProxyType) {

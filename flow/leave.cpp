@@ -29,46 +29,67 @@ Leaving::~Leaving() { waitTimer_.Unbind(); }
 
 bool Leaving::Connected() { return transport_.LinkCarries(); }
 
-LeaveFacts Leaving::Facts() { return {Connected(), o_.economy.PropState > 0, o_.table.aniPlaying}; }
+LeaveFacts Leaving::Facts() {
+  return {Connected(), o_.economy.PropState > 0, o_.table.aniPlaying, hallAnswersOwed_ > 0};
+}
 
 void Leaving::Leave(LeaveCause cause) {
-  EndUnderWay();  // the last request is the one honoured
+  StopSteps();  // the last request is the one honoured; what the one under way owes stays owed
+  if (OwesHallAnswer(cause)) ++hallAnswersOwed_;
   steps_ = LeaveSteps(cause);
-  next_ = 0;
   RunSteps();
 }
 
 void Leaving::EndUnderWay() {
   if (meetingOwn_) return;  // the leave's own meeting does not end it
+  StopSteps();
+  propsSaveOwed_ = false;  // no leave record follows
+  TellHallLeft();
+}
+
+void Leaving::StopSteps() {
   ++leaves_;
   steps_ = {};
   next_ = 0;
   waitTimer_.Stop();
 }
 
+void Leaving::Wait(uint32_t ms) {
+  waitTimer_.SetInterval(ms);
+  waitTimer_.Start();
+}
+
+uint32_t Leaving::RecordWaitLeft() {
+  // A new connection since carried no leave record.
+  if (!recordWaits_ || !st_.leaveOut) return 0;
+  return platform::MsUntil(recordWaitEndsMs_, transport_.clock().TickMs());
+}
+
 void Leaving::RunSteps() {
-  if (life_.Ended()) return EndUnderWay();
+  if (life_.Ended()) return StopSteps();
   const uint64_t self = leaves_;
   while (leaves_ == self && next_ < steps_.size()) {
-    const LeaveStep step = steps_[next_++];
-    if (!LeaveStepRuns(step.when, Facts())) continue;
-    if (!Run(step.act)) return EndUnderWay();  // the program has ended
-    if (leaves_ != self) return;               // an event met on the way ended this leave
-    if (const uint32_t ms = WaitAfter(step.act, st_.slowLeave); ms > 0) {
-      waitTimer_.SetInterval(ms);
-      waitTimer_.Start();
-      return;
+    const LeaveStep step = steps_[next_];
+    if (ClosesSocket(step.act)) {
+      if (const uint32_t ms = RecordWaitLeft(); ms > 0) return Wait(ms);
     }
+    ++next_;
+    if (!LeaveStepRuns(step.when, Facts())) continue;
+    if (!Run(step.act)) return StopSteps();  // the program has ended
+    if (leaves_ != self) return;             // an event met on the way ended this leave
+    if (const uint32_t ms = WaitAfter(step.act); ms > 0) return Wait(ms);
   }
-  if (leaves_ == self) EndUnderWay();
+  if (leaves_ == self) StopSteps();
 }
 
 bool Leaving::Run(LeaveAct act) {
   switch (act) {
     case LeaveAct::kSaveProps:
       o_.economyModule.plugin.UpdataMyProp();
+      propsSaveOwed_ = true;
       break;
     case LeaveAct::kTableLeft:
+      if (propsSaveOwed_) SendSavedProps();
       meetingOwn_ = true;
       life_.Meet(session::SessionEvent::kLeave);
       meetingOwn_ = false;
@@ -98,10 +119,20 @@ bool Leaving::Run(LeaveAct act) {
       table::TableAnimation(o_.form).Stop();
       break;
     case LeaveAct::kTellHallLeft:
-      hall_.PostHallMessage(kHallLeave);
+      TellHallLeft();
       break;
   }
   return !life_.Ended();
+}
+
+void Leaving::SendSavedProps() {
+  propsSaveOwed_ = false;
+  o_.display.TakePropRequests();
+  transport_.SendQueued();
+}
+
+void Leaving::TellHallLeft() {
+  for (; hallAnswersOwed_ > 0; --hallAnswersOwed_) hall_.PostHallMessage(kHallLeave);
 }
 
 bool Leaving::BackToHall() {
@@ -124,7 +155,7 @@ void Leaving::StopLoop() {
   st_.TimerKeepAlive.Stop();
 }
 
-// The wait for the record to go out is the leave's (WaitAfter): after a kick no record goes.
+// After a kick no record goes.
 void Leaving::LeaveTable() {
   const session::Record leave = session::LeaveRecord(o_.cards.custom[0].seat);
   o_.cards.SeatEmptied(1);
@@ -133,17 +164,25 @@ void Leaving::LeaveTable() {
   o_.form.HideHandMarks();
   o_.dispatch.finishText = {};  // no finishing badge is left
   StopLoop();
-  // Straight to the socket: whatever waits in the send ring stays there.
-  if (Connected()) transport_.SendLeave(leave);
+  // Straight to the socket: whatever waits in the send ring stays there. The socket stays open
+  // until the record has had its wait.
+  if (Connected()) {
+    transport_.SendLeave(leave);
+    recordWaits_ = true;
+    recordWaitEndsMs_ = transport_.clock().TickMs() + RecordWaitMs(st_.slowLeave);
+  }
   o_.panels.ResetShuffleScreen();
 }
 
-void Leaving::ResetGameClient() {
-  life_.Meet(session::SessionEvent::kLeave);
-  Reset();
+void Leaving::Reset() {
+  transport_.socket().Close();  // the leave record on it has had its wait
+  recordWaits_ = false;
+  EmptyTable();
+  o_.form.SetWindowState(1);  // minimised: the hall is in front
 }
 
-void Leaving::Reset() {
+void Leaving::EmptyTable() {
+  st_.tableOver = false;
   economy::State& economy = o_.economy;
   o_.tableSteps.LockStartButton();
   o_.tableSteps.CancelRestoreAtHandEnd();
@@ -157,8 +196,6 @@ void Leaving::Reset() {
   table::ChatBar(o_.form).ClearSysmsg(0);
   table::ChatBar(o_.form).ClearSysmsg(1);
   o_.cardSelection.ClearDrag();
-
-  transport_.socket().Close();  // closed at once: nothing to wait for
   st_.Disconnect_Flag = false;
   st_.cd.timeOutAuto_Num = 0;
 
@@ -183,7 +220,6 @@ void Leaving::Reset() {
   o_.economyModule.InitJadeTask();
   if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);
   table::ChatBar(o_.form).Clear();
-  o_.form.SetWindowState(1);  // minimised: the hall is in front
   o_.dispatch.ForgetWealthCaption();
   table::WealthDisplay wealth(o_.form, o_.dispatch);
   wealth.ShowCaption();

@@ -1,6 +1,7 @@
 #pragma once
 // Leaving the table and returning the client to the state of a fresh start.
 #include "economy/economy.h"
+#include "flow/display_steps.h"
 #include "flow/leave_steps.h"
 #include "hand/game.h"
 #include "session/hall_window.h"
@@ -32,6 +33,7 @@ struct LeaveOwners {
   social::Chat& chat;
   economy::Economy& economyModule;
   tournament::MatchPanels& matchPanels;
+  DisplaySteps& display;  // the plug-in's requests taken, as the main loop takes them
 };
 
 class Leaving {
@@ -43,13 +45,16 @@ class Leaving {
   Leaving(const Leaving&) = delete;
   Leaving& operator=(const Leaving&) = delete;
 
-  // The steps of leaving for the cause (leave_steps.h), in order, after any leave under way has
-  // ended; one of them meets the leave as a session event. A step that waits (WaitAfter) returns
-  // to the window's events, and the steps after it follow on the clock unless an event has ended
-  // this leave meanwhile (another leave, the hall's 22, a kick: the session's table); none after
-  // the program ended.
+  // The steps of leaving for the cause (leave_steps.h), in order; one of them meets the leave as
+  // a session event. A step that waits returns to the window's events, and the steps after it
+  // follow on the clock unless an event has ended this leave meanwhile (another leave, the hall's
+  // 22, a kick: the session's table); none after the program ended. A leave under way is
+  // replaced, the last request being the one honoured; what it owes passes to this one: the
+  // props' save before the leave record, the record's wait before the socket closes, the
+  // answers owed to the hall.
   void Leave(LeaveCause cause);
-  // The leave under way, if any, runs no further step.
+  // An event other than a leave ends the leave under way: it runs no further step, but the hall
+  // still gets the answers it waits for. (The hall's 22 empties the table left: hall_link.h.)
   void EndUnderWay();
   bool UnderWay() const { return next_ < steps_.size(); }
 
@@ -59,16 +64,31 @@ class Leaving {
   void LeaveTable();
 
   // The client reset on its own (the start button's armed restart, the login time-out's answer):
-  // met as leaving the table, then Reset.
-  void ResetGameClient();
+  // a leave without a record.
+  void ResetGameClient() { Leave(LeaveCause::kReset); }
+
+  // Clears seats, players, panels, timers and flags: nothing of the table left shows or runs. The
+  // reset does this between closing the socket and minimising the window; the hall's 22 does it
+  // alone when the table shown is over (left, put off, given up).
+  void EmptyTable();
 
  private:
   // Runs the steps of the leave under way from the next one, up to a wait or the end.
   void RunSteps();
-  // Closes the connection and clears seats, players, panels, timers and flags; minimises the
-  // main window, so the hall is in front again. The hand and the session's pending work were
-  // ended where the table was left.
+  void Wait(uint32_t ms);
+  // The leave under way runs no further step.
+  void StopSteps();
+  // Closes the connection, empties the table and minimises the main window, so the hall is in
+  // front again. The hand and the session's pending work were ended where the table was left.
   void Reset();
+
+  // The props' save, which the plug-in queued, goes out before the table is left, whether or not
+  // the main loop could take it meanwhile (a hand's wait may hold the loop's tick).
+  void SendSavedProps();
+  // The answers owed to the hall's status queries.
+  void TellHallLeft();
+  // How long the leave record on the open socket still has to go out.
+  uint32_t RecordWaitLeft();
   // The main window minimised and the hall's restored; the program ends instead when the hall
   // is gone (false then).
   bool BackToHall();
@@ -92,6 +112,11 @@ class Leaving {
   uint64_t leaves_ = 0;
   bool meetingOwn_ = false;  // the leave under way meets itself as a session event
   platform::ClockTimer waitTimer_{0, "leave's wait"};
+  // What the leaves under way owe, whichever of them runs to its end.
+  int hallAnswersOwed_ = 0;       // status queries answered 1024 once the client has left
+  bool propsSaveOwed_ = false;    // the props saved: their record goes before the table is left
+  bool recordWaits_ = false;      // a leave record went out on this socket, its wait until:
+  uint32_t recordWaitEndsMs_ = 0;
 };
 
 }  // namespace flow

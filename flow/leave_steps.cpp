@@ -6,7 +6,9 @@ namespace {
 using enum LeaveAct;
 
 // The props are saved while the player still sits at the table, which is left once they are;
-// the leave record goes out before the reset closes the socket.
+// the leave record goes out, and has its wait, before the reset closes the socket. Every leave
+// answers the status queries it owes once the client has left (a 771 whose leave another leave
+// replaced).
 constexpr LeaveStep kExitConfirmed[] = {
     {kSaveProps, LeaveWhen::kPropsActive},
     {kTableLeft},
@@ -14,6 +16,7 @@ constexpr LeaveStep kExitConfirmed[] = {
     {kForgetPassedA},
     {kForgetReady},
     {kResetClient},
+    {kTellHallLeft, LeaveWhen::kHallAwaits},
     {kClearHands},
     {kIgnoreNextDeal},
     {kBackToHall},
@@ -25,23 +28,23 @@ constexpr LeaveStep kOtherExitOk[] = {
     {kTableLeft},
     {kForgetReady},
     {kResetClient},
+    {kTellHallLeft, LeaveWhen::kHallAwaits},
     {kClearHands},
     {kBackToHall},
 };
 
-// The hall asked, and brings itself to the front.
+// The hall asked, and brings itself to the front; a status query is answered at the end.
 constexpr LeaveStep kHall[] = {
     {kTableLeft},
     {kLeaveTable, LeaveWhen::kConnected},
     {kResetClient},
+    {kTellHallLeft, LeaveWhen::kHallAwaits},
 };
 
-// The hall asked whether the client is at a table; it is told once the client has left.
-constexpr LeaveStep kHallStatus[] = {
+constexpr LeaveStep kReset[] = {
     {kTableLeft},
-    {kLeaveTable, LeaveWhen::kConnected},
     {kResetClient},
-    {kTellHallLeft},
+    {kTellHallLeft, LeaveWhen::kHallAwaits},
 };
 
 constexpr uint32_t kPropsWaitMs = 250;
@@ -57,23 +60,21 @@ std::span<const LeaveStep> LeaveSteps(LeaveCause cause) {
     case LeaveCause::kOtherExitOk:
       return kOtherExitOk;
     case LeaveCause::kHall:
-      return kHall;
     case LeaveCause::kHallStatus:
-      return kHallStatus;
+      return kHall;
+    case LeaveCause::kReset:
+      return kReset;
   }
   return {};
 }
 
-uint32_t WaitAfter(LeaveAct act, bool slowLeave) {
-  switch (act) {
-    case kSaveProps:
-      return kPropsWaitMs;
-    case kLeaveTable:
-      return slowLeave ? kSlowLeaveWaitMs : kLeaveWaitMs;
-    default:
-      return 0;
-  }
-}
+bool OwesHallAnswer(LeaveCause cause) { return cause == LeaveCause::kHallStatus; }
+
+uint32_t WaitAfter(LeaveAct act) { return act == kSaveProps ? kPropsWaitMs : 0; }
+
+bool ClosesSocket(LeaveAct act) { return act == kResetClient; }
+
+uint32_t RecordWaitMs(bool slowLeave) { return slowLeave ? kSlowLeaveWaitMs : kLeaveWaitMs; }
 
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now) {
   switch (when) {
@@ -85,6 +86,8 @@ bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now) {
       return now.propsActive;
     case LeaveWhen::kAnimationPlays:
       return now.animationPlays;
+    case LeaveWhen::kHallAwaits:
+      return now.hallAwaits;
   }
   return false;
 }

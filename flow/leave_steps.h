@@ -12,12 +12,14 @@ enum class LeaveCause {
   kOtherExitOk,    // the OK of the dialog saying that the game at this table is over
   kHall,           // the hall's leave (1024)
   kHallStatus,     // the hall's status query (771) with no hand running: answered once left
+  kReset,          // the client reset on its own (the start button's armed restart, the login
+                   // time-out's answer)
 };
 
 enum class LeaveAct {
   kSaveProps,           // the props plug-in writes the own props back; a short wait
   kTableLeft,           // met as a session event: nothing of the table goes on
-  kLeaveTable,          // the leave record out, the main loop stopped, a wait for the record
+  kLeaveTable,          // the leave record out, the main loop stopped
   kForgetPassedA,       // level A not passed
   kForgetReady,         // no ready sent at this table
   kResetClient,         // the client as at a fresh start, minimised behind the hall
@@ -25,10 +27,10 @@ enum class LeaveAct {
   kIgnoreNextDeal,      // the next deal for this table is ignored
   kBackToHall,          // the hall restored; the program ends instead when the hall is gone
   kStopTableAnimation,  // the table's animation stopped
-  kTellHallLeft,        // the hall told that the client has left (1024)
+  kTellHallLeft,        // the hall told that the client has left (1024), once for each 771 owed
 };
 
-enum class LeaveWhen { kAlways, kConnected, kPropsActive, kAnimationPlays };
+enum class LeaveWhen { kAlways, kConnected, kPropsActive, kAnimationPlays, kHallAwaits };
 
 struct LeaveStep {
   LeaveAct act;
@@ -39,12 +41,20 @@ struct LeaveFacts {
   bool connected = false;       // the game socket, its login sent
   bool propsActive = false;     // the props plug-in runs (PropState above 0)
   bool animationPlays = false;  // the table's animation
+  bool hallAwaits = false;      // a status query (771) waits for its answer
 };
 
 std::span<const LeaveStep> LeaveSteps(LeaveCause cause);
+// Whether the cause owes the hall an answer once the client has left.
+bool OwesHallAnswer(LeaveCause cause);
 // How long the leave waits after a step before the next, the window's events running: the props a
-// moment to be saved, the leave record a moment to go out (longer after an accepted relogin).
-uint32_t WaitAfter(LeaveAct act, bool slowLeave);
+// moment to be saved.
+uint32_t WaitAfter(LeaveAct act);
+// The step closes the socket: the leave record on it goes out first and has its wait.
+bool ClosesSocket(LeaveAct act);
+// How long a leave record has to go out before its socket closes (longer after an accepted
+// relogin).
+uint32_t RecordWaitMs(bool slowLeave);
 bool LeaveStepRuns(LeaveWhen when, const LeaveFacts& now);
 
 }  // namespace flow

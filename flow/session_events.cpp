@@ -18,7 +18,10 @@ void Flow::Meet(session::SessionEvent e) {
     reconnection.Stop();
   }
   if (ends(Pending::kOnline)) st.GoneOffline();
-  if (ends(Pending::kProxyConnect)) transport.EndProxyConnect();
+  if (ends(Pending::kProxyConnect)) {
+    transport.EndProxyConnect();
+    CloseBox(proxyBox_);
+  }
   if (ends(Pending::kRelogin)) st.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
   if (ends(Pending::kTimedReady)) s_.economyModule.EndTimedReady();
   if (ends(Pending::kPluginRound)) {
@@ -34,8 +37,10 @@ void Flow::Meet(session::SessionEvent e) {
   }
   if (ends(Pending::kArmedRestart)) st.restartPending = false;
   if (ends(Pending::kLeave)) leaving.EndUnderWay();
-  if (ends(Pending::kFailureAnswer)) failureAnswerDue_ = false;
+  if (ends(Pending::kLoginWatch)) st.EndLoginWatch();
+  if (ends(Pending::kFailureAnswer)) CloseBox(failureBox_);
   if (ends(Pending::kDialogs) && closeExitDialogs) closeExitDialogs();
+  if (ends(Pending::kOtherExitAnswer) && endOtherExitAnswer) endOtherExitAnswer();
 }
 
 }  // namespace flow

@@ -22,23 +22,26 @@ constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
 // them, for the server still waits for them; the attempts end only when one finds the link up
 // (reconnect_schedule.h). A fresh connection and leaving the table end everything of the old link
 // and table, and the last request is the one honoured: the hall's 22, a leave and a kick end a
-// leave under way. A kick lets the plug-in's round of the last hand end at this table; the login
-// reply drops what was held from the last hand and the armed restart; the next deal drops what
-// belonged to the hand before and lets out what the result held back.
+// leave under way (what it owes still happens: leave.h). A kick lets the plug-in's round of the
+// last hand end at this table; the login reply drops what was held from the last hand and the
+// armed restart; the next deal drops what belonged to the hand before and lets out what the
+// result held back. A login's watch and its time-out's box belong to its connection and its
+// answer: whatever ends or answers the connection ends them, and the box closes. The game-over
+// dialog stays shown until the next login's reply, but a new connection ends its answer.
 constexpr std::array<SessionRow, kSessionEventCount> kTable{{
     // clang-format off
-    //                                                     queued       link online proxy   relogin timed plug-in held    armed   leave failure dialogs
-    //                                                     moves other              connect record  ready round   records restart       answer
-    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   C,     C,      C,      C,    C,      C,      C,      C,    C,      C),
-    Row(kAttempt,         kNoHandRow,                      W,    W,     C,   C,     E,      C,      C,    C,      C,      C,      C,    C,      C),
-    Row(kReloginAccepted, kNoHandRow,                      G,    G,     C,   C,     C,      C,      C,    C,      C,      C,      C,    C,      C),
-    Row(kReloginRefused,  Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,      C),
-    Row(kGivenUp,         Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      C,      C,    E,      C),
-    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,     E,   C,     E,      E,      E,    E,      E,      E,      E,    E,      C),
-    Row(kLeave,           Interruption::kLeave,            E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,      E),
-    Row(kKick,            Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    C,      E,      C,      E,    E,      C),
-    Row(kLoginReply,      kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      E,      E,      C,    E,      E),
-    Row(kNextDeal,        kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      G,      C,      C,    C,      C),
+    //                                                     queued       link online proxy   relogin timed plug-in held    armed   leave login failure dialogs game-over
+    //                                                     moves other              connect record  ready round   records restart       watch answer          answer
+    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   C,     C,      C,      C,    C,      C,      C,      C,    E,    E,      C,      C),
+    Row(kAttempt,         kNoHandRow,                      W,    W,     C,   C,     E,      C,      C,    C,      C,      C,      C,    E,    E,      C,      C),
+    Row(kReloginAccepted, kNoHandRow,                      G,    G,     C,   C,     C,      C,      C,    C,      C,      C,      C,    E,    E,      C,      C),
+    Row(kReloginRefused,  Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,    E,      C,      C),
+    Row(kGivenUp,         Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      C,      C,    E,    E,      C,      C),
+    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,     E,   C,     E,      E,      E,    E,      E,      E,      E,    E,    E,      C,      E),
+    Row(kLeave,           Interruption::kLeave,            E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,    E,      E,      E),
+    Row(kKick,            Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    C,      E,      C,      E,    E,    E,      C,      C),
+    Row(kLoginReply,      kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      E,      E,      C,    E,    E,      E,      E),
+    Row(kNextDeal,        kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      G,      C,      C,    C,    C,      C,      C),
     // clang-format on
 }};
 
@@ -91,10 +94,11 @@ constexpr std::array<const char*, kSessionEventCount> kEventNames = {
     "next deal"};
 
 constexpr std::array<const char*, kPendingCount> kPendingNames = {
-    "queued moves",   "other queued records", "the link (login, watch, attempts)", "online",
+    "queued moves",   "other queued records", "the link (login, link watch, attempts)", "online",
     "proxy connect",  "relogin record",       "timed ready",
     "plug-in round",  "held records",         "armed restart",
-    "leave under way", "login failure's answer", "dialogs"};
+    "leave under way", "login time-out watch",         "login failure's box", "dialogs",
+    "game-over dialog's answer"};
 
 constexpr bool EveryNameSet() {
   for (const char* n : kEventNames) if (!n) return false;

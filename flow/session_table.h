@@ -36,8 +36,13 @@ enum class Pending : uint8_t {
   kHeldRecords,
   kArmedRestart,   // the game-over dialog's Cancel: the start button resets the client first
   kLeave,          // a leave under way: its steps still to run, its wait
-  kFailureAnswer,  // the login time-out's box: its answer resets the client
+  // The login time-out's watch on a connection: until its login goes out, then until the answer.
+  kLoginWatch,
+  kFailureAnswer,  // the login time-out's box and its answer, which resets the client
   kDialogs,        // the exit dialog and the game-over dialog
+  // The game-over dialog's answer: its OK leaves, its Cancel arms the restart. Ended, the dialog
+  // may stay shown, but its buttons only close it.
+  kOtherExitAnswer,
   kCount,
 };
 constexpr size_t kPendingCount = static_cast<size_t>(Pending::kCount);

@@ -1,6 +1,5 @@
 #include "flow/startup.h"
 
-#include "flow/login_watch.h"
 #include "session/records.h"
 #include "table/big_plays.h"
 #include "table/chat_bar.h"
@@ -15,12 +14,12 @@ Flow::Flow(FlowServices s)
       st(s.st),
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_, hallWindow, *this),
+      display(st, ForDisplay(), s.clock),
       leaving(st, transport, hallWindow, *this, *this,
               {s_.cards, s_.table, s_.tableSteps, s_.hand, s_.dispatch, s_.social, s_.economy, s_.form,
                s_.overlay, s_.panels, s_.cardSelection, s_.game, s_.chat, s_.economyModule,
-               s_.matchPanels}),
+               s_.matchPanels, display}),
       reconnection(st, transport, s_.dispatch, s_.form, s_.economyModule, *this),
-      display(st, ForDisplay(), s.clock),
       hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.tableSteps, s_.form, *this),
       exits(st, s_.hand, s_.form, leaving) {
   reconnection.showOtherExit = [this](const std::string& text) {
@@ -45,6 +44,21 @@ void Flow::RestoreHallAndEnd() {
 bool Flow::Refuse(const std::string& text) {
   s_.shell.MessageBox(text, kWarningTitle, [this] { Fail(); });
   return false;
+}
+
+void Flow::ShowBox(OwnedBox& box, const std::string& text, const std::string& title,
+                   std::function<void()> answer) {
+  box.open = true;
+  box.id = s_.shell.MessageBox(text, title, [&box, answer = std::move(answer)] {
+    box.open = false;
+    if (answer) answer();
+  });
+}
+
+void Flow::CloseBox(OwnedBox& box) {
+  if (!box.open) return;
+  box.open = false;
+  s_.shell.CloseBox(box.id);
 }
 
 bool Flow::Load(std::string_view commandLine) {
@@ -178,28 +192,19 @@ void Flow::Unload() {
   if (!ended) EndProgram();
 }
 
-void Flow::TickEnded() {
-  if (st.TimerBong.Enabled() && LoginTimedOut(st.loginWatch, st, s_.clock.TickMs())) {
-    FailConnection();
-  }
-}
-
 // The countdowns are asked first: the engine's (the tribute's, the turn's, the ready countdown,
 // the hand-viewing one and the clock brought to the front), each due at its next second.
 platform::Work Flow::NextTickWork() {
-  platform::Work next{s_.game.MsUntilCountdownStep(), "hand countdowns"};
-  if (LoginWatchRuns(st.loginWatch, st)) next = platform::Sooner(next, {0, "login watch"});
+  const platform::Work next{s_.game.MsUntilCountdownStep(), "hand countdowns"};
   return platform::Sooner(next, NextDisplayWork(ForDisplay(), s_.clock, st));
 }
 
+void Flow::LoginTimedOut() { FailConnection(); }
+
 void Flow::FailConnection() {
-  failureAnswerDue_ = true;
-  if (failureBoxOpen_) return;
-  failureBoxOpen_ = true;
-  s_.shell.MessageBox(kConnectFailedText, kWarningTitle, [this] {
-    failureBoxOpen_ = false;
-    if (!failureAnswerDue_ || ended) return;
-    failureAnswerDue_ = false;
+  if (failureBox_.open) return;
+  ShowBox(failureBox_, kConnectFailedText, kWarningTitle, [this] {
+    if (ended) return;
     hallWindow.PostHallMessage(session::kHallConnect);
     leaving.ResetGameClient();
     hallWindow.RestoreHallWindow();
@@ -212,11 +217,7 @@ void Flow::KeepSessionTag(const session::Record& message) {
   s_.dispatcher.KeepSessionTag(message);
 }
 
-void Flow::JieMa_Ctrl(session::Record& message) {
-  const uint8_t cmd = message[session::kCmdOffset];
-  if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin + 1) st.loginWatch.answered = true;
-  s_.dispatcher.Route(message);
-}
+void Flow::JieMa_Ctrl(session::Record& message) { s_.dispatcher.Route(message); }
 
 void Flow::ChatBlink() { display.ChatBlink(); }
 
@@ -245,7 +246,7 @@ void Flow::EndProgram() {
   s_.shell.EndProgram();
 }
 
-void Flow::ShowMessage(const std::string& text) { s_.shell.MessageBox(text, ""); }
+void Flow::ShowProxyFailure(const std::string& text) { ShowBox(proxyBox_, text, ""); }
 
 // The table stops where it is: nothing more is taken or sent while the box waits.
 void Flow::EndProgramAfter(const std::string& text) {

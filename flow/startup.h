@@ -3,6 +3,7 @@
 // window's resize and unload, the main loop's steps, the hall's messages, leaving, reconnection
 // and the exit dialogs' actions. Start-up runs in a fixed order; a failure on the way restores
 // the hall window and ends the program.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,11 +36,15 @@ constexpr const char* kConnectFailedText = "连接服务器失败，请检查您
 // The process around the client: message boxes, the end of the program, the one-instance lock.
 class Shell {
  public:
+  using BoxId = uint64_t;
+
   virtual ~Shell() = default;
   // A message box with an OK button, modal to the program; returns at once, and `answered` runs
   // when the player closes it.
-  virtual void MessageBox(const std::string& text, const std::string& title,
-                          std::function<void()> answered = {}) = 0;
+  virtual BoxId MessageBox(const std::string& text, const std::string& title,
+                           std::function<void()> answered = {}) = 0;
+  // Takes a box down where it is still open; its answer does not run.
+  virtual void CloseBox(BoxId box) = 0;
   // Ends the program; callers return at once and do nothing more.
   virtual void EndProgram() = 0;
   // Takes the lock that only one running client may hold; false when another holds it.
@@ -97,13 +102,12 @@ class Flow : public session::Hooks, public table::SessionLife {
   void Countdowns() override;
   void PropPollSteps() override;
   void DisplaySteps() override;
-  // Watches the login.
-  void TickEnded() override;
   platform::Work NextTickWork() override;
   void PropRecState(bool connected) override;
   void LoadReconnect() override;
   void MinimizeMainWindow() override;
-  void ShowMessage(const std::string& text) override;
+  void ShowProxyFailure(const std::string& text) override;
+  void LoginTimedOut() override;
   void SetSysmsg0(const std::string& text) override;
   void EndProgramAfter(const std::string& text) override;
 
@@ -121,29 +125,41 @@ class Flow : public session::Hooks, public table::SessionLife {
   void EndProgram() override;
 
   // A login that never got accepted: tell the player in a box; its answer tells the hall, resets
-  // the client and waits behind the hall, unless an event ended that meanwhile (the session's
-  // table: a fresh login, a leave, the reset, the login's reply). While the box is open a later
-  // time-out opens no second one.
+  // the client and waits behind the hall. The box belongs to that login: where the session's
+  // table ends its answer (a fresh login, a leave, the reset, the login's reply), it closes. While
+  // it is open a later time-out opens no second one.
   void FailConnection();
   void RestoreHallAndEnd() override;
 
-  // Shows the game-over dialog with a text, and closes both exit dialogs where shown (the
-  // client binds them to the dialogs, built after the flow).
+  // Shows the game-over dialog with a text; closes both exit dialogs where shown; ends the
+  // game-over dialog's answer, which stays shown (the client binds them to the dialogs, built
+  // after the flow).
   std::function<void(const std::string&)> showOtherExit;
   std::function<void()> closeExitDialogs;
+  std::function<void()> endOtherExitAnswer;
   bool ended = false;
 
   session::State& st;
 
   session::HallWindow hallWindow;
   session::Transport transport;
+  flow::DisplaySteps display;
   Leaving leaving;
   Reconnection reconnection;
-  flow::DisplaySteps display;
   HallMessages hallMessages;
   ExitActions exits;
 
  private:
+  // A box the session's table may take down: open from its showing until it is answered or
+  // closed.
+  struct OwnedBox {
+    bool open = false;
+    Shell::BoxId id = 0;
+  };
+  void ShowBox(OwnedBox& box, const std::string& text, const std::string& title,
+               std::function<void()> answer = {});
+  void CloseBox(OwnedBox& box);
+
   DisplayOwners ForDisplay();
   // Restores the hall window and ends; the start-up failure path.
   bool Fail();
@@ -151,9 +167,8 @@ class Flow : public session::Hooks, public table::SessionLife {
   // before start-up sets the hall caption, so no hall is restored.
   bool Refuse(const std::string& text);
 
-  // The login time-out's box is open; its answer still has work.
-  bool failureBoxOpen_ = false;
-  bool failureAnswerDue_ = false;
+  OwnedBox failureBox_;  // the login time-out's
+  OwnedBox proxyBox_;    // the proxy's failure of a connection
 };
 
 }  // namespace flow

@@ -1,7 +1,6 @@
 #include "flow/startup_qt.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -20,17 +19,27 @@ std::string QtShell::DefaultLockPath() {
 
 // Modal to the program as the player sees it, without a loop of its own: the caller goes on,
 // and what follows the box runs in its answer.
-void QtShell::MessageBox(const std::string& text, const std::string& title,
-                         std::function<void()> answered) {
+Shell::BoxId QtShell::MessageBox(const std::string& text, const std::string& title,
+                                 std::function<void()> answered) {
   auto* box =
       new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? "摞对" : title),
                       QString::fromStdString(text), QMessageBox::Ok);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
-  QObject::connect(box, &QDialog::finished, [answered = std::move(answered)] {
+  QObject::connect(box, &QDialog::finished, box, [answered = std::move(answered)] {
     if (answered) answered();
   });
   box->show();
+  boxes_.emplace_back(box);
+  return boxes_.size() - 1;
+}
+
+// The box goes without its answer: the question it asked is gone.
+void QtShell::CloseBox(BoxId id) {
+  if (id >= boxes_.size() || !boxes_[id]) return;
+  QMessageBox* box = boxes_[id];
+  QObject::disconnect(box, &QDialog::finished, nullptr, nullptr);
+  box->close();
 }
 
 void QtShell::EndProgram() {

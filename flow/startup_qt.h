@@ -2,8 +2,11 @@
 // The Qt side of start-up: message boxes, the end of the program, the one-instance lock in the
 // runtime folder.
 #include <QLockFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "flow/startup.h"
 
@@ -14,8 +17,9 @@ class QtShell : public Shell {
   // lockPath: the lock that marks a running client; by default in the runtime folder.
   explicit QtShell(std::string lockPath = DefaultLockPath());
 
-  void MessageBox(const std::string& text, const std::string& title,
-                  std::function<void()> answered = {}) override;
+  BoxId MessageBox(const std::string& text, const std::string& title,
+                   std::function<void()> answered = {}) override;
+  void CloseBox(BoxId box) override;
   // Ends at once, as the program does when the hall is gone; the lock of a dead process is
   // taken over by the next start.
   void EndProgram() override;
@@ -25,6 +29,7 @@ class QtShell : public Shell {
 
  private:
   QLockFile lock_;
+  std::vector<QPointer<QMessageBox>> boxes_;  // by BoxId; null once closed
 };
 
 // The hall's command line as one text: the program's arguments joined by spaces.

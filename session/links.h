@@ -33,8 +33,6 @@ class Hooks {
   virtual void Countdowns() {}  // tribute, clock reveal, turn, ready, watch-cards
   virtual void PropPollSteps() {}
   virtual void DisplaySteps() {}  // emoticon expiry, VIP badges
-  // After a tick that ran to its end.
-  virtual void TickEnded() {}
   // When the steps above have work in a tick (0: the next one; platform::kNoDeadline: none in
   // sight) and which of them, beside the transport's own. It reads only states: the clock may
   // ask while the flow's parts are being destroyed.
@@ -48,8 +46,11 @@ class Hooks {
   virtual void EndProgram() {}
   // The hall window back, then the program ended (unless restoring it already ended it).
   virtual void RestoreHallAndEnd() {}
-  // A message box with an OK button.
-  virtual void ShowMessage(const std::string& text) { (void)text; }
+  // The proxy failed a connection that is not a relogin attempt's: a box with an OK button, which
+  // belongs to that connection.
+  virtual void ShowProxyFailure(const std::string& text) { (void)text; }
+  // A connection's login was not answered in time, or the connection never carried it.
+  virtual void LoginTimedOut() {}
   // Clears the first system message line and writes text into it.
   virtual void SetSysmsg0(const std::string& text) { (void)text; }
 };

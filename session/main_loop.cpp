@@ -40,6 +40,10 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
   st_.blinkDueMs = st_.TimerBong.NthTickMs(State::kBlinkTicks);  // counted from the start
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
   st_.TimerProxy.Bind(clock_, [this] { ProxyConnectTick(); });
+  st_.TimerLogin.Bind(clock_, [this] {
+    st_.EndLoginWatch();
+    hooks_.LoginTimedOut();
+  });
 }
 
 Transport::~Transport() {
@@ -48,6 +52,7 @@ Transport::~Transport() {
   st_.TimerBong.Unbind();
   st_.TimerKeepAlive.Unbind();
   st_.TimerProxy.Unbind();
+  st_.TimerLogin.Unbind();
 }
 
 void Transport::Tick() {
@@ -73,7 +78,6 @@ void Transport::Tick() {
   // A step that stopped the loop (a forced exit) leaves it stopped until something starts it
   // again; one that started it again (the hall's reconnect request) leaves it running.
   if (st_.TimerBong.Stops() == stops) st_.TimerBong.Start();
-  hooks_.TickEnded();
 }
 
 // A tick without work only moves its counters, and each counter that matters again is set back
@@ -95,34 +99,45 @@ platform::Work Transport::NextTickWork() {
 bool Transport::SendStep() {
   // While the link is lost the queue waits for the relogin; a connection carries its login
   // first (during a proxy handshake the handshake) and nothing after its leave record.
-  if (st_.sendTicks >= kSendThreshold && st_.sendPending && !st_.sendHeld) {
-    if (st_.SendRing.Waiting() < kRecordSize) {
-      st_.sendPending = false;
-    } else if (LinkCarries()) {
-      Record r;
-      st_.SendRing.TakeRecord(r);
-      const int item = PluginItemNumber(r);
-      if (st_.holdPropMsg1 && item >= 0 && item / 8 == kHeldKind1) {
-        st_.holdPropMsg1 = false;
-        st_.HeldPropMsg1 = r;
-      } else if (st_.holdPropMsg2 && item >= 0 && item / 8 == kHeldKind2) {
-        st_.holdPropMsg2 = false;
-        st_.HeldPropMsg2 = r;
-      } else {
-        socket_.SendData(r);
-        if (IsLeaveRecord(r)) {
-          st_.leaveOut = true;
-          if (!hall_.HallWindowPresent()) {
-            hooks_.EndProgram();
-            return false;
-          }
-          hooks_.MinimizeMainWindow();
-          hall_.RestoreHallWindow();
-        }
-      }
-    }
-  }
+  const bool live = st_.sendTicks >= kSendThreshold && st_.sendPending && !st_.sendHeld;
   ResetAtThreshold(st_.sendTicks, kSendThreshold);
+  return !live || SendOne();
+}
+
+void Transport::SendQueued() {
+  while (st_.sendPending && !st_.sendHeld && LinkCarries()) {
+    if (!SendOne()) return;
+  }
+}
+
+bool Transport::SendOne() {
+  if (st_.SendRing.Waiting() < kRecordSize) {
+    st_.sendPending = false;
+    return true;
+  }
+  if (!LinkCarries()) return true;
+  Record r;
+  st_.SendRing.TakeRecord(r);
+  const int item = PluginItemNumber(r);
+  if (st_.holdPropMsg1 && item >= 0 && item / 8 == kHeldKind1) {
+    st_.holdPropMsg1 = false;
+    st_.HeldPropMsg1 = r;
+    return true;
+  }
+  if (st_.holdPropMsg2 && item >= 0 && item / 8 == kHeldKind2) {
+    st_.holdPropMsg2 = false;
+    st_.HeldPropMsg2 = r;
+    return true;
+  }
+  socket_.SendData(r);
+  if (!IsLeaveRecord(r)) return true;
+  st_.leaveOut = true;
+  if (!hall_.HallWindowPresent()) {
+    hooks_.EndProgram();
+    return false;
+  }
+  hooks_.MinimizeMainWindow();
+  hall_.RestoreHallWindow();
   return true;
 }
 
@@ -183,6 +198,7 @@ void Transport::LoginStep() {
       std::fill(st_.LoginMsg.begin() + 8, st_.LoginMsg.begin() + 12, 0);
       socket_.SendData(st_.LoginMsg);
       st_.loginOut = true;
+      st_.WatchLogin();  // the login's own time
       st_.WatchLink();
       st_.loginPending = false;
       hooks_.PropRecState(true);

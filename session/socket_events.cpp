@@ -26,7 +26,16 @@ void Transport::StoreReceived(std::span<const uint8_t> bytes) {
   st_.recvTicks = 0;
 }
 
-void Transport::SocketClosed() { socket_.Close(); }
+void Transport::SocketClosed() {
+  socket_.Close();
+  ConnectionEnded();
+}
+
+// A status query of the hall is then no longer answered "online": the client leaves instead.
+void Transport::ConnectionEnded() {
+  st_.Disconnect_Flag = false;
+  st_.EndLoginWatch();
+}
 
 void Transport::KeepAliveTick() {
   Record r = KeepAliveRecord(others_.cards.custom[0].seat);

@@ -6,13 +6,14 @@
 namespace session {
 
 // The link watched so far was the connection this one replaces: its watch starts again with this
-// one's login (or, through the proxy, its greeting).
+// one's login (or, through the proxy, its greeting). The login's watch counts from here until the
+// login goes out, then anew.
 void Transport::BeginConnection() {
   st_.loginOut = false;
   st_.leaveOut = false;
-  st_.loginWatch.answered = false;  // its login has not been answered
   st_.DisconnectMonitor = false;
   st_.linkCheckTicks = 0;
+  st_.WatchLogin();
 }
 
 // A connect under way ended where its connection's end was met (the session's table).
@@ -68,10 +69,11 @@ void Transport::StartHandshake() {
 void Transport::ProxyFailed(const char* text) {
   socket_.Close();
   st_.proxy.reset();
+  ConnectionEnded();
   if (st_.LoginMsg[kCmdOffset] == kCmdRelogin) {
     hooks_.SetSysmsg0(text);
   } else {
-    hooks_.ShowMessage(text);
+    hooks_.ShowProxyFailure(text);
   }
 }
 
@@ -94,6 +96,7 @@ void Transport::OnSocks5Reply(std::span<const uint8_t> bytes) {
       // The login goes out as the record holds it: tag and serial from a relogin attempt.
       socket_.SendData(st_.LoginMsg);
       st_.loginOut = true;
+      st_.WatchLogin();  // the login's own time
       st_.TimerBong.Start();
       // Whatever the server sent behind the proxy's reply starts the record stream.
       if (!res.rest.empty()) StoreReceived(res.rest);

@@ -56,14 +56,6 @@ struct ReconnectState {
   platform::ClockTimer TimerCount{3000, "reconnect attempt"};
 };
 
-// Watches a connection whose login has not been accepted yet.
-struct LoginWatchState {
-  bool answered = false;  // a login or relogin reply has come since the connection opened
-  bool watching = false;
-  uint32_t sinceMs = 0;
-  uint32_t loginTimeoutMs = 30000;  // setting: how long a login may wait
-};
-
 struct State {
   // Rings between the socket and the rest of the client.
   ByteRing SendRing;
@@ -104,6 +96,9 @@ struct State {
   bool DisconnectMonitor = false;
   bool LoggedIn = false;
   bool isOnline = false;
+  // The table shown is over for the client (left, put off, given up): its seats go at the reset
+  // or the hall's next 22, and a login reply seats the next table.
+  bool tableOver = false;
 
   // Records kept back by the send and receive steps; the dispatcher sets the holds at the
   // hand result; the session's table lets them out at the next deal and drops them where their
@@ -127,7 +122,10 @@ struct State {
 
   CountdownState cd;
   ReconnectState rc;
-  LoginWatchState loginWatch;
+  // The watch on a connection until its login is answered: from the connection's start until
+  // its login (or relogin) goes out, and from then until the answer, each its full time. The
+  // connection's end, a leave or a kick end it; when it runs out, the player is told.
+  platform::ClockTimer TimerLogin{30000, "login time-out"};
   std::string hallCaption;  // empty until start-up sets it: no hall link yet
 
   // The hall's command line (server address, proxy settings, account and key, ...).
@@ -164,6 +162,10 @@ struct State {
   }
   // The login step sends nothing more: no login is due.
   void DropLogin() { loginPending = false; }
+  // A connection begins, or its login goes out: the watch counts its full time from now.
+  void WatchLogin() { TimerLogin.Start(); }
+  // Its login answered, or the connection gone: nothing is watched.
+  void EndLoginWatch() { TimerLogin.Stop(); }
   // The plug-in's records held during a result belong to a table that is gone.
   void DropHeldPropRecords() {
     holdPropMsg1 = holdPropMsg2 = false;
@@ -181,8 +183,12 @@ struct State {
     linkCheckTicks = 0;
     LoggedIn = false;
   }
-  // Off the table's session: nothing counts down or acts as online until a login is accepted.
-  void GoneOffline() { isOnline = false; }
+  // Off the table's session: nothing counts down or acts as online until a login is accepted,
+  // and the table shown is over.
+  void GoneOffline() {
+    isOnline = false;
+    tableOver = true;
+  }
 };
 
 // Empties both rings and drops the records kept from the old stream: nothing is held for the

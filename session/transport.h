@@ -56,6 +56,9 @@ class Transport {
   bool LinkCarries();
   // The leave record, straight to the socket: nothing goes on the connection after it.
   void SendLeave(const Record& leave);
+  // What the send queue holds goes out now where the link carries it, as the main loop's send
+  // step would send it (for a leave, whose record must not overtake it).
+  void SendQueued();
 
   platform::Socket& socket() { return socket_; }
   platform::Clock& clock() { return clock_; }
@@ -63,18 +66,21 @@ class Transport {
  private:
   // Each returns false when the program has been ended.
   bool SendStep();
+  bool SendOne();  // the next queued record, where the link carries it
   bool ReceiveStep();
   void LoginStep();
   bool ConnectionCheck();
 
   void StoreReceived(std::span<const uint8_t> bytes);
   void OnSocks5Reply(std::span<const uint8_t> bytes);
-  // A new connection: nothing has gone on it yet.
+  // A new connection: nothing has gone on it yet; its login is watched from now.
   void BeginConnection();
   void ProxyConnectTick();
   void StartHandshake();
-  // Closes the socket, then tells the player.
+  // Closes the socket, then tells the player; the connection is over.
   void ProxyFailed(const char* text);
+  // The connection is over: no login is under way on it, nor watched.
+  void ConnectionEnded();
 
   State& st_;
   platform::Socket& socket_;

@@ -162,12 +162,12 @@ void ExitDialogs::LoadOtherExit() {
   other_->imgOK->Click = [this] {
     Press([this] {
       UnloadOtherExit();
-      actions_.OtherExitOk();
+      if (otherExitAnswers_) actions_.OtherExitOk();
     });
   };
   other_->imgCancel->Click = [this] {
     Press([this] {
-      if (actions_.OtherExitCancel()) UnloadOtherExit();
+      if (!otherExitAnswers_ || actions_.OtherExitCancel()) UnloadOtherExit();
     });
   };
 }
@@ -179,11 +179,13 @@ void ExitDialogs::ShowOtherExit(const std::string& text) {
 
 void ExitDialogs::SetOtherExitText(const std::string& text) {
   LoadOtherExit();
+  otherExitAnswers_ = true;
   other_->Label1->SetCaption(text);
 }
 
 void ExitDialogs::RaiseOtherExit() {
   LoadOtherExit();
+  otherExitAnswers_ = true;
   Centre(other_->form);
   other_->form.SetTopMost(true);
   other_->form.Show();

@@ -18,11 +18,13 @@ void Count(LeftOut* leftOut, Rule why, int n) {
   if (leftOut) (*leftOut)[RuleText(why)] += n;
 }
 
-// The world after the events, or the rule of the first event it forbids.
-Rule Play(World& w, std::span<const Event* const> events) {
+// The world after the events, or the rule of the first event it forbids. Outside a wait each
+// event comes once the one before has come about: a leave has run to its end.
+Rule Play(World& w, std::span<const Event* const> events, bool inside) {
   for (const Event* e : events) {
     if (const Rule why = Forbids(*e, w); why != Rule::kNone) return why;
     e->effect(w);
+    if (!inside) Settle(w);
   }
   return Rule::kNone;
 }
@@ -32,7 +34,7 @@ Rule Play(World& w, std::span<const Event* const> events) {
 std::optional<Case> Allowed(const Moment& m, std::vector<const Event*> events, bool sameTick,
                             LeftOut* leftOut) {
   World w = m.world;
-  if (const Rule why = Play(w, events); why != Rule::kNone) {
+  if (const Rule why = Play(w, events, m.inside != nullptr); why != Rule::kNone) {
     Count(leftOut, why, 1);
     return std::nullopt;
   }
@@ -113,8 +115,10 @@ World Outside(TableRun& r, const Case& c) {
   World w = c.moment->world;
   c.moment->lead(r);
   for (size_t i = 0; i < c.events.size(); ++i) {
-    Apply(r, *c.events[i], w, !LastInSameTick(c, i));
+    const bool settle = !LastInSameTick(c, i);
+    Apply(r, *c.events[i], w, settle);
     c.events[i]->effect(w);
+    if (settle) Settle(w);
   }
   return w;
 }
@@ -324,6 +328,7 @@ void RunCase(const Case& c) {
       r.holdReplies = true;
       r.Trace(std::string("moment: ") + m.name);
       World w = m.inside ? Inside(r, c) : Outside(r, c);
+      if (!w.ended) r.CheckBoxesOnScreen(w.box != Box::kNone ? 1 : 0);
       if (w.box != Box::kNone && !w.ended) {
         r.Trace("the player answers the box the events left open");
         Apply(r, EventNamed("BoxAnswered"), w, true);
@@ -331,6 +336,7 @@ void RunCase(const Case& c) {
       r.Recover();
       r.CheckTable();
       r.CheckSession(c.expect);
+      r.NoBoxWithoutALogin();
       const size_t before = r.faults.size();
       r.Liveness();
       if (r.faults.size() == before) r.ContinueAfterHand();

@@ -23,7 +23,7 @@ bool StatusLeaves(const World& w) {
 }
 
 // The client reset behind the hall, as every leave ends: the reset hides the dialogs and ends the
-// armed restart, and a leave ends what the login time-out's box would do when answered.
+// armed restart, and a leave takes down the login time-out's box with its answer.
 void Leaves(World& w) {
   w.link = Link::kNone;
   w.minimised = true;
@@ -32,8 +32,23 @@ void Leaves(World& w) {
   w.leaving = false;
   w.loopStopped = false;
   w.otherExit = false;
+  w.otherExitActs = false;
   w.restartArmed = false;
-  w.boxActs = false;
+  w.box = Box::kNone;
+}
+
+// A leave. One that sends its record (the exit dialog's confirm, the hall's 1024 or 771) on an
+// open link waits for it to go out before the reset, and so does any leave inside the wait of a
+// record sent before it: meanwhile the main loop is stopped and the window stays as it was, so the
+// player may confirm the exit again and the hall may ask again.
+void Leave(World& w, bool sendsRecord) {
+  const bool waits = w.loopStopped || (sendsRecord && LinkOpen(w));
+  const bool minimised = w.minimised;
+  Leaves(w);
+  if (!waits) return;
+  w.leaving = true;
+  w.loopStopped = true;
+  w.minimised = minimised;
 }
 
 // ---- The events
@@ -67,6 +82,11 @@ const server::Places kEarlyPlaces = {1, 2, 3, 4};  // by seat index
 Rule RecordRule(const World& w) {
   if (w.loopStopped) return Rule::kWaitStopsRecords;
   return w.link == Link::kUp ? Rule::kNone : Rule::kRecordNeedsLink;
+}
+
+// The server may put the player off before it answers the login.
+Rule KickRule(const World& w) {
+  return w.link == Link::kLoginOut && !w.loopStopped ? Rule::kNone : RecordRule(w);
 }
 
 Rule ReplyRule(const World& w, Link request) {
@@ -116,6 +136,7 @@ const Event kEvents[] = {
      [](World& w) {
        w.link = Link::kNone;
        w.otherExit = true;
+       w.otherExitActs = true;
        w.inHand = false;
        w.proxyHolds = false;
      },
@@ -136,7 +157,8 @@ const Event kEvents[] = {
        w.minimised = false;
        w.leaving = false;  // the hall's last request wins
        w.loopStopped = false;
-       w.boxActs = false;
+       w.box = Box::kNone;  // the boxes of the old login and connection go
+       w.otherExitActs = false;  // that dialog stays until the login's reply, without its answer
        w.inHand = false;
        w.moveOnWay = false;
      },
@@ -145,7 +167,8 @@ const Event kEvents[] = {
        return w.proxyHolds ? ConnectHeld(r, m) : r.LoginOutSince(m.connects);
      },
      2000},
-    {"Hall1024", "the hall's 1024", Pace::kMoment, [](const World&) { return Rule::kNone; }, Leaves,
+    {"Hall1024", "the hall's 1024", Pace::kMoment, [](const World&) { return Rule::kNone; },
+     [](World& w) { Leave(w, true); },
      [](TableRun& r, const World&) {
        r.Departed();
        r.HallSends(1024);
@@ -153,7 +176,7 @@ const Event kEvents[] = {
      LeftTable, 2000},
     {"Hall771", "the hall's 771", Pace::kMoment, [](const World&) { return Rule::kNone; },
      [](World& w) {
-       if (StatusLeaves(w)) Leaves(w);
+       if (StatusLeaves(w)) Leave(w, true);
      },
      [](TableRun& r, const World& w) {
        if (StatusLeaves(w)) r.Departed();
@@ -163,41 +186,56 @@ const Event kEvents[] = {
        return !StatusLeaves(w) || LeftTable(r, w, m);
      },
      2000},
-    {"Kick", "a kick, its dialog shown", Pace::kComesAbout, RecordRule,
+    {"Hall1125", "the hall's 1125", Pace::kMoment, [](const World&) { return Rule::kNone; },
+     [](World&) {}, [](TableRun& r, const World&) { r.HallSends(1125); }, nullptr, 0, 10, 200},
+    {"Kick", "a kick, its dialog shown", Pace::kComesAbout, KickRule,
      [](World& w) {
        w.link = Link::kNone;
        w.otherExit = true;
+       w.otherExitActs = true;
        w.inHand = false;
-       w.leaving = false;  // a kick ends a leave under way
+       w.leaving = false;    // a kick ends a leave under way
+       w.box = Box::kNone;  // and the boxes of its login
      },
      [](TableRun& r, const World&) { r.DeliverKick(); },
      [](const TableRun& r, const World&, const Marks&) { return OtherExitShown(r); }, 10000},
-    {"DialogOk", "that dialog's OK", Pace::kMoment, DialogRule, [](World& w) { Leaves(w); },
-     [](TableRun& r, const World&) {
+    // After a new connection began the dialog only closes.
+    {"DialogOk", "that dialog's OK", Pace::kMoment, DialogRule,
+     [](World& w) {
+       if (!w.otherExitActs) {
+         w.otherExit = false;
+         return;
+       }
+       Leave(w, false);
+     },
+     [](TableRun& r, const World& w) {
        if (!OtherExitShown(r)) return r.Trace("that dialog is not open: nothing to press");
-       r.Departed();
+       if (w.otherExitActs) r.Departed();
        r.client.dialogs->okButton()->Click();
      },
-     LeftTable, 2000},
+     [](const TableRun& r, const World& w, const Marks& m) {
+       return !w.otherExitActs || LeftTable(r, w, m);
+     },
+     2000},
     {"DialogCancel", "that dialog's Cancel", Pace::kMoment, DialogRule,
      [](World& w) {
        w.otherExit = false;
-       w.restartArmed = true;
+       w.restartArmed = w.otherExitActs;
      },
      [](TableRun& r, const World&) {
        if (!OtherExitShown(r)) return r.Trace("that dialog is not open: nothing to press");
        r.client.dialogs->otherCancelButton()->Click();
      }},
     {"ExitConfirm", "the exit dialog's confirm", Pace::kMoment, PlayerRule,
-     [](World& w) { Leaves(w); }, [](TableRun& r, const World&) { r.ConfirmExit(); }, LeftTable,
-     2000},
+     [](World& w) { Leave(w, true); }, [](TableRun& r, const World&) { r.ConfirmExit(); },
+     LeftTable, 2000},
     {"StartReset", "the start button's client reset", Pace::kMoment,
      [](const World& w) {
        if (const Rule why = PlayerRule(w); why != Rule::kNone) return why;
        const bool resets = w.restartArmed || (w.link == Link::kDown && !w.inHand);
        return resets ? Rule::kNone : Rule::kStartResetsOnly;
      },
-     [](World& w) { Leaves(w); },
+     [](World& w) { Leave(w, false); },
      [](TableRun& r, const World&) {
        r.Departed();
        r.PressStart();
@@ -206,12 +244,14 @@ const Event kEvents[] = {
     {"LoginReply", "the login reply", Pace::kComesAbout,
      [](const World& w) { return ReplyRule(w, Link::kLoginOut); },
      [](World& w) {
-       // A fresh table: the dialogs hidden, the armed restart and the time-out's answer ended.
+       // A fresh table: the dialogs hidden, the armed restart ended, the time-out's box taken
+       // down.
        w.link = Link::kUp;
        w.inHand = false;
        w.otherExit = false;
+       w.otherExitActs = false;
        w.restartArmed = false;
-       w.boxActs = false;
+       w.box = Box::kNone;
      },
      [](TableRun& r, const World&) { r.AnswerLogin(); },
      [](const TableRun& r, const World&, const Marks&) { return r.client.session.LoggedIn; }, 2000},
@@ -241,14 +281,26 @@ const Event kEvents[] = {
      [](TableRun& r, const World&) { r.ProxyAccepts(); },
      [](const TableRun& r, const World&, const Marks&) { return r.LoginOut() || r.ReloginOut(); },
      1000},
+    {"ProxyRefuses", "the proxy taking the hall's connection, then refusing its methods",
+     Pace::kComesAbout,
+     [](const World& w) {
+       return w.link == Link::kProxyLogin ? Rule::kNone : Rule::kRefusalNeedsConnect;
+     },
+     [](World& w) {
+       w.proxyHolds = false;
+       w.link = Link::kNone;
+       w.box = Box::kProxyFailed;
+     },
+     [](TableRun& r, const World&) {
+       r.t.proxy->methodRefusals = 1;
+       r.ProxyAccepts();
+     },
+     [](const TableRun& r, const World&, const Marks& m) { return BoxShown(r, m); }, 2000},
     {"LoginTimeOut", "the login time-out (30 s without its reply)", Pace::kComesAbout,
      [](const World& w) {
        return w.link == Link::kLoginOut ? Rule::kNone : Rule::kTimeOutNeedsLogin;
      },
-     [](World& w) {
-       w.box = Box::kLoginTimeOut;
-       w.boxActs = true;
-     },
+     [](World& w) { w.box = Box::kLoginTimeOut; },
      [](TableRun& r, const World&) { r.Trace("the login's reply is held"); },
      // Counted from the login's first tick; a second time-out is as far from the first.
      [](const TableRun& r, const World&, const Marks& m) { return BoxShown(r, m); }, 31000, 50},
@@ -256,16 +308,15 @@ const Event kEvents[] = {
      [](const World& w) { return w.box != Box::kNone ? Rule::kNone : Rule::kBoxNeedsOpen; },
      [](World& w) {
        // The time-out's answer posts 22 to the hall, resets the client and restores the hall.
-       if (w.box == Box::kLoginTimeOut && w.boxActs) Leaves(w);
+       if (w.box == Box::kLoginTimeOut) Leave(w, false);
        w.box = Box::kNone;
-       w.boxActs = false;
      },
      [](TableRun& r, const World& w) {
-       if (w.box == Box::kLoginTimeOut && w.boxActs) r.Departed();
+       if (w.box == Box::kLoginTimeOut) r.Departed();
        r.AnswerBox();
      },
      [](const TableRun& r, const World& w, const Marks& m) {
-       return !w.boxActs || LeftTable(r, w, m);
+       return w.box != Box::kLoginTimeOut || LeftTable(r, w, m);
      },
      2000},
 };
@@ -432,7 +483,7 @@ const Moment kMoments[] = {
        if (!r.RunUntil([&] { return OtherExitShown(r); }, 10000))
          r.Fault("harness", "the kick showed no dialog");
      },
-     {.link = Link::kNone, .otherExit = true}},
+     {.link = Link::kNone, .otherExit = true, .otherExitActs = true}},
     {"RetryingInHand",
      "the reconnection retrying, a move and a chat line queued",
      kOwnLead,
@@ -508,7 +559,7 @@ const Moment kMoments[] = {
      OwnTurn,
      1000,
      [](TableRun& r) { r.HallSends(session::kHallConnect); },
-     {.link = Link::kLoginOut, .box = Box::kLoginTimeOut, .boxActs = true},
+     {.link = Link::kLoginOut, .box = Box::kLoginTimeOut},
      false,
      BoxShown},
     {"ProxyBox",
@@ -540,7 +591,7 @@ const char* RuleText(Rule r) {
              "stopped there (the props wait runs it, a 22 starts it again)";
     case Rule::kRecordNeedsLink:
       return "a server record (a kick, a deal) comes only over an open link whose login was "
-             "accepted";
+             "accepted (a kick also before the login's reply)";
     case Rule::kReplyNeedsRequest:
       return "a login or relogin reply answers one that went out on the open link";
     case Rule::kLossNeedsLink:
@@ -567,6 +618,8 @@ const char* RuleText(Rule r) {
     case Rule::kTimeOutNeedsLogin:
       return "the login times out only 30 s after a fresh login went out on an open link, "
              "unanswered";
+    case Rule::kRefusalNeedsConnect:
+      return "the proxy refuses the handshake only of the hall's connection it holds";
   }
   return "";
 }
@@ -597,9 +650,13 @@ const Event& EventNamed(std::string_view id) {
 
 Rule Forbids(const Event& e, const World& w) { return w.ended ? Rule::kEnded : e.rule(w); }
 
+void Settle(World& w) {
+  if (w.leaving) Leaves(w);
+}
+
 void Finish(World& w) {
   if (w.box != Box::kNone) EventNamed("BoxAnswered").effect(w);
-  if (w.leaving) Leaves(w);
+  Settle(w);
 }
 
 TableRun::Expect ExpectOf(const World& w) {

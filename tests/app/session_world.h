@@ -36,13 +36,15 @@ struct World {
   bool proxy = false;         // the connections go through the proxy
   bool proxyHolds = false;    // the proxy holds each connection's accept until it accepts
   bool loopStopped = false;   // the leave's wait after its record: the main loop is stopped
-  Box box = Box::kNone;       // a box open: it takes the player's clicks until answered
-  bool boxActs = false;       // its answer still resets the client: nothing has ended it
-  bool otherExit = false;     // the dialog that ends the game here is open (a kick, a give-up)
-  bool restartArmed = false;  // that dialog's Cancel armed the start button's restart
-  bool minimised = false;     // reset behind the hall: the table window is not in front
-                              // (the dialogs and the boxes are windows of their own)
-  bool leaving = false;       // a leave under way: the client leaves at its wait's end
+  // A box open: it takes the player's clicks until answered. It belongs to its login or
+  // connection: what ends that takes the box down.
+  Box box = Box::kNone;
+  bool otherExit = false;      // the dialog that ends the game here is open (a kick, a give-up)
+  bool otherExitActs = false;  // its answer still acts: no new connection began since it opened
+  bool restartArmed = false;   // that dialog's Cancel armed the start button's restart
+  bool minimised = false;      // reset behind the hall: the table window is not in front
+                               // (the dialogs and the boxes are windows of their own)
+  bool leaving = false;        // a leave under way: the client leaves at its wait's end
   bool inHand = false;        // a hand runs
   bool moveOnWay = false;     // a move of the client's is queued, not yet heard by the server
   bool ended = false;
@@ -65,6 +67,7 @@ enum class Rule {
   kBoxNeedsOpen,
   kAcceptNeedsConnect,
   kTimeOutNeedsLogin,
+  kRefusalNeedsConnect,
 };
 const char* RuleText(Rule r);
 
@@ -118,6 +121,8 @@ std::span<const Moment> Moments();
 const Event& EventNamed(std::string_view id);
 
 Rule Forbids(const Event& e, const World& w);
+// A leave under way has run to its end (its event settled outside a wait).
+void Settle(World& w);
 // What follows the events: the leave under way runs its remaining steps, and the player answers
 // a box left open.
 void Finish(World& w);

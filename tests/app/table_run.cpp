@@ -25,6 +25,13 @@ constexpr uint32_t kDealPauseMs = 11000;
 constexpr uint32_t kPlayerThinksMs = 300;
 constexpr uint32_t kLoginLimitMs = 20000;
 constexpr uint32_t kHandLimitMs = 900000;
+// The last player of a new table sits this long after the login's answer.
+constexpr uint32_t kLateSeatMs = 600;
+constexpr uint32_t kLoginTimeOutMs = 30000;
+constexpr const char* kLoginTimeOutText = "连接服务器失败，请检查您的网络！";
+constexpr int kHallInHandQuery = 1125;
+// The client's answers to the hall's queries.
+constexpr int kHallReplies[] = {1024, 1125, 1126};
 
 // A tournament of one match type, whose session the player has signed up for; it starts in an
 // hour, so the tournament clock counts down to it.
@@ -98,12 +105,18 @@ TableRun::TableRun(const std::string& folder)
   t.onSent = [this](const session::Record& r) { OnSent(r); };
   t.onWritten = [this](const session::Record& r, bool delivered) { OnWritten(r, delivered); };
   t.onPump = [this] { AfterExchange(); };
+  t.socket.onSend = [this](std::span<const uint8_t> bytes) { OnSocketSend(bytes); };
+  t.socket.onClientClose = [this] { OnClientClose(); };
+  t.socket.onConnect = [this] { connectedAt_ = t.clock.TickMs(); };
 }
 
 TableRun::~TableRun() {
   t.onPump = nullptr;
   t.onSent = nullptr;
   t.onWritten = nullptr;
+  t.socket.onSend = nullptr;
+  t.socket.onClientClose = nullptr;
+  t.socket.onConnect = nullptr;
 }
 
 void TableRun::Fault(const std::string& check, const std::string& what) {
@@ -171,11 +184,19 @@ void TableRun::NewTable() {
   g.automatic = false;
 }
 
-// The server's side of a login: the reply and the four seats, as SitDown answers the first; a
-// fresh login seats the player at a new table.
+// The server's side of a login: the reply and the seats, as SitDown answers the first; a fresh
+// login seats the player at a new table, with other players, the last of whom sits a moment
+// later.
 void TableRun::SeatAtNewTable() {
   t.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, t.adPageUrl})));
-  for (int i = 0; i < 4; ++i) t.socket.Deliver(Player(kSeats[i], kNames[i], kAccounts[i]));
+  const auto name = [this](int i) {
+    return i == 0 ? std::string(kNames[0]) : kNames[i] + std::to_string(tableSeed_);
+  };
+  for (int i = 0; i < 3; ++i) t.socket.Deliver(Player(kSeats[i], name(i), kAccounts[i]));
+  lateSeat_.emplace(t.clock.TickMs() + kLateSeatMs,
+                    dispatch::WritePlayerInfo(PlayerAt(kSeats[3], name(3), kAccounts[3])));
+  lateSeatTaken_ = false;
+  atTable_ = true;
   t.Relink();
   NewTable();
   loginAfter22_ = false;
@@ -217,6 +238,14 @@ void TableRun::DeliverLater(const session::Record& r, uint32_t ms) {
 
 void TableRun::DeliverDue() {
   const uint32_t now = t.clock.TickMs();
+  if (lateSeat_ && static_cast<int32_t>(now - lateSeat_->first) >= 0) {
+    if (t.LinkUp()) {
+      if (sessionChecks && nextTableEmpty_) CheckLateSeat();
+      t.socket.Deliver(Tagged(lateSeat_->second));
+      lateSeatTaken_ = true;
+    }
+    lateSeat_.reset();
+  }
   for (auto it = later_.begin(); it != later_.end();) {
     if (static_cast<int32_t>(now - it->first) < 0) {
       ++it;
@@ -253,6 +282,10 @@ void TableRun::AfterExchange() {
   seenClosed_ = t.socket.State() != platform::Socket::kConnected;
   seenConnects_ = t.socket.connectCount;
   seenEnded_ = Ended();
+  // The client reset empties even the own seat's account.
+  const bool ownNamed = !client.cards.custom[0].name.empty();
+  if (ownNamed_ && !ownNamed) atTable_ = false;
+  ownNamed_ = ownNamed;
   if (client.hand.handNo > shownHands_) {
     resultBreak_ = sessionBreaks;
     if (sessionChecks && resultRecordLogin_ != logins) {
@@ -310,6 +343,7 @@ void TableRun::OnSent(const session::Record& r) {
   }
   if (sessionChecks) CheckSessionRecord(r);
   if (session::IsLeaveRecord(r)) {
+    atTable_ = false;
     left_ = true;
     leftOn_ = t.sentOn;
     Departed();
@@ -581,6 +615,7 @@ void TableRun::LoseLink(bool refuse) {
   linkLost_ = true;
   // The link of a login answered, or of a relogin out: the reconnection retries.
   if (!departed_ && !loginAfter22_ && loginOut_ == 0) retrying_ = true;
+  leaveWaits_ = false;  // the peer closed it: nothing is left to wait for
   t.socket.PeerClose();
 }
 
@@ -592,7 +627,10 @@ void TableRun::HallSends(int msg) {
     retrying_ = false;
     loginAfter22_ = true;
     t.socket.connectAtOnce = !proxyHolds;
+    leaveWaits_ = false;  // the old connection closes at once: the last request is honoured
+    nextTableEmpty_ = !atTable_;
   }
+  if (msg == session::kHallStatus || msg == kHallInHandQuery) ++hallQueries_;
   t.hall.Deliver(msg);
 }
 
@@ -627,12 +665,85 @@ void TableRun::AnswerBox() {
 // The give-up ends the attempts with its dialog.
 void TableRun::CheckBoxes() {
   const platform::Form* givenUp = client.dialogs->otherExitForm();
-  if (givenUp && givenUp->Visible()) retrying_ = false;
+  if (givenUp && givenUp->Visible()) {
+    retrying_ = false;
+    atTable_ = false;  // put off, or given up
+  }
   for (; boxesSeen_ < BoxesShown(); ++boxesSeen_) {
     const std::string& box = t.shell.boxes[boxesSeen_];
     Trace("box shown: " + box);
     if (sessionChecks && retrying_)
       Fault("no box per reconnection attempt", "\"" + box + "\" while the reconnection retried");
+    if (!sessionChecks || box.find(kLoginTimeOutText) == std::string::npos) continue;
+    // Counted from the login on the current connection, or from its start while none went out.
+    const bool loginOn = loginSentOn_ != 0 && loginSentOn_ == t.socket.connectCount;
+    const uint32_t since = t.clock.TickMs() - (loginOn ? loginSentAt_ : connectedAt_);
+    if (since < kLoginTimeOutMs) {
+      Fault("a login times out only after its full time",
+            "the time-out's box " + std::to_string(since) + " ms after " +
+                (loginOn ? "its login went out" : "its connection began"));
+    }
+  }
+}
+
+void TableRun::CheckBoxesOnScreen(size_t expected) {
+  const size_t open = t.shell.OpenBoxes();
+  if (open == expected) return;
+  std::string shown;
+  for (size_t i = 0; i < BoxesShown(); ++i) {
+    if (t.shell.open[i]) shown += " \"" + t.shell.boxes[i] + "\"";
+  }
+  Fault("a box goes with its login or table",
+        std::to_string(open) + " boxes on screen where the events leave " +
+            std::to_string(expected) + ":" + shown);
+}
+
+void TableRun::NoBoxWithoutALogin() {
+  if (Ended() || LoginOut() || ReloginOut()) return;
+  const size_t boxes = BoxesShown();
+  RunUntil([] { return false; }, 35000, 50);
+  for (size_t i = boxes; i < BoxesShown(); ++i) {
+    Fault("a box goes with its login or table",
+          "\"" + t.shell.boxes[i] + "\" opened with no login waiting for its answer");
+  }
+}
+
+void TableRun::CheckLateSeat() {
+  const platform::Label* name = table::Ui(*client.mainForm).Nid.Find(3);
+  const std::string caption = name ? name->Caption() : "";
+  if (!caption.empty() || !client.cards.custom[3].name.empty()) {
+    Fault("nothing of an old table at a new one",
+          "the seat the new table has not filled yet shows \"" + caption + "\" (account \"" +
+              client.cards.custom[3].name + "\")");
+  }
+}
+
+void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
+  if (bytes.size() % session::kRecordSize != 0) return;  // the proxy's handshake
+  for (size_t at = 0; at < bytes.size(); at += session::kRecordSize) {
+    session::Record r;
+    std::copy_n(bytes.begin() + static_cast<long>(at), session::kRecordSize, r.begin());
+    const uint8_t cmd = r[session::kCmdOffset];
+    if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin) {
+      loginSentAt_ = t.clock.TickMs();
+      loginSentOn_ = t.socket.connectCount;
+    } else if (session::IsLeaveRecord(r)) {
+      leaveWaits_ = true;
+      leaveSentAt_ = t.clock.TickMs();
+      leaveWaitMs_ = client.session.slowLeave ? 800 : 400;
+      leaveLink_ = t.socket.connectCount;
+    }
+  }
+}
+
+void TableRun::OnClientClose() {
+  if (!leaveWaits_ || leaveLink_ != t.socket.connectCount) return;
+  leaveWaits_ = false;
+  const uint32_t after = t.clock.TickMs() - leaveSentAt_;
+  if (sessionChecks && after < leaveWaitMs_) {
+    Fault("a leave record has its wait before the socket closes",
+          "the socket closed " + std::to_string(after) + " ms after the leave record, before its " +
+              std::to_string(leaveWaitMs_) + " ms");
   }
 }
 
@@ -800,11 +911,19 @@ void TableRun::CheckSession(Expect expect) {
   }
   if (expect == Expect::kSeated && newTableSeated_) {
     for (int i = 0; i < cards::kSeatCount; ++i) {
+      if (i == 3 && !lateSeatTaken_) continue;  // its record was lost with the link
       if (client.cards.custom[static_cast<size_t>(i)].name.empty()) {
         Fault("nothing of an old table at a new one",
               "relative seat " + std::to_string(i) + " empty at the new table");
       }
     }
+  }
+  int replies = 0;
+  for (const int32_t msg : t.hall.posted) replies += std::ranges::count(kHallReplies, msg) > 0;
+  if (replies != hallQueries_) {
+    Fault("each query of the hall answered once",
+          std::to_string(hallQueries_) + " queries (771, 1125), " + std::to_string(replies) +
+              " answers (1024, 1125, 1126)");
   }
   for (const AwaitedRecord& a : awaited_) {
     // Left since: the server waits for it no longer.

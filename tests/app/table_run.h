@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/game_table.h"
@@ -151,6 +153,11 @@ class TableRun {
   // After Liveness: the start button pressed after the hand readies the player at this table
   // (no restart of an old table resets the client).
   void ContinueAfterHand();
+  // The message boxes on screen, as the events leave them: a box of a login or table that is
+  // gone has been taken down.
+  void CheckBoxesOnScreen(size_t expected);
+  // With no login waiting for its answer, the clock runs 35 s on: no box opens.
+  void NoBoxWithoutALogin();
 
   GameTable t;
   Client& client;
@@ -173,6 +180,10 @@ class TableRun {
   void CheckConnections();
   void CheckBoxes();
   void CheckNoHand();
+  void CheckLateSeat();
+  // The client's calls on the socket as they happen.
+  void OnSocketSend(std::span<const uint8_t> bytes);
+  void OnClientClose();
   void CheckOwnRow();
 
   bool tracing_ = false;
@@ -220,6 +231,29 @@ class TableRun {
   size_t boxesSeen_ = 0;         // the boxes shown, as last looked at
   std::vector<bool> answered_;   // by box: the player has answered it
   bool newTableSeated_ = false;  // a fresh login was answered: seated at a new table
+  // A new table seats its last player a moment after the others: what was left of the old table
+  // on that seat shows meanwhile.
+  std::optional<std::pair<uint32_t, session::Record>> lateSeat_;  // due time, player record
+  bool lateSeatTaken_ = true;  // the last seat of the table filled
+  // At the table since its login was answered (logged in, reconnecting, or a login asked for
+  // there unanswered): the hall's 22 then reconnects to it and the seats stay until the seating
+  // records say otherwise. Once the client has left it (its leave record out, or reset), been put
+  // off or given up, the next table shows nothing of it.
+  bool atTable_ = true;
+  bool nextTableEmpty_ = false;
+  bool ownNamed_ = true;  // the own seat's account, as last looked at
+  // The hall's status and in-hand queries (771, 1125), each answered once.
+  int hallQueries_ = 0;
+  // The last leave record, on its connection: the socket closes only once its wait is over (the
+  // hall's 22 closes it at once, the last request being honoured).
+  bool leaveWaits_ = false;
+  uint32_t leaveSentAt_ = 0;
+  uint32_t leaveWaitMs_ = 0;
+  int leaveLink_ = 0;
+  // When the current connection began and when its login or relogin went out (0: none on it).
+  uint32_t connectedAt_ = 0;
+  uint32_t loginSentAt_ = 0;
+  int loginSentOn_ = 0;
   // The fresh logins (logins) when the client last showed a result, when a result record last
   // reached it, and when the player last pressed the start button.
   int resultLogin_ = -1;

@@ -116,6 +116,40 @@ TEST(QtShell, ABoxAnswersInItsSlotWithoutALoopOfItsOwn) {
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<QMessageBox*>(w), nullptr);
 }
 
+// A box whose question is gone is taken down without its answer; closing it again, or closing a
+// box the player answered, does nothing.
+TEST(QtShell, ABoxClosedByTheClientGoesWithoutItsAnswer) {
+  const QString dir = qEnvironmentVariable("LUODUI_TEST_TMP", QDir::tempPath());
+  flow::QtShell shell((dir + "/close.lock").toStdString());
+  int answers = 0;
+  const flow::Shell::BoxId first = shell.MessageBox("请求代理失败！", "", [&] { ++answers; });
+  const flow::Shell::BoxId second = shell.MessageBox("连接服务器失败，请检查您的网络！", "警告",
+                                                     [&] { answers += 10; });
+  EXPECT_NE(first, second);
+  const auto open = [] {
+    std::vector<std::string> texts;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+        texts.push_back(b->text().toStdString());
+    }
+    return texts;
+  };
+  shell.CloseBox(second);
+  EXPECT_EQ(open(), std::vector<std::string>{"请求代理失败！"});
+  EXPECT_EQ(answers, 0);
+  shell.CloseBox(second);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible())
+      b->button(QMessageBox::Ok)->click();
+  }
+  EXPECT_EQ(answers, 1);
+  shell.CloseBox(first);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(open().empty());
+  EXPECT_EQ(answers, 1);
+}
+
 TEST(CommandLineText, JoinsTheArguments) {
   char a0[] = "luodui", a1[] = "a$k$1.2.3.4$", a2[] = "b$";
   char* argv[] = {a0, a1, a2};

@@ -1,5 +1,6 @@
 // The order of leaving: each way of leaving, with the socket connected or not, the props
-// plug-in running or not and the table's animation playing or not -> the steps that run.
+// plug-in running or not, the table's animation playing or not and a status query of the hall
+// awaiting its answer or not -> the steps that run.
 #include "flow/leave_steps.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,16 @@ TEST(LeaveSteps, EachWayOfLeavingRunsItsStepsInOrder) {
   struct Case {
     const char* name;
     LeaveCause cause;
-    LeaveFacts facts;  // connected, props active, animation plays
+    LeaveFacts facts;  // connected, props active, animation plays, the hall awaits an answer
     std::vector<LeaveAct> acts;
   } cases[] = {
       {"exit dialog, all running", LeaveCause::kExitConfirmed, {true, true, true},
        {kSaveProps, kTableLeft, kLeaveTable, kForgetPassedA, kForgetReady, kResetClient,
         kClearHands, kIgnoreNextDeal, kBackToHall, kStopTableAnimation}},
+      {"exit dialog replacing a status query's leave", LeaveCause::kExitConfirmed,
+       {true, false, false, true},
+       {kTableLeft, kLeaveTable, kForgetPassedA, kForgetReady, kResetClient, kTellHallLeft,
+        kClearHands, kIgnoreNextDeal, kBackToHall}},
       {"exit dialog, offline", LeaveCause::kExitConfirmed, {false, false, false},
        {kTableLeft, kForgetPassedA, kForgetReady, kResetClient, kClearHands, kIgnoreNextDeal,
         kBackToHall}},
@@ -41,10 +46,14 @@ TEST(LeaveSteps, EachWayOfLeavingRunsItsStepsInOrder) {
       {"hall, connected", LeaveCause::kHall, {true, true, true},
        {kTableLeft, kLeaveTable, kResetClient}},
       {"hall, offline", LeaveCause::kHall, {false, false, false}, {kTableLeft, kResetClient}},
-      {"hall's status query, connected", LeaveCause::kHallStatus, {true, true, true},
+      {"hall's status query, connected", LeaveCause::kHallStatus, {true, true, true, true},
        {kTableLeft, kLeaveTable, kResetClient, kTellHallLeft}},
-      {"hall's status query, offline", LeaveCause::kHallStatus, {false, false, false},
+      {"hall's status query, offline", LeaveCause::kHallStatus, {false, false, false, true},
        {kTableLeft, kResetClient, kTellHallLeft}},
+      {"the client reset on its own", LeaveCause::kReset, {true, true, true},
+       {kTableLeft, kResetClient}},
+      {"the client reset on its own, a status query awaiting", LeaveCause::kReset,
+       {true, true, true, true}, {kTableLeft, kResetClient, kTellHallLeft}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Acts(c.cause, c.facts), c.acts) << c.name;
@@ -53,12 +62,13 @@ TEST(LeaveSteps, EachWayOfLeavingRunsItsStepsInOrder) {
 
 // Whatever the facts: the table is left (met as a session event) once, after the props are saved
 // and before anything else; the client is reset once; the leave record goes out only on a
-// connection and before the reset closes it; the way back to the hall comes after the reset.
+// connection and before the reset closes it; the hall gets the answers it awaits, after the
+// reset; the way back to the hall comes after the reset.
 TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
-  for (LeaveCause cause : {LeaveCause::kExitConfirmed, LeaveCause::kOtherExitOk,
-                           LeaveCause::kHall, LeaveCause::kHallStatus}) {
-    for (int bits = 0; bits < 8; ++bits) {
-      const LeaveFacts facts{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+  for (LeaveCause cause : {LeaveCause::kExitConfirmed, LeaveCause::kOtherExitOk, LeaveCause::kHall,
+                           LeaveCause::kHallStatus, LeaveCause::kReset}) {
+    for (int bits = 0; bits < 16; ++bits) {
+      const LeaveFacts facts{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0};
       SCOPED_TRACE(testing::Message() << static_cast<int>(cause) << " facts " << bits);
       const std::vector<LeaveAct> acts = Acts(cause, facts);
       const auto at = [&](LeaveAct a) { return std::find(acts.begin(), acts.end(), a); };
@@ -76,18 +86,24 @@ TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
       if (at(kBackToHall) != acts.end()) {
         EXPECT_GT(at(kBackToHall), at(kResetClient));
       }
+      EXPECT_EQ(at(kTellHallLeft) != acts.end(), facts.hallAwaits);
+      if (facts.hallAwaits) {
+        EXPECT_GT(at(kTellHallLeft), at(kResetClient));
+      }
     }
   }
 }
 
-// Only the props' saving and the leave record wait, each for what it sends to go out.
-TEST(LeaveSteps, TheWaitsAfterASaveAndTheLeaveRecord) {
+// The props' saving waits after it; the reset alone closes the socket, once the leave record on
+// it has had its wait.
+TEST(LeaveSteps, TheWaitsOfTheSaveAndOfTheLeaveRecord) {
   for (int a = 0; a <= static_cast<int>(kTellHallLeft); ++a) {
     const LeaveAct act = static_cast<LeaveAct>(a);
-    const uint32_t wait = act == kSaveProps ? 250 : act == kLeaveTable ? 400 : 0;
-    EXPECT_EQ(WaitAfter(act, false), wait) << a;
-    EXPECT_EQ(WaitAfter(act, true), act == kLeaveTable ? 800u : wait) << a;
+    EXPECT_EQ(WaitAfter(act), act == kSaveProps ? 250u : 0u) << a;
+    EXPECT_EQ(ClosesSocket(act), act == kResetClient) << a;
   }
+  EXPECT_EQ(RecordWaitMs(false), 400u);
+  EXPECT_EQ(RecordWaitMs(true), 800u);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
-// The reconnection's schedule and the watch on a login that is never accepted, on the session's
-// state alone: its timers are only started and stopped, nothing runs them.
+// The reconnection's schedule on the session's state alone: its timers are only started and
+// stopped, nothing runs them.
 #include "flow/reconnect_schedule.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "flow/login_watch.h"
 
 namespace flow {
 namespace {
@@ -48,54 +46,6 @@ TEST(ReconnectSchedule, ASeriesWaitsThenMakes2001AttemptsAndALaterOneStartsAgain
   EXPECT_EQ(rs.ReconnectCount, 1);
   EXPECT_EQ(schedule.AttemptTick(true), ReconnectStep::kReconnected);
   EXPECT_FALSE(rs.loaded || rs.TimerCount.Enabled());
-}
-
-TEST(LoginWatch, TimesOutOnlyALoginThatWaitsTheWholeTimeOut) {
-  struct Case {
-    const char* name;
-    bool loggedIn, loginPending, disconnectMonitor, answered;
-    bool timesOut;
-  } cases[] = {
-      {"login going out", false, true, false, true, true},  // a new login: no answer yet
-      {"connected, no answer", false, false, true, false, true},
-      {"answered", false, false, true, true, false},
-      {"logged in", true, true, true, false, false},
-      {"nothing under way", false, false, false, false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    session::State st;
-    session::LoginWatchState ws;
-    st.LoggedIn = c.loggedIn;
-    st.loginPending = c.loginPending;
-    st.DisconnectMonitor = c.disconnectMonitor;
-    ws.answered = c.answered;
-    EXPECT_FALSE(LoginTimedOut(ws, st, 1000));
-    EXPECT_EQ(LoginWatchRuns(ws, st), c.timesOut);
-    EXPECT_FALSE(LoginTimedOut(ws, st, 1000 + ws.loginTimeoutMs - 1));
-    EXPECT_EQ(LoginTimedOut(ws, st, 1000 + ws.loginTimeoutMs), c.timesOut);
-  }
-}
-
-TEST(LoginWatch, StartsOverAfterATimeOutAndWhenTheWaitEnds) {
-  session::State st;
-  session::LoginWatchState ws;
-  st.loginPending = true;
-  const uint32_t limit = ws.loginTimeoutMs;
-  std::vector<bool> seen;
-  for (uint32_t t : {0u, limit, limit + 1, 2 * limit, 2 * limit + 1}) {
-    seen.push_back(LoginTimedOut(ws, st, t));
-  }
-  EXPECT_EQ(seen, (std::vector<bool>{false, true, false, false, true}));
-
-  // Logged in for a while: a later wait is counted from its own start.
-  st.LoggedIn = true;
-  EXPECT_FALSE(LoginTimedOut(ws, st, 3 * limit));
-  EXPECT_FALSE(LoginWatchRuns(ws, st));
-  st.LoggedIn = false;
-  EXPECT_FALSE(LoginTimedOut(ws, st, 3 * limit + 500));
-  EXPECT_FALSE(LoginTimedOut(ws, st, 4 * limit));
-  EXPECT_TRUE(LoginTimedOut(ws, st, 4 * limit + 500));
 }
 
 }  // namespace

@@ -67,6 +67,29 @@ TEST(SessionTable, TheLastEventEndsWhatAWaitOrABoxWouldRunAfter) {
   EXPECT_EQ(FateOf(SessionEvent::kLeave, Pending::kDialogs), Fate::kEnds);
 }
 
+// A login's watch and its time-out's box belong to its connection and its answer: every event
+// that answers a login or ends or replaces its connection ends both (the box then closes).
+TEST(SessionTable, ALoginsWatchAndBoxGoWithItsConnectionAndItsAnswer) {
+  for (const SessionEvent e : kAll) {
+    const Fate f = e == SessionEvent::kNextDeal ? Fate::kCarriesOn : Fate::kEnds;
+    EXPECT_EQ(FateOf(e, Pending::kLoginWatch), f) << static_cast<int>(e);
+    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), f) << static_cast<int>(e);
+  }
+}
+
+// The game-over dialog may stay shown until the next login's reply, but once a new connection
+// began its answer no longer acts on the table it asked about; whatever closes the dialog ends
+// its answer.
+TEST(SessionTable, TheGameOverDialogsAnswerEndsWithANewConnection) {
+  EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kDialogs), Fate::kCarriesOn);
+  EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kOtherExitAnswer), Fate::kEnds);
+  for (const SessionEvent e : kAll) {
+    if (FateOf(e, Pending::kDialogs) == Fate::kEnds) {
+      EXPECT_EQ(FateOf(e, Pending::kOtherExitAnswer), Fate::kEnds) << static_cast<int>(e);
+    }
+  }
+}
+
 // Only a connection found standing ends the reconnection: an accepted relogin whose link is lost
 // again at once still has its attempts.
 TEST(SessionTable, AnAcceptedReloginLeavesTheAttemptsToTheirTick) {

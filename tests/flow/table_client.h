@@ -15,6 +15,7 @@
 #include "table/controls.h"
 #include "tests/app/client_fixture.h"
 #include "tests/dispatch/seated_client.h"
+#include "tests/support/clock_driver.h"
 
 namespace flow_test {
 
@@ -92,6 +93,13 @@ class TableClient : public app::testing::ClientOnFakes {
       Take();
       if (watch) watch();
     }
+  }
+  // Steps of 10 ms until `done` holds; false once `maxMs` have passed without it.
+  bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
+    return app::testing::RunClockUntil(clock, done, maxMs, [this] {
+      Run(10);
+      return !Ended();
+    });
   }
   void Receive(const Record& r, uint32_t ms = 200) {
     socket.Deliver(r);

@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "flow/startup_qt.h"
 #include "hand/records_file.h"
 #include "session/records.h"
 #include "tests/economy/plugin_client.h"
-#include "tests/flow/table_client.h"
+#include "tests/flow/leaves_and_boxes.h"
 #include "uikit/ini.h"
 
 namespace waits_and_boxes_test {
@@ -30,43 +29,19 @@ using app::testing::kLine;
 using app::testing::kPluginLine;
 using app::testing::kProxyLine;
 using app::testing::Tagged;
+using flow_test::AnyLeaveRecord;
+using flow_test::BoxShell;
+using flow_test::CommandsOn;
 using flow_test::kEnter;
+using flow_test::kExitConfirm;
 using flow_test::kHallLeave;
 using flow_test::kHallReconnect;
+using flow_test::kHallsLeave;
+using flow_test::Leave;
+using flow_test::OpenBox;
+using flow_test::SentOn;
 using flow_test::TableClient;
 using session::Record;
-
-bool AnyLeaveRecord(const TableClient& t) {
-  return !t.Find([](const Record& r) { return session::IsLeaveRecord(r); }).empty();
-}
-
-// The records sent on a connection, in order, as their commands: "18 24 19".
-std::string CommandsOn(const TableClient& t, int link) {
-  std::string out;
-  for (const flow_test::Out& w : t.wire) {
-    if (w.link != link) continue;
-    if (!out.empty()) out += ' ';
-    out += std::to_string(w.cmd());
-  }
-  return out.empty() ? "none" : out;
-}
-
-// A record of that command went out on the connection.
-bool SentOn(const TableClient& t, uint8_t cmd, int link) {
-  for (size_t at : t.Find(cmd)) {
-    if (t.log[at].link == link) return true;
-  }
-  return false;
-}
-
-// The ways the player or the hall makes the client leave the table.
-struct Leave {
-  const char* name;
-  std::function<void(TableClient&)> start;
-};
-const Leave kExitConfirm{"the exit dialog's confirm",
-                         [](TableClient& t) { ASSERT_TRUE(t.ConfirmExit()); }};
-const Leave kHallsLeave{"the hall's 1024", [](TableClient& t) { t.hall.Deliver(kHallLeave); }};
 
 // Inside a leave's wait (0.4 s after the leave record, 0.8 s after an accepted relogin) the
 // hall's 22 opens a new connection and the server answers its login at once. The client is then
@@ -157,23 +132,6 @@ TEST(WaitsAndBoxes, EveryNewConnectionBeginsWithItsLogin) {
     EXPECT_TRUE(after) << "what was queued did not go out after the login; records on it: "
                        << CommandsOn(t, link);
   }
-}
-
-// The real message box; the program's end only counted, the one-instance lock in the test's
-// folder.
-class BoxShell : public flow::QtShell {
- public:
-  explicit BoxShell(const std::string& folder) : QtShell(folder + "/client.lock") {}
-  void EndProgram() override { ++ends; }
-  int ends = 0;
-};
-
-QMessageBox* OpenBox() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    if (box && box->isVisible()) return box;
-  }
-  return nullptr;
 }
 
 // The first message box the client shows, met from a Qt timer, so also from inside the box's

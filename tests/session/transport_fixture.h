@@ -73,16 +73,21 @@ class RecordingHooks : public Hooks {
     log_.push_back("restore hall");
     EndProgram();
   }
-  void ShowMessage(const std::string& text) override {
+  void ShowProxyFailure(const std::string& text) override {
     messages.push_back(text);
     log_.push_back("message " + text);
     if (onMessage) onMessage();
+  }
+  void LoginTimedOut() override {
+    ++loginTimeOuts;
+    log_.push_back("login timed out");
   }
   void SetSysmsg0(const std::string& text) override { log_.push_back("sysmsg " + text); }
 
   std::vector<Record> dispatched;
   std::vector<int> tags;  // the first tag byte of each record as it leaves the ring
   std::vector<std::string> messages;
+  int loginTimeOuts = 0;
   std::function<void(Record&)> onDispatch;
   std::function<void()> onMessage;
 

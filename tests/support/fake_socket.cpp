@@ -8,12 +8,14 @@ void FakeSocket::Connect(const std::string& h, uint16_t p) {
   ++connectCount;
   pending.clear();
   state = connectAtOnce ? kConnected : kConnecting;
+  if (onConnect) onConnect();
 }
 
 void FakeSocket::SendData(std::span<const uint8_t> bytes) {
   sent.insert(sent.end(), bytes.begin(), bytes.end());
   sendSizes.push_back(bytes.size());
   sendConnections.push_back(state == kConnected ? connectCount : 0);
+  if (onSend) onSend(bytes);
 }
 
 std::vector<uint8_t> FakeSocket::GetData() {
@@ -25,6 +27,7 @@ std::vector<uint8_t> FakeSocket::GetData() {
 void FakeSocket::Close() {
   ++closeCount;
   state = kClosed;
+  if (onClientClose) onClientClose();
 }
 
 void FakeSocket::Deliver(std::span<const uint8_t> bytes) {

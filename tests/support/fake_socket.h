@@ -2,6 +2,7 @@
 // A socket for tests: connects when told, records what is sent, delivers bytes on demand.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +36,11 @@ class FakeSocket : public Socket {
   // For each SendData call: the connection it went out on (connectCount), 0 while not connected.
   std::vector<int> sendConnections;
   std::vector<uint8_t> pending;  // arrived, not yet taken
+  // The test's look at the client's calls as they happen: a connect, each send, a close of the
+  // client's own (not the peer's).
+  std::function<void()> onConnect;
+  std::function<void(std::span<const uint8_t>)> onSend;
+  std::function<void()> onClientClose;
 };
 
 }  // namespace platform

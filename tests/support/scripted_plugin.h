@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,8 +67,10 @@ class ScriptedPlugin : public economy::PropPlugin {
   void SetKeyDown(int16_t keyCode) override { Note("SetKeyDown " + std::to_string(keyCode)); }
   void setbankstate(int16_t state) override { Note("setbankstate " + std::to_string(state)); }
   void FixBuffPos() override { Note("FixBuffPos"); }
+  // Saving the props queues their record for the client to send, as the real plug-in does.
   void UpdataMyProp(bool update) override {
     Note(std::string("UpdataMyProp ") + (update ? "1" : "0"));
+    if (saveRequest) queue.push_back(*saveRequest);
   }
   bool ShowQxVideo(int16_t seat, bool show, int16_t) override {
     Note("ShowQxVideo " + std::to_string(seat) + " " + (show ? "1" : "0"));
@@ -88,6 +91,7 @@ class ScriptedPlugin : public economy::PropPlugin {
   economy::ChestLayout layout;
   bool acceptsUsers = true;
   std::deque<economy::PropRequest> queue;
+  std::optional<economy::PropRequest> saveRequest;  // queued at each UpdataMyProp
   int16_t scoreReady = 0;
   economy::PropScoreInfo score;
   std::string throwFrom;  // a member that throws, by name

@@ -1,0 +1,85 @@
+#pragma once
+// What the session's tests on the whole client share: the ways the table is left, what went out
+// on which connection, and the real message boxes on the screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <functional>
+#include <string>
+
+#include "flow/startup_qt.h"
+#include "session/records.h"
+#include "tests/flow/table_client.h"
+
+namespace flow_test {
+
+inline bool AnyLeaveRecord(const TableClient& t) {
+  return !t.Find([](const Record& r) { return session::IsLeaveRecord(r); }).empty();
+}
+
+// The records sent on a connection, in order, as their commands: "18 24 19".
+inline std::string CommandsOn(const TableClient& t, int link) {
+  std::string out;
+  for (const Out& w : t.wire) {
+    if (w.link != link) continue;
+    if (!out.empty()) out += ' ';
+    out += std::to_string(w.cmd());
+  }
+  return out.empty() ? "none" : out;
+}
+
+// A record of that command went out on the connection.
+inline bool SentOn(const TableClient& t, uint8_t cmd, int link) {
+  for (size_t at : t.Find(cmd)) {
+    if (t.log[at].link == link) return true;
+  }
+  return false;
+}
+
+// The ways the player or the hall makes the client leave the table.
+struct Leave {
+  const char* name;
+  std::function<void(TableClient&)> start;
+};
+inline const Leave kExitConfirm{"the exit dialog's confirm",
+                                [](TableClient& t) { ASSERT_TRUE(t.ConfirmExit()); }};
+inline const Leave kHallsLeave{"the hall's 1024",
+                               [](TableClient& t) { t.hall.Deliver(kHallLeave); }};
+
+// The real message box; the program's end only counted, the one-instance lock in the test's
+// folder.
+class BoxShell : public flow::QtShell {
+ public:
+  explicit BoxShell(const std::string& folder) : QtShell(folder + "/client.lock") {}
+  void EndProgram() override { ++ends; }
+  int ends = 0;
+};
+
+inline QMessageBox* OpenBox() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    if (box && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+// Declared after the client: as the case ends, the player answers the boxes still open while the
+// client that opened them lives, so that none is left over the next case.
+class BoxesAnsweredAtEnd {
+ public:
+  BoxesAnsweredAtEnd() = default;
+  BoxesAnsweredAtEnd(const BoxesAnsweredAtEnd&) = delete;
+  BoxesAnsweredAtEnd& operator=(const BoxesAnsweredAtEnd&) = delete;
+  ~BoxesAnsweredAtEnd() {
+    for (int i = 0; i < 10; ++i) {
+      QMessageBox* box = OpenBox();
+      if (!box) break;
+      box->button(QMessageBox::Ok)->click();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+};
+
+}  // namespace flow_test

@@ -47,7 +47,7 @@ double ResidentKb() {
 }
 
 std::string DataFolder() {
-  const std::string folder = "/tmp/bench_hands";
+  const std::string folder = (std::filesystem::temp_directory_path() / "bench_hands").string();
   std::filesystem::remove_all(folder);
   return folder;
 }

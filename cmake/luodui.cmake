@@ -98,9 +98,13 @@ function(luodui_test name)
   endif()
 endfunction()
 
-# luodui_bench(name [HALL] SOURCES a.cpp LIBS lib1)
+# luodui_bench(name [HALL] SOURCES a.cpp LIBS lib1 [SMOKE_ARGS args...] [SMOKE_ENV VAR=value...])
+# One Google Benchmark binary. CTest runs it once, briefly, under the label bench: each case for
+# a hundredth of a second, one that is long by itself shortened by SMOKE_ARGS (more options) or
+# SMOKE_ENV (its environment). No figure is checked; a case that reports an error or a run that
+# hangs fails the test.
 function(luodui_bench name)
-  cmake_parse_arguments(B "HALL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "HALL" "" "SOURCES;LIBS;SMOKE_ARGS;SMOKE_ENV" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   luodui_headers(${name})
   if(B_HALL)
@@ -109,4 +113,14 @@ function(luodui_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} test_fixtures benchmark::benchmark
     benchmark::benchmark_main)
   luodui_reuse_client_pch(${name} ${B_LIBS})
+  # Its files in a temporary folder of its own: another tree's run must not meet them.
+  set(tmp ${CMAKE_CURRENT_BINARY_DIR}/tmp_${name})
+  file(MAKE_DIRECTORY ${tmp})
+  set(env QT_QPA_PLATFORM=offscreen TMPDIR=${tmp} ${B_SMOKE_ENV})
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${B_SMOKE_ARGS})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${env}"
+    LABELS bench
+    TIMEOUT 60
+    FAIL_REGULAR_EXPRESSION "ERROR OCCURRED")
 endfunction()

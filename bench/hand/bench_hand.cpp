@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "app/client.h"
@@ -40,7 +41,7 @@ std::vector<session::Record> RecordedHand() {
 
 // The client on fakes with its table laid out, seated at the own seat.
 struct Table : app::testing::ClientOnFakes {
-  Table() : ClientOnFakes("/tmp/bench_hand") {
+  Table() : ClientOnFakes((std::filesystem::temp_directory_path() / "bench_hand").string()) {
     app::ShowTable(client, 1280, 1024);
     client.sounds.InitSoundFiles(client.programFolder);
     socket.state = platform::Socket::kConnected;

@@ -4,7 +4,8 @@
 // deal; the client's own turns play themselves after a second, its tribute card goes when the
 // tribute clock runs out. Reported: the time per hand (median and worst, wall and CPU), and
 // how much the resident memory and the heap in use grow from the fifth hand to the fiftieth
-// (nothing may be kept per hand).
+// (nothing may be kept per hand). LUODUI_BENCH_HANDS=<n> plays n hands instead, from hand
+// min(5, n) for the memory; 3 is the fewest with a tribute of the client's (CI's short run).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -25,6 +27,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kHands = 50;
 constexpr int kMemoryFrom = 5;
+
+int Hands() {
+  const char* n = std::getenv("LUODUI_BENCH_HANDS");
+  return n ? std::max(1, std::atoi(n)) : kHands;
+}
 
 double CpuMs() {
   timespec t{};
@@ -47,13 +54,15 @@ double ResidentKb() {
 }
 
 std::string DataFolder() {
-  const std::string folder = "/tmp/bench_hands";
+  const std::string folder = (std::filesystem::temp_directory_path() / "bench_hands").string();
   std::filesystem::remove_all(folder);
   return folder;
 }
 
 void BM_FiftyHands(benchmark::State& state) {
   bench::OffscreenApp("bench_hands");
+  const int hands = Hands();
+  const int memoryFrom = std::min(kMemoryFrom, hands);
   for (auto _ : state) {
     app::testing::GameTable table(DataFolder());
     table.NewGame(11);
@@ -65,7 +74,7 @@ void BM_FiftyHands(benchmark::State& state) {
     table::Writable(*table.client.mainForm).autoTurn = true;
     std::vector<double> wall, cpu;
     double rssFrom = 0, rssTo = 0, heapFrom = 0, heapTo = 0;
-    for (int hand = 1; hand <= kHands; ++hand) {
+    for (int hand = 1; hand <= hands; ++hand) {
       const Clock::time_point start = Clock::now();
       const double cpuStart = CpuMs();
       if (!table.PlayUntil(hand, 3'000'000)) {
@@ -74,11 +83,11 @@ void BM_FiftyHands(benchmark::State& state) {
       }
       wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
       cpu.push_back(CpuMs() - cpuStart);
-      if (hand == kMemoryFrom) {
+      if (hand == memoryFrom) {
         rssFrom = ResidentKb();
         heapFrom = HeapInUseKb();
       }
-      if (hand == kHands) {
+      if (hand == hands) {
         rssTo = ResidentKb();
         heapTo = HeapInUseKb();
       }
@@ -87,7 +96,7 @@ void BM_FiftyHands(benchmark::State& state) {
       state.SkipWithError("the game refused a record or timed the client out, or no tribute ran");
       return;
     }
-    state.counters["hands"] = kHands;
+    state.counters["hands"] = hands;
     state.counters["tribute_cards"] = table.tributeCards;
     state.counters["median_ms"] = bench::Median(wall);
     state.counters["worst_ms"] = *std::max_element(wall.begin(), wall.end());

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <chrono>
 
 #include "platform/socket_qt.h"
+#include "session/records.h"
 #include "session/send_queue.h"
 #include "session/transport.h"
 #include "tests/support/fake_clock.h"
@@ -17,9 +19,15 @@ namespace {
 class CountingHooks : public session::Hooks {
  public:
   void JieMa_Ctrl(session::Record& message) override {
+    // The login's echo comes before the measured records and is not one of them.
+    if (message[session::kCmdOffset] == session::kCmdLogin) {
+      ++logins;
+      return;
+    }
     ++dispatched;
     checksum += message[100];
   }
+  uint64_t logins = 0;
   uint64_t dispatched = 0;
   uint64_t checksum = 0;
 };
@@ -32,10 +40,27 @@ QCoreApplication& App() {
   return app;
 }
 
-void Pump(const std::function<bool()>& done) {
+// Runs the socket events until done() holds; false when it does not within 10 s, so that a
+// connection that carries nothing fails the run instead of hanging it.
+bool Pump(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   QTimer wake;
   wake.start(1);
-  while (!done()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+// Connects as the client does: the main loop's login step sends the login once the socket
+// stands, the server echoes it and the receive step dispatches it, all before the timing.
+bool LogIn(session::Transport& transport, const CountingHooks& hooks) {
+  transport.ConnectDirect();
+  return Pump([&] {
+    transport.Tick();
+    return hooks.logins > 0;
+  });
 }
 
 void BM_RecordRoundTrip(benchmark::State& state) {
@@ -45,13 +70,18 @@ void BM_RecordRoundTrip(benchmark::State& state) {
   server::ScriptServer srv(clock, server::ParseScript("echo\n").steps);
   srv.Listen();
   session::State st;
+  st.cmdLine.ServerIP = "127.0.0.1";
+  st.cmdLine.ServerPort = srv.Port();
+  st.LoginMsg = *session::BuildLoginMsg("bench", "key");
   platform::QtSocket socket;
   session::testing::OtherStates others;
   session::HallPort hall;
   CountingHooks hooks;
   session::Transport transport(st, socket, clock, others.refs, hall, hooks);
-  socket.Connect("127.0.0.1", srv.Port());
-  Pump([&] { return socket.State() == platform::Socket::kConnected && srv.Connections() == 1; });
+  if (!LogIn(transport, hooks)) {
+    state.SkipWithError("the login did not come back");
+    return;
+  }
 
   session::Record r{};
   r[session::kCmdOffset] = 50;
@@ -63,7 +93,10 @@ void BM_RecordRoundTrip(benchmark::State& state) {
     }
     for (size_t i = 0; i < batch; ++i) transport.Tick();  // one record out per tick
     expected += batch;
-    Pump([&] { return st.RecvRing.Waiting() >= batch * session::kRecordSize; });
+    if (!Pump([&] { return st.RecvRing.Waiting() >= batch * session::kRecordSize; })) {
+      state.SkipWithError("the records did not come back");
+      return;
+    }
     while (hooks.dispatched < expected) transport.Tick();  // one record in per tick
   }
   state.SetItemsProcessed(static_cast<int64_t>(hooks.dispatched));

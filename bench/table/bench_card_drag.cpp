@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "bench/bench_timing.h"
@@ -25,7 +26,7 @@ constexpr int kStep = 3;                // pixels a move
 
 // The client on fakes with its table laid out, seated, with a hand dealt.
 struct Table : app::testing::ClientOnFakes {
-  Table() : ClientOnFakes("/tmp/bench_card_drag") {
+  Table() : ClientOnFakes((std::filesystem::temp_directory_path() / "bench_card_drag").string()) {
     app::ShowTable(client, 1280, 1024);
     client.sounds.InitSoundFiles(client.programFolder);
     socket.state = platform::Socket::kConnected;

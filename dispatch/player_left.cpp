@@ -90,8 +90,8 @@ void OnPlayerLeft(Context& c, const Record& m) {
   }
   ShowPendingNotice(c);
 
+  // The limit ends the hand here; the record arms it again below, for the next player leaving.
   if (out.timeLimitEnded) {
-    st.g_bTimeLimit = false;
     c.n.tableSteps.FreeStartButton();
     c.session.cd.NotReady();
     if (out.countdownSecs > 0) c.game.StartReadyCountdown(out.countdownSecs);

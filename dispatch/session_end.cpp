@@ -57,7 +57,7 @@ void EndGameSession(Context& c) {
     score.ZOrder(0);
   }
   platform::SleepSeconds(c.sessionCalls.Clock(), kResultWindowsWait);
-  session::ResetNetQueues(c.session);
+  c.session.RecvRing.Empty();  // what the old stream sent; the send queue ended with the session
   c.st().SeatedCount = 0;
   c.dialogs.RaiseOtherExit();
 }

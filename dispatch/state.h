@@ -54,8 +54,9 @@ struct State {
   int16_t HandStarted = 0;  // hand::Turn: the accepted deal sets it, a new login clears it
   bool stopCountdown =
       false;  // the stop notice sets it; the deal, login reply, player left clear it
-  // The accepted deal, the stop notice, the login reply and every player-left record set it;
-  // the table start and a player-left record that finds it set clear it.
+  // The accepted deal, the stop notice, the login reply and every player-left record set it (a
+  // player-left record that finds it set ends the hand on the client first); the table start
+  // clears it.
   bool g_bTimeLimit = false;
   // Finishing badge texts by relative seat: the play record; the login reply, a player left and
   // leaving empty them.

@@ -43,7 +43,7 @@ void HallMessages::Reconnect() {
   // the reconnection, a leave under way, what was queued or held), and the login is no relogin.
   life_.Meet(session::SessionEvent::kHallReconnect);
   if (tableOver) leaving_.EmptyTable();
-  session::ResetNetQueues(st_);
+  st_.RecvRing.Empty();  // the old stream's bytes
   st_.ProxyDone = true;
   switch (st_.cmdLine.ProxyType) {
     case 0: {

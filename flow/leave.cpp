@@ -17,8 +17,8 @@ constexpr uint32_t kKeepAliveMs = 5000;
 }  // namespace
 
 Leaving::Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
-                 session::Hooks& hooks, table::SessionLife& life, LeaveOwners o)
-    : st_(st), transport_(transport), hall_(hall), hooks_(hooks), life_(life), o_(o) {
+                 table::SessionLife& life, LeaveOwners o)
+    : st_(st), transport_(transport), hall_(hall), life_(life), o_(o) {
   waitTimer_.Bind(transport_.clock(), [this] {
     waitTimer_.Stop();
     RunSteps();
@@ -137,7 +137,7 @@ void Leaving::TellHallLeft() {
 
 bool Leaving::BackToHall() {
   if (!hall_.HallWindowPresent()) {
-    hooks_.EndProgram();
+    life_.EndProgram();
     return false;
   }
   o_.form.SetWindowState(1);  // minimised
@@ -188,10 +188,7 @@ void Leaving::EmptyTable() {
   o_.tableSteps.CancelRestoreAtHandEnd();
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
-  // No emoticon display runs, no click counts.
-  o_.social.DBQS_flag = false;
-  o_.social.DBQ_click_time = 0;
-  o_.social.DBQ_clicked = false;
+  o_.social.TableEmptied();
   o_.overlay.Hide();
   table::ChatBar(o_.form).ClearSysmsg(0);
   table::ChatBar(o_.form).ClearSysmsg(1);

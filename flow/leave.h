@@ -38,9 +38,9 @@ struct LeaveOwners {
 
 class Leaving {
  public:
-  // life: where the leave and the reset are met as session events.
+  // life: the flow that owns the leave, where it is met as a session event and the program ends.
   Leaving(session::State& st, session::Transport& transport, session::HallWindow& hall,
-          session::Hooks& hooks, table::SessionLife& life, LeaveOwners o);
+          table::SessionLife& life, LeaveOwners o);
   ~Leaving();
   Leaving(const Leaving&) = delete;
   Leaving& operator=(const Leaving&) = delete;
@@ -102,7 +102,6 @@ class Leaving {
   session::State& st_;
   session::Transport& transport_;
   session::HallWindow& hall_;
-  session::Hooks& hooks_;
   table::SessionLife& life_;
   LeaveOwners o_;
   // The leave under way: its steps and the next to run; its wait. leaves_ counts leaves begun

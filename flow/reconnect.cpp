@@ -43,7 +43,7 @@ void Reconnection::TimerCountTick() {
     case ReconnectStep::kGiveUp:
       life_.Meet(session::SessionEvent::kGivenUp);
       economyModule_.ExitGameDll(0);  // when the plug-in runs
-      if (showOtherExit) showOtherExit(kReconnectFailedText);
+      showOtherExit(kReconnectFailedText);
       break;
   }
 }

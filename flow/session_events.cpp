@@ -7,40 +7,77 @@ namespace flow {
 
 void Flow::Meet(session::SessionEvent e) {
   const SessionRow& row = RowOf(e);
-  const auto fate = [&row](Pending p) { return row.fate[static_cast<size_t>(p)]; };
-  const auto ends = [&fate](Pending p) { return fate(p) == Fate::kEnds; };
-  economy::PluginBridge& plugin = s_.economyModule.plugin;
   if (row.hand) s_.game.Interrupt(*row.hand);
-  session::ApplyToQueue(st, QueueFatesOf(row), s_.hand.InGame);
-  if (ends(Pending::kLink)) {
-    st.DropLogin();
-    st.EndLinkWatch();
-    reconnection.Stop();
+  for (size_t p = 0; p < kPendingCount; ++p) Apply(static_cast<Pending>(p), row);
+}
+
+// A switch without a default: a piece without its effect does not build (-Werror=switch).
+void Flow::Apply(Pending p, const SessionRow& row) {
+  const Fate fate = row.fate[static_cast<size_t>(p)];
+  const bool ends = fate == Fate::kEnds;
+  economy::PluginBridge& plugin = s_.economyModule.plugin;
+  switch (p) {
+    case Pending::kQueuedMoves:
+      // Every kind of the queue at once: its records keep their order.
+      session::ApplyToQueue(st, QueueFatesOf(row), s_.hand.InGame);
+      return;
+    case Pending::kQueuedOther:
+      return;  // with the moves
+    case Pending::kLink:
+      if (!ends) return;
+      st.DropLogin();
+      st.EndLinkWatch();
+      reconnection.Stop();
+      return;
+    case Pending::kOnline:
+      if (ends) st.GoneOffline();
+      return;
+    case Pending::kProxyConnect:
+      if (!ends) return;
+      transport.EndProxyConnect();
+      CloseBox(proxyBox_);
+      return;
+    case Pending::kRelogin:
+      if (ends) st.ForgetRelogin();
+      return;
+    case Pending::kTimedReady:
+      if (ends) s_.economyModule.EndTimedReady();
+      return;
+    case Pending::kPluginRound:
+      if (!ends) return;
+      plugin.DropChestRound();
+      plugin.DropHeldResults();
+      return;
+    case Pending::kHeldRecords:
+      if (ends) {
+        st.DropLeaveHold();
+        st.DropHeldPropRecords();
+      } else if (fate == Fate::kGoesOut) {
+        st.EndLeaveHold();  // what was kept goes first
+        session::ReleaseHeldPropRecords(st, s_);
+      }
+      return;
+    case Pending::kArmedRestart:
+      if (ends) st.DisarmRestart();
+      return;
+    case Pending::kLeave:
+      if (ends) leaving.EndUnderWay();
+      return;
+    case Pending::kLoginWatch:
+      if (ends) st.EndLoginWatch();
+      return;
+    case Pending::kFailureAnswer:
+      if (ends) CloseBox(failureBox_);
+      return;
+    case Pending::kDialogs:
+      if (ends) closeExitDialogs();
+      return;
+    case Pending::kOtherExitAnswer:
+      if (ends) endOtherExitAnswer();
+      return;
+    case Pending::kCount:
+      return;
   }
-  if (ends(Pending::kOnline)) st.GoneOffline();
-  if (ends(Pending::kProxyConnect)) {
-    transport.EndProxyConnect();
-    CloseBox(proxyBox_);
-  }
-  if (ends(Pending::kRelogin)) st.LoginMsg[session::kCmdOffset] = session::kCmdLogin;
-  if (ends(Pending::kTimedReady)) s_.economyModule.EndTimedReady();
-  if (ends(Pending::kPluginRound)) {
-    plugin.DropChestRound();
-    plugin.DropHeldResults();
-  }
-  if (ends(Pending::kHeldRecords)) {
-    st.DropLeaveHold();
-    st.DropHeldPropRecords();
-  } else if (fate(Pending::kHeldRecords) == Fate::kGoesOut) {
-    st.EndLeaveHold();  // what was kept goes first
-    session::ReleaseHeldPropRecords(st, s_);
-  }
-  if (ends(Pending::kArmedRestart)) st.restartPending = false;
-  if (ends(Pending::kLeave)) leaving.EndUnderWay();
-  if (ends(Pending::kLoginWatch)) st.EndLoginWatch();
-  if (ends(Pending::kFailureAnswer)) CloseBox(failureBox_);
-  if (ends(Pending::kDialogs) && closeExitDialogs) closeExitDialogs();
-  if (ends(Pending::kOtherExitAnswer) && endOtherExitAnswer) endOtherExitAnswer();
 }
 
 }  // namespace flow

@@ -28,32 +28,38 @@ constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
 // result held back. A login's watch and its time-out's box belong to its connection and its
 // answer: whatever ends or answers the connection ends them, and the box closes. The game-over
 // dialog stays shown until the next login's reply, but a new connection ends its answer.
-constexpr std::array<SessionRow, kSessionEventCount> kTable{{
+//
+// Each event's row. A switch without a default: an event without its row does not build, and the
+// compiler names it (-Werror=switch).
+constexpr SessionRow RowFor(SessionEvent e) {
+  switch (e) {
     // clang-format off
-    //                                                     queued       link online proxy   relogin timed plug-in held    armed   leave login failure dialogs game-over
-    //                                                     moves other              connect record  ready round   records restart       watch answer          answer
-    Row(kLinkLost,        kNoHandRow,                      W,    W,     C,   C,     C,      C,      C,    C,      C,      C,      C,    E,    E,      C,      C),
-    Row(kAttempt,         kNoHandRow,                      W,    W,     C,   C,     E,      C,      C,    C,      C,      C,      C,    E,    E,      C,      C),
-    Row(kReloginAccepted, kNoHandRow,                      G,    G,     C,   C,     C,      C,      C,    C,      C,      C,      C,    E,    E,      C,      C),
-    Row(kReloginRefused,  Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,    E,      C,      C),
-    Row(kGivenUp,         Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    E,      E,      C,      C,    E,    E,      C,      C),
-    Row(kHallReconnect,   Interruption::kHallReconnect,    E,    E,     E,   C,     E,      E,      E,    E,      E,      E,      E,    E,    E,      C,      E),
-    Row(kLeave,           Interruption::kLeave,            E,    E,     E,   E,     E,      C,      E,    E,      E,      E,      E,    E,    E,      E,      E),
-    Row(kKick,            Interruption::kSessionEnd,       E,    E,     E,   E,     E,      C,      E,    C,      E,      C,      E,    E,    E,      C,      C),
-    Row(kLoginReply,      kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      E,      E,      C,    E,    E,      E,      E),
-    Row(kNextDeal,        kNoHandRow,                      E,    C,     C,   C,     C,      C,      E,    E,      G,      C,      C,    C,    C,      C,      C),
+    //                                                                 queued         link  online  proxy    relogin  timed  plug-in  held     armed    leave  login  failure  dialogs  game-over
+    //                                                                 moves   other                connect  record   ready  round    records  restart         watch  box               answer
+    case kLinkLost:        return Row(e, kNoHandRow,                   W,      W,     C,    C,      C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
+    case kAttempt:         return Row(e, kNoHandRow,                   W,      W,     C,    C,      E,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
+    case kReloginAccepted: return Row(e, kNoHandRow,                   G,      G,     C,    C,      C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
+    case kReloginRefused:  return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,       C,       E,     E,       E,       E,       E,     E,     E,       C,       C);
+    case kGivenUp:         return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,       C,       E,     E,       E,       C,       C,     E,     E,       C,       C);
+    case kHallReconnect:   return Row(e, Interruption::kHallReconnect, E,      E,     E,    C,      E,       E,       E,     E,       E,       E,       E,     E,     E,       C,       E);
+    case kLeave:           return Row(e, Interruption::kLeave,         E,      E,     E,    E,      E,       C,       E,     E,       E,       E,       E,     E,     E,       E,       E);
+    case kKick:            return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,       C,       E,     C,       E,       C,       E,     E,     E,       C,       C);
+    case kLoginReply:      return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,       C,       E,     E,       E,       E,       C,     E,     E,       E,       E);
+    case kNextDeal:        return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,       C,       E,     E,       G,       C,       C,     C,     C,       C,       C);
+    case kCount:
+      break;
     // clang-format on
-}};
+  }
+  throw "kCount names no event";
+}
+
+constexpr std::array<SessionRow, kSessionEventCount> kTable = [] {
+  std::array<SessionRow, kSessionEventCount> rows{};
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = RowFor(static_cast<SessionEvent>(i));
+  return rows;
+}();
 
 constexpr size_t kQueueColumns = session::kQueueKindCount;
-
-constexpr bool EveryRowInPlace() {
-  for (size_t i = 0; i < kTable.size(); ++i) {
-    if (static_cast<size_t>(kTable[i].event) != i) return false;
-  }
-  return true;
-}
-static_assert(EveryRowInPlace(), "one row per session event, in the enum's order");
 
 // What holds records may let them out.
 constexpr bool HoldsRecords(size_t p) {
@@ -94,7 +100,7 @@ constexpr std::array<const char*, kSessionEventCount> kEventNames = {
     "next deal"};
 
 constexpr std::array<const char*, kPendingCount> kPendingNames = {
-    "queued moves",   "other queued records", "the link (login, link watch, attempts)", "online",
+    "queued moves (sent in a hand only)", "other queued records", "the link (login, link watch, attempts)", "online",
     "proxy connect",  "relogin record",       "timed ready",
     "plug-in round",  "held records",         "armed restart",
     "leave under way", "login time-out watch",         "login failure's box", "dialogs",
@@ -107,19 +113,10 @@ constexpr bool EveryNameSet() {
 }
 static_assert(EveryNameSet(), "a name for every event and piece");
 
-const char* FateName(Fate f) {
-  switch (f) {
-    case Fate::kEnds:
-      return "ends";
-    case Fate::kCarriesOn:
-      return "carries on";
-    case Fate::kWaits:
-      return "waits";
-    case Fate::kGoesOut:
-      return "goes out";
-  }
-  return "";
-}
+constexpr std::array<const char*, session::kFateCount> kFateNames = {"ends", "carries on", "waits",
+                                                                    "goes out"};
+static_assert(std::ranges::none_of(kFateNames, [](const char* n) { return n == nullptr; }),
+              "a name for every fate");
 
 }  // namespace
 
@@ -141,7 +138,7 @@ std::string SessionTableMarkdown() {
   out += "\n";
   for (const SessionRow& row : kTable) {
     out += std::string("| ") + kEventNames[static_cast<size_t>(row.event)] + " |";
-    for (const Fate f : row.fate) out += std::string(" ") + FateName(f) + " |";
+    for (const Fate f : row.fate) out += std::string(" ") + kFateNames[static_cast<size_t>(f)] + " |";
     out += std::string(" ") + (row.hand ? hand::InterruptionName(*row.hand) : "—") + " |\n";
   }
   return out;

@@ -17,7 +17,9 @@ using session::SessionEvent;
 using session::kSessionEventCount;
 
 enum class Pending : uint8_t {
-  // The send queue's records, by kind, in the order of session::QueueKind.
+  // The send queue's records, by kind, in the order of session::QueueKind (QueueColumn). The own
+  // moves that would go out are dropped outside a hand: the server ends the session of a player
+  // who sends them then.
   kQueuedMoves,
   kQueuedOther,
   // The pursuit of the link: the login step's record for a connection whose login has not gone
@@ -46,6 +48,26 @@ enum class Pending : uint8_t {
   kCount,
 };
 constexpr size_t kPendingCount = static_cast<size_t>(Pending::kCount);
+
+// The column of each kind of queued record; the queue's columns come first, in its kinds' order.
+constexpr Pending QueueColumn(session::QueueKind kind) {
+  switch (kind) {
+    case session::QueueKind::kMoves:
+      return Pending::kQueuedMoves;
+    case session::QueueKind::kOther:
+      return Pending::kQueuedOther;
+    case session::QueueKind::kCount:
+      break;
+  }
+  return Pending::kCount;
+}
+constexpr bool QueueColumnsFirst() {
+  for (size_t k = 0; k < session::kQueueKindCount; ++k) {
+    if (static_cast<size_t>(QueueColumn(static_cast<session::QueueKind>(k))) != k) return false;
+  }
+  return true;
+}
+static_assert(QueueColumnsFirst(), "the queue's columns first, in the order of its kinds");
 
 struct SessionRow {
   SessionEvent event;

@@ -15,16 +15,14 @@ Flow::Flow(FlowServices s)
       hallWindow(st, s.hallLink, *this),
       transport(st, s.socket, s.clock, s_, hallWindow, *this),
       display(st, ForDisplay(), s.clock),
-      leaving(st, transport, hallWindow, *this, *this,
+      leaving(st, transport, hallWindow, *this,
               {s_.cards, s_.table, s_.tableSteps, s_.hand, s_.dispatch, s_.social, s_.economy, s_.form,
                s_.overlay, s_.panels, s_.cardSelection, s_.game, s_.chat, s_.economyModule,
                s_.matchPanels, display}),
       reconnection(st, transport, s_.dispatch, s_.form, s_.economyModule, *this),
       hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.tableSteps, s_.form, *this),
       exits(st, s_.hand, s_.form, leaving) {
-  reconnection.showOtherExit = [this](const std::string& text) {
-    if (showOtherExit) showOtherExit(text);
-  };
+  reconnection.showOtherExit = [this](const std::string& text) { showOtherExit(text); };
 }
 
 DisplayOwners Flow::ForDisplay() {

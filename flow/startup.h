@@ -14,6 +14,7 @@
 #include "flow/hall_link.h"
 #include "flow/leave.h"
 #include "flow/reconnect.h"
+#include "flow/session_table.h"
 #include "platform/clock.h"
 #include "platform/hall.h"
 #include "platform/socket.h"
@@ -132,8 +133,8 @@ class Flow : public session::Hooks, public table::SessionLife {
   void RestoreHallAndEnd() override;
 
   // Shows the game-over dialog with a text; closes both exit dialogs where shown; ends the
-  // game-over dialog's answer, which stays shown (the client binds them to the dialogs, built
-  // after the flow).
+  // game-over dialog's answer, which stays shown. The dialogs are built after the flow: the client
+  // binds these before any event, and a call unbound throws.
   std::function<void(const std::string&)> showOtherExit;
   std::function<void()> closeExitDialogs;
   std::function<void()> endOtherExitAnswer;
@@ -159,6 +160,8 @@ class Flow : public session::Hooks, public table::SessionLife {
   void ShowBox(OwnedBox& box, const std::string& text, const std::string& title,
                std::function<void()> answer = {});
   void CloseBox(OwnedBox& box);
+  // A piece of the session's pending work meets an event's row, through its owner.
+  void Apply(Pending p, const SessionRow& row);
 
   DisplayOwners ForDisplay();
   // Restores the hall window and ends; the start-up failure path.

@@ -24,10 +24,8 @@ void ResetAtThreshold(int16_t& counter, int16_t threshold) {
 }  // namespace
 
 void ResetNetQueues(State& st) {
-  st.RecvRing.readPos = st.RecvRing.writePos = 0;
-  st.SendRing.readPos = st.SendRing.writePos = 0;
-  st.leaveHold.kept.clear();
-  st.sendHeld = false;
+  st.RecvRing.Empty();
+  st.SendRing.Empty();
 }
 
 Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock, States& others,

@@ -29,6 +29,7 @@ struct ByteRing {
   bool PutByte(uint8_t b);
   // Drops the bytes at the write end that do not make a whole record.
   void DropPartialRecord();
+  void Empty() { readPos = writePos = 0; }
 };
 
 }  // namespace session

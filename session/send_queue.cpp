@@ -55,13 +55,15 @@ void ApplyToQueue(State& st, const QueueFates& fates, bool inGame) {
     if (fate == Fate::kGoesOut && kind == QueueKind::kMoves && !inGame) continue;
     kept.push_back(r);
   }
-  st.SendRing.readPos = st.SendRing.writePos = 0;  // and any part of a record
+  st.SendRing.Empty();  // and any part of a record
   for (const Record& r : kept) QueueRecord(st, r);
-  // Only the link's return lets out what waits for it: an event that drops records while the
-  // link is down leaves the rest, and what comes later, waiting.
+  // Only the link's return lets out what waits for it: an event that drops some records while
+  // the link is down leaves the rest, and what comes later, waiting. One that ends every kind
+  // leaves nothing to hold: what comes later is for the next connection.
+  const bool allEnd = std::all_of(fates.begin(), fates.end(), [](Fate f) { return f == Fate::kEnds; });
   if (any(Fate::kWaits)) {
     st.sendHeld = true;
-  } else if (any(Fate::kGoesOut)) {
+  } else if (any(Fate::kGoesOut) || allEnd) {
     st.sendHeld = false;
   }
   if (!st.sendHeld && !kept.empty()) MarkQueued(st);

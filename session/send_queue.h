@@ -36,9 +36,9 @@ QueueKind KindOf(const Record& r);
 
 // A session event met the queue: the records of a kind that ends are dropped; a kind that waits
 // holds the whole queue (sendHeld: nothing goes out, in order, until the link is back); a kind
-// that goes out releases it, and nothing else does but emptied rings (ResetNetQueues). The own
-// moves go out during a hand only (outside a hand the server ends the session of a player who
-// sends them), and are dropped otherwise.
+// that goes out releases it, and so does an event that ends every kind (the old link's session
+// is over). The own moves go out during a hand only (outside a hand the server ends the session
+// of a player who sends them), and are dropped otherwise: the table's column says so.
 void ApplyToQueue(State& st, const QueueFates& fates, bool inGame);
 
 // The plug-in's records held back during a result go out once, in order; nothing is held from

@@ -34,6 +34,8 @@ enum class Fate : uint8_t {
   kCarriesOn,  // untouched
   kWaits,      // kept, and nothing of it goes out until the link is back
   kGoesOut,    // what was held goes out
+  kCount,
 };
+constexpr size_t kFateCount = static_cast<size_t>(Fate::kCount);
 
 }  // namespace session

@@ -162,6 +162,10 @@ struct State {
   }
   // The login step sends nothing more: no login is due.
   void DropLogin() { loginPending = false; }
+  // A fresh connection: its login is no relogin.
+  void ForgetRelogin() { LoginMsg[kCmdOffset] = kCmdLogin; }
+  // The start button no longer resets the client first.
+  void DisarmRestart() { restartPending = false; }
   // A connection begins, or its login goes out: the watch counts its full time from now.
   void WatchLogin() { TimerLogin.Start(); }
   // Its login answered, or the connection gone: nothing is watched.
@@ -191,8 +195,9 @@ struct State {
   }
 };
 
-// Empties both rings and drops the records kept from the old stream: nothing is held for the
-// link any more. Touches nothing else.
+// Empties both rings, as at start-up. Where a session event ends a connection, the session's
+// table drops what waits to be sent and what was held back, and the caller empties the receive
+// ring alone (ByteRing::Empty).
 void ResetNetQueues(State& st);
 
 }  // namespace session

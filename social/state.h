@@ -46,6 +46,12 @@ struct State {
   // What other subsystems change here, each step named for its event.
   // The chat blink over (also when the loop stops).
   void EndChatBlink() { blinkOn = false; }
+  // The table emptied: no emoticon display runs, no click counts.
+  void TableEmptied() {
+    DBQS_flag = false;
+    DBQ_click_time = 0;
+    DBQ_clicked = false;
+  }
   // Start-up: sound on, chat allowed, no blink.
   void ClientStarted() {
     blinkOn = false;

@@ -246,13 +246,13 @@ TEST_F(MainLoopTest, AStepThatStopsTheLoopLeavesItStopped) {
   }
 }
 
-TEST_F(MainLoopTest, ANewConnectionDropsKeptRecordsOfTheOldStream) {
+TEST_F(MainLoopTest, AHeldPlayerLeftRecordOfAGoneTableIsDroppedWithWhatCameBehindIt) {
   st.HoldLeaveMsg = true;
   Deliver(Rec(kCmdPlayerLeft));
-  Ticks(4);
-  ResetNetQueues(st);
-  st.HoldLeaveMsg = false;
-  Ticks(4);
+  Deliver(Rec(kCmdPlayerInfo));
+  Ticks(6);
+  st.DropLeaveHold();
+  Ticks(6);
   EXPECT_TRUE(hooks.dispatched.empty());
 }
 

@@ -229,9 +229,10 @@ TEST_F(SendQueueTest, AnEventDropsHoldsOrReleasesTheQueuedRecords) {
       {"the relogin accepted after the hand: the move is dropped", true, {G, G}, false,
        {ready, bet, chat, keepAlive}, false, true},
       {"a leave: all end", false, {E, E}, false, {}, false, false},
-      // Only the link's return (or emptied rings) lets out what comes later.
-      {"a leave while the link is lost: all end, the hold stays", true, {E, E}, true,
-       {}, true, false},
+      // Only the link's return lets out what comes later; an event that ends the whole queue
+      // leaves nothing to hold.
+      {"a leave while the link is lost: all end, nothing is held", true, {E, E}, true,
+       {}, false, false},
       {"the next deal: the move of the hand before ends", false, {E, C}, true,
        {ready, bet, chat, keepAlive}, false, true},
       {"a move ending while the link is lost: the rest still waits", true, {E, C}, true,
@@ -254,15 +255,13 @@ TEST_F(SendQueueTest, AnEventDropsHoldsOrReleasesTheQueuedRecords) {
   }
 }
 
-TEST_F(SendQueueTest, ResetNetQueuesEmptiesBothRingsAndHoldsNothing) {
+TEST_F(SendQueueTest, ResetNetQueuesEmptiesBothRings) {
   st.SendRing.writePos = 544;
   st.RecvRing.readPos = 272;
   st.RecvRing.writePos = 300;
-  st.sendHeld = true;
   ResetNetQueues(st);
   EXPECT_EQ(st.SendRing.Waiting() + st.RecvRing.Waiting(), 0u);
   EXPECT_EQ(st.SendRing.readPos + st.SendRing.writePos + st.RecvRing.readPos, 0u);
-  EXPECT_FALSE(st.sendHeld);
 }
 
 }  // namespace

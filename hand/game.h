@@ -144,6 +144,11 @@ class Game : public table::HandActions,
   void ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt);
 
   void EndOwnTurn(TurnEnd reason);  // the clock hidden as well
+  // The interruptions' applier (game_interruptions.cpp): each piece's end.
+  void EndPiece(Piece piece);
+  void EndMoves();
+  void EndResult();
+  void EndLoginCounts();
   void Epoch() { ++hand_.tableEpoch; }
   void GatherAndShow(const session::Record& r);
 
@@ -167,7 +172,11 @@ class Game : public table::HandActions,
   void ServerGaveOwnCard(cards::CardCode card);
   void OwnTributeGivenMeanwhile();
   void ExchangeMissed();
-  void EndTributeTurn();  // the tribute phase, the own turn in it, its clock and buttons
+  // The tribute phase, the own turn in it and its countdown stopped (StopTributeTurn); with its
+  // button and banner hidden (CloseTributeTurn); with the clock hidden too (EndTributeTurn).
+  void EndTributeTurn();
+  void CloseTributeTurn();
+  void StopTributeTurn();
   void GiveOwnCard(int slot, bool send);
   int GivableSlot(const cards::RaisedCards& raised);
   void EnableOwnCards(bool enabled);
@@ -192,6 +201,9 @@ class Game : public table::HandActions,
   enum class ReadyBy { kCountdown, kStartButton };
   void ReadyUp(ReadyBy by);
   void WatchCardsStep();
+  void EndWatchCards();
+  void StopReadyCountdown();
+  void ClockGoesWith(bool turnAndTribute, bool ready);
   void PayOrReturnTribute(bool pay);
   void TurnRanOut();
   void LowerOwnRow();

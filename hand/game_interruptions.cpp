@@ -4,6 +4,7 @@
 
 #include "hand/game.h"
 #include "hand/interruptions.h"
+#include "hand/result_board.h"
 
 namespace hand {
 namespace {
@@ -87,45 +88,64 @@ std::string InterruptionTableMarkdown() {
 
 void Game::Interrupt(Interruption what) {
   const auto ends = [what](Piece p) { return EffectOf(what, p) == Effect::kEnds; };
-  const bool moves = ends(Piece::kMoves);
-  const bool result = ends(Piece::kResult);
-  // The clock shows the turn's, the tribute's or the ready countdown: hidden when the one it
-  // shows ends, and whenever all of them end.
-  const bool hideClock =
-      (moves && result) ||
-      (moves && (hand_.turnCountdownOn || hand_.countdownShown || hand_.tributeCountdownOn)) ||
-      (result && hand_.readyCountdownOn);
-  if (moves) {
-    Epoch();
-    turn_.End(TurnEnd::kClosed);
-    hand_.tributePhase = hand_.payTributeTurn = hand_.returnTributeTurn = false;
-    turn_.StopClock();
-    hand_.countdownShown = false;
-    hand_.tributeCountdownOn = false;
+  // The clock goes before the countdowns it shows stop: their owner says when.
+  ClockGoesWith(ends(Piece::kMoves), ends(Piece::kResult));
+  for (size_t p = 0; p < kPieceCount; ++p) {
+    const Piece piece = static_cast<Piece>(p);
+    if (ends(piece)) EndPiece(piece);
   }
-  if (result) {
-    hand_.readyCountdownOn = false;
-    hand_.Num_4 = 0;
+}
+
+// Each piece's end, found by its enumerator: hand_core builds with -Werror=switch, so a piece
+// without its case here does not compile (tests/layering plants one to show it).
+void Game::EndPiece(Piece piece) {
+  switch (piece) {
+    case Piece::kMoves:
+      EndMoves();
+      break;
+    case Piece::kResult:
+      EndResult();
+      break;
+    case Piece::kInPlay:
+      turn_.HandOff();
+      break;
+    case Piece::kDealt:
+      turn_.DealCleared();
+      break;
+    case Piece::kShopWaits:
+      turn_.ShopWaitsNoMore();
+      break;
+    case Piece::kLoginCounts:
+      EndLoginCounts();
+      break;
+    case Piece::kCount:  // no piece
+      break;
   }
-  if (hideClock) display_.HideTurnClock();
-  if (moves) {
-    hand_.watchCardsOn = false;
-    hand_.dragDisabled = false;
-    display_.HideWatchCards();
-    display_.HideAndDisablePlayButtons();
-    display_.HideTributeButton();
-    display_.HideTributeWaiting();
+}
+
+// What the player could still do, each part through its owner, and the hand's waits.
+void Game::EndMoves() {
+  Epoch();                       // every wait of the hand
+  turn_.End(TurnEnd::kClosed);   // the own turn and the turn clock, whoever's it was
+  hand_.countdownShown = false;  // no other seat's clock comes up
+  EndWatchCards();
+  display_.HideAndDisablePlayButtons();
+  CloseTributeTurn();
+}
+
+// The result records gathered so far, and the ready countdown between hands.
+void Game::EndResult() {
+  StopReadyCountdown();
+  ForgetResults(hand_);
+}
+
+// The login's hands: none counted, no history, no session score.
+void Game::EndLoginCounts() {
+  for (int seat = 0; seat < cards::kSeatCount; ++seat) {
+    display_.ClearHandHistory(seat);
+    hand_.sessionScore[static_cast<size_t>(seat)] = 0;
   }
-  if (ends(Piece::kInPlay)) turn_.HandOff();
-  if (ends(Piece::kDealt)) turn_.DealCleared();
-  if (ends(Piece::kShopWaits)) turn_.ShopWaitsNoMore();
-  if (ends(Piece::kLoginCounts)) {
-    for (int seat = 0; seat < cards::kSeatCount; ++seat) {
-      display_.ClearHandHistory(seat);
-      hand_.sessionScore[static_cast<size_t>(seat)] = 0;
-    }
-    hand_.handNo = 0;  // no hand counted
-  }
+  hand_.handNo = 0;
 }
 
 }  // namespace hand

@@ -37,11 +37,9 @@ void Game::OnPlayed(const PlayedRecord& r) {
   OwnTributeGivenMeanwhile();
   ExchangeMissed();
 
-  display_.HideWatchCards();
+  EndWatchCards();
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
-  hand_.watchCardsOn = false;
   hand_.countdownShown = false;
-  hand_.dragDisabled = false;
   display_.HideTurnClock();
   display_.HideTributeCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);

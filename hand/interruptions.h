@@ -1,8 +1,9 @@
 #pragma once
 // What each interruption of a hand does to each piece of it, in one table: the piece ends, or it
-// carries on. hand::Game::Interrupt applies a row, each piece through its one owner. An accepted
-// relogin is no interruption of the hand: the records that follow bring the hand in line with the
-// server by the record rules themselves (game.h), which hold whatever came before.
+// carries on. hand::Game::Interrupt applies a row: a switch over Piece finds the end of each piece
+// that ends, one step of its owner (game_interruptions.cpp). An accepted relogin is no
+// interruption of the hand: the records that follow bring the hand in line with the server by the
+// record rules themselves (game.h), which hold whatever came before.
 #include <array>
 #include <cstddef>
 #include <cstdint>

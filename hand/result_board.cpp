@@ -127,6 +127,8 @@ bool GatherResult(State& hand, const session::Record& record, uint8_t ownSeatBit
   return true;
 }
 
+void ForgetResults(State& hand) { hand.Num_4 = 0; }
+
 ResultBoard DecideResult(const std::array<session::Record, 4>& records, const ResultInputs& in,
                          ResultFigures& f) {
   ResultBoard b;

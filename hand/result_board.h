@@ -21,9 +21,11 @@ std::optional<std::string> SeatLevelCaption(int level);
 
 // Adds a result record to the hand's gathering (resultMsg, Num_4). A record for a seat already
 // gathered starts a new gathering. True when it is the fourth seat: the four records then stand
-// in resultMsg in order of arrival, and the next record starts a new gathering. The new-hand
-// reset and the client reset forget a gathering begun (Num_4 = 0).
+// in resultMsg in order of arrival, and the next record starts a new gathering.
 bool GatherResult(State& hand, const session::Record& record, uint8_t ownSeatBit);
+// Forgets a gathering begun (Num_4 = 0): the new-hand reset, and the interruptions that end the
+// result.
+void ForgetResults(State& hand);
 
 // What the display reads besides the records.
 struct ResultInputs {

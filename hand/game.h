@@ -126,7 +126,8 @@ class Game : public table::HandActions,
   bool IsOpen() const override { return turn_.IsOpen(); }  // and not given up
 
  private:
-  // The new-hand reset's part that the next deal's interruption leaves: the table laid out anew.
+  // The new-hand reset's part that the next deal's interruption leaves: the hand's own state of a
+  // new hand, the table laid out anew.
   void LayOutNewHand();
   // The tests and benchmarks that draw a deal or a play without its record
   // (tests/support/game_steps.h).

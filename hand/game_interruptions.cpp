@@ -27,8 +27,9 @@ constexpr Row RowOf(Interruption what, Cells... cells) {
 // Every way out of the table or the session at it ends what the player could still do and the
 // result; the hand is off unless a record of its own ends it (the result's, the next deal's); the
 // deal is dropped with the login it belongs to; the login's hands are counted until a fresh login
-// or the client reset. A result ends what the player could still do; the ready countdown it starts
-// goes on.
+// or the client reset. A result record ends what the player could still do; the four shown end
+// the hand and its deal, and the ready countdown that starts then goes on. The next deal takes
+// the place of the deal before it; it turns the hand on itself.
 constexpr std::array<Row, kInterruptionCount> kTable{{
     // clang-format off
     //                                  moves result in    dealt shop  login
@@ -37,7 +38,8 @@ constexpr std::array<Row, kInterruptionCount> kTable{{
     RowOf(Interruption::kHallReconnect, E,    E,     E,    E,    C,    E),
     RowOf(Interruption::kLeave,         E,    E,     E,    E,    E,    E),
     RowOf(Interruption::kResult,        E,    C,     C,    C,    C,    C),
-    RowOf(Interruption::kNextDeal,      E,    E,     C,    C,    C,    C),
+    RowOf(Interruption::kResultShown,   C,    C,     E,    E,    C,    C),
+    RowOf(Interruption::kNextDeal,      E,    E,     C,    E,    C,    C),
     // clang-format on
 }};
 
@@ -51,7 +53,7 @@ static_assert(EveryRowInPlace(), "one row per interruption, in the enum's order"
 
 constexpr std::array<const char*, kInterruptionCount> kNames = {
     "the session at the table ends", "the hall's 22", "the table left", "a result record",
-    "the next deal"};
+    "the hand's result shown", "the next deal"};
 
 constexpr std::array<const char*, kPieceCount> kPieceNames = {
     "the player's moves and the waits", "the result and its ready clock", "the hand on",

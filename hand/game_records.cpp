@@ -40,11 +40,12 @@ void Game::OnDeal(const DealRecord& deal) {
   hand_.tributeTwoPairs = false;
   hand_.tributeCardIdx = -1;
   tableSteps_.DealTaken();
-  Interrupt(Interruption::kNextDeal);  // what the player could still do and the result end
+  // What the player could still do, the result and the deal before end.
+  Interrupt(Interruption::kNextDeal);
   const bool full = deal.dealCount == cards::kHandSize;
   if (full) LayOutNewHand();
-  // After the reset, which clears it: a second deal of this hand is ignored. HandStarted is
-  // read by record handlers only, none of which runs before this.
+  // After the interruption, which ended the deal before it: a second deal of this hand is
+  // ignored. HandStarted is read by record handlers only, none of which runs before this.
   turn_.DealAccepted();
   if (!display_.BringTableBack()) return;
   dispatch_.GameSerial = deal.GameSerial;
@@ -179,8 +180,7 @@ void Game::GatherAndShow(const session::Record& r) {
   if (!GatherResult(hand_, r, cards_.custom[0].seat)) return;
   display_.ShowResult(hand_.resultMsg);
   for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
-  turn_.HandOff();
-  turn_.DealCleared();
+  Interrupt(Interruption::kResultShown);
   if (!s_.session.cmdLine.watchMode) StartReadyCountdown(table_.hiddenPlay ? 1 : kReadySeconds);
 }
 
@@ -236,15 +236,18 @@ void Game::OnPlayerReady(const PlayerReady& r) {
   }
 }
 
-// The table back to "no hand": every wait of the old hand ends, what the player could do and
-// the results gathered are cleared (as the next deal's interruption does), then the table is laid
-// out for a new hand.
+// The table back to "no hand": every wait of the old hand ends, and so does what of it would
+// still come up or act on the new table (another seat's clock due to show, the tribute turn and
+// its countdown); the results gathered are forgotten, so that stray result records never mix with
+// the next hand's, and the deal is dropped; then the table is laid out for a new hand. The own
+// turn, the turn's clock and the ready and hand-viewing countdowns are the interruptions' (the
+// result, leaving, the next deal), which the reset follows, or there was no hand yet.
 void Game::ResetTableForNewHand() {
   Epoch();
   hand_.countdownShown = false;
-  hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  hand_.tributeCountdownOn = false;
-  hand_.Num_4 = 0;  // stray result records never mix with the next hand's
+  StopTributeTurn();
+  ForgetResults(hand_);
+  turn_.DealCleared();
   LayOutNewHand();
 }
 
@@ -252,7 +255,6 @@ void Game::ResetTableForNewHand() {
 void Game::LayOutNewHand() {
   hand_.partnerCardsShown = false;
   hand_.handReceived = false;
-  turn_.DealCleared();
   hand_.firstTurnOfHand = true;
   hand_.fourJokersPlayed = false;
   hand_.finishedSeat = -1;

@@ -17,7 +17,8 @@ enum class Interruption : uint8_t {
   kHallReconnect,  // the hall's message 22: a fresh login
   kLeave,          // the table left: a leave (the exit dialog, the game-over dialog's OK, the
                    // hall's 1024 or 771) or the client reset
-  kResult,         // a result record: the hand is over
+  kResult,         // a result record: the hand's play is over
+  kResultShown,    // the four result records gathered and shown: the hand is over
   kNextDeal,       // a deal taken: the new-hand reset
   kCount,
 };

@@ -53,7 +53,9 @@ class Turn {
   // InGame cleared, the phase none: the result shown, the seats' hands emptied, a player left,
   // a coin shortage, a deal come in while leaving, an interruption.
   void HandOff();
-  void DealCleared();  // handDealt cleared: the new-hand reset, the result's end
+  // handDealt cleared: the new-hand reset, an interruption (the result shown, the next deal,
+  // leaving, the hall's 22).
+  void DealCleared();
   // Purchases no longer wait for the hand's end: a coin shortage, the table's start once the time
   // limit ran, the client reset.
   void ShopWaitsNoMore();

@@ -26,14 +26,14 @@ void Game::HandOff() { turn_.HandOff(); }
 
 void Game::NewLogin() { turn_.NewLogin(); }
 
-// No hand counted, level A not passed.
+// No turn, no ready countdown, no hand started or counted, level A not passed.
 void Game::StartUp() {
   turn_.End(TurnEnd::kReset);
-  hand_.readyCountdownOn = false;
+  StopReadyCountdown();
   turn_.NewLogin();
   turn_.ResetHand();
   hand_.ForgetPassedA();
-  hand_.handNo = 0;
+  EndLoginCounts();
 }
 
 // The waits.

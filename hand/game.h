@@ -87,6 +87,10 @@ class Game : public table::HandActions,
   void CountdownsTick();
   void ResetTableForNewHand();
   void ClearSeatHands();
+  // The table readied for the next hand, once: back to "no hand", the seats' hands emptied, and
+  // session::CountdownState::readyDone set (the readying of the player, the player-info and
+  // player-ready records).
+  void ReadyTable();
   void ShowSavedResults();
   // Milliseconds until the countdowns' next step: the clock's reveal at once, a countdown that
   // runs online at its next second; platform::kNoDeadline when none has one.

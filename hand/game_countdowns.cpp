@@ -214,11 +214,7 @@ void Game::ReadyStep() {
 void Game::ReadyByStartButton() { ReadyUp(ReadyBy::kStartButton); }
 
 void Game::ReadyUp(ReadyBy by) {
-  if (!cd_.readyDone) {
-    ResetTableForNewHand();
-    ClearSeatHands();
-    cd_.TableReadied();
-  }
+  if (!cd_.readyDone) ReadyTable();
   economy::State& bets = s_.states.economy;
   if (bets.skipBetOnce) {
     bets.BetSkipped();

@@ -229,11 +229,13 @@ void Game::OnPlayerReady(const PlayerReady& r) {
     display_.ShowReadyMark(i);
     dispatch_.seatReady[static_cast<size_t>(i)] = true;
   }
-  if (dispatch_.seatReady[1] && dispatch_.seatReady[2] && dispatch_.HandStarted == 0) {
-    ResetTableForNewHand();
-    ClearSeatHands();
-    cd_.TableReadied();
-  }
+  if (dispatch_.seatReady[1] && dispatch_.seatReady[2] && dispatch_.HandStarted == 0) ReadyTable();
+}
+
+void Game::ReadyTable() {
+  ResetTableForNewHand();
+  ClearSeatHands();
+  cd_.TableReadied();
 }
 
 // The table back to "no hand": every wait of the old hand ends, and so does what of it would

@@ -112,13 +112,16 @@ struct State {
   // or a record ends when it changes.
   uint32_t tableEpoch = 0;
 
-  int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
+  // The login's hands settled so far: HandSettled counts them (the result display, the notice
+  // settling a hand a player escaped from); the engine zeroes it with the session's totals
+  // (start-up, an interruption that ends the login's hands).
+  int16_t handNo = 0;
   bool passedA = false;  // set by the result display; cleared at start-up, leaving
   // The result display gathers a hand's result records here by seat, Num_4 of them so far; the
   // new-hand reset and the client reset start the gathering again.
   std::array<session::Record, 4> resultMsg{};
   int16_t Num_4 = 0;
-  std::array<double, 4> sessionScore{};  // the result display: totals since the login
+  std::array<double, 4> sessionScore{};  // totals since the login by relative seat, as handNo
   // The tribute phase (command 2) sets them; the tribute given (by the button, the countdown
   // or the server) clears them.
   bool tributePhase = false;
@@ -136,9 +139,16 @@ struct State {
   // played, or those seconds ended by an interruption, clear it.
   bool dragDisabled = false;
 
-  // What other subsystems change here, each step named for its event.
+  // What others than the engine change here, each step named for its event.
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
+  // A hand settled: its result shown, or a notice settling a hand a player escaped from. Its
+  // amounts by relative seat join the session's totals, and it counts as the login's next hand,
+  // whose number it returns.
+  int16_t HandSettled(const std::array<double, 4>& amounts) {
+    for (size_t s = 0; s < amounts.size(); ++s) sessionScore[s] += amounts[s];
+    return ++handNo;
+  }
 };
 
 }  // namespace hand

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "cards/state.h"
 #include "session/record.h"
@@ -81,12 +82,14 @@ struct State {
   std::array<int32_t, 33> lastPlayCards{};
 
   // Pictures on the table per seat: this trick, the previous one, and the trick the previous-trick
-  // button shows. The play display and the play records move them.
+  // button shows. The play display and the play records move them; the previous-trick display
+  // writes the third through its steps below.
   SeatCardTable tableCards{};
   SeatCardTable prevTableCards{};
   SeatCardTable shownTrickCards{};
   // The current-trick pictures the previous-trick display hid, to show again at its end while
-  // they are still the seat's; whatever takes a seat's current cards off the table empties its row.
+  // they are still the seat's (its steps below); whatever takes a seat's current cards off the
+  // table empties its row.
   SeatCardTable reshowCards{};
   // Seats 1..3: the first of the seat's card pictures not used yet in this hand.
   std::array<int16_t, 4> seatCardStart{};
@@ -142,6 +145,20 @@ struct State {
   // What others than the engine change here, each step named for its event.
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
+  // The previous-trick button: the seat's previous trick shows, and the pictures of the current
+  // one it hid are kept to show again at its end.
+  void PreviousTrickShown(int seat, std::span<const int16_t> hidden) {
+    std::array<int16_t, 34>& reshow = reshowCards[static_cast<size_t>(seat)];
+    const size_t n = std::min<size_t>(hidden.size(), kTableCountEntry);
+    std::copy_n(hidden.begin(), n, reshow.begin());
+    reshow[kTableCountEntry] = static_cast<int16_t>(n);
+    shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];
+  }
+  // Its end: the seat's previous trick no longer shows, and nothing is kept to show again.
+  void PreviousTrickEnded(int seat) {
+    shownTrickCards[static_cast<size_t>(seat)][kTableCountEntry] = 0;
+    reshowCards[static_cast<size_t>(seat)][kTableCountEntry] = 0;
+  }
   // A hand settled: its result shown, or a notice settling a hand a player escaped from. Its
   // amounts by relative seat join the session's totals, and it counts as the login's next hand,
   // whose number it returns.

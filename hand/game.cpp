@@ -15,7 +15,8 @@ Game::Game(GameServices s)
       cd_(s.session.cd),
       display_(s.display),
       outbox_(s.session, s.states),
-      turn_(s.states.hand, s.states.dispatch.HandStarted, s.states.economy.inHandForShop) {}
+      turn_(s.states.hand, s.states.dispatch.HandStarted, s.states.economy.inHandForShop),
+      cardsOnTable_(s.states.cards, s.states.hand, s.states.social, s.display, s.sounds, *this) {}
 
 void Game::EndOwnTurn(TurnEnd reason) {
   display_.HideTurnClock();

@@ -10,12 +10,11 @@
 // hall's reconnect or leaving that changes the hand moves it, and a wait that finds it moved
 // returns at once.
 #include <cstdint>
-#include <span>
-#include <vector>
 
 #include "cards/state.h"
 #include "dispatch/state.h"
 #include "economy/state.h"
+#include "hand/cards_on_table.h"
 #include "hand/display.h"
 #include "hand/hand_records.h"
 #include "hand/interruptions.h"
@@ -133,20 +132,12 @@ class Game : public table::HandActions,
   // The new-hand reset's part that the next deal's interruption leaves: the hand's own state of a
   // new hand, the table laid out anew.
   void LayOutNewHand();
-  // The tests and benchmarks that draw a deal or a play without its record
-  // (tests/support/game_steps.h).
-  friend struct GameSteps;
 
   // The play action: the raised own cards as a play, or a pass on a right press with nothing
   // raised. Also the turn clock's expiry on a lead.
   void PlaySelectedCards(const cards::RaisedCards& raised, bool rightPress);
   // The play button shows whether the raised cards could be played now.
   void UpdatePlayButton();
-  // A play of any seat on the table: its voice, animation, the play to beat, its cards.
-  void DaPai(const ShownPlay& play);
-  // The dealt hand: the deal's animation, then the cards in the own row. A count other than 27
-  // takes nothing.
-  void ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt);
 
   void EndOwnTurn(TurnEnd reason);  // the clock hidden as well
   // The interruptions' applier (game_interruptions.cpp): each piece's end.
@@ -168,9 +159,6 @@ class Game : public table::HandActions,
   void UpdateBadges(const PlayedRecord& r, int acting);
   void SetBadge(int seat, int picture, const char* kind, int number);
   void ClearBadge(int seat);
-  void WarnFewCards(int seat);
-  std::vector<cards::CardSlot> TakeOwnPlay(const ShownPlay& play);
-  bool TakeOtherSeatPlay(int seat, const ShownPlay& play);
   void ShowResist(int seat, bool bothJokers);
   void StartTributeCountdown();
   void ReceiveTributeCard(int seat);
@@ -223,6 +211,7 @@ class Game : public table::HandActions,
   Display& display_;
   Outbox outbox_;
   Turn turn_;
+  CardsOnTable cardsOnTable_;  // the deal's cards and the plays
   cards::RaisedCards raised_;  // the own cards raised now, as the table and the engine raised them
 };
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int16_t kWatchCardsSeconds = 7;
 constexpr int16_t kReadySeconds = 15;
-constexpr int kDealCycles = 6;
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void Game::OnDeal(const DealRecord& deal) {
     dispatch_.noPercentLine = deal.dealNoPercent == 1 ? 1 : 0;
     dispatch_.winnerNote = deal.dealWinnerNote;
     const uint32_t epoch = hand_.tableEpoch;
-    ReceiveDealtCards(deal.dealCount, deal.dealCards);
+    cardsOnTable_.ReceiveDealtCards(deal.dealCount, deal.dealCards);
     if (hand_.tableEpoch != epoch) return;  // a reset ran during the deal animation
   }
   ShowLevels();
@@ -82,36 +81,6 @@ void Game::OnDeal(const DealRecord& deal) {
   hand_.watchCardsOn = true;
   hand_.watchClockStamp = s_.clock.SecondsOfDay();
   display_.ShowWatchCards(kWatchCardsSeconds);
-}
-
-void Game::ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt) {
-  // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
-  if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
-  cards::SeatRecord& own = cards_.custom[0];
-  own.sum = 0;  // the own row empties; the dealt cards join it once their flights are done
-  const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
-  for (int16_t phase : phases) {
-    if (phase == 0) display_.ShowDealPile();
-    if (s_.states.social.soundOn) s_.sounds.DealClick();
-    for (int flight = 0; flight < 4; ++flight) {
-      if (!display_.FlyDealtCard(flight, *this)) return;
-    }
-    display_.FlashSeatMarkers(phase == 1);
-  }
-  // Each dealt card in the picture element of its place in the deal; the other seats hold a
-  // full hand, and every slot past the dealt ones has its picture element.
-  for (int k = 0; k < cards::kSlotCount; ++k) {
-    own.cards[k] = {k < count ? dealt[k] : cards::CardCode{0}, static_cast<int16_t>(k)};
-  }
-  own.sum = static_cast<int16_t>(count);
-  for (size_t s = 1; s < cards_.custom.size(); ++s) {
-    cards_.custom[s].sum = cards::kHandSize;
-    for (int k = 0; k < cards::kSlotCount; ++k)
-      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
-  }
-  cards_.SortChosen(cards::kByValue);
-  display_.LayOutDealtHand();
-  hand_.handReceived = true;
 }
 
 void Game::ShowCardCounts(bool cardBacks) {

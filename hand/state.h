@@ -120,8 +120,9 @@ struct State {
   // (start-up, an interruption that ends the login's hands).
   int16_t handNo = 0;
   bool passedA = false;  // set by the result display; cleared at start-up, leaving
-  // The result display gathers a hand's result records here by seat, Num_4 of them so far; the
-  // new-hand reset and the client reset start the gathering again.
+  // The engine gathers a hand's result records here by seat, Num_4 of them so far (GatherResult);
+  // the new-hand reset and the interruptions that end the result start the gathering again
+  // (ForgetResults).
   std::array<session::Record, 4> resultMsg{};
   int16_t Num_4 = 0;
   std::array<double, 4> sessionScore{};  // totals since the login by relative seat, as handNo

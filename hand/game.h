@@ -74,8 +74,8 @@ class Game : public table::HandActions,
 
   // An interruption of the hand: each piece of it ends, carries on or is brought in line by the
   // records that follow, as the table in game_interruptions.cpp says; then the hand's course as
-  // the interruption leaves it. The dispatcher and the session's life call it; a result record
-  // and a deal interrupt the hand themselves.
+  // the interruption leaves it. The dispatcher and the session's life call it; a result record,
+  // the result shown and a deal interrupt the hand themselves.
   void Interrupt(Interruption what);
 
   // The session's life's calls: start-up, the countdowns of the main loop's tick, the new-hand

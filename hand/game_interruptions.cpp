@@ -99,7 +99,7 @@ void Game::Interrupt(Interruption what) {
 }
 
 // Each piece's end, found by its enumerator: hand_core builds with -Werror=switch, so a piece
-// without its case here does not compile (tests/layering plants one to show it).
+// without its case here does not compile (tests/hand/CMakeLists.txt plants one to show it).
 void Game::EndPiece(Piece piece) {
   switch (piece) {
     case Piece::kMoves:

@@ -4,8 +4,9 @@
 # which anyone may include. Besides, a state.h of the bottom layer includes of the project only
 # cards/ headers, session/record.h and those headers of its own folder that are in the bottom
 # layer; and table/controls.h, the table window's controls, is table/'s own: no file outside
-# table/ includes it, nor a header that reaches it through other headers. Tests and benchmarks
-# are not checked. Fails with one line per forbidden include.
+# table/ includes it, nor a header that reaches it through other headers, nor names
+# table::Writable, which a file could declare for itself without the header. Tests and benchmarks
+# are not checked. Fails with one line per forbidden include or name.
 
 # The allowed edges: each folder and the folders it includes. The build holds to them too: a
 # folder's headers are found only by targets that link one of its targets.
@@ -71,6 +72,15 @@ foreach(folder IN LISTS folders)
     endif()
     if(NOT folder STREQUAL "table")
       list(APPEND outside ${where})
+      # The table's writable state: a declaration of it links as well as the header's.
+      file(STRINGS "${source}" lines REGEX "Writable")
+      foreach(line IN LISTS lines)
+        string(REGEX REPLACE "//.*" "" code "${line}")
+        if(code MATCHES "(^|[^A-Za-z0-9_])Writable([^A-Za-z0-9_]|$)")
+          string(APPEND forbidden "  ${where}: only table may name table::Writable\n")
+          break()
+        endif()
+      endforeach()
     endif()
     set(bottom_state FALSE)
     if(where MATCHES "^[a-z_]+/state\\.h$" AND where IN_LIST bottom)
@@ -129,6 +139,6 @@ foreach(where IN LISTS outside)
 endforeach()
 
 if(forbidden)
-  message(FATAL_ERROR "Includes against the layering:\n${forbidden}")
+  message(FATAL_ERROR "Against the layering:\n${forbidden}")
 endif()
 message(STATUS "layering: ${checked} files, every include allowed")

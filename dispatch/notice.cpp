@@ -21,10 +21,9 @@ void SettleEscape(Context& c, const Notice& n) {
     table::SeatPanel(c.form, r).SetCash(economy::GoldCaption(s.gold[r]));
   }
   hand::ScoreWindows& w = c.scoreWindows;
-  // The amounts join the totals and the settlement counts as a hand.
-  hand::State& h = c.n.hand;
-  for (size_t i = 0; i < h.sessionScore.size(); ++i) h.sessionScore[i] += s.amount[i];
-  ++h.handNo;
+  // The amounts join the session's totals and the settlement counts as a hand.
+  const int16_t handNo = c.n.hand.HandSettled(s.amount);
+  const std::array<double, 4>& totals = c.n.hand.sessionScore;
   std::array<std::string, 4> grade, total;
   for (int i = 0; i < 4; ++i) {
     platform::ListBox& upper = w.Score().State[i];
@@ -35,13 +34,13 @@ void SettleEscape(Context& c, const Notice& n) {
     for (const std::string& row : s.upper[i]) upper.AddItem(row);
     for (const std::string& row : s.lower[i]) lower.AddItem(row);
     grade[i] = uikit::NumberText(s.amount[i]);
-    total[i] = uikit::NumberText(h.sessionScore[i]);
+    total[i] = uikit::NumberText(totals[i]);
   }
-  w.AddHistoryRow(h.handNo, grade, total);
+  w.AddHistoryRow(handNo, grade, total);
   w.ShowBoardHeads();
   w.CentreScore();
   w.Score().Show();
-  w.SaveHandRecord(h.handNo);
+  w.SaveHandRecord(handNo);
 }
 
 }  // namespace

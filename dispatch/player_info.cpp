@@ -66,11 +66,7 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
     panel.SetStanding(row.score, row.sort);
     break;
   }
-  if (c.st().seatReady[1] && c.st().seatReady[2] && c.st().HandStarted == 0) {
-    c.game.ResetTableForNewHand();
-    c.game.ClearSeatHands();
-    c.session.cd.TableReadied();
-  }
+  if (c.st().seatReady[1] && c.st().seatReady[2] && c.st().HandStarted == 0) c.game.ReadyTable();
 
   const int avatar = AvatarIndex(d.avatarCode);
   panel.SetPortrait(uikit::PicNumber(ids.AvatarPicId[avatar]));
@@ -113,9 +109,7 @@ void OnPlayerInfo(Context& c, const Record& m) {
   ShowSeat(c, *info, s);
 
   if (st.SeatedCount == 4 && !c.session.cd.readyDone) {
-    c.game.ResetTableForNewHand();
-    c.game.ClearSeatHands();
-    c.session.cd.TableReadied();
+    c.game.ReadyTable();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, kStartsSoonText);

@@ -15,7 +15,8 @@ Game::Game(GameServices s)
       cd_(s.session.cd),
       display_(s.display),
       outbox_(s.session, s.states),
-      turn_(s.states.hand, s.states.dispatch.HandStarted, s.states.economy.inHandForShop) {}
+      turn_(s.states.hand, s.states.dispatch.HandStarted, s.states.economy.inHandForShop),
+      cardsOnTable_(s.states.cards, s.states.hand, s.states.social, s.display, s.sounds, *this) {}
 
 void Game::EndOwnTurn(TurnEnd reason) {
   display_.HideTurnClock();
@@ -26,14 +27,14 @@ void Game::HandOff() { turn_.HandOff(); }
 
 void Game::NewLogin() { turn_.NewLogin(); }
 
-// No hand counted, level A not passed.
+// No turn, no ready countdown, no hand started or counted, level A not passed.
 void Game::StartUp() {
   turn_.End(TurnEnd::kReset);
-  hand_.readyCountdownOn = false;
+  StopReadyCountdown();
   turn_.NewLogin();
   turn_.ResetHand();
   hand_.ForgetPassedA();
-  hand_.handNo = 0;
+  EndLoginCounts();
 }
 
 // The waits.

@@ -10,12 +10,11 @@
 // hall's reconnect or leaving that changes the hand moves it, and a wait that finds it moved
 // returns at once.
 #include <cstdint>
-#include <span>
-#include <vector>
 
 #include "cards/state.h"
 #include "dispatch/state.h"
 #include "economy/state.h"
+#include "hand/cards_on_table.h"
 #include "hand/display.h"
 #include "hand/hand_records.h"
 #include "hand/interruptions.h"
@@ -75,8 +74,8 @@ class Game : public table::HandActions,
 
   // An interruption of the hand: each piece of it ends, carries on or is brought in line by the
   // records that follow, as the table in game_interruptions.cpp says; then the hand's course as
-  // the interruption leaves it. The dispatcher and the session's life call it; a result record
-  // and a deal interrupt the hand themselves.
+  // the interruption leaves it. The dispatcher and the session's life call it; a result record,
+  // the result shown and a deal interrupt the hand themselves.
   void Interrupt(Interruption what);
 
   // The session's life's calls: start-up, the countdowns of the main loop's tick, the new-hand
@@ -87,6 +86,10 @@ class Game : public table::HandActions,
   void CountdownsTick();
   void ResetTableForNewHand();
   void ClearSeatHands();
+  // The table readied for the next hand, once: back to "no hand", the seats' hands emptied, and
+  // session::CountdownState::readyDone set (the readying of the player, the player-info and
+  // player-ready records).
+  void ReadyTable();
   void ShowSavedResults();
   // Milliseconds until the countdowns' next step: the clock's reveal at once, a countdown that
   // runs online at its next second; platform::kNoDeadline when none has one.
@@ -126,24 +129,22 @@ class Game : public table::HandActions,
   bool IsOpen() const override { return turn_.IsOpen(); }  // and not given up
 
  private:
-  // The new-hand reset's part that the next deal's interruption leaves: the table laid out anew.
+  // The new-hand reset's part that the next deal's interruption leaves: the hand's own state of a
+  // new hand, the table laid out anew.
   void LayOutNewHand();
-  // The tests and benchmarks that draw a deal or a play without its record
-  // (tests/support/game_steps.h).
-  friend struct GameSteps;
 
   // The play action: the raised own cards as a play, or a pass on a right press with nothing
   // raised. Also the turn clock's expiry on a lead.
   void PlaySelectedCards(const cards::RaisedCards& raised, bool rightPress);
   // The play button shows whether the raised cards could be played now.
   void UpdatePlayButton();
-  // A play of any seat on the table: its voice, animation, the play to beat, its cards.
-  void DaPai(const ShownPlay& play);
-  // The dealt hand: the deal's animation, then the cards in the own row. A count other than 27
-  // takes nothing.
-  void ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt);
 
   void EndOwnTurn(TurnEnd reason);  // the clock hidden as well
+  // The interruptions' applier (game_interruptions.cpp): each piece's end.
+  void EndPiece(Piece piece);
+  void EndMoves();
+  void EndResult();
+  void EndLoginCounts();
   void Epoch() { ++hand_.tableEpoch; }
   void GatherAndShow(const session::Record& r);
 
@@ -158,16 +159,17 @@ class Game : public table::HandActions,
   void UpdateBadges(const PlayedRecord& r, int acting);
   void SetBadge(int seat, int picture, const char* kind, int number);
   void ClearBadge(int seat);
-  void WarnFewCards(int seat);
-  std::vector<cards::CardSlot> TakeOwnPlay(const ShownPlay& play);
-  bool TakeOtherSeatPlay(int seat, const ShownPlay& play);
   void ShowResist(int seat, bool bothJokers);
   void StartTributeCountdown();
   void ReceiveTributeCard(int seat);
   void ServerGaveOwnCard(cards::CardCode card);
   void OwnTributeGivenMeanwhile();
   void ExchangeMissed();
-  void EndTributeTurn();  // the tribute phase, the own turn in it, its clock and buttons
+  // The tribute phase, the own turn in it and its countdown stopped (StopTributeTurn); with its
+  // button and banner hidden (CloseTributeTurn); with the clock hidden too (EndTributeTurn).
+  void EndTributeTurn();
+  void CloseTributeTurn();
+  void StopTributeTurn();
   void GiveOwnCard(int slot, bool send);
   int GivableSlot(const cards::RaisedCards& raised);
   void EnableOwnCards(bool enabled);
@@ -192,6 +194,9 @@ class Game : public table::HandActions,
   enum class ReadyBy { kCountdown, kStartButton };
   void ReadyUp(ReadyBy by);
   void WatchCardsStep();
+  void EndWatchCards();
+  void StopReadyCountdown();
+  void ClockGoesWith(bool turnAndTribute, bool ready);
   void PayOrReturnTribute(bool pay);
   void TurnRanOut();
   void LowerOwnRow();
@@ -206,6 +211,7 @@ class Game : public table::HandActions,
   Display& display_;
   Outbox outbox_;
   Turn turn_;
+  CardsOnTable cardsOnTable_;  // the deal's cards and the plays
   cards::RaisedCards raised_;  // the own cards raised now, as the table and the engine raised them
 };
 

@@ -176,8 +176,22 @@ void Game::StartReadyCountdown(int16_t secs) {
 }
 
 void Game::EndReadyCountdown() {
-  hand_.readyCountdownOn = false;
+  StopReadyCountdown();
   display_.HideTurnClock();
+}
+
+void Game::StopReadyCountdown() { hand_.readyCountdownOn = false; }
+
+// The clock shows the turn's countdown (another seat's, due to come up at the next tick, counts
+// too), the tribute's or the ready countdown. An interruption that ends the first two
+// (turnAndTribute) or the third (ready) takes it down when it shows one of those it ends, and
+// whenever it ends them all.
+void Game::ClockGoesWith(bool turnAndTribute, bool ready) {
+  const bool showsOneThatEnds =
+      (turnAndTribute &&
+       (hand_.turnCountdownOn || hand_.countdownShown || hand_.tributeCountdownOn)) ||
+      (ready && hand_.readyCountdownOn);
+  if (showsOneThatEnds || (turnAndTribute && ready)) display_.HideTurnClock();
 }
 
 // The ready countdown does not ask whether a hand runs: it readies the player for the next one.
@@ -194,17 +208,13 @@ void Game::ReadyStep() {
     tableSteps_.LockStartButton();
   }
   ReadyUp(ReadyBy::kCountdown);
-  hand_.readyCountdownOn = false;
+  StopReadyCountdown();
 }
 
 void Game::ReadyByStartButton() { ReadyUp(ReadyBy::kStartButton); }
 
 void Game::ReadyUp(ReadyBy by) {
-  if (!cd_.readyDone) {
-    ResetTableForNewHand();
-    ClearSeatHands();
-    cd_.TableReadied();
-  }
+  if (!cd_.readyDone) ReadyTable();
   economy::State& bets = s_.states.economy;
   if (bets.skipBetOnce) {
     bets.BetSkipped();
@@ -217,6 +227,13 @@ void Game::ReadyUp(ReadyBy by) {
     s_.bets.SkipJadeAnim();
   }
   if (table_.shufflePending && table_.shufflePageOk) display_.RaiseShuffleScreen();
+}
+
+// The hand-viewing seconds ended before their time: the notice goes and the cards may be dragged.
+void Game::EndWatchCards() {
+  hand_.watchCardsOn = false;
+  hand_.dragDisabled = false;
+  display_.HideWatchCards();
 }
 
 void Game::WatchCardsStep() {

@@ -4,6 +4,7 @@
 
 #include "hand/game.h"
 #include "hand/interruptions.h"
+#include "hand/result_board.h"
 
 namespace hand {
 namespace {
@@ -26,8 +27,9 @@ constexpr Row RowOf(Interruption what, Cells... cells) {
 // Every way out of the table or the session at it ends what the player could still do and the
 // result; the hand is off unless a record of its own ends it (the result's, the next deal's); the
 // deal is dropped with the login it belongs to; the login's hands are counted until a fresh login
-// or the client reset. A result ends what the player could still do; the ready countdown it starts
-// goes on.
+// or the client reset. A result record ends what the player could still do; the four shown end
+// the hand and its deal, and the ready countdown that starts then goes on. The next deal takes
+// the place of the deal before it; it turns the hand on itself.
 constexpr std::array<Row, kInterruptionCount> kTable{{
     // clang-format off
     //                                  moves result in    dealt shop  login
@@ -36,7 +38,8 @@ constexpr std::array<Row, kInterruptionCount> kTable{{
     RowOf(Interruption::kHallReconnect, E,    E,     E,    E,    C,    E),
     RowOf(Interruption::kLeave,         E,    E,     E,    E,    E,    E),
     RowOf(Interruption::kResult,        E,    C,     C,    C,    C,    C),
-    RowOf(Interruption::kNextDeal,      E,    E,     C,    C,    C,    C),
+    RowOf(Interruption::kResultShown,   C,    C,     E,    E,    C,    C),
+    RowOf(Interruption::kNextDeal,      E,    E,     C,    E,    C,    C),
     // clang-format on
 }};
 
@@ -50,7 +53,7 @@ static_assert(EveryRowInPlace(), "one row per interruption, in the enum's order"
 
 constexpr std::array<const char*, kInterruptionCount> kNames = {
     "the session at the table ends", "the hall's 22", "the table left", "a result record",
-    "the next deal"};
+    "the hand's result shown", "the next deal"};
 
 constexpr std::array<const char*, kPieceCount> kPieceNames = {
     "the player's moves and the waits", "the result and its ready clock", "the hand on",
@@ -87,45 +90,64 @@ std::string InterruptionTableMarkdown() {
 
 void Game::Interrupt(Interruption what) {
   const auto ends = [what](Piece p) { return EffectOf(what, p) == Effect::kEnds; };
-  const bool moves = ends(Piece::kMoves);
-  const bool result = ends(Piece::kResult);
-  // The clock shows the turn's, the tribute's or the ready countdown: hidden when the one it
-  // shows ends, and whenever all of them end.
-  const bool hideClock =
-      (moves && result) ||
-      (moves && (hand_.turnCountdownOn || hand_.countdownShown || hand_.tributeCountdownOn)) ||
-      (result && hand_.readyCountdownOn);
-  if (moves) {
-    Epoch();
-    turn_.End(TurnEnd::kClosed);
-    hand_.tributePhase = hand_.payTributeTurn = hand_.returnTributeTurn = false;
-    turn_.StopClock();
-    hand_.countdownShown = false;
-    hand_.tributeCountdownOn = false;
+  // The clock goes before the countdowns it shows stop: their owner says when.
+  ClockGoesWith(ends(Piece::kMoves), ends(Piece::kResult));
+  for (size_t p = 0; p < kPieceCount; ++p) {
+    const Piece piece = static_cast<Piece>(p);
+    if (ends(piece)) EndPiece(piece);
   }
-  if (result) {
-    hand_.readyCountdownOn = false;
-    hand_.Num_4 = 0;
+}
+
+// Each piece's end, found by its enumerator: hand_core builds with -Werror=switch, so a piece
+// without its case here does not compile (tests/hand/CMakeLists.txt plants one to show it).
+void Game::EndPiece(Piece piece) {
+  switch (piece) {
+    case Piece::kMoves:
+      EndMoves();
+      break;
+    case Piece::kResult:
+      EndResult();
+      break;
+    case Piece::kInPlay:
+      turn_.HandOff();
+      break;
+    case Piece::kDealt:
+      turn_.DealCleared();
+      break;
+    case Piece::kShopWaits:
+      turn_.ShopWaitsNoMore();
+      break;
+    case Piece::kLoginCounts:
+      EndLoginCounts();
+      break;
+    case Piece::kCount:  // no piece
+      break;
   }
-  if (hideClock) display_.HideTurnClock();
-  if (moves) {
-    hand_.watchCardsOn = false;
-    hand_.dragDisabled = false;
-    display_.HideWatchCards();
-    display_.HideAndDisablePlayButtons();
-    display_.HideTributeButton();
-    display_.HideTributeWaiting();
+}
+
+// What the player could still do, each part through its owner, and the hand's waits.
+void Game::EndMoves() {
+  Epoch();                       // every wait of the hand
+  turn_.End(TurnEnd::kClosed);   // the own turn and the turn clock, whoever's it was
+  hand_.countdownShown = false;  // no other seat's clock comes up
+  EndWatchCards();
+  display_.HideAndDisablePlayButtons();
+  CloseTributeTurn();
+}
+
+// The result records gathered so far, and the ready countdown between hands.
+void Game::EndResult() {
+  StopReadyCountdown();
+  ForgetResults(hand_);
+}
+
+// The login's hands: none counted, no history, no session score.
+void Game::EndLoginCounts() {
+  for (int seat = 0; seat < cards::kSeatCount; ++seat) {
+    display_.ClearHandHistory(seat);
+    hand_.sessionScore[static_cast<size_t>(seat)] = 0;
   }
-  if (ends(Piece::kInPlay)) turn_.HandOff();
-  if (ends(Piece::kDealt)) turn_.DealCleared();
-  if (ends(Piece::kShopWaits)) turn_.ShopWaitsNoMore();
-  if (ends(Piece::kLoginCounts)) {
-    for (int seat = 0; seat < cards::kSeatCount; ++seat) {
-      display_.ClearHandHistory(seat);
-      hand_.sessionScore[static_cast<size_t>(seat)] = 0;
-    }
-    hand_.handNo = 0;  // no hand counted
-  }
+  hand_.handNo = 0;
 }
 
 }  // namespace hand

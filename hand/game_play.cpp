@@ -1,12 +1,10 @@
-// Plays and passes in the engine: the play record (6) and what it shows, the turn handed to the
-// next seat (the own turn opened, or passed by itself when the own hand cannot follow), the card
-// counts and the finishing badges; and the player's moves: the play action, the pass, the hint,
-// the right press, the play button's picture.
+// Plays and passes in the engine: the play record (6) and what it shows (its cards through
+// hand::CardsOnTable), the turn handed to the next seat (the own turn opened, or passed by itself
+// when the own hand cannot follow), the card counts and the finishing badges; and the player's
+// moves: the play action, the pass, the hint, the right press, the play button's picture.
 #include <algorithm>
-#include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "cards/hints.h"
 #include "cards/seat_hands.h"
@@ -22,8 +20,6 @@ constexpr int kLastPlacePicture = 801;
 constexpr int kFinishFirstOut = 1, kFinishRemoved = 2;
 constexpr const char* kFirstOutText = "头游";
 constexpr const char* kLastPlaceText = "末游";
-constexpr uint8_t kTrickOver = 1, kHandOver = 10;
-constexpr int kFewCards = 10;
 
 }  // namespace
 
@@ -37,11 +33,9 @@ void Game::OnPlayed(const PlayedRecord& r) {
   OwnTributeGivenMeanwhile();
   ExchangeMissed();
 
-  display_.HideWatchCards();
+  EndWatchCards();
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
-  hand_.watchCardsOn = false;
   hand_.countdownShown = false;
-  hand_.dragDisabled = false;
   display_.HideTurnClock();
   display_.HideTributeCards();
   const int acting = cards::RelativeSeat(r.seatBit, own.seat);
@@ -65,7 +59,7 @@ void Game::OnPlayed(const PlayedRecord& r) {
       display_.HideCurrentTrick(hand_.finishedSeat);
       hand_.finishedSeat = -1;
     }
-    DaPai({r.seatBit, r.playStatus, r.playCount, r.playType, r.playCards});
+    cardsOnTable_.DaPai({r.seatBit, r.playStatus, r.playCount, r.playType, r.playCards});
     if (hand_.tableEpoch != epoch) return;  // a reset ran during the play's animation
   } else {
     if (!hand_.firstTurnOfHand) {
@@ -191,116 +185,6 @@ void Game::UpdateBadges(const PlayedRecord& r, int acting) {
     SetBadge(cards::RelativeSeat(r.playLastSeat2, own), kLastPlacePicture, kLastPlaceText,
              r.playLastCount2);
   }
-}
-
-// A play of any seat: its voice and animation, the play to beat, its cards on the table, the
-// few-cards warning and the seat that went out.
-void Game::DaPai(const ShownPlay& play) {
-  const int n = play.count;
-  // A play holds 1 to 10 cards; anything else is no play to show or count.
-  if (n < 1 || n > kMaxPlayCards || play.cards.size() < static_cast<size_t>(n)) return;
-  const int seat = cards::RelativeSeat(play.seatBit & 0x0F, cards_.custom[0].seat);
-  hand_.lastActedSeat = static_cast<uint8_t>(seat);
-  if (s_.states.social.soundOn) s_.sounds.PlayVoice(seat, play.type);
-  if (!display_.ShowBigPlay(play.type, seat, *this)) return;
-
-  // The play to beat, whoever played it, in the order it was sent; a play that closes the trick
-  // leaves none: the next seat leads freely.
-  const bool trickOver = play.status == kTrickOver || play.status == kHandOver;
-  hand_.lastPlayType = trickOver ? 0 : static_cast<int16_t>(play.type);
-  hand_.lastPlayCount = static_cast<int16_t>(n);
-  for (int k = 0; k < n; ++k)
-    hand_.lastPlayCards[k] = cards::CardRank(play.cards[k]) * 256 + cards::CardSuit(play.cards[k]);
-
-  if (seat == 0) {
-    if (cards_.custom[0].sum == 0) hand_.finishedSeat = 0;
-    const std::vector<cards::CardSlot> played = TakeOwnPlay(play);
-    display_.ShowOwnPlay(played, *this);
-    return;
-  }
-  if (!TakeOtherSeatPlay(seat, play)) return;
-  if (cards_.custom[seat].sum > 0) {
-    WarnFewCards(seat);
-  } else {
-    display_.SeatWentOut(seat);
-    hand_.finishedSeat = static_cast<int16_t>(seat);
-  }
-}
-
-// The own cards of a play, found by their ids, leave the own row, which keeps its order; an id
-// that names no own card takes nothing. Returns them in the order played.
-std::vector<cards::CardSlot> Game::TakeOwnPlay(const ShownPlay& play) {
-  cards::SeatRecord& own = cards_.custom[0];
-  hand_.FlagIndex = {};
-  std::vector<cards::CardSlot> played;
-  const int held = std::clamp<int>(own.sum, 0, cards::kSlotCount);
-  for (int k = 0; k < play.count; ++k) {
-    for (int p = 0; p < held; ++p) {
-      if (hand_.FlagIndex[p] || cards::CardId(own.cards[p].Value) != cards::CardId(play.cards[k]))
-        continue;
-      if (own.cards[p].ind < 0 || own.cards[p].ind >= cards::kElementCount) break;
-      hand_.FlagIndex[p] = 1;
-      played.push_back(own.cards[p]);
-      break;
-    }
-  }
-  int kept = 0;
-  for (int p = 0; p < held; ++p) {
-    if (!hand_.FlagIndex[p]) own.cards[kept++] = own.cards[p];
-  }
-  own.sum = static_cast<int16_t>(kept);
-  hand_.FlagIndex = {};
-  return played;
-}
-
-// Another seat's play: each card takes the next of the seat's unused pictures, or on the
-// partner's face-up row its own card's picture, which leaves the row; the seat holds the play's
-// count fewer cards. False when the seat's pictures were used up before its cards were all shown.
-bool Game::TakeOtherSeatPlay(int seat, const ShownPlay& play) {
-  cards::SeatRecord& record = cards_.custom[seat];
-  const bool faceUp = seat == 2 && hand_.partnerCardsShown;
-  std::vector<cards::CardSlot> shown;
-  bool usedUp = false;
-  for (int k = 0; k < play.count; ++k) {
-    const int j = hand_.seatCardStart[seat] + static_cast<int>(shown.size());
-    if (j >= cards::kSlotCount) {
-      usedUp = true;
-      break;
-    }
-    const cards::CardCode card =
-        cards::MakeCard(cards::CardRank(play.cards[k]), cards::CardSuit(play.cards[k]));
-    if (!cards::IsDeckCard(card)) continue;
-    int16_t element = record.cards[j].ind;
-    if (faceUp) {
-      const std::optional<int16_t> found =
-          cards::serchPaiInd(cards_, 2, cards::CardRank(card), cards::CardSuit(card));
-      if (!found) continue;  // not in the face-up row: nothing to take off it
-      element = *found;
-    }
-    if (element < 0 || element >= cards::kElementCount) continue;
-    shown.push_back({card, element});
-  }
-  if (!usedUp) {
-    record.sum = static_cast<int16_t>(std::max(0, record.sum - play.count));  // never below 0
-    hand_.seatCardStart[seat] = static_cast<int16_t>(hand_.seatCardStart[seat] + play.count);
-  }
-  display_.ShowOtherSeatPlay(seat, play.count, shown, faceUp && !usedUp && record.sum > 0);
-  return !usedUp;
-}
-
-void Game::WarnFewCards(int seat) {
-  bool& warned = hand_.fewCardsWarning[static_cast<size_t>(seat)];
-  if (cards_.custom[seat].sum > kFewCards || warned) return;
-  const bool soundOn = s_.states.social.soundOn;
-  if (seat != 2) {
-    if (soundOn) s_.sounds.FewCardsWarning();
-  } else if (hand_.fewCardsWarned) {
-    hand_.fewCardsWarned = false;  // the partner's warning sounds once a hand
-    if (soundOn) s_.sounds.FewCardsWarning();
-  }
-  if (seat == 2 && hand_.partnerCardsShown) return;  // the face-up row says it already
-  warned = true;
-  display_.StartFewCardsWarning(seat);
 }
 
 // The player's moves.

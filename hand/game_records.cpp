@@ -11,7 +11,6 @@ namespace {
 
 constexpr int16_t kWatchCardsSeconds = 7;
 constexpr int16_t kReadySeconds = 15;
-constexpr int kDealCycles = 6;
 
 }  // namespace
 
@@ -40,11 +39,12 @@ void Game::OnDeal(const DealRecord& deal) {
   hand_.tributeTwoPairs = false;
   hand_.tributeCardIdx = -1;
   tableSteps_.DealTaken();
-  Interrupt(Interruption::kNextDeal);  // what the player could still do and the result end
+  // What the player could still do, the result and the deal before end.
+  Interrupt(Interruption::kNextDeal);
   const bool full = deal.dealCount == cards::kHandSize;
   if (full) LayOutNewHand();
-  // After the reset, which clears it: a second deal of this hand is ignored. HandStarted is
-  // read by record handlers only, none of which runs before this.
+  // After the interruption, which ended the deal before it: a second deal of this hand is
+  // ignored. HandStarted is read by record handlers only, none of which runs before this.
   turn_.DealAccepted();
   if (!display_.BringTableBack()) return;
   dispatch_.GameSerial = deal.GameSerial;
@@ -60,7 +60,7 @@ void Game::OnDeal(const DealRecord& deal) {
     dispatch_.noPercentLine = deal.dealNoPercent == 1 ? 1 : 0;
     dispatch_.winnerNote = deal.dealWinnerNote;
     const uint32_t epoch = hand_.tableEpoch;
-    ReceiveDealtCards(deal.dealCount, deal.dealCards);
+    cardsOnTable_.ReceiveDealtCards(deal.dealCount, deal.dealCards);
     if (hand_.tableEpoch != epoch) return;  // a reset ran during the deal animation
   }
   ShowLevels();
@@ -81,36 +81,6 @@ void Game::OnDeal(const DealRecord& deal) {
   hand_.watchCardsOn = true;
   hand_.watchClockStamp = s_.clock.SecondsOfDay();
   display_.ShowWatchCards(kWatchCardsSeconds);
-}
-
-void Game::ReceiveDealtCards(int count, std::span<const cards::CardCode> dealt) {
-  // A full deal fills 27 slots; any other count would leave stale or missing cards in the row.
-  if (count != cards::kHandSize || dealt.size() < static_cast<size_t>(count)) return;
-  cards::SeatRecord& own = cards_.custom[0];
-  own.sum = 0;  // the own row empties; the dealt cards join it once their flights are done
-  const int16_t phases[kDealCycles] = {0, 2, 2, 2, 2, 1};
-  for (int16_t phase : phases) {
-    if (phase == 0) display_.ShowDealPile();
-    if (s_.states.social.soundOn) s_.sounds.DealClick();
-    for (int flight = 0; flight < 4; ++flight) {
-      if (!display_.FlyDealtCard(flight, *this)) return;
-    }
-    display_.FlashSeatMarkers(phase == 1);
-  }
-  // Each dealt card in the picture element of its place in the deal; the other seats hold a
-  // full hand, and every slot past the dealt ones has its picture element.
-  for (int k = 0; k < cards::kSlotCount; ++k) {
-    own.cards[k] = {k < count ? dealt[k] : cards::CardCode{0}, static_cast<int16_t>(k)};
-  }
-  own.sum = static_cast<int16_t>(count);
-  for (size_t s = 1; s < cards_.custom.size(); ++s) {
-    cards_.custom[s].sum = cards::kHandSize;
-    for (int k = 0; k < cards::kSlotCount; ++k)
-      cards_.custom[s].cards[k].ind = static_cast<int16_t>(k);
-  }
-  cards_.SortChosen(cards::kByValue);
-  display_.LayOutDealtHand();
-  hand_.handReceived = true;
 }
 
 void Game::ShowCardCounts(bool cardBacks) {
@@ -179,8 +149,7 @@ void Game::GatherAndShow(const session::Record& r) {
   if (!GatherResult(hand_, r, cards_.custom[0].seat)) return;
   display_.ShowResult(hand_.resultMsg);
   for (cards::SeatRecord& seat : cards_.custom) seat.sum = 0;
-  turn_.HandOff();
-  turn_.DealCleared();
+  Interrupt(Interruption::kResultShown);
   if (!s_.session.cmdLine.watchMode) StartReadyCountdown(table_.hiddenPlay ? 1 : kReadySeconds);
 }
 
@@ -229,22 +198,27 @@ void Game::OnPlayerReady(const PlayerReady& r) {
     display_.ShowReadyMark(i);
     dispatch_.seatReady[static_cast<size_t>(i)] = true;
   }
-  if (dispatch_.seatReady[1] && dispatch_.seatReady[2] && dispatch_.HandStarted == 0) {
-    ResetTableForNewHand();
-    ClearSeatHands();
-    cd_.TableReadied();
-  }
+  if (dispatch_.seatReady[1] && dispatch_.seatReady[2] && dispatch_.HandStarted == 0) ReadyTable();
 }
 
-// The table back to "no hand": every wait of the old hand ends, what the player could do and
-// the results gathered are cleared (as the next deal's interruption does), then the table is laid
-// out for a new hand.
+void Game::ReadyTable() {
+  ResetTableForNewHand();
+  ClearSeatHands();
+  cd_.TableReadied();
+}
+
+// The table back to "no hand": every wait of the old hand ends, and so does what of it would
+// still come up or act on the new table (another seat's clock due to show, the tribute turn and
+// its countdown); the results gathered are forgotten, so that stray result records never mix with
+// the next hand's, and the deal is dropped; then the table is laid out for a new hand. The own
+// turn, the turn's clock and the ready and hand-viewing countdowns are the interruptions' (the
+// result, leaving, the next deal), which the reset follows, or there was no hand yet.
 void Game::ResetTableForNewHand() {
   Epoch();
   hand_.countdownShown = false;
-  hand_.payTributeTurn = hand_.returnTributeTurn = false;
-  hand_.tributeCountdownOn = false;
-  hand_.Num_4 = 0;  // stray result records never mix with the next hand's
+  StopTributeTurn();
+  ForgetResults(hand_);
+  turn_.DealCleared();
   LayOutNewHand();
 }
 
@@ -252,7 +226,6 @@ void Game::ResetTableForNewHand() {
 void Game::LayOutNewHand() {
   hand_.partnerCardsShown = false;
   hand_.handReceived = false;
-  turn_.DealCleared();
   hand_.firstTurnOfHand = true;
   hand_.fourJokersPlayed = false;
   hand_.finishedSeat = -1;

@@ -173,12 +173,20 @@ void Game::ExchangeMissed() {
 }
 
 void Game::EndTributeTurn() {
-  hand_.tributePhase = false;
-  hand_.payTributeTurn = hand_.returnTributeTurn = false;
   display_.HideTurnClock();
-  hand_.tributeCountdownOn = false;
+  CloseTributeTurn();
+}
+
+void Game::CloseTributeTurn() {
+  StopTributeTurn();
   display_.HideTributeButton();
   display_.HideTributeWaiting();
+}
+
+void Game::StopTributeTurn() {
+  hand_.tributePhase = false;
+  hand_.payTributeTurn = hand_.returnTributeTurn = false;
+  hand_.tributeCountdownOn = false;
 }
 
 // The own slot of the one raised card when the rule lets it go now; -1 otherwise.

@@ -1,8 +1,9 @@
 #pragma once
 // What each interruption of a hand does to each piece of it, in one table: the piece ends, or it
-// carries on. hand::Game::Interrupt applies a row, each piece through its one owner. An accepted
-// relogin is no interruption of the hand: the records that follow bring the hand in line with the
-// server by the record rules themselves (game.h), which hold whatever came before.
+// carries on. hand::Game::Interrupt applies a row: a switch over Piece finds the end of each piece
+// that ends, one step of its owner (game_interruptions.cpp). An accepted relogin is no
+// interruption of the hand: the records that follow bring the hand in line with the server by the
+// record rules themselves (game.h), which hold whatever came before.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +17,8 @@ enum class Interruption : uint8_t {
   kHallReconnect,  // the hall's message 22: a fresh login
   kLeave,          // the table left: a leave (the exit dialog, the game-over dialog's OK, the
                    // hall's 1024 or 771) or the client reset
-  kResult,         // a result record: the hand is over
+  kResult,         // a result record: the hand's play is over
+  kResultShown,    // the four result records gathered and shown: the hand is over
   kNextDeal,       // a deal taken: the new-hand reset
   kCount,
 };

@@ -127,6 +127,8 @@ bool GatherResult(State& hand, const session::Record& record, uint8_t ownSeatBit
   return true;
 }
 
+void ForgetResults(State& hand) { hand.Num_4 = 0; }
+
 ResultBoard DecideResult(const std::array<session::Record, 4>& records, const ResultInputs& in,
                          ResultFigures& f) {
   ResultBoard b;
@@ -196,7 +198,7 @@ ResultBoard DecideResult(const std::array<session::Record, 4>& records, const Re
       rows.insert(rows.end(), {"", note, "", "总分：" + F + "金币"});
       lower.push_back("最终分：" + F + "金币");
       b.grade[s] = F;
-      f.sessionScore[s] += change;
+      b.amount[s] += change;
     } else {
       AddBlank(rows, 3);
       if (change != 0) {
@@ -208,9 +210,9 @@ ResultBoard DecideResult(const std::array<session::Record, 4>& records, const Re
         lower.push_back("最终分： " + F + "金币");
         b.grade[s] = F;
       }
-      f.sessionScore[s] -= change;
+      b.amount[s] -= change;
     }
-    b.sunScore[s] = NumberText(f.sessionScore[s]);
+    b.sunScore[s] = NumberText(in.sessionScore[s] + b.amount[s]);
 
     if (won) {
       ++f.wins[s];

@@ -21,9 +21,11 @@ std::optional<std::string> SeatLevelCaption(int level);
 
 // Adds a result record to the hand's gathering (resultMsg, Num_4). A record for a seat already
 // gathered starts a new gathering. True when it is the fourth seat: the four records then stand
-// in resultMsg in order of arrival, and the next record starts a new gathering. The new-hand
-// reset and the client reset forget a gathering begun (Num_4 = 0).
+// in resultMsg in order of arrival, and the next record starts a new gathering.
 bool GatherResult(State& hand, const session::Record& record, uint8_t ownSeatBit);
+// Forgets a gathering begun (Num_4 = 0): the new-hand reset, and the interruptions that end the
+// result.
+void ForgetResults(State& hand);
 
 // What the display reads besides the records.
 struct ResultInputs {
@@ -34,12 +36,12 @@ struct ResultInputs {
   int32_t isWealthMutiple = 0;
   std::string winnerNote;
   int16_t noPercentLine = 0;
+  std::array<double, 4> sessionScore{};  // the session's totals before the hand
 };
 
 // The figures the display keeps from hand to hand, by relative seat; it changes them.
 struct ResultFigures {
   std::array<double, 4> score{};  // custom(s).score
-  std::array<double, 4> sessionScore{};
   std::array<double, 4> gold{};  // Detail(s).gold, wins, losses
   std::array<int32_t, 4> wins{};
   std::array<int32_t, 4> losses{};
@@ -51,7 +53,8 @@ struct ResultBoard {
   std::array<std::vector<std::string>, 8> rows;     // added to Score.State(k)
   std::array<uint32_t, 8> colour{};                 // text colour of Score.State(k) afterwards
   std::array<std::string, 4> grade;                 // added to Hero.Grade(s)
-  std::array<std::string, 4> sunScore;              // Hero.sunScore(s)
+  std::array<double, 4> amount{};                   // signed, what the session's totals take
+  std::array<std::string, 4> sunScore;              // Hero.sunScore(s): the totals after it
   std::array<std::optional<std::string>, 4> level;  // Level(s), when the record names one
   std::array<std::string, 4> cash;                  // Cash(s)
   // Seats 1..3: the cards each still holds, at most 27, cards outside the deck left out.

@@ -30,6 +30,7 @@ void ResultDisplay::SuanFen(const std::array<session::Record, 4>& records) {
   in.isWealthMutiple = dispatch_.isWealthMutiple;
   in.winnerNote = dispatch_.winnerNote;
   in.noPercentLine = dispatch_.noPercentLine;
+  in.sessionScore = hand_.sessionScore;
   ResultFigures f;
   for (int s = 0; s < 4; ++s) {
     f.score[s] = cards_.custom[s].score;
@@ -37,7 +38,6 @@ void ResultDisplay::SuanFen(const std::array<session::Record, 4>& records) {
     f.wins[s] = dispatch_.Detail[s].wins;
     f.losses[s] = dispatch_.Detail[s].losses;
   }
-  f.sessionScore = hand_.sessionScore;
   const ResultBoard board = DecideResult(records, in, f);
   for (size_t s = 0; s < 4; ++s) {
     cards_.custom[s].score = f.score[s];
@@ -45,7 +45,6 @@ void ResultDisplay::SuanFen(const std::array<session::Record, 4>& records) {
     dispatch_.Detail[s].wins = f.wins[s];
     dispatch_.Detail[s].losses = f.losses[s];
   }
-  hand_.sessionScore = f.sessionScore;
 
   ClearTable(records);
   RevealHands(board);
@@ -116,8 +115,7 @@ void ResultDisplay::FillWindows(const ResultBoard& board) {
     panel.SetCash(board.cash[s]);
   }
 
-  ++hand_.handNo;
-  windows_.AddHistoryRow(hand_.handNo, board.grade, board.sunScore);
+  windows_.AddHistoryRow(hand_.HandSettled(board.amount), board.grade, board.sunScore);
   windows_.ShowBoardHeads();
 }
 

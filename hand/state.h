@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "cards/state.h"
 #include "session/record.h"
@@ -81,12 +82,14 @@ struct State {
   std::array<int32_t, 33> lastPlayCards{};
 
   // Pictures on the table per seat: this trick, the previous one, and the trick the previous-trick
-  // button shows. The play display and the play records move them.
+  // button shows. The play display and the play records move them; the previous-trick display
+  // writes the third through its steps below.
   SeatCardTable tableCards{};
   SeatCardTable prevTableCards{};
   SeatCardTable shownTrickCards{};
   // The current-trick pictures the previous-trick display hid, to show again at its end while
-  // they are still the seat's; whatever takes a seat's current cards off the table empties its row.
+  // they are still the seat's (its steps below); whatever takes a seat's current cards off the
+  // table empties its row.
   SeatCardTable reshowCards{};
   // Seats 1..3: the first of the seat's card pictures not used yet in this hand.
   std::array<int16_t, 4> seatCardStart{};
@@ -112,13 +115,17 @@ struct State {
   // or a record ends when it changes.
   uint32_t tableEpoch = 0;
 
-  int16_t handNo = 0;    // the result display counts hands; start-up and the reset zero it
+  // The login's hands settled so far: HandSettled counts them (the result display, the notice
+  // settling a hand a player escaped from); the engine zeroes it with the session's totals
+  // (start-up, an interruption that ends the login's hands).
+  int16_t handNo = 0;
   bool passedA = false;  // set by the result display; cleared at start-up, leaving
-  // The result display gathers a hand's result records here by seat, Num_4 of them so far; the
-  // new-hand reset and the client reset start the gathering again.
+  // The engine gathers a hand's result records here by seat, Num_4 of them so far (GatherResult);
+  // the new-hand reset and the interruptions that end the result start the gathering again
+  // (ForgetResults).
   std::array<session::Record, 4> resultMsg{};
   int16_t Num_4 = 0;
-  std::array<double, 4> sessionScore{};  // the result display: totals since the login
+  std::array<double, 4> sessionScore{};  // totals since the login by relative seat, as handNo
   // The tribute phase (command 2) sets them; the tribute given (by the button, the countdown
   // or the server) clears them.
   bool tributePhase = false;
@@ -136,9 +143,30 @@ struct State {
   // played, or those seconds ended by an interruption, clear it.
   bool dragDisabled = false;
 
-  // What other subsystems change here, each step named for its event.
+  // What others than the engine change here, each step named for its event.
   // A player left, or the own player leaves the table: level A is not passed there any more.
   void ForgetPassedA() { passedA = false; }
+  // The previous-trick button: the seat's previous trick shows, and the pictures of the current
+  // one it hid are kept to show again at its end.
+  void PreviousTrickShown(int seat, std::span<const int16_t> hidden) {
+    std::array<int16_t, 34>& reshow = reshowCards[static_cast<size_t>(seat)];
+    const size_t n = std::min<size_t>(hidden.size(), kTableCountEntry);
+    std::copy_n(hidden.begin(), n, reshow.begin());
+    reshow[kTableCountEntry] = static_cast<int16_t>(n);
+    shownTrickCards[static_cast<size_t>(seat)] = prevTableCards[static_cast<size_t>(seat)];
+  }
+  // Its end: the seat's previous trick no longer shows, and nothing is kept to show again.
+  void PreviousTrickEnded(int seat) {
+    shownTrickCards[static_cast<size_t>(seat)][kTableCountEntry] = 0;
+    reshowCards[static_cast<size_t>(seat)][kTableCountEntry] = 0;
+  }
+  // A hand settled: its result shown, or a notice settling a hand a player escaped from. Its
+  // amounts by relative seat join the session's totals, and it counts as the login's next hand,
+  // whose number it returns.
+  int16_t HandSettled(const std::array<double, 4>& amounts) {
+    for (size_t s = 0; s < amounts.size(); ++s) sessionScore[s] += amounts[s];
+    return ++handNo;
+  }
 };
 
 }  // namespace hand

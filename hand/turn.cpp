@@ -29,9 +29,13 @@ void Turn::End(TurnEnd reason) {
       hand_.myTurn = false;
       break;
     case TurnEnd::kPlayRecord:
+      hand_.ownTurn = false;
+      hand_.myTurn = false;
+      break;
     case TurnEnd::kClosed:
       hand_.ownTurn = false;
       hand_.myTurn = false;
+      hand_.turnCountdownOn = false;
       break;
     case TurnEnd::kNoHand:
       hand_.myTurn = false;
@@ -44,8 +48,6 @@ void Turn::End(TurnEnd reason) {
 }
 
 void Turn::PlayQueued() { hand_.myTurn = false; }
-
-void Turn::StopClock() { hand_.turnCountdownOn = false; }
 
 bool Turn::Live() const {
   return phase_ == HandPhase::kDealt || phase_ == HandPhase::kTribute ||

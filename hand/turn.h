@@ -25,7 +25,7 @@ enum class TurnEnd {
   kNoHand,         // a click with no hand on: myTurn cleared
   kNoHandTimeOut,  // the own clock ran out with no hand on: myTurn and the own clock cleared
   kReset,          // start-up: clock off, myTurn cleared
-  kClosed,         // an interruption that ends the own turn (its clock is the interruption's)
+  kClosed,         // an interruption: the own turn and the turn clock end, whoever's it was
 };
 
 class Turn {
@@ -40,7 +40,6 @@ class Turn {
   void Watch();
   void End(TurnEnd reason);
   void PlayQueued();  // one play or pass a turn: myTurn cleared
-  void StopClock();   // the turn clock off, whoever's it was
   // A click or a record that waited: whether the own turn is still open.
   bool MayAct() const { return hand_.myTurn; }
   bool IsOpen() const { return hand_.ownTurn && hand_.myTurn; }
@@ -54,7 +53,9 @@ class Turn {
   // InGame cleared, the phase none: the result shown, the seats' hands emptied, a player left,
   // a coin shortage, a deal come in while leaving, an interruption.
   void HandOff();
-  void DealCleared();  // handDealt cleared: the new-hand reset, the result's end
+  // handDealt cleared: the new-hand reset, an interruption (the result shown, the next deal,
+  // leaving, the hall's 22).
+  void DealCleared();
   // Purchases no longer wait for the hand's end: a coin shortage, the table's start once the time
   // limit ran, the client reset.
   void ShopWaitsNoMore();

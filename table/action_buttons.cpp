@@ -1,6 +1,7 @@
 #include "table/action_buttons.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "cards/hints.h"
 #include "cards/seat_hands.h"
@@ -95,20 +96,18 @@ void ActionButtons::ShowPreviousTrick() {
   for (int s = 0; s < 4; ++s) {
     platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
     // Only what shows now comes back at the end.
-    std::array<int16_t, 34>& reshow = hand.reshowCards[s];
-    int16_t hidden = 0;
+    std::vector<int16_t> hidden;
     hand::ForEachTableCard(hand.tableCards, s, [&](int16_t e) {
       platform::Image& picture = pictures[e];
       if (!picture.Visible()) return;
       picture.SetVisible(false);
-      reshow[hidden++] = e;
+      hidden.push_back(e);
     });
-    reshow[hand::kTableCountEntry] = hidden;
     hand::ForEachTableCard(hand.prevTableCards, s, [&](int16_t e) {
       pictures[e].SetVisible(true);
       pictures[e].ZOrder(0);
     });
-    hand.shownTrickCards[s] = hand.prevTableCards[s];
+    hand.PreviousTrickShown(s, hidden);
   }
   ButtonsToFront();
   Ui(f_).Timerformer.SetEnabled(true);
@@ -119,11 +118,8 @@ void ActionButtons::EndPreviousTrick() {
   hand::State& hand = s_.states.hand;
   for (int s = 0; s < 4; ++s) {
     platform::ControlArray<platform::Image>& pictures = *f_.SeatCards(s);
-    std::array<int16_t, 34>& shown = hand.shownTrickCards[s];
-    std::array<int16_t, 34>& reshowRow = hand.reshowCards[s];
     hand::ForEachTableCard(hand.shownTrickCards, s,
                            [&](int16_t e) { pictures[e].SetVisible(false); });
-    shown[hand::kTableCountEntry] = 0;
     // While the player is to play, the own cards of the running trick stay hidden; after the
     // hand's result nothing comes back.
     const bool reshow = hand.InGame && (s != 0 || !Ui(f_).Operation[kPlay].Visible());
@@ -136,7 +132,7 @@ void ActionButtons::EndPreviousTrick() {
         pictures[e].ZOrder(0);
       });
     }
-    reshowRow[hand::kTableCountEntry] = 0;
+    hand.PreviousTrickEnded(s);
   }
   ButtonsToFront();
   t_.prevTrickReady = true;

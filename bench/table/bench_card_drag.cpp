@@ -36,7 +36,7 @@ struct Table : app::testing::ClientOnFakes {
     client.cards.LevelCards[0] = 2;
     client.game->ResetTableForNewHand();
     const std::vector<cards::CardCode> dealt = cards::Cards(kHand);
-    hand::GameSteps::ReceiveDealtCards(*client.game, static_cast<int>(dealt.size()), dealt);
+    hand_test::CardsOnTableOf(client).ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
     client.hand.InGame = true;  // the hand on, as at the deal's end
     QCoreApplication::processEvents();
   }

@@ -64,13 +64,13 @@ TEST_F(HandTable, WithTheSoundOffTheDealIsSilent) {
 }
 
 TEST_F(HandTable, ADealOfAnotherCountTakesNothing) {
-  hand::GameSteps::ReceiveDealtCards(game(), 27, {});  // fewer cards than counted
+  CardsOnTableOf(client).ReceiveDealtCards(27, {});  // fewer cards than counted
   EXPECT_EQ(own().sum, 0);
   game().ResetTableForNewHand();
   const std::vector<cards::CardCode> dealt = cards::Cards(kMixedHand);
   for (int count : {0, 13, 26, 28, 33, 34, 255}) {
     const uint32_t ticks = clock.tickMs;
-    hand::GameSteps::ReceiveDealtCards(game(), count, dealt);
+    CardsOnTableOf(client).ReceiveDealtCards(count, dealt);
     EXPECT_EQ(clock.tickMs, ticks) << count;  // no animation
     EXPECT_EQ(own().sum, 0) << count;
     EXPECT_FALSE(client.hand.handReceived) << count;
@@ -84,7 +84,7 @@ TEST_F(HandTable, AResetDuringTheAnimationEndsItAtOnce) {
     if (++pumps == 20) game().ResetTableForNewHand();  // the player left the table meanwhile
   };
   const std::vector<cards::CardCode> dealt = cards::Cards(kMixedHand);
-  hand::GameSteps::ReceiveDealtCards(game(), 27, dealt);
+  CardsOnTableOf(client).ReceiveDealtCards(27, dealt);
   EXPECT_EQ(pumps, 20);
   EXPECT_EQ(own().sum, 0);
   EXPECT_FALSE(client.hand.handReceived);

@@ -45,7 +45,7 @@ class HandTable : public ::testing::Test, public app::testing::ClientOnFakes {
     client.cards.LevelCards[0] = static_cast<int16_t>(level);
     game().ResetTableForNewHand();
     const std::vector<cards::CardCode> dealt = cards::Cards(notation, level);
-    hand::GameSteps::ReceiveDealtCards(game(), static_cast<int>(dealt.size()), dealt);
+    CardsOnTableOf(client).ReceiveDealtCards(static_cast<int>(dealt.size()), dealt);
   }
 
   // The own slot holding this card (by rank and suit); -1 when none.

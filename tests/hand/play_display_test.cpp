@@ -44,7 +44,7 @@ class PlayDisplay : public HandTable {
     for (cards::CardCode& c : play.cards) c = own().cards[SlotOf(cards::CardName(c))].Value;
     return play;
   }
-  void Show(const Play& play) { hand::GameSteps::DaPai(game(), play.Shown()); }
+  void Show(const Play& play) { CardsOnTableOf(client).DaPai(play.Shown()); }
   int VisibleCards(int seat) {
     int n = 0;
     for (int i = 0; i < cards::kElementCount; ++i) n += (*form().SeatCards(seat))[i].Visible();
@@ -252,7 +252,7 @@ TEST_F(PlayDisplay, AResetDuringTheAnimationDelayEndsThePlay) {
 
 TEST_F(SmallHandTable, ABombOfSixOnTheSmallTableStandsAtItsOwnLeft) {
   Deal(kHand);
-  hand::GameSteps::DaPai(game(), Play(2, "9c 9d 9s 9h 9c 9d", 11).Shown());
+  CardsOnTableOf(client).DaPai(Play(2, "9c 9d 9s 9h 9c 9d", 11).Shown());
   EXPECT_TRUE(ui().bombPlayer.Visible());
   EXPECT_DOUBLE_EQ(ui().bombPlayer.Left(), 130);
   EXPECT_EQ(ui().bombPlayer.Stretch(), 4);

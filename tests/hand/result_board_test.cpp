@@ -176,13 +176,15 @@ TEST(ResultBoard, FiguresGoldAndCounts) {
   ResultFigures f;
   f.score = {0, 0, 7, 0};
   f.gold = {1000, 200, 600, 0};
-  f.sessionScore = {10, 0, 0, 0};
   f.wins = {1, 1, 1, 1};
-  const ResultBoard b = DecideResult(Records(r), Inputs(), f);
+  ResultInputs in = Inputs();
+  in.sessionScore = {10, 0, 0, 0};
+  const ResultBoard b = DecideResult(Records(r), in, f);
   EXPECT_EQ(f.gold, (std::array<double, 4>{1300, 0, 600, 0}));
   EXPECT_EQ(f.wins, (std::array<int32_t, 4>{2, 1, 1, 1}));
   EXPECT_EQ(f.losses, (std::array<int32_t, 4>{0, 1, 0, 1}));
-  EXPECT_EQ(f.sessionScore, (std::array<double, 4>{310, -500, -40, 0}));
+  EXPECT_EQ(b.amount, (std::array<double, 4>{300, -500, -40, 0}));
+  EXPECT_EQ(b.sunScore, (std::array<std::string, 4>{"310", "-500", "-40", "0"}));
   EXPECT_EQ(f.score[2], 7);  // kept, and shown since the subtotal is not 0
   EXPECT_EQ(b.rows[2][13], "总分： 7金币");
   EXPECT_EQ(b.grade[2], "-40");

@@ -30,7 +30,7 @@ constexpr Flags kRanOut{false, true, false, true};         // clock out, turn ne
 constexpr Flags kClosedByRecord{false, false, true, true};  // a play record: the turn over
 constexpr Flags kNoHandClicked{false, true, true, true};   // a click found no hand on
 constexpr Flags kNoHandRanOut{false, true, true, false};   // the own clock ran out, no hand on
-constexpr Flags kClockOff{true, true, false, true};        // the turn open, its clock stopped
+constexpr Flags kInterrupted{false, false, false, true};   // an interruption: turn and clock over
 
 // The events, as the handlers tell the owner.
 void Open(Turn& t) { t.Open(); }
@@ -43,7 +43,6 @@ void NoHandClick(Turn& t) { t.End(TurnEnd::kNoHand); }
 void NoHandTimeOut(Turn& t) { t.End(TurnEnd::kNoHandTimeOut); }
 void Reset(Turn& t) { t.End(TurnEnd::kReset); }
 void Queued(Turn& t) { t.PlayQueued(); }
-void StopClock(Turn& t) { t.StopClock(); }
 void Closed(Turn& t) { t.End(TurnEnd::kClosed); }
 
 struct Case {
@@ -74,11 +73,9 @@ const Case kCases[] = {
     {"the own clock runs out with no hand on", kOpen, NoHandTimeOut, kNoHandRanOut, false, false},
     {"start-up reset", kOpen, Reset, kRanOut, false, false},
     {"start-up reset from idle", kIdle, Reset, kIdle, false, false},
-    {"a new deal or the hand's end stops the clock", kOpen, StopClock, kClockOff, true, true},
-    {"leaving stops another seat's clock", kWatching, StopClock, kIdle, false, false},
-    // An interruption that ends the turn leaves the clock to the interruption.
-    {"an interruption closes the open turn", kOpen, Closed, kClosedByRecord, false, false},
-    {"an interruption in another seat's turn", kWatching, Closed, kWatching, false, false},
+    // An interruption ends the turn and the turn clock, whoever's it was.
+    {"an interruption closes the open turn", kOpen, Closed, kInterrupted, false, false},
+    {"an interruption in another seat's turn", kWatching, Closed, kIdle, false, false},
     {"an interruption after the own play was given up", kGivenUp, Closed, kQueued, false, false},
 };
 
@@ -209,7 +206,7 @@ const HandCase kHandCases[] = {
     {"a play record in a wait of the tribute", P::kTribute, PlayRecord, P::kTribute, kOn},
     {"a click with no hand on", P::kDealt, NoHandClick, P::kDealt, kTaken},
     {"the own clock runs out with no hand on", P::kDealt, NoHandTimeOut, P::kDealt, kTaken},
-    {"the clock stopped", P::kResult, StopClock, P::kResult, kFreed},
+    {"the turn closed", P::kResult, Closed, P::kResult, kFreed},
     // Each way the hand goes off, and each reset.
     // A player left, the seats' hands emptied, a deal while leaving, an interruption.
     {"off", P::kPlaying, Off, P::kNone, kTaken},

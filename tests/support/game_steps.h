@@ -1,19 +1,14 @@
 #pragma once
-// Two steps of the hand's engine run without the record around them, for the tests and
-// benchmarks of what they draw: the dealt hand (without the rest of the deal record) and a play
-// shown at a seat (without the turn the play record moves on).
-#include <span>
+// The hand's engine's part that moves the cards (hand::CardsOnTable) over a whole client, with the
+// engine's waits: for the tests and benchmarks that draw a dealt hand without the rest of the deal
+// record, or a play at a seat without the turn its record moves on.
+#include "app/client.h"
+#include "hand/cards_on_table.h"
 
-#include "cards/card_code.h"
-#include "hand/game.h"
+namespace hand_test {
 
-namespace hand {
+inline hand::CardsOnTable CardsOnTableOf(app::Client& client) {
+  return {client.cards, client.hand, client.social, *client.handFlow, client.sounds, *client.game};
+}
 
-struct GameSteps {
-  static void ReceiveDealtCards(Game& game, int count, std::span<const cards::CardCode> dealt) {
-    game.ReceiveDealtCards(count, dealt);
-  }
-  static void DaPai(Game& game, const ShownPlay& play) { game.DaPai(play); }
-};
-
-}  // namespace hand
+}  // namespace hand_test

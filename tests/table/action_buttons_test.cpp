@@ -223,7 +223,7 @@ TEST_F(ActionButtons, ThePreviousTrickShowsOnceAndNothingStaleComesBack) {
       {"the seat plays again",
        [](ActionButtons& t) {
          const auto c = cards::Cards("7d");
-         hand::GameSteps::DaPai(t.game(), {kLeft, 0, 1, cards::kSingle, c});
+         hand_test::CardsOnTableOf(t.client).DaPai({kLeft, 0, 1, cards::kSingle, c});
        },
        false},
       {"the hand's result", [](ActionButtons& t) { t.client.hand.InGame = false; }, false},
@@ -232,8 +232,8 @@ TEST_F(ActionButtons, ThePreviousTrickShowsOnceAndNothingStaleComesBack) {
     SCOPED_TRACE(c.name);
     OwnTurn();
     const auto five = cards::Cards("5d"), six = cards::Cards("6d");
-    hand::GameSteps::DaPai(game(), {kLeft, 0, 1, cards::kSingle, five});
-    hand::GameSteps::DaPai(game(), {kLeft, 0, 1, cards::kSingle, six});
+    hand_test::CardsOnTableOf(client).DaPai({kLeft, 0, 1, cards::kSingle, five});
+    hand_test::CardsOnTableOf(client).DaPai({kLeft, 0, 1, cards::kSingle, six});
     platform::Image& previous = ui().cardImage1[client.hand.prevTableCards[1][0]];
     platform::Image& current = ui().cardImage1[client.hand.tableCards[1][0]];
     ASSERT_TRUE(current.Visible());
@@ -259,7 +259,7 @@ TEST_F(ActionButtons, AnOwnPlayDuringThePreviousTrickKeepsTheOwnOldCardsDown) {
   OwnTurn();
   const cards::CardCode king = own().cards[SlotOf("Kc")].Value;
   const std::vector<cards::CardCode> played = {king};
-  hand::GameSteps::DaPai(game(), {hand_test::kOwnSeat, 0, 1, cards::kSingle, played});
+  hand_test::CardsOnTableOf(client).DaPai({hand_test::kOwnSeat, 0, 1, cards::kSingle, played});
   platform::Image& kingOnTable = ui().cardImage0[client.hand.tableCards[0][0]];
   ASSERT_TRUE(kingOnTable.Visible());
   ui().Operation[kPlay].SetVisible(true);

@@ -107,8 +107,7 @@ bool Leaving::Run(LeaveAct act) {
       Reset();  // met with the leave
       break;
     case LeaveAct::kClearHands:
-      o_.game.ClearSeatHands();
-      o_.game.ResetTableForNewHand();
+      o_.game.ClearTableLeft();  // the rest of the hand ended where the table was left
       break;
     case LeaveAct::kIgnoreNextDeal:
       st_.leavingTable = true;

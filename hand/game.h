@@ -86,6 +86,10 @@ class Game : public table::HandActions,
   void CountdownsTick();
   void ResetTableForNewHand();
   void ClearSeatHands();
+  // After the table was left, whose interruption ended every piece of the hand: the seats' hands
+  // emptied and the table laid out for a new hand (the exit dialog's confirm, the game-over
+  // dialog's OK, the start button's armed restart).
+  void ClearTableLeft() override;
   // The table readied for the next hand, once: back to "no hand", the seats' hands emptied, and
   // session::CountdownState::readyDone set (the readying of the player, the player-info and
   // player-ready records).
@@ -132,6 +136,8 @@ class Game : public table::HandActions,
   // The new-hand reset's part that the next deal's interruption leaves: the hand's own state of a
   // new hand, the table laid out anew.
   void LayOutNewHand();
+  // The seats' hands emptied and their pictures gone.
+  void EmptySeatHands();
 
   // The play action: the raised own cards as a play, or a pass on a right press with nothing
   // raised. Also the turn clock's expiry on a lead.

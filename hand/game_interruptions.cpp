@@ -30,26 +30,32 @@ constexpr Row RowOf(Interruption what, Cells... cells) {
 // or the client reset. A result record ends what the player could still do; the four shown end
 // the hand and its deal, and the ready countdown that starts then goes on. The next deal takes
 // the place of the deal before it; it turns the hand on itself.
-constexpr std::array<Row, kInterruptionCount> kTable{{
+// Each interruption's row. A switch without a default: an interruption without its row does not
+// build, and the compiler names it (-Werror=switch).
+constexpr Row RowFor(Interruption what) {
+  using enum Interruption;
+  switch (what) {
     // clang-format off
-    //                                  moves result in    dealt shop  login
-    //                                               play        waits counts
-    RowOf(Interruption::kSessionEnd,    E,    E,     E,    C,    C,    C),
-    RowOf(Interruption::kHallReconnect, E,    E,     E,    E,    C,    E),
-    RowOf(Interruption::kLeave,         E,    E,     E,    E,    E,    E),
-    RowOf(Interruption::kResult,        E,    C,     C,    C,    C,    C),
-    RowOf(Interruption::kResultShown,   C,    C,     E,    E,    C,    C),
-    RowOf(Interruption::kNextDeal,      E,    E,     C,    E,    C,    C),
+    //                                    moves result in    dealt shop  login
+    //                                                 play        waits counts
+    case kSessionEnd:    return RowOf(what, E,    E,     E,    C,    C,    C);
+    case kHallReconnect: return RowOf(what, E,    E,     E,    E,    C,    E);
+    case kLeave:         return RowOf(what, E,    E,     E,    E,    E,    E);
+    case kResult:        return RowOf(what, E,    C,     C,    C,    C,    C);
+    case kResultShown:   return RowOf(what, C,    C,     E,    E,    C,    C);
+    case kNextDeal:      return RowOf(what, E,    E,     C,    E,    C,    C);
+    case kCount:
+      break;
     // clang-format on
-}};
-
-constexpr bool EveryRowInPlace() {
-  for (size_t i = 0; i < kTable.size(); ++i) {
-    if (static_cast<size_t>(kTable[i].what) != i) return false;
   }
-  return true;
+  throw "kCount names no interruption";
 }
-static_assert(EveryRowInPlace(), "one row per interruption, in the enum's order");
+
+constexpr std::array<Row, kInterruptionCount> kTable = [] {
+  std::array<Row, kInterruptionCount> rows{};
+  for (size_t i = 0; i < rows.size(); ++i) rows[i] = RowFor(static_cast<Interruption>(i));
+  return rows;
+}();
 
 constexpr std::array<const char*, kInterruptionCount> kNames = {
     "the session at the table ends", "the hall's 22", "the table left", "a result record",

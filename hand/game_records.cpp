@@ -246,6 +246,15 @@ void Game::LayOutNewHand() {
 void Game::ClearSeatHands() {
   Epoch();
   turn_.HandOff();
+  EmptySeatHands();
+}
+
+void Game::ClearTableLeft() {
+  EmptySeatHands();
+  LayOutNewHand();
+}
+
+void Game::EmptySeatHands() {
   for (cards::SeatRecord& seat : cards_.custom) {
     seat.score = 0;
     for (cards::CardSlot& slot : seat.cards) slot.ind = -1;

@@ -115,8 +115,7 @@ void ButtonRow::StartOrContinue() {
   if (st.restartPending) {
     st.cd.NotReady();
     s_.life.ResetGameClient();
-    s_.hand.ClearSeatHands();
-    s_.hand.ResetTableForNewHand();
+    s_.hand.ClearTableLeft();
   }
   s_.hand.ReadyByStartButton();
 }

@@ -35,10 +35,9 @@ class HandActions {
   // The start button, after its own steps: the player readied for the next hand, as the ready
   // countdown's end readies them, the ready record following the after-hand figures.
   virtual void ReadyByStartButton() = 0;
-  // The start button and the way back to the hall: the table back to "no hand", the seats'
-  // hands emptied.
-  virtual void ResetTableForNewHand() = 0;
-  virtual void ClearSeatHands() = 0;
+  // The start button's armed restart, once the client reset has left the table: the seats' hands
+  // emptied and the table laid out for a new hand.
+  virtual void ClearTableLeft() = 0;
 };
 
 // The tribute button's check of the one raised card, run after a release while that button

@@ -14,7 +14,7 @@ if(planted_header STREQUAL header)
   string(APPEND unfit " the value of Piece;")
 endif()
 
-string(REGEX REPLACE "(RowOf\\(Interruption::k[A-Za-z]+,[^)]*)\\)" "\\1, C)" planted "${source}")
+string(REGEX REPLACE "(RowOf\\(what,[^)]*)\\)" "\\1, C)" planted "${source}")
 if(planted STREQUAL source)
   string(APPEND unfit " the cells;")
 endif()

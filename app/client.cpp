@@ -127,7 +127,7 @@ Client::Client(const ClientOptions& options)
   // The flow opens the game-over dialog, which is built on the flow's exit state.
   flow->showOtherExit = [this](const std::string& text) { dialogs->ShowOtherExit(text); };
   flow->closeExitDialogs = [this] { dialogs->CloseBoth(); };
-  flow->endOtherExitAnswer = [this] { dialogs->EndOtherExitAnswer(); };
+  flow->endDialogAnswers = [this] { dialogs->EndAnswers(); };
   // Closed by the window system (its close button, Alt+F4, the session's logout): the orderly
   // end, by the flow built on the window.
   mainForm->Unload = [this] { flow->Unload(); };

@@ -70,7 +70,7 @@ void Leaving::RunSteps() {
   const uint64_t self = leaves_;
   while (leaves_ == self && next_ < steps_.size()) {
     const LeaveStep step = steps_[next_];
-    if (ClosesSocket(step.act)) {
+    if (WaitsForRecord(step.act)) {
       if (const uint32_t ms = RecordWaitLeft(); ms > 0) return Wait(ms);
     }
     ++next_;

@@ -6,9 +6,9 @@ namespace {
 using enum LeaveAct;
 
 // The props are saved while the player still sits at the table, which is left once they are;
-// the leave record goes out, and has its wait, before the reset closes the socket. Every leave
-// answers the status queries it owes once the client has left (a 771 whose leave another leave
-// replaced).
+// the leave record goes out, and the steps after it wait until it has had its wait (the reset
+// closes the socket). Every leave answers the status queries it owes once the client has left (a
+// 771 whose leave another leave replaced).
 constexpr LeaveStep kExitConfirmed[] = {
     {kSaveProps, LeaveWhen::kPropsActive},
     {kTableLeft},
@@ -72,7 +72,9 @@ bool OwesHallAnswer(LeaveCause cause) { return cause == LeaveCause::kHallStatus;
 
 uint32_t WaitAfter(LeaveAct act) { return act == kSaveProps ? kPropsWaitMs : 0; }
 
-bool ClosesSocket(LeaveAct act) { return act == kResetClient; }
+bool WaitsForRecord(LeaveAct act) {
+  return act != kSaveProps && act != kTableLeft && act != kLeaveTable;
+}
 
 uint32_t RecordWaitMs(bool slowLeave) { return slowLeave ? kSlowLeaveWaitMs : kLeaveWaitMs; }
 

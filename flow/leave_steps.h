@@ -50,8 +50,9 @@ bool OwesHallAnswer(LeaveCause cause);
 // How long the leave waits after a step before the next, the window's events running: the props a
 // moment to be saved.
 uint32_t WaitAfter(LeaveAct act);
-// The step closes the socket: the leave record on it goes out first and has its wait.
-bool ClosesSocket(LeaveAct act);
+// The step comes once a leave record sent on the socket has had its wait: every step after the
+// table is left but the one that sends the record (which another leave may have sent before).
+bool WaitsForRecord(LeaveAct act);
 // How long a leave record has to go out before its socket closes (longer after an accepted
 // relogin).
 uint32_t RecordWaitMs(bool slowLeave);

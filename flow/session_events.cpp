@@ -72,8 +72,8 @@ void Flow::Apply(Pending p, const SessionRow& row) {
     case Pending::kDialogs:
       if (ends) closeExitDialogs();
       return;
-    case Pending::kOtherExitAnswer:
-      if (ends) endOtherExitAnswer();
+    case Pending::kDialogAnswers:
+      if (ends) endDialogAnswers();
       return;
     case Pending::kCount:
       return;

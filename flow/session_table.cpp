@@ -26,16 +26,16 @@ constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
 // last hand end at this table; the login reply drops what was held from the last hand and the
 // armed restart; the next deal drops what belonged to the hand before and lets out what the
 // result held back. A login's watch and its time-out's box belong to its connection and its
-// answer: whatever ends or answers the connection ends them, and the box closes. The game-over
-// dialog stays shown until the next login's reply, but a new connection ends its answer.
+// answer: whatever ends or answers the connection ends them, and the box closes. The exit dialogs
+// stay shown until the next login's reply, but a new connection ends their answers.
 //
 // Each event's row. A switch without a default: an event without its row does not build, and the
 // compiler names it (-Werror=switch).
 constexpr SessionRow RowFor(SessionEvent e) {
   switch (e) {
     // clang-format off
-    //                                                                 queued         link  online  proxy    relogin  timed  plug-in  held     armed    leave  login  failure  dialogs  game-over
-    //                                                                 moves   other                connect  record   ready  round    records  restart         watch  box               answer
+    //                                                                 queued         link  online  proxy    relogin  timed  plug-in  held     armed    leave  login  failure  dialogs  dialogs'
+    //                                                                 moves   other                connect  record   ready  round    records  restart         watch  box               answers
     case kLinkLost:        return Row(e, kNoHandRow,                   W,      W,     C,    C,      C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
     case kAttempt:         return Row(e, kNoHandRow,                   W,      W,     C,    C,      E,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
     case kReloginAccepted: return Row(e, kNoHandRow,                   G,      G,     C,    C,      C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
@@ -104,7 +104,7 @@ constexpr std::array<const char*, kPendingCount> kPendingNames = {
     "proxy connect",  "relogin record",       "timed ready",
     "plug-in round",  "held records",         "armed restart",
     "leave under way", "login time-out watch",         "login failure's box", "dialogs",
-    "game-over dialog's answer"};
+    "the dialogs' answers"};
 
 constexpr bool EveryNameSet() {
   for (const char* n : kEventNames) if (!n) return false;

@@ -42,9 +42,9 @@ enum class Pending : uint8_t {
   kLoginWatch,
   kFailureAnswer,  // the login time-out's box and its answer, which resets the client
   kDialogs,        // the exit dialog and the game-over dialog
-  // The game-over dialog's answer: its OK leaves, its Cancel arms the restart. Ended, the dialog
-  // may stay shown, but its buttons only close it.
-  kOtherExitAnswer,
+  // The exit dialogs' answers: the exit dialog's confirm and the game-over dialog's OK leave, its
+  // Cancel arms the restart. Ended, the dialogs may stay shown, but their buttons only close them.
+  kDialogAnswers,
   kCount,
 };
 constexpr size_t kPendingCount = static_cast<size_t>(Pending::kCount);

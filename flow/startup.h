@@ -137,7 +137,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   // binds these before any event, and a call unbound throws.
   std::function<void(const std::string&)> showOtherExit;
   std::function<void()> closeExitDialogs;
-  std::function<void()> endOtherExitAnswer;
+  std::function<void()> endDialogAnswers;
   bool ended = false;
 
   session::State& st;

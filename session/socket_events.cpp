@@ -31,9 +31,10 @@ void Transport::SocketClosed() {
   ConnectionEnded();
 }
 
-// A status query of the hall is then no longer answered "online": the client leaves instead.
+// A login under way on it is over, and the hall's status query no longer answered "online":
+// unless the link was an accepted login's, which the reconnection takes up again.
 void Transport::ConnectionEnded() {
-  st_.Disconnect_Flag = false;
+  if (!st_.LoggedIn) st_.Disconnect_Flag = false;
   st_.EndLoginWatch();
 }
 

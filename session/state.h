@@ -160,8 +160,11 @@ struct State {
     HoldLeaveMsg = false;
     leaveHold.kept.clear();
   }
-  // The login step sends nothing more: no login is due.
-  void DropLogin() { loginPending = false; }
+  // The login step sends nothing more: no login is due or under way.
+  void DropLogin() {
+    loginPending = false;
+    Disconnect_Flag = false;
+  }
   // A fresh connection: its login is no relogin.
   void ForgetRelogin() { LoginMsg[kCmdOffset] = kCmdLogin; }
   // The start button no longer resets the client first.

@@ -79,7 +79,8 @@ class Transport {
   void StartHandshake();
   // Closes the socket, then tells the player; the connection is over.
   void ProxyFailed(const char* text);
-  // The connection is over: no login is under way on it, nor watched.
+  // The connection is over: its login is watched no longer, and is no longer under way but on the
+  // link of an accepted login.
   void ConnectionEnded();
 
   State& st_;

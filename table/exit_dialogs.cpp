@@ -99,7 +99,7 @@ void ExitDialogs::LoadExit() {
   exit_->pbCancel->Click = [this] { Press([this] { UnloadExit(); }); };
   exit_->pbCloseMe->Click = [this] {
     Press([this] {
-      actions_.ConfirmLeave();
+      if (exitAnswers_) actions_.ConfirmLeave();
       UnloadExit();
     });
   };
@@ -107,6 +107,7 @@ void ExitDialogs::LoadExit() {
 
 platform::Form& ExitDialogs::OpenExit(bool inGame, bool watchMode) {
   LoadExit();
+  exitAnswers_ = true;
   ExitWindow& e = *exit_;
   e.pbCloseMe->Move(e.pbCloseMe->Left(), e.pbCloseMe->Top(), 65, 30);
   e.pbCancel->Move(e.pbCancel->Left(), e.pbCancel->Top(), 65, 30);

@@ -38,10 +38,10 @@ class ExitDialogs {
   void CloseOtherExit();
   // Both dialogs unloaded where shown: their table is gone (a new login answered, the reset).
   void CloseBoth();
-  // frmOtherExit's question is gone (a new connection began) though the dialog may stay shown
-  // until that connection's login is answered: its buttons only close it. Raising it again asks
-  // anew.
-  void EndOtherExitAnswer() { otherExitAnswers_ = false; }
+  // The dialogs' questions are gone (a new connection began) though the dialogs may stay shown
+  // until that connection's login is answered: their buttons only close them. Opening or raising
+  // a dialog again asks anew.
+  void EndAnswers() { exitAnswers_ = otherExitAnswers_ = false; }
 
   // Loaded dialogs, for the callers and tests; null when unloaded.
   platform::Form* exitForm() { return exit_ ? &exit_->form : nullptr; }
@@ -83,6 +83,7 @@ class ExitDialogs {
   std::unique_ptr<ExitWindow> exit_;
   std::unique_ptr<OtherExitWindow> other_;
   int pressesUnderWay_ = 0;
+  bool exitAnswers_ = true;       // frmExit's confirm leaves
   bool otherExitAnswers_ = true;  // frmOtherExit's buttons leave or arm the restart
   std::vector<std::unique_ptr<ExitWindow>> unloadedExit_;
   std::vector<std::unique_ptr<OtherExitWindow>> unloadedOther_;

@@ -33,6 +33,8 @@ void Leaves(World& w) {
   w.loopStopped = false;
   w.otherExit = false;
   w.otherExitActs = false;
+  w.exitOpen = false;
+  w.exitActs = false;
   w.restartArmed = false;
   w.box = Box::kNone;
 }
@@ -158,7 +160,9 @@ const Event kEvents[] = {
        w.leaving = false;  // the hall's last request wins
        w.loopStopped = false;
        w.box = Box::kNone;  // the boxes of the old login and connection go
-       w.otherExitActs = false;  // that dialog stays until the login's reply, without its answer
+       // The exit dialogs stay until the login's reply, without their answers.
+       w.otherExitActs = false;
+       w.exitActs = false;
        w.inHand = false;
        w.moveOnWay = false;
      },
@@ -226,9 +230,20 @@ const Event kEvents[] = {
        if (!OtherExitShown(r)) return r.Trace("that dialog is not open: nothing to press");
        r.client.dialogs->otherCancelButton()->Click();
      }},
+    // The exit dialog left open since before a new connection only closes; otherwise one opens.
     {"ExitConfirm", "the exit dialog's confirm", Pace::kMoment, PlayerRule,
-     [](World& w) { Leave(w, true); }, [](TableRun& r, const World&) { r.ConfirmExit(); },
-     LeftTable, 2000},
+     [](World& w) {
+       if (w.exitOpen && !w.exitActs) {
+         w.exitOpen = false;
+         return;
+       }
+       Leave(w, true);
+     },
+     [](TableRun& r, const World& w) { r.ConfirmExit(!w.exitOpen || w.exitActs); },
+     [](const TableRun& r, const World& w, const Marks& m) {
+       return (w.exitOpen && !w.exitActs) || LeftTable(r, w, m);
+     },
+     2000},
     {"StartReset", "the start button's client reset", Pace::kMoment,
      [](const World& w) {
        if (const Rule why = PlayerRule(w); why != Rule::kNone) return why;
@@ -250,6 +265,8 @@ const Event kEvents[] = {
        w.inHand = false;
        w.otherExit = false;
        w.otherExitActs = false;
+       w.exitOpen = false;
+       w.exitActs = false;
        w.restartArmed = false;
        w.box = Box::kNone;
      },
@@ -470,7 +487,7 @@ const Moment kMoments[] = {
        r.PressKey(27);
        r.RunFor(100);
      },
-     {.inHand = true}},
+     {.exitOpen = true, .exitActs = true, .inHand = true}},
     {"KickDialog",
      "the kick dialog open",
      kOwnLead,

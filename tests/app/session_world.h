@@ -42,6 +42,8 @@ struct World {
   bool otherExit = false;      // the dialog that ends the game here is open (a kick, a give-up)
   bool otherExitActs = false;  // its answer still acts: no new connection began since it opened
   bool restartArmed = false;   // that dialog's Cancel armed the start button's restart
+  bool exitOpen = false;       // the exit dialog open
+  bool exitActs = false;       // its confirm still leaves: no new connection began since it opened
   bool minimised = false;      // reset behind the hall: the table window is not in front
                                // (the dialogs and the boxes are windows of their own)
   bool leaving = false;        // a leave under way: the client leaves at its wait's end

@@ -627,7 +627,9 @@ void TableRun::HallSends(int msg) {
     retrying_ = false;
     loginAfter22_ = true;
     t.socket.connectAtOnce = !proxyHolds;
-    leaveWaits_ = false;  // the old connection closes at once: the last request is honoured
+    // The last request is honoured at once: the 22 closes the old connection, what it carried
+    // written before.
+    leaveWaits_ = false;
     nextTableEmpty_ = !atTable_;
   }
   if (msg == session::kHallStatus || msg == kHallInHandQuery) ++hallQueries_;
@@ -730,7 +732,7 @@ void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
     } else if (session::IsLeaveRecord(r)) {
       leaveWaits_ = true;
       leaveSentAt_ = t.clock.TickMs();
-      leaveWaitMs_ = client.session.slowLeave ? 800 : 400;
+      leaveWaitMs_ = reloginsAccepted_ > 0 ? 800 : 400;  // slower once a relogin was accepted
       leaveLink_ = t.socket.connectCount;
     }
   }
@@ -760,7 +762,7 @@ void TableRun::PressStart() {
   Click(table::Ui(*client.mainForm).AnNiu[2]);
 }
 
-void TableRun::ConfirmExit() {
+void TableRun::ConfirmExit(bool leaves) {
   platform::Form* dialog = client.dialogs->exitForm();
   if (!dialog || !dialog->Visible()) PressKey(27);  // Escape opens the exit dialog
   platform::Image* confirm = client.dialogs->confirmButton();
@@ -769,7 +771,7 @@ void TableRun::ConfirmExit() {
     return;
   }
   Trace("the player confirms the exit dialog");
-  Departed();
+  if (leaves) Departed();
   confirm->Click();
 }
 

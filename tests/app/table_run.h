@@ -121,9 +121,9 @@ class TableRun {
   void HallSends(int msg);
   void DeliverKick();
   // The player's presses: the start (continue) button, and the exit dialog's confirm (Escape
-  // opens the dialog when it is not open).
+  // opens the dialog when it is not open); `leaves`: the confirm makes the client leave.
   void PressStart();
-  void ConfirmExit();
+  void ConfirmExit(bool leaves = true);
   // The player or the hall made the client leave the table where no leave record shows it (a
   // reset, a kick's dialog answered): no connection may open until the hall's next 22.
   void Departed() {

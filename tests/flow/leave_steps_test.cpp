@@ -94,13 +94,14 @@ TEST(LeaveSteps, TheResetFollowsTheLeaveRecordOnEveryWay) {
   }
 }
 
-// The props' saving waits after it; the reset alone closes the socket, once the leave record on
-// it has had its wait.
+// The props' saving waits after it; every step after the table is left but the leave record's
+// own waits until a leave record on the socket has had its wait.
 TEST(LeaveSteps, TheWaitsOfTheSaveAndOfTheLeaveRecord) {
   for (int a = 0; a <= static_cast<int>(kTellHallLeft); ++a) {
     const LeaveAct act = static_cast<LeaveAct>(a);
     EXPECT_EQ(WaitAfter(act), act == kSaveProps ? 250u : 0u) << a;
-    EXPECT_EQ(ClosesSocket(act), act == kResetClient) << a;
+    EXPECT_EQ(WaitsForRecord(act), act != kSaveProps && act != kTableLeft && act != kLeaveTable)
+        << a;
   }
   EXPECT_EQ(RecordWaitMs(false), 400u);
   EXPECT_EQ(RecordWaitMs(true), 800u);

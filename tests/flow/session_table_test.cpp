@@ -82,10 +82,10 @@ TEST(SessionTable, ALoginsWatchAndBoxGoWithItsConnectionAndItsAnswer) {
 // its answer.
 TEST(SessionTable, TheGameOverDialogsAnswerEndsWithANewConnection) {
   EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kDialogs), Fate::kCarriesOn);
-  EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kOtherExitAnswer), Fate::kEnds);
+  EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kDialogAnswers), Fate::kEnds);
   for (const SessionEvent e : kAll) {
     if (FateOf(e, Pending::kDialogs) == Fate::kEnds) {
-      EXPECT_EQ(FateOf(e, Pending::kOtherExitAnswer), Fate::kEnds) << static_cast<int>(e);
+      EXPECT_EQ(FateOf(e, Pending::kDialogAnswers), Fate::kEnds) << static_cast<int>(e);
     }
   }
 }

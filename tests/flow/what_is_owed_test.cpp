@@ -389,32 +389,40 @@ TEST(WhatIsOwed, EveryLoginTimesOutThirtySecondsAfterItsOwn22) {
   }
 }
 
-// A kick shows the game-over dialog; the hall's 22 opens a new connection, and before its login
-// is answered the player answers the old dialog. The new connection stays, and its login's
-// answer seats the player.
-TEST(WhatIsOwed, TheKickedTablesDialogLeavesTheHallsNewConnectionAlone) {
+// A kick shows the game-over dialog (and leaves an exit dialog the player had opened); the hall's
+// 22 opens a new connection, and before its login is answered the player answers the old table's
+// dialog. The new connection stays, and its login's answer seats the player.
+TEST(WhatIsOwed, TheOldTablesDialogsLeaveTheHallsNewConnectionAlone) {
   const struct {
     const char* name;
+    bool exitOpen;  // the player opened the exit dialog before the kick
     std::function<void(TableClient&)> answer;
   } cases[] = {
-      {"its OK", [](TableClient& t) { t.dialogs().okButton()->Click(); }},
-      {"its Cancel, then the start button",
+      {"the game-over dialog's OK", false, [](TableClient& t) { t.dialogs().okButton()->Click(); }},
+      {"the game-over dialog's Cancel, then the start button", false,
        [](TableClient& t) {
          t.dialogs().otherCancelButton()->Click();
          QCoreApplication::processEvents();
          t.Run(200);
          t.PressStart();
        }},
+      {"the exit dialog's confirm", true,
+       [](TableClient& t) { t.dialogs().confirmButton()->Click(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TableClient t;
     ASSERT_TRUE(t.seated);
+    if (c.exitOpen) t.ui().AnNiu[8].Click();
     t.Receive(Tagged(dispatch::WriteKick("再见")), 3000);
     ASSERT_TRUE(t.dialogs().otherExitForm() && t.dialogs().otherExitForm()->Visible());
+    if (c.exitOpen) {
+      ASSERT_TRUE(t.dialogs().exitForm() && t.dialogs().exitForm()->Visible());
+    }
     ASSERT_TRUE(HallsLoginOut(t));
     const int link = t.socket.connectCount;
     const int closes = t.socket.closeCount;
+    const size_t from = t.log.size();
     c.answer(t);
     QCoreApplication::processEvents();
     t.Run(1000);
@@ -422,6 +430,8 @@ TEST(WhatIsOwed, TheKickedTablesDialogLeavesTheHallsNewConnectionAlone) {
         << "the kicked table's dialog closed the connection the hall's 22 opened";
     EXPECT_EQ(t.socket.State(), platform::Socket::kConnected);
     EXPECT_EQ(t.socket.connectCount, link);
+    EXPECT_TRUE(t.Find([](const Record& r) { return session::IsLeaveRecord(r); }, from).empty())
+        << "a leave record went out on the hall's new connection";
     t.LoginAnswered();
     EXPECT_TRUE(t.Seated()) << "the new login's answer did not seat the player";
   }
@@ -510,6 +520,79 @@ TEST(WhatIsOwed, ThePropsSaveGoesOutBeforeTheLeaveRecord) {
     }
     EXPECT_LT(saves[0], leaves[0]) << "the props' save went out after the leave record";
     EXPECT_EQ(t.log[saves[0]].link, t.log[leaves[0]].link);
+  }
+}
+
+// Between hands the player confirms the exit, then presses the start button inside the leave
+// record's wait, the socket still open. The leave's later steps come after that wait, as the
+// table is left: the client ends up not ready, so the next table readies it anew.
+TEST(WhatIsOwed, TheLeavesStepsAfterItsRecordComeAfterItsWait) {
+  for (const bool press : {false, true}) {
+    SCOPED_TRACE(press ? "the start button inside the wait" : "nothing inside the wait");
+    TableClient t;
+    ASSERT_TRUE(t.seated);
+    t.HandOver();
+    t.Run(500);
+    ASSERT_TRUE(t.ConfirmExit());
+    t.Run(100);
+    ASSERT_TRUE(AnyLeaveRecord(t));
+    if (press) t.PressStart();
+    t.Run(1500);
+    EXPECT_FALSE(t.client.session.cd.readyDone) << "still ready after leaving the table";
+  }
+}
+
+// The hall's status query (771) between hands is answered "online" (1126) only while a login is
+// under way on a connection that stands, or on the link of an accepted login that the
+// reconnection takes up again; once a connection carrying a fresh login has ended, the client
+// leaves, resets and answers 1024.
+TEST(WhatIsOwed, TheStatusQueryAfterAConnectionEnds) {
+  const struct {
+    const char* name;
+    const std::string& line;
+    std::function<void(TableClient&)> end;
+    int32_t answer;
+  } cases[] = {
+      {"a 22's login unanswered, its connection lost", kLine,
+       [](TableClient& t) {
+         ASSERT_TRUE(HallsLoginOut(t));
+         t.socket.PeerClose();
+       },
+       1024},
+      {"a 22's login unanswered, then a kick", kLine,
+       [](TableClient& t) {
+         ASSERT_TRUE(HallsLoginOut(t));
+         t.Receive(Tagged(dispatch::WriteKick("再见")), 3000);
+       },
+       1024},
+      {"the proxy refusing the 22's connection", kProxyLine,
+       [](TableClient& t) {
+         t.proxy->methodRefusals = 1;
+         t.hall.Deliver(kHallReconnect);
+       },
+       1024},
+      {"a 22's login unanswered (control)", kLine,
+       [](TableClient& t) { ASSERT_TRUE(HallsLoginOut(t)); }, 1126},
+      {"an accepted relogin's link lost again: the reconnection goes on", kLine,
+       [](TableClient& t) {
+         t.socket.PeerClose();
+         ASSERT_TRUE(t.ReloginAccepted());
+         t.socket.connectAtOnce = false;
+         t.socket.PeerClose();
+       },
+       1126},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableClient t(c.line);
+    ASSERT_TRUE(t.seated);
+    c.end(t);
+    t.Run(500);
+    const size_t posted = t.hall.posted.size();
+    t.hall.Deliver(kHallStatus);
+    t.Run(1500);
+    EXPECT_EQ(Posted(t, c.answer, posted), 1u);
+    EXPECT_EQ(Posted(t, c.answer == 1024 ? 1126 : 1024, posted), 0u);
   }
 }
 

@@ -98,13 +98,12 @@ function(luodui_test name)
   endif()
 endfunction()
 
-# luodui_bench(name [HALL] SOURCES a.cpp LIBS lib1 [SMOKE_ARGS args...] [SMOKE_ENV VAR=value...])
+# luodui_bench(name [HALL] SOURCES a.cpp LIBS lib1 [SMOKE_ARGS args...])
 # One Google Benchmark binary. CTest runs it once, briefly, under the label bench: each case for
-# a hundredth of a second, one that is long by itself shortened by SMOKE_ARGS (more options) or
-# SMOKE_ENV (its environment). No figure is checked; a case that reports an error or a run that
-# hangs fails the test.
+# a hundredth of a second, or as SMOKE_ARGS (more options, after that one) say. No figure is
+# checked; a case that reports an error or a run that hangs fails the test.
 function(luodui_bench name)
-  cmake_parse_arguments(B "HALL" "" "SOURCES;LIBS;SMOKE_ARGS;SMOKE_ENV" ${ARGN})
+  cmake_parse_arguments(B "HALL" "" "SOURCES;LIBS;SMOKE_ARGS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
   luodui_headers(${name})
   if(B_HALL)
@@ -116,7 +115,7 @@ function(luodui_bench name)
   # Its files in a temporary folder of its own: another tree's run must not meet them.
   set(tmp ${CMAKE_CURRENT_BINARY_DIR}/tmp_${name})
   file(MAKE_DIRECTORY ${tmp})
-  set(env QT_QPA_PLATFORM=offscreen TMPDIR=${tmp} ${B_SMOKE_ENV})
+  set(env QT_QPA_PLATFORM=offscreen TMPDIR=${tmp})
   add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01 ${B_SMOKE_ARGS})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "${env}"

@@ -1,11 +1,11 @@
-// Fifty whole hands: the whole client, its table offscreen, logged in on a fake socket against
-// the test server's game with its three bots, on the fake clock. Each hand runs from its deal
-// through the tribute the last hand asks, plays, results and the ready countdown to the next
-// deal; the client's own turns play themselves after a second, its tribute card goes when the
-// tribute clock runs out. Reported: the time per hand (median and worst, wall and CPU), and
-// how much the resident memory and the heap in use grow from the fifth hand to the fiftieth
-// (nothing may be kept per hand). LUODUI_BENCH_HANDS=<n> plays n hands instead, from hand
-// min(5, n) for the memory; 3 is the fewest with a tribute of the client's (CI's short run).
+// Whole hands, one an iteration: the whole client, its table offscreen, logged in on a fake
+// socket against the test server's game with its three bots, on the fake clock. Each hand runs
+// from its deal through the tribute the last hand asks, plays, results and the ready countdown to
+// the next deal; the client's own turns play themselves after a second, its tribute card goes
+// when the tribute clock runs out. As many hands are played as --benchmark_min_time asks (10 s
+// plays about fifty). Reported: the time per hand (median and worst, wall and CPU), and how much
+// the resident memory and the heap in use grow from the fifth hand to the last (nothing may be
+// kept per hand); from the third hand on, the client has paid a tribute.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <time.h>
@@ -25,13 +25,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kHands = 50;
-constexpr int kMemoryFrom = 5;
-
-int Hands() {
-  const char* n = std::getenv("LUODUI_BENCH_HANDS");
-  return n ? std::max(1, std::atoi(n)) : kHands;
-}
+constexpr int64_t kMemoryFrom = 5;
+constexpr int64_t kTributeBy = 3;  // the fewest hands with a tribute of the client's
 
 double CpuMs() {
   timespec t{};
@@ -59,53 +54,55 @@ std::string DataFolder() {
   return folder;
 }
 
-void BM_FiftyHands(benchmark::State& state) {
+void BM_WholeHands(benchmark::State& state) {
   bench::OffscreenApp("bench_hands");
-  const int hands = Hands();
-  const int memoryFrom = std::min(kMemoryFrom, hands);
-  for (auto _ : state) {
-    app::testing::GameTable table(DataFolder());
-    table.NewGame(11);
-    // Own turns play themselves after 1 s.
-    if (!table.SitDown()) {
-      state.SkipWithError("the client did not sit down");
-      return;
-    }
-    table::Writable(*table.client.mainForm).autoTurn = true;
-    std::vector<double> wall, cpu;
-    double rssFrom = 0, rssTo = 0, heapFrom = 0, heapTo = 0;
-    for (int hand = 1; hand <= hands; ++hand) {
-      const Clock::time_point start = Clock::now();
-      const double cpuStart = CpuMs();
-      if (!table.PlayUntil(hand, 3'000'000)) {
-        state.SkipWithError("a hand did not end");
-        return;
-      }
-      wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-      cpu.push_back(CpuMs() - cpuStart);
-      if (hand == memoryFrom) {
-        rssFrom = ResidentKb();
-        heapFrom = HeapInUseKb();
-      }
-      if (hand == hands) {
-        rssTo = ResidentKb();
-        heapTo = HeapInUseKb();
-      }
-    }
-    if (!table.faults.empty() || table.tributeCards == 0) {
-      state.SkipWithError("the game refused a record or timed the client out, or no tribute ran");
-      return;
-    }
-    state.counters["hands"] = hands;
-    state.counters["tribute_cards"] = table.tributeCards;
-    state.counters["median_ms"] = bench::Median(wall);
-    state.counters["worst_ms"] = *std::max_element(wall.begin(), wall.end());
-    state.counters["median_cpu_ms"] = bench::Median(cpu);
-    state.counters["rss_kb_hand5"] = rssFrom;
-    state.counters["rss_growth_kb"] = rssTo - rssFrom;
-    state.counters["heap_growth_kb"] = heapTo - heapFrom;
+  const int64_t hands = static_cast<int64_t>(state.max_iterations);
+  const int64_t memoryFrom = std::min(kMemoryFrom, hands);
+  app::testing::GameTable table(DataFolder());  // before the timed loop
+  table.NewGame(11);
+  // Own turns play themselves after 1 s.
+  if (!table.SitDown()) {
+    state.SkipWithError("the client did not sit down");
+    return;
   }
+  table::Writable(*table.client.mainForm).autoTurn = true;
+  std::vector<double> wall, cpu;
+  double rssFrom = 0, rssTo = 0, heapFrom = 0, heapTo = 0;
+  int hand = 0;
+  for (auto _ : state) {
+    ++hand;
+    const Clock::time_point start = Clock::now();
+    const double cpuStart = CpuMs();
+    if (!table.PlayUntil(hand, 3'000'000)) {
+      state.SkipWithError("a hand did not end");
+      return;
+    }
+    wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    cpu.push_back(CpuMs() - cpuStart);
+    if (hand == memoryFrom) {
+      rssFrom = ResidentKb();
+      heapFrom = HeapInUseKb();
+    }
+  }
+  rssTo = ResidentKb();
+  heapTo = HeapInUseKb();
+  if (!table.faults.empty()) {
+    state.SkipWithError("the game refused a record or timed the client out");
+    return;
+  }
+  if (hands >= kTributeBy && table.tributeCards == 0) {
+    state.SkipWithError("no tribute of the client's ran");
+    return;
+  }
+  state.counters["hands"] = static_cast<double>(hands);
+  state.counters["tribute_cards"] = table.tributeCards;
+  state.counters["median_ms"] = bench::Median(wall);
+  state.counters["worst_ms"] = *std::max_element(wall.begin(), wall.end());
+  state.counters["median_cpu_ms"] = bench::Median(cpu);
+  state.counters["rss_kb_from"] = rssFrom;
+  state.counters["rss_growth_kb"] = rssTo - rssFrom;
+  state.counters["heap_growth_kb"] = heapTo - heapFrom;
 }
-BENCHMARK(BM_FiftyHands)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_WholeHands)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -60,8 +60,8 @@ void Leaving::Wait(uint32_t ms) {
 }
 
 uint32_t Leaving::RecordWaitLeft() {
-  // A new connection since carried no leave record.
-  if (!recordWaits_ || !st_.leaveOut) return 0;
+  // A new connection since carried no leave record; once the wait is over, nothing is left.
+  if (!st_.leaveOut) return 0;
   return platform::MsUntil(recordWaitEndsMs_, transport_.clock().TickMs());
 }
 
@@ -167,7 +167,6 @@ void Leaving::LeaveTable() {
   // until the record has had its wait.
   if (Connected()) {
     transport_.SendLeave(leave);
-    recordWaits_ = true;
     recordWaitEndsMs_ = transport_.clock().TickMs() + RecordWaitMs(st_.slowLeave);
   }
   o_.panels.ResetShuffleScreen();
@@ -175,7 +174,6 @@ void Leaving::LeaveTable() {
 
 void Leaving::Reset() {
   transport_.socket().Close();  // the leave record on it has had its wait
-  recordWaits_ = false;
   EmptyTable();
   o_.form.SetWindowState(1);  // minimised: the hall is in front
 }

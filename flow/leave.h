@@ -114,8 +114,7 @@ class Leaving {
   // What the leaves under way owe, whichever of them runs to its end.
   int hallAnswersOwed_ = 0;       // status queries answered 1024 once the client has left
   bool propsSaveOwed_ = false;    // the props saved: their record goes before the table is left
-  bool recordWaits_ = false;      // a leave record went out on this socket, its wait until:
-  uint32_t recordWaitEndsMs_ = 0;
+  uint32_t recordWaitEndsMs_ = 0;  // the wait of the leave record on this socket, if one went out
 };
 
 }  // namespace flow

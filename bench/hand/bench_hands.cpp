@@ -2,7 +2,7 @@
 // socket against the test server's game with its three bots, on the fake clock. Each hand runs
 // from its deal through the tribute the last hand asks, plays, results and the ready countdown to
 // the next deal; the client's own turns play themselves after a second, its tribute card goes
-// when the tribute clock runs out. As many hands are played as --benchmark_min_time asks (10 s
+// when the tribute clock runs out. As many hands are played as --benchmark_min_time asks (5 s
 // plays about fifty). Reported: the time per hand (median and worst, wall and CPU), and how much
 // the resident memory and the heap in use grow from the fifth hand to the last (nothing may be
 // kept per hand); from the third hand on, the client has paid a tribute.

@@ -1,0 +1,39 @@
+# Plants a new piece into copies of a table's files: a value kPlanted of the enumeration ENUM
+# before its kCount (in HEADER), a cell in every row (each "return Row...(...);" of TABLE) and a
+# name in the array NAMES; with EFFECT=1 also its case in the applier's switch, the first
+# "switch (SWITCH) {" of APPLIER (which may be TABLE). Run at build time:
+#   cmake -DROOT=<source folder> -DOUT=<folder> -DEFFECT=<0 or 1> -DENUM=... -DNAMES=...
+#         -DSWITCH=... -DHEADER=... -DTABLE=... -DAPPLIER=... -P planted_piece.cmake
+# It writes the copies under OUT, at the files' paths. Where the real files no longer have the
+# shape it plants into, each copy starts with an #error that says which part.
+set(unfit "")
+# Replaces in the variable `text`; a part that finds nothing to replace is named in `unfit`.
+function(plant text regex replacement part)
+  string(REGEX REPLACE "${regex}" "${replacement}" planted "${${text}}")
+  if(planted STREQUAL "${${text}}")
+    set(unfit "${unfit} ${part};" PARENT_SCOPE)
+  endif()
+  set(${text} "${planted}" PARENT_SCOPE)
+endfunction()
+
+file(READ ${ROOT}/${HEADER} header)
+plant(header "(enum class ${ENUM}[^}]*\n)(  kCount,)" "\\1  kPlanted,\n\\2" "the value")
+file(READ ${ROOT}/${TABLE} table)
+plant(table "(return Row[A-Za-z]*\\([^;]*)\\);" "\\1, C);" "the cells")
+plant(table "(${NAMES} = {[^}]*)}" "\\1, \"a planted piece\"}" "the name")
+set(applier "${table}")
+if(NOT APPLIER STREQUAL TABLE)
+  file(READ ${ROOT}/${APPLIER} applier)
+endif()
+if(EFFECT)
+  plant(applier "switch \\(${SWITCH}\\) {"
+        "switch (${SWITCH}) {\n    case ${ENUM}::kPlanted:\n      break;" "the case")
+endif()
+
+foreach(file IN ITEMS HEADER TABLE APPLIER)
+  string(TOLOWER ${file} text)
+  if(unfit)
+    set(${text} "#error \"the planted piece no longer fits:${unfit}\"\n${${text}}")
+  endif()
+  file(WRITE ${OUT}/${${file}} "${${text}}")
+endforeach()

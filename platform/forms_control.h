@@ -22,7 +22,7 @@
 //
 // Stacking: ZOrder(0) brings to the front, ZOrder(1) sends to the back. Windowed controls
 // (picture boxes, text boxes, list boxes, forms) always stay above the graphical ones (images,
-// labels, shapes) of the same container.
+// labels, shapes, GIF animations) of the same container.
 #include <QImage>
 #include <QPointer>
 #include <QRegion>

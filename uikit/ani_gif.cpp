@@ -7,7 +7,7 @@
 namespace uikit {
 
 UcAniGif::UcAniGif(platform::Container& parent)
-    : Control(parent, true), timer_(parent.TimerClock(), "GIF frames"), pixelSize_(0, 0) {
+    : Control(parent), timer_(parent.TimerClock(), "GIF frames"), pixelSize_(0, 0) {
   timer_.SetEnabled(false);
   // Hidden, an animation that never ends shows and tells nothing: its frames wait until it
   // shows again, without waking the program.

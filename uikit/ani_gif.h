@@ -8,6 +8,9 @@
 // and the control stays hidden. Mouse events are those of every control, with x, y in the
 // container's units.
 //
+// It is a graphical control, as images and labels are, and stacks among them: buttons brought to
+// the front stand above an animation, and an animation sent to the back goes behind them.
+//
 // Frames are decoded by our own reader: the first at load, by default the others one timer
 // tick (20 ms) later. The frame timer runs on the form's clock; tests of the control alone may
 // drive it with Tick().

@@ -1,10 +1,13 @@
 // Command 6 on the whole client: whose turn it is, how long the clock runs, when the client
-// passes by itself, and the own played cards under the mouse.
+// passes by itself, and what lies under the mouse: the own played cards, a big play's animation.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <functional>
+#include <optional>
+#include <string>
 
+#include "platform/forms_host.h"
 #include "table/controls.h"
 #include "tests/dispatch/seated_client.h"
 #include "tests/platform/forms_test_util.h"
@@ -322,6 +325,118 @@ TEST_F(Played, BadgesFollowTheSeatsGoingOut) {
   Receive(Tagged(hand::WritePlayed(over)), 100);
   EXPECT_EQ(client.dispatch.finishText[3], "末游3次");
   EXPECT_FALSE(client.hand.ownTurn);
+}
+
+// A big play of any seat, and the own turn after it, on a table laid out for the screen of the
+// parameter: the play, then the passes of the seats after it, the last handing the turn to the
+// player. The animation of the play stays on the table until the next deal.
+class BigPlayOnTheTable : public SeatedClient, public ::testing::WithParamInterface<QSize> {
+ protected:
+  void SetUp() override {
+    client.mainForm->screenSize = [screen = GetParam()] { return screen; };
+    SeatedClient::SetUp();
+  }
+
+  // Every kind of big play in one hand, each a run of its cards.
+  static constexpr std::string_view kBigHand =
+      "5s 5d 5c 6s 6d 6c 9h 9s 9d 9c 3h 4h 5h 6h 7h Kh Kh Ks Ks Kd Kd Ah As Ad Qh Qs Qd";
+  static constexpr uint8_t kSeatBits[] = {kOwnSeat, 8, kPartner, kSeat3};
+
+  // The play of `count` cards of the hand from `first` at the relative seat. The own play wins
+  // the trick and the player leads; after another seat's play the player follows.
+  void PlayAt(int seat, int type, int first, int count) {
+    Receive(DealOf(kBigHand), 3000);
+    Receive(PlayedOf(kSeatBits[(seat + 3) % 4], kSeatBits[seat], 1, seat == 0 ? kCheck : 0), 100);
+    const std::vector<cards::CardCode> dealt = cards::Cards(kBigHand);
+    hand::PlayedRecord play;
+    play.seatBit = kSeatBits[seat];
+    play.playNextSeat = kSeatBits[(seat + 1) % 4];
+    play.optcheck = seat == 3 ? kCheck : 0;
+    play.playCards.assign(dealt.begin() + first, dealt.begin() + first + count);
+    play.playCount = static_cast<uint8_t>(count);
+    play.playType = static_cast<uint8_t>(type);
+    Receive(Tagged(hand::WritePlayed(play)), 300);
+    for (int s = seat + 1; s < 4; ++s) {
+      const bool last = s == 3;
+      Receive(PlayedOf(kSeatBits[s], kSeatBits[(s + 1) % 4], last && seat == 0 ? 1 : 0,
+                       last ? kCheck : 0),
+              100);
+    }
+  }
+
+  QWidget* Surface() { return table::Ui(*client.mainForm).Pic1.ClientWidget(); }
+  // The control of the table (its widget) that a click at this point of the table lands on, by
+  // the window's own hit test; null for the bare table.
+  QWidget* HitAt(QPoint onTable) {
+    QWidget* window = Surface()->window();
+    QWidget* hit = window->childAt(Surface()->mapTo(window, onTable));
+    while (hit && hit->parentWidget() != Surface()) hit = hit->parentWidget();
+    return hit;
+  }
+  // The control of the table behind the widget, when it is one the player can press now.
+  static const platform::Control* Pressable(const QWidget* widget) {
+    auto* host = dynamic_cast<const platform::HostWidget*>(widget);
+    const platform::Control* c = host ? host->owner : nullptr;
+    if (!c || !widget->isVisible() || !widget->isEnabled()) return nullptr;
+    return c->Click || c->MouseDown || c->DblClick ? c : nullptr;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, BigPlayOnTheTable,
+                         ::testing::Values(QSize(1280, 1024), QSize(800, 600)),
+                         [](const ::testing::TestParamInfo<QSize>& screen) {
+                           return std::to_string(screen.param.width()) + "x" +
+                                  std::to_string(screen.param.height());
+                         });
+
+// The buttons of the turn stand above a big play's animation, and the pointer over the
+// animation sends it behind whatever the player may press.
+TEST_P(BigPlayOnTheTable, TheAnimationNeverCoversWhatThePlayerPresses) {
+  const struct {
+    const char* name;
+    int type, first, count;
+  } kinds[] = {{"two consecutive triples", 5, 0, 6},
+               {"a bomb of four", 8, 6, 4},
+               {"a straight flush", 10, 10, 5},
+               {"a bomb of six", 11, 15, 6}};
+  table::TableControls& ui = table::Ui(*client.mainForm);
+  QWidget* animation = ui.bombPlayer.Widget();
+  for (int seat = 0; seat < 4; ++seat) {
+    for (const auto& kind : kinds) {
+      SCOPED_TRACE(std::string(kind.name) + " of seat " + std::to_string(seat));
+      PlayAt(seat, kind.type, kind.first, kind.count);
+      ASSERT_TRUE(client.hand.ownTurn);
+      ASSERT_TRUE(ui.bombPlayer.Visible());
+      for (int i = 0; i < 3; ++i) {
+        platform::Image& button = ui.Operation[i];
+        if (!button.Visible()) continue;
+        QWidget* hit = HitAt(button.Widget()->geometry().center());
+        EXPECT_EQ(hit, button.Widget()) << "button " << i << " lies under "
+                                        << (hit == animation ? "the animation" : "another control");
+      }
+
+      const QRect area = animation->geometry();
+      auto forEachPoint = [&](const std::function<void(QPoint)>& at) {
+        for (int y = area.top(); y <= area.bottom(); y += 4)
+          for (int x = area.left(); x <= area.right(); x += 4) at({x, y});
+      };
+      // The pointer comes onto the animation where it shows.
+      std::optional<QPoint> over;
+      forEachPoint([&](QPoint p) {
+        if (!over && HitAt(p) == animation) over = p;
+      });
+      if (over) forms_test::MoveTo(*client.mainForm, Surface()->mapTo(Surface()->window(), *over));
+      // Wherever a control the player can press lies under the animation, a click reaches it.
+      int covered = 0;
+      forEachPoint([&](QPoint p) {
+        animation->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+        QWidget* under = HitAt(p);
+        animation->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        if (Pressable(under) && HitAt(p) != under) ++covered;
+      });
+      EXPECT_EQ(covered, 0) << "points of pressable controls still under the animation";
+    }
+  }
 }
 
 }  // namespace

@@ -442,8 +442,7 @@ void TableRun::CollectFaults() {
 }
 
 // The player takes each own turn once it has been open a moment, with the right button on the
-// bare table (the action row may lie under a big play's picture): the lowest card on a lead,
-// else the pass.
+// bare table: the lowest card on a lead, else the pass.
 void TableRun::PlayerStep() {
   const hand::State& h = client.hand;
   if (playerTurn_ == openings_ || !h.ownTurn || !h.myTurn) return;

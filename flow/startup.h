@@ -33,6 +33,8 @@ constexpr const char* kAlreadyRunningText = "摞对已经运行！";
 constexpr const char* kCheckHallConfigText = "请检查岚棠大厅配置文件！";
 constexpr const char* kConnectingText = "正在连接服务器...";
 constexpr const char* kConnectFailedText = "连接服务器失败，请检查您的网络！";
+// The account or the key does not fit the login record: a double-byte character, or too long.
+constexpr const char* kBadAccountText = "账号或登录密钥无效，请重新在大厅就座后进入游戏！";
 
 // The process around the client: message boxes, the end of the program, the one-instance lock.
 class Shell {
@@ -166,8 +168,8 @@ class Flow : public session::Hooks, public table::SessionLife {
   DisplayOwners ForDisplay();
   // Restores the hall window and ends; the start-up failure path.
   bool Fail();
-  // Message box titled "警告", then the failure path once it is answered. Every refusal comes
-  // before start-up sets the hall caption, so no hall is restored.
+  // Message box titled "警告", then the failure path once it is answered: the hall window is
+  // restored where the caption is known by then (a command line read far enough).
   bool Refuse(const std::string& text);
 
   OwnedBox failureBox_;  // the login time-out's

@@ -16,6 +16,14 @@ void Transport::BeginConnection() {
   st_.WatchLogin();
 }
 
+void Transport::OpenConnection() {
+  st_.ProxyDone = true;  // bytes go to the receive ring unless a handshake runs
+  if (socket_.State() != platform::Socket::kClosed) socket_.Close();
+  if (st_.cmdLine.ProxyType == kProxySocks5) return ConnectToSock5Server();
+  ConnectDirect();
+  if (!st_.TimerBong.Enabled()) st_.TimerBong.Start();
+}
+
 // A connect under way ended where its connection's end was met (the session's table).
 void Transport::ConnectDirect() {
   BeginConnection();

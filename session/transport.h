@@ -38,6 +38,11 @@ class Transport {
   // The keep-alive timer's tick: queues command 24.
   void KeepAliveTick();
 
+  // Opens the game connection the hall's command line asks for, closing one still open: straight
+  // to the game server with the main loop running, or through the SOCKS5 proxy, whose handshake
+  // starts the main loop. Start-up, the hall's 22 and each relogin attempt open it here.
+  void OpenConnection();
+
   // Opens the proxy connection; once the proxy accepts it (TimerProxy looks, at most
   // proxyConnectTimeoutMs), the handshake starts and sends the login record when the proxy is
   // through (the login step stays idle). A connection already made goes on at once. A proxy that

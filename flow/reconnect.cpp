@@ -30,6 +30,8 @@ void Reconnection::Load() { schedule_.Start(); }
 
 void Reconnection::Stop() { schedule_.Stop(); }
 
+void Reconnection::EndSeries() { schedule_.EndSeries(); }
+
 void Reconnection::TimerReconnectTick() { schedule_.WaitTick(); }
 
 void Reconnection::TimerCountTick() {

@@ -186,6 +186,11 @@ platform::Work Flow::NextTickWork() {
 
 void Flow::LoginTimedOut() { FailConnection(); }
 
+void Flow::LoginLost(bool told) {
+  Meet(session::SessionEvent::kLoginLost);
+  if (!told) FailConnection();
+}
+
 void Flow::FailConnection() {
   if (failureBox_.open) return;
   ShowBox(failureBox_, kConnectFailedText, kWarningTitle, [this] {

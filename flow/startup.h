@@ -111,6 +111,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   void MinimizeMainWindow() override;
   void ShowProxyFailure(const std::string& text) override;
   void LoginTimedOut() override;
+  void LoginLost(bool told) override;
   void SetSysmsg0(const std::string& text) override;
   void EndProgramAfter(const std::string& text) override;
 
@@ -127,8 +128,8 @@ class Flow : public session::Hooks, public table::SessionLife {
   bool Ended() const override;
   void EndProgram() override;
 
-  // A login that never got accepted: tell the player in a box; its answer tells the hall, resets
-  // the client and waits behind the hall. The box belongs to that login: where the session's
+  // A fresh login that never got accepted (no answer in time, or its connection gone): tell the
+  // player in a box; its answer tells the hall, resets the client and waits behind the hall. The box belongs to that login: where the session's
   // table ends its answer (a fresh login, a leave, the reset, the login's reply), it closes. While
   // it is open a later time-out opens no second one.
   void FailConnection();

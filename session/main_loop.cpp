@@ -38,10 +38,7 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
   st_.blinkDueMs = st_.TimerBong.NthTickMs(State::kBlinkTicks);  // counted from the start
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
   st_.TimerProxy.Bind(clock_, [this] { ProxyConnectTick(); });
-  st_.TimerLogin.Bind(clock_, [this] {
-    st_.EndLoginWatch();
-    hooks_.LoginTimedOut();
-  });
+  st_.TimerLogin.Bind(clock_, [this] { LoginWatchRanOut(); });
 }
 
 Transport::~Transport() {

@@ -73,12 +73,13 @@ void Transport::StartHandshake() {
   st_.WatchLink();
 }
 
-// A relogin attempt's failure shows no box: the next attempt follows on its own.
+// A relogin attempt's failure shows no box: the next attempt follows on its own. A fresh
+// connection's box comes once its end has been met, which takes down what belonged to it.
 void Transport::ProxyFailed(const char* text) {
   socket_.Close();
   st_.proxy.reset();
-  ConnectionEnded();
-  if (st_.LoginMsg[kCmdOffset] == kCmdRelogin) {
+  ConnectionEnded(/*told=*/true);
+  if (IsRelogin()) {
     hooks_.SetSysmsg0(text);
   } else {
     hooks_.ShowProxyFailure(text);

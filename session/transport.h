@@ -85,8 +85,15 @@ class Transport {
   // Closes the socket, then tells the player; the connection is over.
   void ProxyFailed(const char* text);
   // The connection is over: its login is watched no longer, and is no longer under way but on the
-  // link of an accepted login.
-  void ConnectionEnded();
+  // link of an accepted login. A login under way on it has failed (`told`: the player knows).
+  void ConnectionEnded(bool told = false);
+  // The login record is a relogin: the reconnection's attempt, not a fresh login.
+  bool IsRelogin() const;
+  // The login under way got no answer in its time.
+  void LoginWatchRanOut();
+  // A relogin attempt failed: its connection closed, and the main loop's check finds the
+  // accepted login's link lost, as after any loss, and resumes the attempts.
+  void ReloginFailed();
 
   State& st_;
   platform::Socket& socket_;

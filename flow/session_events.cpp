@@ -78,6 +78,9 @@ void Flow::Apply(Pending p, const SessionRow& row) {
     case Pending::kDialogs:
       if (ends) closeExitDialogs();
       return;
+    case Pending::kChatBlink:
+      if (ends) display.EndChatBlink();
+      return;
     case Pending::kDialogAnswers:
       if (ends) endDialogAnswers();
       return;

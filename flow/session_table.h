@@ -48,6 +48,8 @@ enum class Pending : uint8_t {
   kLoginWatch,
   kFailureAnswer,  // the login time-out's box and its answer, which resets the client
   kDialogs,        // the exit dialog and the game-over dialog
+  // The chat button's blink for a line another seat wrote: it ends with the table it belongs to.
+  kChatBlink,
   // The exit dialogs' answers: the exit dialog's confirm and the game-over dialog's OK leave, its
   // Cancel arms the restart. Ended, the dialogs may stay shown, but their buttons only close them.
   kDialogAnswers,

@@ -62,7 +62,9 @@ class Transport {
   // The leave record, straight to the socket: nothing goes on the connection after it.
   void SendLeave(const Record& leave);
   // What the send queue holds goes out now where the link carries it, as the main loop's send
-  // step would send it (for a leave, whose record must not overtake it).
+  // step would send it (for a leave, whose record must not overtake it). While the queue waits
+  // for a relogin's answer only the props plug-in's records go (its save is owed before the
+  // leave record); the rest waits, and the leave drops it.
   void SendQueued();
 
   platform::Socket& socket() { return socket_; }
@@ -72,6 +74,7 @@ class Transport {
   // Each returns false when the program has been ended.
   bool SendStep();
   bool SendOne();  // the next queued record, where the link carries it
+  bool SendRecord(const Record& r);  // a record taken from the queue
   bool ReceiveStep();
   void LoginStep();
   bool ConnectionCheck();

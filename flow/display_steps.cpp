@@ -48,13 +48,14 @@ void DisplaySteps::PerTickWork() {
 void DisplaySteps::ChatBlink() {
   if (!o_.states.social.blinkOn) return;
   const int16_t count = o_.states.social.blinkCount;
-  if (count <= 0) {
-    table::MainButtons(o_.form).LightChatButton(false);
-    o_.states.social.EndChatBlink();
-    return;
-  }
+  if (count <= 0) return EndChatBlink();
   table::MainButtons(o_.form).LightChatButton(count % 2 == 0);
   --o_.states.social.blinkCount;
+}
+
+void DisplaySteps::EndChatBlink() {
+  table::MainButtons(o_.form).LightChatButton(false);
+  o_.states.social.EndChatBlink();
 }
 
 void DisplaySteps::PropPollSteps() {

@@ -31,6 +31,8 @@ class DisplaySteps {
 
   void PerTickWork();     // before the transport steps
   void ChatBlink();       // every 8th tick
+  // The blink over: the chat button shows its plain picture.
+  void EndChatBlink();
   void PropPollSteps();   // queue, hand result, chest countdown; while the plug-in is polled
   void EmoticonAndVip();  // last steps of the tick
   // The plug-in's queued requests carried out now, as the poll step would (a leave takes the

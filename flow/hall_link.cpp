@@ -44,21 +44,7 @@ void HallMessages::Reconnect() {
   life_.Meet(session::SessionEvent::kHallReconnect);
   if (tableOver) leaving_.EmptyTable();
   st_.RecvRing.Empty();  // the old stream's bytes
-  st_.ProxyDone = true;
-  switch (st_.cmdLine.ProxyType) {
-    case 0: {
-      platform::Socket& socket = transport_.socket();
-      if (socket.State() != platform::Socket::kClosed) socket.Close();
-      transport_.ConnectDirect();
-      st_.TimerBong.Start();
-      break;
-    }
-    case 5:
-      transport_.ConnectToSock5Server();
-      break;
-    default:
-      break;  // no connection
-  }
+  transport_.OpenConnection();
   tableSteps_.FreeStartButton();
   table::MainButtons(form_).ShowStartPicture(true);
 }

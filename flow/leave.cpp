@@ -149,7 +149,6 @@ bool Leaving::BackToHall() {
 void Leaving::StopLoop() {
   st_.sendPending = false;
   st_.dataArrived = false;
-  o_.social.EndChatBlink();
   st_.TimerBong.Stop();
   st_.TimerKeepAlive.Stop();
 }

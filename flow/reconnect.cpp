@@ -30,6 +30,8 @@ void Reconnection::Load() { schedule_.Start(); }
 
 void Reconnection::Stop() { schedule_.Stop(); }
 
+void Reconnection::EndSeries() { schedule_.EndSeries(); }
+
 void Reconnection::TimerReconnectTick() { schedule_.WaitTick(); }
 
 void Reconnection::TimerCountTick() {
@@ -54,7 +56,6 @@ void Reconnection::ReconnectServer(session::Record& record) {
   bar.ClearSysmsg(1);
   bar.AddSysmsg(0, kReconnectingText);
   session::MakeReloginMsg(record, dispatch_.SessionTag, dispatch_.GameSerial);
-  st_.ProxyDone = true;
   transport_.socket().Close();
   // What is queued waits for the relogin's answer (the session table).
   life_.Meet(session::SessionEvent::kAttempt);
@@ -62,16 +63,7 @@ void Reconnection::ReconnectServer(session::Record& record) {
   // records received (and those kept behind a held player-left record) are the same session's
   // and stay.
   st_.RecvRing.DropPartialRecord();
-  switch (st_.cmdLine.ProxyType) {
-    case 0:
-      transport_.ConnectDirect();
-      break;
-    case 5:
-      transport_.ConnectToSock5Server();
-      break;
-    default:
-      break;
-  }
+  transport_.OpenConnection();
 }
 
 }  // namespace flow

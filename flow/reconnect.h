@@ -23,10 +23,13 @@ class Reconnection {
                table::MainForm& form, economy::Economy& economyModule, table::SessionLife& life);
   ~Reconnection();
 
-  // Starts a series of attempts; no effect while one runs.
+  // Starts a series of attempts, or resumes the one whose relogin failed; no effect while the
+  // attempts run.
   void Load();
   // Ends the series: no attempt follows.
   void Stop();
+  // A relogin accepted: the series is over, and a later loss counts its attempts from 0.
+  void EndSeries();
 
   void TimerReconnectTick();
   void TimerCountTick();

@@ -10,7 +10,8 @@ ReconnectStep NextReconnectStep(bool connected, int16_t made) {
 void ReconnectSchedule::Start() {
   if (rs_.loaded) return;
   rs_.loaded = true;
-  rs_.ReconnectCount = 0;
+  if (!rs_.underWay) rs_.ReconnectCount = 0;
+  rs_.underWay = true;
   rs_.ReconnectSeconds = 0;
   rs_.TimerReconnect.Start();
   rs_.TimerCount.Stop();
@@ -20,6 +21,7 @@ void ReconnectSchedule::Stop() {
   rs_.TimerReconnect.Stop();
   rs_.TimerCount.Stop();
   rs_.loaded = false;
+  rs_.underWay = false;
 }
 
 void ReconnectSchedule::WaitTick() {
@@ -31,10 +33,19 @@ void ReconnectSchedule::WaitTick() {
 
 ReconnectStep ReconnectSchedule::AttemptTick(bool connected) {
   const ReconnectStep step = NextReconnectStep(connected, rs_.ReconnectCount);
-  if (step == ReconnectStep::kAttempt) {
-    ++rs_.ReconnectCount;
-  } else {
-    Stop();  // a later loss in this run starts a new series
+  switch (step) {
+    case ReconnectStep::kAttempt:
+      ++rs_.ReconnectCount;
+      break;
+    case ReconnectStep::kReconnected:
+      // The controller goes; its count stays with the series until the relogin is accepted.
+      rs_.TimerReconnect.Stop();
+      rs_.TimerCount.Stop();
+      rs_.loaded = false;
+      break;
+    case ReconnectStep::kGiveUp:
+      Stop();  // a later loss in this run starts a new series
+      break;
   }
   return step;
 }

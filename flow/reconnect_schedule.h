@@ -24,12 +24,17 @@ class ReconnectSchedule {
  public:
   explicit ReconnectSchedule(session::ReconnectState& rs) : rs_(rs) {}
 
-  // A new series of attempts, counted from 0; no effect while one runs.
+  // A new series of attempts, counted from 0, or the series under way resumed with its count
+  // (a relogin failed); no effect while the attempts run.
   void Start();
+  // The series ends: no attempt follows, and the next loss counts from 0.
   void Stop();
+  // A relogin was accepted: the next loss counts from 0.
+  void EndSeries() { rs_.underWay = false; }
   // The wait timer's tick: once the wait is over, the attempts' timer takes over.
   void WaitTick();
-  // The attempts' timer's tick: an attempt is counted; the end of the attempts stops the series.
+  // The attempts' timer's tick: an attempt is counted; the socket connected stops the attempts
+  // while the series waits for its relogin's answer; the end of the attempts ends the series.
   ReconnectStep AttemptTick(bool connected);
 
  private:

@@ -32,6 +32,9 @@ void Flow::Apply(Pending p, const SessionRow& row) {
     case Pending::kOnline:
       if (ends) st.GoneOffline();
       return;
+    case Pending::kTable:
+      if (ends) st.TableOver();
+      return;
     case Pending::kProxyConnect:
       if (!ends) return;
       transport.EndProxyConnect();
@@ -39,6 +42,9 @@ void Flow::Apply(Pending p, const SessionRow& row) {
       return;
     case Pending::kRelogin:
       if (ends) st.ForgetRelogin();
+      return;
+    case Pending::kAttemptSeries:
+      if (ends) reconnection.EndSeries();
       return;
     case Pending::kTimedReady:
       if (ends) s_.economyModule.EndTimedReady();
@@ -71,6 +77,9 @@ void Flow::Apply(Pending p, const SessionRow& row) {
       return;
     case Pending::kDialogs:
       if (ends) closeExitDialogs();
+      return;
+    case Pending::kChatBlink:
+      if (ends) display.EndChatBlink();
       return;
     case Pending::kDialogAnswers:
       if (ends) endDialogAnswers();

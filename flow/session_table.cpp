@@ -34,18 +34,19 @@ constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
 constexpr SessionRow RowFor(SessionEvent e) {
   switch (e) {
     // clang-format off
-    //                                                                 queued         link  online  proxy    relogin  timed  plug-in  held     armed    leave  login  failure  dialogs  dialogs'
-    //                                                                 moves   other                connect  record   ready  round    records  restart         watch  box               answers
-    case kLinkLost:        return Row(e, kNoHandRow,                   W,      W,     C,    C,      C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
-    case kAttempt:         return Row(e, kNoHandRow,                   W,      W,     C,    C,      E,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
-    case kReloginAccepted: return Row(e, kNoHandRow,                   G,      G,     C,    C,      C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C);
-    case kReloginRefused:  return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,       C,       E,     E,       E,       E,       E,     E,     E,       C,       C);
-    case kGivenUp:         return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,       C,       E,     E,       E,       C,       C,     E,     E,       C,       C);
-    case kHallReconnect:   return Row(e, Interruption::kHallReconnect, E,      E,     E,    C,      E,       E,       E,     E,       E,       E,       E,     E,     E,       C,       E);
-    case kLeave:           return Row(e, Interruption::kLeave,         E,      E,     E,    E,      E,       C,       E,     E,       E,       E,       E,     E,     E,       E,       E);
-    case kKick:            return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,       C,       E,     C,       E,       C,       E,     E,     E,       C,       C);
-    case kLoginReply:      return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,       C,       E,     E,       E,       E,       C,     E,     E,       E,       E);
-    case kNextDeal:        return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,       C,       E,     E,       G,       C,       C,     C,     C,       C,       C);
+    //                                                                 queued         link  online  table  proxy    relogin  attempt  timed  plug-in  held     armed    leave  login  failure  dialogs  chat   dialogs'
+    //                                                                 moves   other                       connect  record   series   ready  round    records  restart         watch  box               blink  answers
+    case kLinkLost:        return Row(e, kNoHandRow,                   W,      W,     C,    C,      C,     C,       C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C,       C);
+    case kAttempt:         return Row(e, kNoHandRow,                   W,      W,     C,    C,      C,     E,       C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C,       C);
+    case kReloginAccepted: return Row(e, kNoHandRow,                   G,      G,     C,    C,      C,     C,       C,       E,       C,     C,       C,       C,       C,     E,     E,       C,       C,       C);
+    case kReloginRefused:  return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,     E,       C,       E,       E,     E,       E,       E,       E,     E,     E,       C,       E,       C);
+    case kGivenUp:         return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,     E,       C,       E,       E,     E,       E,       C,       C,     E,     E,       C,       E,       C);
+    case kHallReconnect:   return Row(e, Interruption::kHallReconnect, E,      E,     E,    C,      C,     E,       E,       E,       E,     E,       E,       E,       E,     E,     E,       C,       C,       E);
+    case kLeave:           return Row(e, Interruption::kLeave,         E,      E,     E,    E,      E,     E,       C,       E,       E,     E,       E,       E,       E,     E,     E,       E,       E,       E);
+    case kKick:            return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,     E,       C,       E,       E,     C,       E,       C,       E,     E,     E,       C,       E,       C);
+    case kLoginReply:      return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,     C,       C,       C,       E,     E,       E,       E,       C,     E,     E,       E,       C,       E);
+    case kLoginLost:       return Row(e, kNoHandRow,                   E,      E,     E,    E,      C,     E,       C,       E,       E,     E,       E,       E,       C,     E,     C,       C,       C,       C);
+    case kNextDeal:        return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,     C,       C,       C,       E,     E,       G,       C,       C,     C,     C,       C,       C,       C);
     case kCount:
       break;
     // clang-format on
@@ -97,13 +98,14 @@ constexpr std::array<const char*, kSessionEventCount> kEventNames = {
     "the table left (a leave, or the client reset on its own)",
     "a kick or the own seat out of coins",
     "login reply",
+    "a fresh login's connection lost before its answer",
     "next deal"};
 
 constexpr std::array<const char*, kPendingCount> kPendingNames = {
     "queued moves (sent in a hand only)", "other queued records", "the link (login, link watch, attempts)", "online",
-    "proxy connect",  "relogin record",       "timed ready",
+    "the table shown", "proxy connect",  "relogin record", "attempt series", "timed ready",
     "plug-in round",  "held records",         "armed restart",
-    "leave under way", "login time-out watch",         "login failure's box", "dialogs",
+    "leave under way", "login time-out watch",         "login failure's box", "dialogs", "the chat button's blink",
     "the dialogs' answers"};
 
 constexpr bool EveryNameSet() {

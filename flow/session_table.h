@@ -29,8 +29,14 @@ enum class Pending : uint8_t {
   // run. The hall's 22 keeps it until its login is answered, so that what the player types
   // meanwhile waits for the login; the main loop's check clears it when the link is lost.
   kOnline,
+  // The table shown is the client's: over once the client has left it, been put off or given
+  // up, when the hall's next 22 empties it before its login.
+  kTable,
   kProxyConnect,   // the proxy's connect and handshake under way
   kRelogin,        // the login record, turned into a relogin by an attempt
+  // The reconnection's series of attempts, counted toward the give-up: kept while a relogin
+  // awaits its answer, so that a relogin that fails is one more attempt of the same series.
+  kAttemptSeries,
   kTimedReady,     // the continue button's ready, 2 to 4 s after the press
   kPluginRound,    // the props plug-in's chest round, and the result records held for it
   // What a result holds back until the next deal: a player-left record with what came behind it,
@@ -42,6 +48,8 @@ enum class Pending : uint8_t {
   kLoginWatch,
   kFailureAnswer,  // the login time-out's box and its answer, which resets the client
   kDialogs,        // the exit dialog and the game-over dialog
+  // The chat button's blink for a line another seat wrote: it ends with the table it belongs to.
+  kChatBlink,
   // The exit dialogs' answers: the exit dialog's confirm and the game-over dialog's OK leave, its
   // Cancel arms the restart. Ended, the dialogs may stay shown, but their buttons only close them.
   kDialogAnswers,

@@ -97,11 +97,9 @@ bool Flow::Load(std::string_view commandLine) {
   if (parsed.error == session::CommandLineError::kEmpty) return Refuse(session::kStartFromHallText);
   if (!parsed.ok()) {
     // The caption is read before any field can fail, so a failing line still gives the hall
-    // back its window.
+    // back its window once the player has read what is wrong.
     st.hallCaption = parsed.line.hallCaption;
-    // Better a clear word than a connection to the wrong place, where there is one.
-    const std::string text = session::CommandLineErrorText(parsed.error);
-    return text.empty() ? Fail() : Refuse(text);
+    return Refuse(session::CommandLineErrorText(parsed.error));
   }
   st.cmdLine = std::move(parsed.line);
   const session::CommandLine& c = st.cmdLine;
@@ -116,25 +114,14 @@ bool Flow::Load(std::string_view commandLine) {
   table::ChatBar(o.form).AddSysmsg(1, kConnectingText);
 
   st.TimerBong.Stop();
-  st.ProxyDone = true;
   if (c.captionSwitch) o.form.SetCaption(c.gameCaption);
   st.hallCaption = c.hallCaption;  // the default caption when the switch is off
 
   std::optional<session::Record> login = session::BuildLoginMsg(c.hallUserName, c.hallSessionKey);
-  if (!login) return Fail();
+  if (!login) return Refuse(kBadAccountText);
   st.LoginMsg = *login;
 
-  switch (c.ProxyType) {
-    case 0:
-      transport.ConnectDirect();
-      st.TimerBong.Start();
-      break;
-    case 5:
-      transport.ConnectToSock5Server();
-      break;
-    default:
-      break;  // no connection, no main loop
-  }
+  transport.OpenConnection();
   if (ended) return false;
   hallWindow.RestoreHallWindow();
   if (ended) return false;
@@ -198,6 +185,11 @@ platform::Work Flow::NextTickWork() {
 }
 
 void Flow::LoginTimedOut() { FailConnection(); }
+
+void Flow::LoginLost(bool told) {
+  Meet(session::SessionEvent::kLoginLost);
+  if (!told) FailConnection();
+}
 
 void Flow::FailConnection() {
   if (failureBox_.open) return;

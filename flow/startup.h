@@ -33,6 +33,8 @@ constexpr const char* kAlreadyRunningText = "摞对已经运行！";
 constexpr const char* kCheckHallConfigText = "请检查岚棠大厅配置文件！";
 constexpr const char* kConnectingText = "正在连接服务器...";
 constexpr const char* kConnectFailedText = "连接服务器失败，请检查您的网络！";
+// The account or the key does not fit the login record: a double-byte character, or too long.
+constexpr const char* kBadAccountText = "账号或登录密钥无效，请重新在大厅就座后进入游戏！";
 
 // The process around the client: message boxes, the end of the program, the one-instance lock.
 class Shell {
@@ -109,6 +111,7 @@ class Flow : public session::Hooks, public table::SessionLife {
   void MinimizeMainWindow() override;
   void ShowProxyFailure(const std::string& text) override;
   void LoginTimedOut() override;
+  void LoginLost(bool told) override;
   void SetSysmsg0(const std::string& text) override;
   void EndProgramAfter(const std::string& text) override;
 
@@ -125,8 +128,8 @@ class Flow : public session::Hooks, public table::SessionLife {
   bool Ended() const override;
   void EndProgram() override;
 
-  // A login that never got accepted: tell the player in a box; its answer tells the hall, resets
-  // the client and waits behind the hall. The box belongs to that login: where the session's
+  // A fresh login that never got accepted (no answer in time, or its connection gone): tell the
+  // player in a box; its answer tells the hall, resets the client and waits behind the hall. The box belongs to that login: where the session's
   // table ends its answer (a fresh login, a leave, the reset, the login's reply), it closes. While
   // it is open a later time-out opens no second one.
   void FailConnection();
@@ -166,8 +169,8 @@ class Flow : public session::Hooks, public table::SessionLife {
   DisplayOwners ForDisplay();
   // Restores the hall window and ends; the start-up failure path.
   bool Fail();
-  // Message box titled "警告", then the failure path once it is answered. Every refusal comes
-  // before start-up sets the hall caption, so no hall is restored.
+  // Message box titled "警告", then the failure path once it is answered: the hall window is
+  // restored where the caption is known by then (a command line read far enough).
   bool Refuse(const std::string& text);
 
   OwnedBox failureBox_;  // the login time-out's

@@ -175,31 +175,48 @@ CommandLineResult ParseCommandLine(std::string_view text) {
     c.watchValue = *v;
   }
 
+  // A proxy the client does not speak would connect nowhere, and the player would wait for ever.
+  const bool proxied = c.ProxyType == kProxySocks5;
+  if (c.ProxyType != kProxyDirect && !proxied) {
+    res.error = CommandLineError::kBadProxyType;
+    return res;
+  }
   // A connection to a wrong host or port is worse than none: check what will be used.
-  const bool direct = c.ProxyType == 0;
-  const bool proxied = c.ProxyType == 5;
-  if (direct || proxied) {
-    if (!ParseIPv4(c.ServerIP)) {
-      res.error = CommandLineError::kBadServerAddress;
-      return res;
-    }
-    if (c.ServerPort == 0 || (proxied && c.ProxyPort == 0)) {
-      res.error = CommandLineError::kBadPort;
-      return res;
-    }
+  if (!ParseIPv4(c.ServerIP)) {
+    res.error = CommandLineError::kBadServerAddress;
+    return res;
+  }
+  if (c.ServerPort == 0 || (proxied && c.ProxyPort == 0)) {
+    res.error = CommandLineError::kBadPort;
+    return res;
   }
   return res;
 }
 
 std::string CommandLineErrorText(CommandLineError error) {
   switch (error) {
+    case CommandLineError::kNone:
+      return "";
     case CommandLineError::kEmpty:
       return kStartFromHallText;
+    case CommandLineError::kBadNumber:
+      return "启动参数中的端口、代理类型或道具设置不是有效的数字，请重新在大厅就座后进入游戏！";
+    case CommandLineError::kBadPort:
+      return "游戏服务器或代理服务器的端口无效，请重新在大厅就座后进入游戏！";
     case CommandLineError::kBadServerAddress:
       return "游戏服务器地址无效，请重新在大厅就座后进入游戏！";
-    default:
-      return "";
+    case CommandLineError::kProxyTooLong:
+      return "代理服务器的用户名或密码过长（最多255个字符），请检查大厅的代理设置！";
+    case CommandLineError::kTooFewPieces:
+      return "启动参数不完整，缺少大厅目录或站点编号，请重新在大厅就座后进入游戏！";
+    case CommandLineError::kBadSiteNo:
+      return "启动参数中的站点编号无效，请重新在大厅就座后进入游戏！";
+    case CommandLineError::kBadWatchValue:
+      return "启动参数中的旁观设置无效，请重新在大厅就座后进入游戏！";
+    case CommandLineError::kBadProxyType:
+      return "不支持大厅设置的代理类型，请在大厅的代理设置中选择直接连接或SOCKS5代理！";
   }
+  return "";
 }
 
 }  // namespace session

@@ -11,6 +11,10 @@ namespace session {
 constexpr const char* kDefaultHallCaption = "岚棠山庄";
 constexpr const char* kStartFromHallText = "本游戏需从游戏大厅中启动！";
 
+// The connections the client makes (field 6).
+constexpr int16_t kProxyDirect = 0;
+constexpr int16_t kProxySocks5 = 5;
+
 // Texts are UTF-8. Fields the line does not reach keep these start values.
 struct CommandLine {
   std::string hallUserName;    // field 1, also the own seat's name
@@ -18,7 +22,7 @@ struct CommandLine {
   std::string ServerIP;        // field 3, dotted IPv4
   uint16_t ServerPort = 0;     // field 4
   std::string location;        // field 5, the location caption
-  int16_t ProxyType = 0;       // field 6: 0 direct, 5 SOCKS5, other values no connection
+  int16_t ProxyType = kProxyDirect;  // field 6: direct or SOCKS5; others are refused
   std::string ProxyHost;       // field 7
   uint16_t ProxyPort = 0;      // field 8
   std::string ProxyUser;       // field 9
@@ -44,6 +48,7 @@ enum class CommandLineError {
   kTooFewPieces,      // fewer than three "$"-pieces
   kBadSiteNo,
   kBadWatchValue,
+  kBadProxyType,  // a proxy type other than direct (0) or SOCKS5 (5): the client speaks no other
 };
 
 struct CommandLineResult {
@@ -54,8 +59,8 @@ struct CommandLineResult {
 
 CommandLineResult ParseCommandLine(std::string_view text);
 
-// The message box text for a failed line, or "" where start-up fails without a message. Never
-// quotes the line, which holds the session key.
+// The message box text for a failed line: what is wrong, in the player's words. Never quotes the
+// line, which holds the session key.
 std::string CommandLineErrorText(CommandLineError error);
 
 // Four dotted decimal numbers 0 to 255; nullopt for anything else.

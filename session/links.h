@@ -49,8 +49,12 @@ class Hooks {
   // The proxy failed a connection that is not a relogin attempt's: a box with an OK button, which
   // belongs to that connection.
   virtual void ShowProxyFailure(const std::string& text) { (void)text; }
-  // A connection's login was not answered in time, or the connection never carried it.
+  // A fresh login was not answered in time, or its connection never stood: the link may still
+  // carry the answer, so the player is asked.
   virtual void LoginTimedOut() {}
+  // A fresh login's connection ended before its answer: nothing of it follows. `told`: the
+  // player has been told already (the proxy's box).
+  virtual void LoginLost(bool told) { (void)told; }
   // Clears the first system message line and writes text into it.
   virtual void SetSysmsg0(const std::string& text) { (void)text; }
 };

@@ -38,10 +38,7 @@ Transport::Transport(State& st, platform::Socket& socket, platform::Clock& clock
   st_.blinkDueMs = st_.TimerBong.NthTickMs(State::kBlinkTicks);  // counted from the start
   st_.TimerKeepAlive.Bind(clock_, [this] { KeepAliveTick(); });
   st_.TimerProxy.Bind(clock_, [this] { ProxyConnectTick(); });
-  st_.TimerLogin.Bind(clock_, [this] {
-    st_.EndLoginWatch();
-    hooks_.LoginTimedOut();
-  });
+  st_.TimerLogin.Bind(clock_, [this] { LoginWatchRanOut(); });
 }
 
 Transport::~Transport() {
@@ -103,6 +100,12 @@ bool Transport::SendStep() {
 }
 
 void Transport::SendQueued() {
+  if (st_.sendHeld && LinkCarries()) {
+    for (const Record& r : TakePluginRecords(st_)) {
+      if (!SendRecord(r)) return;
+    }
+    return;
+  }
   while (st_.sendPending && !st_.sendHeld && LinkCarries()) {
     if (!SendOne()) return;
   }
@@ -116,6 +119,10 @@ bool Transport::SendOne() {
   if (!LinkCarries()) return true;
   Record r;
   st_.SendRing.TakeRecord(r);
+  return SendRecord(r);
+}
+
+bool Transport::SendRecord(const Record& r) {
   const int item = PluginItemNumber(r);
   if (st_.holdPropMsg1 && item >= 0 && item / 8 == kHeldKind1) {
     st_.holdPropMsg1 = false;

@@ -24,6 +24,13 @@ bool ByteRing::PutByte(uint8_t b) {
   return true;
 }
 
+bool ByteRing::HoldsCommand(uint8_t cmd) const {
+  for (uint32_t at = 0; at + kRecordSize <= Waiting(); at += kRecordSize) {
+    if (bytes[(readPos + at + kCmdOffset) % kRingSize] == cmd) return true;
+  }
+  return false;
+}
+
 void ByteRing::DropPartialRecord() {
   writePos = (writePos + kRingSize - Waiting() % kRecordSize) % kRingSize;
 }

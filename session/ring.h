@@ -29,6 +29,8 @@ struct ByteRing {
   bool PutByte(uint8_t b);
   // Drops the bytes at the write end that do not make a whole record.
   void DropPartialRecord();
+  // Whether a whole record waiting carries this command (byte 3).
+  bool HoldsCommand(uint8_t cmd) const;
   void Empty() { readPos = writePos = 0; }
 };
 

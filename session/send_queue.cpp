@@ -43,6 +43,18 @@ QueueKind KindOf(const Record& r) {
   return cmd == kCmdPlay || cmd == kCmdTribute ? QueueKind::kMoves : QueueKind::kOther;
 }
 
+std::vector<Record> TakePluginRecords(State& st) {
+  std::vector<Record> plugin, rest;
+  while (st.SendRing.Waiting() >= kRecordSize) {
+    Record r;
+    st.SendRing.TakeRecord(r);
+    (PluginItemNumber(r) >= 0 || IsPluginChat(r) ? plugin : rest).push_back(r);
+  }
+  st.SendRing.Empty();
+  for (const Record& r : rest) QueueRecord(st, r);
+  return plugin;
+}
+
 void ApplyToQueue(State& st, const QueueFates& fates, bool inGame) {
   const auto any = [&](Fate f) { return std::find(fates.begin(), fates.end(), f) != fates.end(); };
   std::vector<Record> kept;

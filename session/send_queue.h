@@ -2,6 +2,7 @@
 // The send queue: the routines through which the client queues records for the server, and
 // what a session event does to the records that wait in it.
 #include <array>
+#include <vector>
 
 #include "session/record.h"
 #include "session/session_events.h"
@@ -40,6 +41,10 @@ QueueKind KindOf(const Record& r);
 // is over). The own moves go out during a hand only (outside a hand the server ends the session
 // of a player who sends them), and are dropped otherwise: the table's column says so.
 void ApplyToQueue(State& st, const QueueFates& fates, bool inGame);
+
+// Takes the props plug-in's records (its item records and its chat) out of the queue, in order;
+// the rest stays queued as it was.
+std::vector<Record> TakePluginRecords(State& st);
 
 // The plug-in's records held back during a result go out once, in order; nothing is held from
 // then on.

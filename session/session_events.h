@@ -21,6 +21,7 @@ enum class SessionEvent : uint8_t {
   kLeave,
   kKick,        // a forced exit or the own seat out of coins: the game-over dialog shown
   kLoginReply,  // the server answered a fresh login
+  kLoginLost,   // a fresh login's connection ended before its answer: the player is told
   kNextDeal,    // a deal taken: a new hand
   kCount,
 };

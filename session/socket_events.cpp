@@ -32,10 +32,31 @@ void Transport::SocketClosed() {
 }
 
 // A login under way on it is over, and the hall's status query no longer answered "online":
-// unless the link was an accepted login's, which the reconnection takes up again.
-void Transport::ConnectionEnded() {
+// unless the link was an accepted login's, which the reconnection takes up again. A login whose
+// answer came before the end is answered: the answer, dispatched in its turn, decides.
+void Transport::ConnectionEnded(bool told) {
+  const bool loginUnderWay = st_.TimerLogin.Enabled();
   if (!st_.LoggedIn) st_.Disconnect_Flag = false;
   st_.EndLoginWatch();
+  if (!loginUnderWay) return;
+  if (st_.RecvRing.HoldsCommand(IsRelogin() ? kCmdReloginResult : kCmdLogin)) return;
+  if (IsRelogin()) return ReloginFailed();
+  hooks_.LoginLost(told);
+}
+
+bool Transport::IsRelogin() const { return st_.LoginMsg[kCmdOffset] == kCmdRelogin; }
+
+// A fresh login may still be answered on a link that stands: the player decides.
+void Transport::LoginWatchRanOut() {
+  st_.EndLoginWatch();
+  if (IsRelogin()) return ReloginFailed();
+  hooks_.LoginTimedOut();
+}
+
+void Transport::ReloginFailed() {
+  if (socket_.State() != platform::Socket::kClosed) socket_.Close();
+  EndProxyConnect();
+  st_.WatchLink();
 }
 
 void Transport::KeepAliveTick() {

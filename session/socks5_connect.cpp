@@ -16,6 +16,14 @@ void Transport::BeginConnection() {
   st_.WatchLogin();
 }
 
+void Transport::OpenConnection() {
+  st_.ProxyDone = true;  // bytes go to the receive ring unless a handshake runs
+  if (socket_.State() != platform::Socket::kClosed) socket_.Close();
+  if (st_.cmdLine.ProxyType == kProxySocks5) return ConnectToSock5Server();
+  ConnectDirect();
+  if (!st_.TimerBong.Enabled()) st_.TimerBong.Start();
+}
+
 // A connect under way ended where its connection's end was met (the session's table).
 void Transport::ConnectDirect() {
   BeginConnection();
@@ -65,12 +73,13 @@ void Transport::StartHandshake() {
   st_.WatchLink();
 }
 
-// A relogin attempt's failure shows no box: the next attempt follows on its own.
+// A relogin attempt's failure shows no box: the next attempt follows on its own. A fresh
+// connection's box comes once its end has been met, which takes down what belonged to it.
 void Transport::ProxyFailed(const char* text) {
   socket_.Close();
   st_.proxy.reset();
-  ConnectionEnded();
-  if (st_.LoginMsg[kCmdOffset] == kCmdRelogin) {
+  ConnectionEnded(/*told=*/true);
+  if (IsRelogin()) {
     hooks_.SetSysmsg0(text);
   } else {
     hooks_.ShowProxyFailure(text);

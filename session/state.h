@@ -49,7 +49,11 @@ inline bool CountdownDue(double stamp, double now) { return MsUntilCountdownDue(
 
 // Reconnection after the connection was lost with the login accepted.
 struct ReconnectState {
-  bool loaded = false;  // the controller exists
+  bool loaded = false;  // the controller exists: its timers make the attempts
+  // A series of attempts under way, from the loss until a relogin is accepted. The attempts stop
+  // when a tick finds the socket connected; a relogin that then fails resumes them with the count
+  // kept, so that a server that never answers still meets the give-up.
+  bool underWay = false;
   int16_t ReconnectCount = 0;
   int16_t ReconnectSeconds = 0;
   platform::ClockTimer TimerReconnect{1, "reconnect"};
@@ -123,8 +127,9 @@ struct State {
   CountdownState cd;
   ReconnectState rc;
   // The watch on a connection until its login is answered: from the connection's start until
-  // its login (or relogin) goes out, and from then until the answer, each its full time. The
-  // connection's end, a leave or a kick end it; when it runs out, the player is told.
+  // its login (or relogin) goes out, and from then until the answer, each its full time. A leave
+  // or a kick ends it. When it runs out, or the connection ends first, the login has failed: a
+  // fresh login's player is told, a relogin is one failed attempt.
   platform::ClockTimer TimerLogin{30000, "login time-out"};
   std::string hallCaption;  // empty until start-up sets it: no hall link yet
 
@@ -190,12 +195,10 @@ struct State {
     linkCheckTicks = 0;
     LoggedIn = false;
   }
-  // Off the table's session: nothing counts down or acts as online until a login is accepted,
-  // and the table shown is over.
-  void GoneOffline() {
-    isOnline = false;
-    tableOver = true;
-  }
+  // Off the table's session: nothing counts down or acts as online until a login is accepted.
+  void GoneOffline() { isOnline = false; }
+  // The table shown is over for the client: its seats go at the reset or the hall's next 22.
+  void TableOver() { tableOver = true; }
 };
 
 // Empties both rings, as at start-up. Where a session event ends a connection, the session's

@@ -38,6 +38,11 @@ class Transport {
   // The keep-alive timer's tick: queues command 24.
   void KeepAliveTick();
 
+  // Opens the game connection the hall's command line asks for, closing one still open: straight
+  // to the game server with the main loop running, or through the SOCKS5 proxy, whose handshake
+  // starts the main loop. Start-up, the hall's 22 and each relogin attempt open it here.
+  void OpenConnection();
+
   // Opens the proxy connection; once the proxy accepts it (TimerProxy looks, at most
   // proxyConnectTimeoutMs), the handshake starts and sends the login record when the proxy is
   // through (the login step stays idle). A connection already made goes on at once. A proxy that
@@ -57,7 +62,9 @@ class Transport {
   // The leave record, straight to the socket: nothing goes on the connection after it.
   void SendLeave(const Record& leave);
   // What the send queue holds goes out now where the link carries it, as the main loop's send
-  // step would send it (for a leave, whose record must not overtake it).
+  // step would send it (for a leave, whose record must not overtake it). While the queue waits
+  // for a relogin's answer only the props plug-in's records go (its save is owed before the
+  // leave record); the rest waits, and the leave drops it.
   void SendQueued();
 
   platform::Socket& socket() { return socket_; }
@@ -67,6 +74,7 @@ class Transport {
   // Each returns false when the program has been ended.
   bool SendStep();
   bool SendOne();  // the next queued record, where the link carries it
+  bool SendRecord(const Record& r);  // a record taken from the queue
   bool ReceiveStep();
   void LoginStep();
   bool ConnectionCheck();
@@ -80,8 +88,15 @@ class Transport {
   // Closes the socket, then tells the player; the connection is over.
   void ProxyFailed(const char* text);
   // The connection is over: its login is watched no longer, and is no longer under way but on the
-  // link of an accepted login.
-  void ConnectionEnded();
+  // link of an accepted login. A login under way on it has failed (`told`: the player knows).
+  void ConnectionEnded(bool told = false);
+  // The login record is a relogin: the reconnection's attempt, not a fresh login.
+  bool IsRelogin() const;
+  // The login under way got no answer in its time.
+  void LoginWatchRanOut();
+  // A relogin attempt failed: its connection closed, and the main loop's check finds the
+  // accepted login's link lost, as after any loss, and resumes the attempts.
+  void ReloginFailed();
 
   State& st_;
   platform::Socket& socket_;

@@ -44,7 +44,7 @@ struct State {
   bool chatHasFocus = false;  // the chat box's focus events set and clear it
 
   // What other subsystems change here, each step named for its event.
-  // The chat blink over (also when the loop stops).
+  // The chat blink over: its count ran out, or its table ended.
   void EndChatBlink() { blinkOn = false; }
   // The table emptied: no emoticon display runs, no click counts.
   void TableEmptied() {

@@ -185,6 +185,47 @@ TEST(WholeClientScenario, ARefusedLoginTellsTheHallAndEnds) {
   }
 }
 
+// A line start-up cannot use says what is wrong in a box titled "警告"; its answer gives the
+// hall its window back and ends the program. No connection is opened.
+TEST(WholeClientScenario, ABadCommandLineSaysWhatIsWrongAndGivesTheHallItsWindow) {
+  const std::string tail = "$1$测试大厅$摞对$0$0$1$" + economy_test::HallFolder() + "$";
+  const struct {
+    const char* name;
+    std::string line;
+    session::CommandLineError error;
+  } cases[] = {
+      {"a port not a number", "player1$k3y$127.0.0.1$50x0$北京$0$$0$$" + tail,
+       session::CommandLineError::kBadNumber},
+      {"a port of 0", "player1$k3y$127.0.0.1$0$北京$0$$0$$" + tail,
+       session::CommandLineError::kBadPort},
+      {"a server name", "player1$k3y$game.lan$5000$北京$0$$0$$" + tail,
+       session::CommandLineError::kBadServerAddress},
+      {"a proxy password of 256", "player1$k3y$127.0.0.1$5000$北京$5$127.0.0.1$1080$u$" +
+                                      std::string(256, 'p') + tail,
+       session::CommandLineError::kProxyTooLong},
+      {"a site number not a number",
+       "player1$k3y$127.0.0.1$5000$北京$0$$0$$$1$测试大厅$摞对$0$0$one$" +
+           economy_test::HallFolder() + "$",
+       session::CommandLineError::kBadSiteNo},
+      {"SOCKS4", "player1$k3y$127.0.0.1$5000$北京$4$127.0.0.1$1080$$" + tail,
+       session::CommandLineError::kBadProxyType},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(&c - cases));
+    f.shell.answerAtOnce = false;
+    EXPECT_FALSE(f.Start(c.line));
+    ASSERT_EQ(f.shell.boxes,
+              std::vector<std::string>{"警告: " + session::CommandLineErrorText(c.error)});
+    f.clock.Advance(1000);
+    EXPECT_EQ(f.shell.ends, 0);  // until the player has read it
+    f.shell.Answer(0);
+    EXPECT_EQ(f.hall.calls.back(), "restore");
+    EXPECT_EQ(f.shell.ends, 1);
+    EXPECT_EQ(f.socket.connectCount, 0);
+  }
+}
+
 TEST_F(WholeClient, ALeaveNamingTheOwnAccountRestoresTheHallAndEnds) {
   ASSERT_TRUE(SitDown());
   Sent();

@@ -16,6 +16,9 @@ bool LinkOpen(const World& w) {
 
 bool Retrying(const World& w) { return w.link == Link::kDown || w.link == Link::kProxyRelogin; }
 
+// The login time-out's box, shown for a fresh login that failed: its answer resets the client.
+bool LoginBox(const World& w) { return w.box == Box::kLoginTimeOut || w.box == Box::kLoginLost; }
+
 // The hall's status query (771) is answered 1126 once a login or relogin has gone out on the
 // link and 1125 in a hand; otherwise the client leaves and resets.
 bool StatusLeaves(const World& w) {
@@ -111,8 +114,10 @@ const Event kEvents[] = {
      [](const World& w) { return LinkOpen(w) ? Rule::kNone : Rule::kLossNeedsLink; },
      [](World& w) {
        // Only a login accepted and a link still watched make the reconnection retry; the
-       // leave's wait has stopped the watch with the main loop.
+       // leave's wait has stopped the watch with the main loop. A fresh login that loses its
+       // connection tells the player at once, in the login time-out's box.
        const bool retries = !w.loopStopped && (w.link == Link::kUp || w.link == Link::kReloginOut);
+       if (w.link == Link::kLoginOut && w.box == Box::kNone) w.box = Box::kLoginLost;
        w.link = retries ? Link::kDown : Link::kNone;
      },
      // The main loop's connection check notices the loss within a tick.
@@ -325,15 +330,15 @@ const Event kEvents[] = {
      [](const World& w) { return w.box != Box::kNone ? Rule::kNone : Rule::kBoxNeedsOpen; },
      [](World& w) {
        // The time-out's answer posts 22 to the hall, resets the client and restores the hall.
-       if (w.box == Box::kLoginTimeOut) Leave(w, false);
+       if (LoginBox(w)) Leave(w, false);
        w.box = Box::kNone;
      },
      [](TableRun& r, const World& w) {
-       if (w.box == Box::kLoginTimeOut) r.Departed();
+       if (LoginBox(w)) r.Departed();
        r.AnswerBox();
      },
      [](const TableRun& r, const World& w, const Marks& m) {
-       return w.box != Box::kLoginTimeOut || LeftTable(r, w, m);
+       return !LoginBox(w) || LeftTable(r, w, m);
      },
      2000},
 };

@@ -28,6 +28,7 @@ enum class Link {
 enum class Box {
   kNone,
   kLoginTimeOut,  // the login not answered in 30 s
+  kLoginLost,     // the same box at once: the fresh login's connection lost before its answer
   kProxyFailed,   // the proxy failed a fresh connection
 };
 

@@ -612,6 +612,7 @@ void TableRun::LoseLink(bool refuse) {
   Trace(std::string("the link is lost") + (refuse ? ", connections refused" : ""));
   t.socket.connectAtOnce = !refuse && !proxyHolds;
   linkLost_ = true;
+  if (loginOut_ != 0) loginLostOn_ = loginOut_;  // its player is told at once
   // The link of a login answered, or of a relogin out: the reconnection retries.
   if (!departed_ && !loginAfter22_ && loginOut_ == 0) retrying_ = true;
   leaveWaits_ = false;  // the peer closed it: nothing is left to wait for
@@ -676,7 +677,9 @@ void TableRun::CheckBoxes() {
     if (sessionChecks && retrying_)
       Fault("no box per reconnection attempt", "\"" + box + "\" while the reconnection retried");
     if (!sessionChecks || box.find(kLoginTimeOutText) == std::string::npos) continue;
-    // Counted from the login on the current connection, or from its start while none went out.
+    // At once where a fresh login's connection was lost before its answer; otherwise counted from
+    // the login on the current connection, or from its start while none went out.
+    if (loginLostOn_ != 0 && loginLostOn_ == t.socket.connectCount) continue;
     const bool loginOn = loginSentOn_ != 0 && loginSentOn_ == t.socket.connectCount;
     const uint32_t since = t.clock.TickMs() - (loginOn ? loginSentAt_ : connectedAt_);
     if (since < kLoginTimeOutMs) {

@@ -217,6 +217,7 @@ class TableRun {
   // The session's pairs. The connection a login or relogin waiting for its reply went out on.
   int loginOut_ = 0;
   int reloginOut_ = 0;
+  int loginLostOn_ = 0;  // the connection of a fresh login lost before its answer
   int firstChecked_ = 0;   // the last connection whose first record was looked at
   int connectsSeen_ = 0;   // connections opened, as last looked at
   bool departed_ = false;  // left the table; the hall's 22 asks the client back

@@ -12,7 +12,7 @@ constexpr SessionEvent kAll[] = {
     SessionEvent::kLinkLost,      SessionEvent::kAttempt,       SessionEvent::kReloginAccepted,
     SessionEvent::kReloginRefused, SessionEvent::kGivenUp,      SessionEvent::kHallReconnect,
     SessionEvent::kLeave,         SessionEvent::kKick,          SessionEvent::kLoginReply,
-    SessionEvent::kNextDeal};
+    SessionEvent::kLoginLost,     SessionEvent::kNextDeal};
 static_assert(std::size(kAll) == kSessionEventCount);
 
 // Events after which the player is at no table of the old link: nothing of it may go on.
@@ -68,12 +68,35 @@ TEST(SessionTable, TheLastEventEndsWhatAWaitOrABoxWouldRunAfter) {
 }
 
 // A login's watch and its time-out's box belong to its connection and its answer: every event
-// that answers a login or ends or replaces its connection ends both (the box then closes).
+// that answers a login or ends or replaces its connection ends both (the box then closes), but
+// the loss of a fresh login's connection, which shows that box.
 TEST(SessionTable, ALoginsWatchAndBoxGoWithItsConnectionAndItsAnswer) {
   for (const SessionEvent e : kAll) {
     const Fate f = e == SessionEvent::kNextDeal ? Fate::kCarriesOn : Fate::kEnds;
     EXPECT_EQ(FateOf(e, Pending::kLoginWatch), f) << static_cast<int>(e);
-    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), f) << static_cast<int>(e);
+    const Fate box = e == SessionEvent::kLoginLost ? Fate::kCarriesOn : f;
+    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), box) << static_cast<int>(e);
+  }
+}
+
+// A fresh login whose connection is lost leaves nothing running for it: no login step, no watch
+// on the link, nothing queued for a link that is gone, offline; the table shown stays for the
+// hall's next 22, which reconnects to it.
+TEST(SessionTable, AFreshLoginLostLeavesNothingRunning) {
+  for (const Pending p : {Pending::kQueuedMoves, Pending::kQueuedOther, Pending::kLink,
+                          Pending::kOnline, Pending::kProxyConnect, Pending::kLoginWatch}) {
+    EXPECT_EQ(FateOf(SessionEvent::kLoginLost, p), Fate::kEnds) << static_cast<int>(p);
+  }
+  EXPECT_EQ(FateOf(SessionEvent::kLoginLost, Pending::kTable), Fate::kCarriesOn);
+}
+
+// The attempts of one series are counted toward the give-up until a relogin is accepted: a
+// relogin that fails (its connection lost, no answer in time) is one more of them.
+TEST(SessionTable, OnlyAnAcceptedReloginOrTheEndOfTheLinkEndsTheAttemptSeries) {
+  for (const SessionEvent e : kAll) {
+    const bool ends = e == SessionEvent::kReloginAccepted ||
+                      FateOf(e, Pending::kLink) == Fate::kEnds;
+    EXPECT_EQ(FateOf(e, Pending::kAttemptSeries) == Fate::kEnds, ends) << static_cast<int>(e);
   }
 }
 

@@ -93,12 +93,17 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
        false},
       {"goods catalogue unreadable", false, false, [](auto&) {}, "",
        "警告: 请检查岚棠大厅配置文件！", false},
-      {"empty proxy port", false, true, [](auto& o) { o.proxyPort = ""; }, "", "", true},
+      {"empty proxy port", false, true, [](auto& o) { o.proxyPort = ""; }, "",
+       "警告: " + session::CommandLineErrorText(session::CommandLineError::kBadNumber), true},
       {"account with a double-byte character", false, true, [](auto& o) { o.account = "玩家"; }, "",
-       "", true},
-      {"server port 0", false, true, [](auto& o) { o.serverPort = "0"; }, "", "", true},
+       std::string("警告: ") + flow::kBadAccountText, true},
+      {"server port 0", false, true, [](auto& o) { o.serverPort = "0"; }, "",
+       "警告: " + session::CommandLineErrorText(session::CommandLineError::kBadPort), true},
       {"empty server port, caption switch written 1.0", false, true, nullptr,
-       "player1$k$127.0.0.1$$本地$0$$0$$$1.0$测试大厅$摞对$0$0$1$/tmp$", "", true},
+       "player1$k$127.0.0.1$$本地$0$$0$$$1.0$测试大厅$摞对$0$0$1$/tmp$",
+       "警告: " + session::CommandLineErrorText(session::CommandLineError::kBadNumber), true},
+      {"proxy type 4", false, true, [](auto& o) { o.proxyType = "4"; }, "",
+       "警告: " + session::CommandLineErrorText(session::CommandLineError::kBadProxyType), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace session {
 namespace {
 
@@ -87,14 +90,13 @@ TEST(CommandLine, Failures) {
       {"a$k$10.0.0.1$5000$x$0$$0$$$0$$$+-1$0$3$h$", CommandLineError::kBadNumber},  // two signs
       {"a$k$10.0.0.1$5000$x$0$$0$$$0$$$0$0$+-3$h$", CommandLineError::kBadSiteNo},
       {"a$k$10.0.0.1$5000$loc$1e999", CommandLineError::kBadWatchValue},  // not a finite number
+      {"a$k$10.0.0.1$5000$x$4$p$1080$$$0$$$0$0$3$h$", CommandLineError::kBadProxyType},  // SOCKS4
+      {"a$k$10.0.0.1$5000$x$-1$$0$$$0$$$0$0$3$h$", CommandLineError::kBadProxyType},
+      {"a$k$$0$x$9$$0$$$0$$$0$0$3$h$", CommandLineError::kBadProxyType},  // before the address
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.line).error, c.error) << c.line;
   }
-}
-
-TEST(CommandLine, NoConnectionNeedsNoServerAddress) {
-  EXPECT_TRUE(ParseCommandLine("a$k$$0$x$9$$0$$$0$$$0$0$3$h$").ok());
 }
 
 TEST(CommandLine, ProxyCredentialsUpTo255Characters) {
@@ -122,10 +124,20 @@ TEST(CommandLine, CaptionSwitchIsTheNumberOne) {
   }
 }
 
-TEST(CommandLine, ErrorTextsNeverQuoteTheLine) {
+// Each error says what is wrong, each in its own words, and none quotes the line.
+TEST(CommandLine, EveryErrorHasItsOwnText) {
   EXPECT_EQ(CommandLineErrorText(CommandLineError::kEmpty), "本游戏需从游戏大厅中启动！");
-  EXPECT_FALSE(CommandLineErrorText(CommandLineError::kBadServerAddress).empty());
-  EXPECT_EQ(CommandLineErrorText(CommandLineError::kBadPort), "");
+  EXPECT_EQ(CommandLineErrorText(CommandLineError::kNone), "");
+  std::set<std::string> texts;
+  for (CommandLineError e :
+       {CommandLineError::kEmpty, CommandLineError::kBadNumber, CommandLineError::kBadPort,
+        CommandLineError::kBadServerAddress, CommandLineError::kProxyTooLong,
+        CommandLineError::kTooFewPieces, CommandLineError::kBadSiteNo,
+        CommandLineError::kBadWatchValue, CommandLineError::kBadProxyType}) {
+    const std::string text = CommandLineErrorText(e);
+    EXPECT_FALSE(text.empty()) << static_cast<int>(e);
+    EXPECT_TRUE(texts.insert(text).second) << text;
+  }
 }
 
 TEST(ParseIPv4, DottedQuadsOnly) {

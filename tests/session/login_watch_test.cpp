@@ -1,9 +1,13 @@
 // The login time-out's watch on the transport: each connection has its full time until its login
-// goes out, and each login its full time from there until its answer; the connection's end ends
-// the watch.
+// goes out, and each login its full time from there until its answer. A fresh login that runs out
+// of time asks the player; one whose connection ends first is lost, unless its answer came before
+// the end. A relogin that runs out of time or loses its connection is one failed attempt: its
+// connection closed, the main loop's check takes the accepted login's link up again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +26,8 @@ struct Case {
   const char* name;
   std::function<void(LoginWatch&)> run;
   int timeOuts;
+  int lost = 0;        // fresh logins lost with their connection
+  int reconnects = 0;  // relogins failed: the link taken up again
 };
 
 class LoginWatch : public TransportTest, public ::testing::WithParamInterface<Case> {
@@ -52,6 +58,16 @@ class LoginWatch : public TransportTest, public ::testing::WithParamInterface<Ca
   // When the login went out, by the clock.
   std::optional<uint32_t> LoginSentAt() const { return loginSentAt_; }
   int TimeOuts() const { return hooks.loginTimeOuts; }
+  int Lost() const { return hooks.loginsLost; }
+  int Reconnects() const { return static_cast<int>(std::count(log.begin(), log.end(), "reconnect")); }
+  void Receive(const Record& r) { Deliver(r); }
+  bool SocketClosed() const { return socket.state == platform::Socket::kClosed; }
+  size_t ProxyBoxes() const { return hooks.messages.size(); }
+  // An attempt's relogin on an accepted login's link.
+  void Relogin() {
+    st.LoggedIn = true;
+    st.LoginMsg[kCmdOffset] = kCmdRelogin;
+  }
   uint32_t Now() { return clock.TickMs(); }
   void Answer() { st.EndLoginWatch(); }
   void PeerClose() { socket.PeerClose(); }
@@ -97,14 +113,53 @@ const Case kCases[] = {
        t.Run(2 * kTimeOutMs);
      },
      0},
-    {"the peer closes before the answer",
+    {"the peer closes before the answer: the login is lost at once",
      [](LoginWatch& t) {
        t.ConnectDirect(0);
        t.Run(10000);
        t.PeerClose();
+       EXPECT_EQ(t.Lost(), 1);
+       t.Run(2 * kTimeOutMs);
+     },
+     0, 1},
+    {"the peer closes after the answer arrived, before it was taken",
+     [](LoginWatch& t) {
+       t.ConnectDirect(0);
+       t.Run(1000);
+       Record reply{};
+       reply[kCmdOffset] = kCmdLogin;
+       t.Receive(reply);
+       t.PeerClose();
        t.Run(2 * kTimeOutMs);
      },
      0},
+    {"a relogin unanswered: one failed attempt, no time-out",
+     [](LoginWatch& t) {
+       t.Relogin();
+       t.ConnectDirect(0);
+       t.Run(1000);
+       ASSERT_TRUE(t.LoginOut());
+       t.Run(kTimeOutMs);
+       EXPECT_TRUE(t.SocketClosed());
+     },
+     0, 0, 1},
+    {"a relogin's connection ends before its answer: one failed attempt",
+     [](LoginWatch& t) {
+       t.Relogin();
+       t.ConnectDirect(0);
+       t.Run(1000);
+       t.PeerClose();
+       t.Run(2 * kTimeOutMs);
+     },
+     0, 0, 1},
+    {"a relogin's connection ends before the relogin went out: one failed attempt",
+     [](LoginWatch& t) {
+       t.Relogin();
+       t.ConnectDirect(0);
+       t.PeerClose();
+       t.Run(2 * kTimeOutMs);
+     },
+     0, 0, 1},
     {"a second connection 20 s after the first login: its own full time",
      [](LoginWatch& t) {
        t.ConnectDirect(0);
@@ -115,12 +170,13 @@ const Case kCases[] = {
        t.Run(500);  // its login went out at the login step's tick, a moment after the connect
      },
      1},
-    {"the proxy refuses its methods: no login goes out, none is watched",
+    {"the proxy refuses its methods: its box tells the player, no time-out follows",
      [](LoginWatch& t) {
        t.ConnectThroughProxy({Hex("05 ff")});
+       EXPECT_EQ(t.ProxyBoxes(), 1u);
        t.Run(2 * kTimeOutMs);
      },
-     0},
+     0, 1},
     {"through the proxy: the login's full time from the end of the handshake",
      [](LoginWatch& t) {
        t.ConnectThroughProxy({Hex("05 00")});
@@ -134,15 +190,19 @@ const Case kCases[] = {
      1},
 };
 
-TEST_P(LoginWatch, EachConnectionAndEachLoginGetTheirFullTime) {
+TEST_P(LoginWatch, EachLoginEndsOnceInItsWay) {
   GetParam().run(*this);
   EXPECT_EQ(TimeOuts(), GetParam().timeOuts);
+  EXPECT_EQ(Lost(), GetParam().lost);
+  EXPECT_EQ(Reconnects(), GetParam().reconnects);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoginWatch, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return "Case" + std::to_string(info.index);
                          });
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace
 }  // namespace session::testing

@@ -82,12 +82,17 @@ class RecordingHooks : public Hooks {
     ++loginTimeOuts;
     log_.push_back("login timed out");
   }
+  void LoginLost(bool told) override {
+    ++loginsLost;
+    log_.push_back(std::string("login lost") + (told ? ", told" : ""));
+  }
   void SetSysmsg0(const std::string& text) override { log_.push_back("sysmsg " + text); }
 
   std::vector<Record> dispatched;
   std::vector<int> tags;  // the first tag byte of each record as it leaves the ring
   std::vector<std::string> messages;
   int loginTimeOuts = 0;
+  int loginsLost = 0;
   std::function<void(Record&)> onDispatch;
   std::function<void()> onMessage;
 

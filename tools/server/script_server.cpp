@@ -373,7 +373,7 @@ void ScriptServer::Poll() {
       case Step::Kind::kRelogin:
         if (!Expect(session::kCmdRelogin, {})) return;
         Write(dispatch::WriteReloginResult(s.result));
-        lost_.clear();
+        lost_.clear();  // a scripted relogin is answered by the script alone
         if (s.result == 1) LoginAnswered(clock_.TickMs());
         break;
       case Step::Kind::kSeat:

@@ -83,6 +83,7 @@ class ScriptServer {
   void CountDelivered();
   // The link is gone: what it did not deliver is lost.
   void LinkEnded();
+  // A login or relogin accepted: the game's records go out again, and the link's drop is drawn.
   void LoginAnswered(uint32_t now);
   void FlushGame();
   std::vector<cards::CardCode> CardsOf(const std::string& notation, int level) const;

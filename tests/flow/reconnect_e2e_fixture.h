@@ -2,6 +2,7 @@
 // The whole client at the test server's table in automatic play, over real sockets, for the
 // links lost and the logins taken again: where the hand stands on the server, and what the
 // client shows of it.
+#include <cstdio>
 #include <string>
 #include <vector>
 

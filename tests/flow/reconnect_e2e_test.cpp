@@ -1,6 +1,7 @@
 // Links lost and logins taken again on the whole stack: the whole client, the test server in
 // automatic play (in this process, on the fake clock) and the stand-in hall (a child process),
 // over real sockets.
+#include "hand/hand_records.h"
 #include "tests/flow/reconnect_e2e_fixture.h"
 
 namespace session_test {
@@ -16,6 +17,17 @@ class ReconnectE2e : public ReconnectEndToEnd {
 // next.
 TEST_F(ReconnectE2e, ADropMidHandIsReloggedAndTheHandsGoOn) {
   ASSERT_NO_FATAL_FAILURE(SeatedInAHand());
+  // Once the client has played (its kernel then holds its acknowledgements back a while), just
+  // after a bot's play went out: the client has it, though the server's kernel may not have seen
+  // it acknowledged yet, and a play taken twice would count that seat's cards twice.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const session::Record& last = srv->Sent().back();
+        return ClientMoves().size() >= 2 && BotsTurn() &&
+               last[session::kCmdOffset] == hand::kCmdPlayed && last[17] > 0 &&
+               last[6] != kServerSeat;
+      },
+      600000));
   srv->Drop();
   ASSERT_TRUE(RunUntil([&] { return !client.flow->st.isOnline; }, 5000));
   ASSERT_TRUE(RunUntil(

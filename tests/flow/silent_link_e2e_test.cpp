@@ -21,6 +21,17 @@ class SilentLinkE2e : public ReconnectEndToEnd {
   }
   void TearDown() override { net_test::SetLoopbackUp(true); }
 
+  // The client's kernel acknowledges what it has before the loopback goes down: a record whose
+  // acknowledgement it still held back would count as missed on the server and come again.
+  bool AllAcknowledged() {
+    QElapsedTimer real;
+    real.start();
+    for (srv->Poll(); srv->Unacknowledged() > 0; srv->Poll()) {
+      if (real.elapsed() > 2000) return false;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);  // woken within 5 ms
+    }
+    return true;
+  }
   // The fake clock at the real one's pace, so that the client's and the server's clocks run with
   // the kernel's timers; false after maxRealMs.
   bool RunInRealTime(const std::function<bool()>& done, qint64 maxRealMs) {
@@ -43,6 +54,7 @@ class SilentLinkE2e : public ReconnectEndToEnd {
 TEST_F(SilentLinkE2e, ALinkThatStopsCarryingPacketsIsFoundLostAndTheHandGoesOn) {
   ASSERT_NO_FATAL_FAILURE(SeatedInAHand());
   srv->game().clientTimeoutMs = 120000;  // the table waits for the client through the outage
+  ASSERT_TRUE(AllAcknowledged());
 
   ASSERT_TRUE(net_test::SetLoopbackUp(false));
   QElapsedTimer silent;

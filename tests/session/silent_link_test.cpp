@@ -94,6 +94,12 @@ TEST_F(SilentServer, AReloginGetsWhatTheSilentLinkDidNotDeliver) {
   for (int i = 0; i < 600 && !botsTurn(); ++i) Run(100);
   ASSERT_TRUE(botsTurn());
   ReadArrived();
+  // What the client has is acknowledged before its network goes silent: a record whose
+  // acknowledgement its kernel still held back would count as missed and come again.
+  ASSERT_TRUE(PumpUntil([&] {
+    srv->Poll();
+    return srv->Unacknowledged() == 0;
+  }));
 
   ASSERT_TRUE(net_test::SetLoopbackUp(false));
   const size_t before = srv->Sent().size();

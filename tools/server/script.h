@@ -44,8 +44,9 @@
 //                             the script dealt or began goes on; with hands= back to the script
 //                             after n results. Every login and relogin meanwhile is accepted: a
 //                             relogin's answer (29) is followed by what the client missed since
-//                             its link was lost (what the kernel had not seen acknowledged, and
-//                             what came while no link stood); a fresh login's (18) by the four
+//                             its link was lost (what the kernel had not seen acknowledged, or
+//                             after the server's own drop not sent, and what came while no link
+//                             stood); a fresh login's (18) by the four
 //                             seats, the hand under way ending without a result and the next
 //                             dealt
 // A received command 7, 3 or 16 that an expect step takes also goes to the game. A received chat

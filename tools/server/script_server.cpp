@@ -32,7 +32,7 @@ void ScriptServer::OnNewConnection() {
   while (QTcpSocket* s = listener_.nextPendingConnection()) {
     // One client at a time: a new connection (a reconnection) replaces the old one.
     if (client_) {
-      LinkEnded();
+      LinkEnded(Link::kMayBeSilent);
       client_->abort();
       client_->deleteLater();
     }
@@ -46,30 +46,32 @@ void ScriptServer::OnNewConnection() {
       if (s == client_) OnReadyRead();
     });
     QObject::connect(s, &QTcpSocket::disconnected, [this, s] {
-      if (s == client_) LinkEnded();
+      if (s == client_) LinkEnded(Link::kMayBeSilent);
     });
   }
   Poll();
 }
 
-void ScriptServer::CountDelivered() {
+void ScriptServer::CountDelivered(Link link) {
   if (!client_ || client_->state() != QAbstractSocket::ConnectedState) return;
-  // What the kernel holds unacknowledged or unsent, and what Qt has not handed it yet.
-  int unacked = 0;
-  if (ioctl(static_cast<int>(client_->socketDescriptor()), SIOCOUTQ, &unacked) != 0) return;
-  const size_t pending = static_cast<size_t>(unacked) + static_cast<size_t>(client_->bytesToWrite());
+  // What the kernel holds, unsent or (on a link that may have stopped carrying packets)
+  // unacknowledged, and what Qt has not handed it yet.
+  int held = 0;
+  const unsigned long request = link == Link::kCarries ? SIOCOUTQNSD : SIOCOUTQ;
+  if (ioctl(static_cast<int>(client_->socketDescriptor()), request, &held) != 0) return;
+  const size_t pending = static_cast<size_t>(held) + static_cast<size_t>(client_->bytesToWrite());
   const size_t records = (pending + kRecordSize - 1) / kRecordSize;  // a record cut counts whole
   while (inFlight_.size() > records) inFlight_.pop_front();
 }
 
-void ScriptServer::LinkEnded() {
-  CountDelivered();  // while the socket still stands; else as last counted
+void ScriptServer::LinkEnded(Link link) {
+  CountDelivered(link);  // while the socket still stands; else as last counted
   if (game_ && game_->automatic) lost_.insert(lost_.end(), inFlight_.begin(), inFlight_.end());
   inFlight_.clear();
 }
 
 void ScriptServer::Drop() {
-  LinkEnded();
+  LinkEnded(Link::kCarries);
   if (client_) client_->abort();
   inbox_.clear();
   partial_.clear();
@@ -357,7 +359,7 @@ void ScriptServer::Fail(std::string why) {
 }
 
 void ScriptServer::Poll() {
-  CountDelivered();
+  CountDelivered(Link::kMayBeSilent);
   if (game_) RunGame();
   while (!Finished()) {
     const Step& s = steps_[next_];

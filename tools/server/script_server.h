@@ -58,6 +58,8 @@ class ScriptServer {
   uint32_t dropEveryMs = 0;
   // Closes the client's connection at once, as the drop step does.
   void Drop();
+  // Records written to the client that its kernel has not acknowledged yet, as last counted.
+  size_t Unacknowledged() const { return inFlight_.size(); }
 
  private:
   void OnNewConnection();
@@ -79,10 +81,15 @@ class ScriptServer {
   void RunGame();
   // In automatic play every login and relogin is answered; false for any other record.
   bool AnswerLogin(const session::Record& r, uint32_t now);
-  // The records the kernel has seen acknowledged leave inFlight_.
-  void CountDelivered();
+  // Whether what the kernel has sent has reached the peer. Only on a link that carries packets,
+  // as the server's own drop knows of its loopback; on another, what the peer has acknowledged
+  // has (a record whose acknowledgement the peer was still holding back when its link stopped
+  // carrying packets counts as missed, and comes again).
+  enum class Link { kCarries, kMayBeSilent };
+  // The records the peer has leave inFlight_.
+  void CountDelivered(Link link);
   // The link is gone: what it did not deliver is lost.
-  void LinkEnded();
+  void LinkEnded(Link link);
   // A login or relogin accepted: the game's records go out again, and the link's drop is drawn.
   void LoginAnswered(uint32_t now);
   void FlushGame();
@@ -110,7 +117,7 @@ class ScriptServer {
   int connections_ = 0;
 
   uint8_t turnSeconds_ = 20;  // of the last accepted login, for the logins automatic play takes
-  // Records written to the link that its peer may not have: the kernel holds them
+  // Records written to the link that its peer may not have: the kernel holds them unsent or
   // unacknowledged (a link that stopped carrying packets holds everything since).
   std::deque<session::Record> inFlight_;
   // In automatic play, what the client missed since its link was lost: a relogin gets it in

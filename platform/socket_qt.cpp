@@ -1,11 +1,30 @@
 #include "platform/socket_qt.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+
 namespace platform {
+namespace {
+
+void WatchLink(qintptr fd) {
+  const auto set = [fd](int level, int name, int value) {
+    setsockopt(static_cast<int>(fd), level, name, &value, sizeof value);
+  };
+  set(SOL_SOCKET, SO_KEEPALIVE, 1);
+  set(IPPROTO_TCP, TCP_KEEPIDLE, QtSocket::kIdleSeconds);
+  set(IPPROTO_TCP, TCP_KEEPINTVL, QtSocket::kProbeSeconds);
+  set(IPPROTO_TCP, TCP_KEEPCNT, QtSocket::kProbes);
+  set(IPPROTO_TCP, TCP_USER_TIMEOUT, QtSocket::kUnackedMs);
+}
+
+}  // namespace
 
 QtSocket::QtSocket() {
   QObject::connect(&socket_, &QTcpSocket::connected, [this] {
     // Records are small and each one matters at once.
     socket_.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    WatchLink(socket_.socketDescriptor());
   });
   QObject::connect(&socket_, &QTcpSocket::readyRead, [this] {
     if (onDataArrival) onDataArrival(static_cast<size_t>(socket_.bytesAvailable()));

@@ -25,12 +25,19 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free port and names it on its first line; it deals and plays hand after hand
-# with three bots, on a fresh seed unless LUODUI_SEED names one. What it refuses or times out
-# goes to this terminal.
+# with three bots, on a fresh seed unless LUODUI_SEED names one. What it refuses or times out,
+# and each drop and login it takes, go to this terminal.
 seed="${LUODUI_SEED:-$RANDOM}"
 echo "test server seed $seed (LUODUI_SEED=$seed repeats the deals)"
+# LUODUI_DROP_EVERY=<seconds>: the server drops the client's link now and then, to show the
+# reconnection.
+drop=()
+if [ -n "${LUODUI_DROP_EVERY:-}" ]; then
+  drop=(--drop-every "$LUODUI_DROP_EVERY")
+  echo "the test server drops the link about every $LUODUI_DROP_EVERY s"
+fi
 "$build/tools/server/luodui_server" --port 0 --seed "$seed" --phrases "$build/app/chat.ini" \
-  >"$work/server.out" &
+  "${drop[@]}" >"$work/server.out" &
 server_pid=$!
 port="$(server_port "$work/server.out")"
 if [ -z "$port" ]; then

@@ -8,8 +8,7 @@
 #include "session/records.h"
 #include "tests/session/net_helpers.h"
 #include "tests/session/record_bytes.h"
-#include "tests/support/fake_clock.h"
-#include "tools/server/script_server.h"
+#include "tests/session/server_fixture.h"
 
 namespace session::testing {
 namespace {
@@ -150,54 +149,6 @@ TEST(ServerScript, RejectsBadGameSteps) {
     EXPECT_EQ(s.error, std::string("line 2: ") + bad);
   }
 }
-
-class ServerTest : public ::testing::Test {
- protected:
-  void Start(const char* script) {
-    srv = std::make_unique<server::ScriptServer>(clock, ParseScript(script).steps);
-    ASSERT_TRUE(srv->Listen());
-    Connect();
-  }
-  void Connect() {
-    client = std::make_unique<QTcpSocket>();
-    client->connectToHost(QHostAddress::LocalHost, srv->Port());
-    const int before = srv->Connections();
-    ASSERT_TRUE(PumpUntil([&] { return srv->Connections() > before; }));
-  }
-  void Send(Record r) {
-    client->write(reinterpret_cast<const char*>(r.data()), kRecordSize);
-    client->flush();
-  }
-  // Reads n records from the server.
-  std::vector<Record> Read(size_t n) {
-    EXPECT_TRUE(PumpUntil([&] { return client->bytesAvailable() >= qint64(n * kRecordSize); }));
-    std::vector<Record> out(n);
-    for (Record& r : out) client->read(reinterpret_cast<char*>(r.data()), kRecordSize);
-    return out;
-  }
-  static Record Cmd(uint8_t cmd) {
-    Record r{};
-    r[kCmdOffset] = cmd;
-    return r;
-  }
-  // The client's play of cards it was dealt, given by their places in the deal, with a check
-  // byte.
-  static Record Play(const hand::DealRecord& deal, std::vector<int> places, uint8_t optcheck,
-                     cards::PlayType type) {
-    hand::PlayRecord p;
-    p.seat = 1;
-    p.optcheck = optcheck;
-    p.status = hand::kPlayStatusPlay;
-    p.count = static_cast<uint8_t>(places.size());
-    p.type = static_cast<uint8_t>(type);
-    for (int i : places) p.ids.push_back(static_cast<uint8_t>(cards::CardId(deal.dealCards[i])));
-    return hand::WritePlayRecord(p);
-  }
-
-  platform::FakeClock clock;
-  std::unique_ptr<server::ScriptServer> srv;
-  std::unique_ptr<QTcpSocket> client;
-};
 
 TEST_F(ServerTest, AcceptsTheLoginAndSeatsFourPlayers) {
   Start("login accept\nseat\n");

@@ -430,6 +430,15 @@ std::string Game::OnClientRecord(const Record& r, uint32_t now) {
   return {};
 }
 
+void Game::Reseat(uint32_t now) {
+  phase_ = Phase::kNoHand;
+  turn_ = -1;
+  optcheck_ = 0;
+  pending_.clear();
+  readyReceived_ = false;
+  since_ = now;
+}
+
 bool Game::ActForClient(uint32_t now) {
   if (phase_ == Phase::kTribute && std::ranges::find(pending_, client_) != pending_.end()) {
     // The client's card as its own countdown would have given it, so that a client that lost

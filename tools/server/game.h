@@ -67,6 +67,11 @@ class Game {
   // The dealt hand opens with this seat rather than the game's choice (a tribute still names
   // its own leader).
   void SetLeader(int seat) { leader_ = seat; }
+  // The client logged in afresh and sits at the table again: a hand under way ends without a
+  // result (the client left it), and the next is dealt after the bots' delay without waiting
+  // for a ready, as after the first login; levels, gold and the tribute the last finished hand
+  // asks stay.
+  void Reseat(uint32_t now);
   // The client's clock ran out on the server first: a bot plays the client's turn, or the card
   // the client's own countdown would give goes as its tribute, as at a time-out but with nothing
   // logged. False when no move of the client's was due.

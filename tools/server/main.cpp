@@ -1,12 +1,15 @@
 // The scripted test server:
 //   luodui_server [--port N] [--seat BIT] [--seed N] [--script FILE] [--phrases CHAT_INI]
-//                 [--ad 0|1] [--bot-delay MS] [--client-timeout MS]
+//                 [--ad 0|1] [--bot-delay MS] [--client-timeout MS] [--drop-every S]
 // Without a script it accepts the login, seats four players and plays hand after hand against
-// the client with three bots, who say the quick phrases of CHAT_INI now and then. The login names
-// an advertisement page that its HTTP responder serves, with the seat-shuffle page beside it;
-// --ad 0 names none. The bots move after --bot-delay (800 ms); a bot moves for the client when
-// its turn or tribute card has waited --client-timeout (40 s). Refused records and time-outs go
-// to stderr; "hand <n> ended" to stdout as each hand's results go out.
+// the client with three bots, who say the quick phrases of CHAT_INI now and then; every later
+// login and relogin is answered too. The login names an advertisement page that its HTTP
+// responder serves, with the seat-shuffle page beside it; --ad 0 names none. The bots move after
+// --bot-delay (800 ms); a bot moves for the client when its turn or tribute card has waited
+// --client-timeout (40 s). --drop-every S drops the client's link now and then, between S/2 and
+// 3S/2 seconds after each accepted login or relogin (drawn from the seed), so that the client
+// reconnects. Refused records, time-outs, drops and logins go to stderr; "hand <n> ended" to
+// stdout as each hand's results go out.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,7 +41,8 @@ constexpr const char* kShufflePage =
 int Usage() {
   std::fprintf(stderr,
                "usage: luodui_server [--port N] [--seat 1|2|4|8] [--seed N] [--script FILE] "
-               "[--phrases CHAT_INI] [--ad 0|1] [--bot-delay MS] [--client-timeout MS]\n");
+               "[--phrases CHAT_INI] [--ad 0|1] [--bot-delay MS] [--client-timeout MS] "
+               "[--drop-every S]\n");
   return 2;
 }
 
@@ -53,7 +57,7 @@ int main(int argc, char** argv) {
   std::string scriptFolder;
   std::vector<std::string> phrases;
   bool namesAd = true;
-  long botDelayMs = -1, clientTimeoutMs = -1;
+  long botDelayMs = -1, clientTimeoutMs = -1, dropEverySeconds = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -87,6 +91,11 @@ int main(int argc, char** argv) {
       const long ms = std::strtol(value.c_str(), &end, 10);
       if (value.empty() || *end != '\0' || ms < 0 || ms > 600000) return Usage();
       (arg == "--bot-delay" ? botDelayMs : clientTimeoutMs) = ms;
+    } else if (arg == "--drop-every") {
+      char* end = nullptr;
+      dropEverySeconds = std::strtol(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || dropEverySeconds < 1 || dropEverySeconds > 3600)
+        return Usage();
     } else {
       return Usage();
     }
@@ -104,6 +113,7 @@ int main(int argc, char** argv) {
   srv.game().phrases = phrases;
   if (botDelayMs >= 0) srv.game().botDelayMs = static_cast<uint32_t>(botDelayMs);
   if (clientTimeoutMs >= 0) srv.game().clientTimeoutMs = static_cast<uint32_t>(clientTimeoutMs);
+  srv.dropEveryMs = static_cast<uint32_t>(dropEverySeconds) * 1000;
   if (!srv.Listen(static_cast<uint16_t>(port))) {
     std::fprintf(stderr, "cannot listen on port %ld\n", port);
     return 1;

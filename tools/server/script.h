@@ -42,7 +42,13 @@
 //   auto [hands=<n>]          automatic play: deal, tribute, bots and the client's time-outs,
 //                             hand after hand, the next deal once the client is ready; a hand
 //                             the script dealt or began goes on; with hands= back to the script
-//                             after n results
+//                             after n results. Every login and relogin meanwhile is accepted: a
+//                             relogin's answer (29) is followed by what the client missed since
+//                             its link was lost (what the kernel had not seen acknowledged, or
+//                             after the server's own drop not sent, and what came while no link
+//                             stood); a fresh login's (18) by the four
+//                             seats, the hand under way ending without a result and the next
+//                             dealt
 // A received command 7, 3 or 16 that an expect step takes also goes to the game. A received chat
 // record (19) goes back to the client as it came, at once; an expect step may still look at it.
 //

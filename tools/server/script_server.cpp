@@ -1,5 +1,8 @@
 #include "tools/server/script_server.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <algorithm>
 
 #include "cards/notation.h"
@@ -29,6 +32,7 @@ void ScriptServer::OnNewConnection() {
   while (QTcpSocket* s = listener_.nextPendingConnection()) {
     // One client at a time: a new connection (a reconnection) replaces the old one.
     if (client_) {
+      LinkEnded(Link::kMayBeSilent);
       client_->abort();
       client_->deleteLater();
     }
@@ -36,11 +40,42 @@ void ScriptServer::OnNewConnection() {
     client_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     partial_.clear();
     ++connections_;
+    holding_ = true;
+    dropAt_.reset();
     QObject::connect(s, &QTcpSocket::readyRead, [this, s] {
       if (s == client_) OnReadyRead();
     });
+    QObject::connect(s, &QTcpSocket::disconnected, [this, s] {
+      if (s == client_) LinkEnded(Link::kMayBeSilent);
+    });
   }
   Poll();
+}
+
+void ScriptServer::CountDelivered(Link link) {
+  if (!client_ || client_->state() != QAbstractSocket::ConnectedState) return;
+  // What the kernel holds, unsent or (on a link that may have stopped carrying packets)
+  // unacknowledged, and what Qt has not handed it yet.
+  int held = 0;
+  const unsigned long request = link == Link::kCarries ? SIOCOUTQNSD : SIOCOUTQ;
+  if (ioctl(static_cast<int>(client_->socketDescriptor()), request, &held) != 0) return;
+  const size_t pending = static_cast<size_t>(held) + static_cast<size_t>(client_->bytesToWrite());
+  const size_t records = (pending + kRecordSize - 1) / kRecordSize;  // a record cut counts whole
+  while (inFlight_.size() > records) inFlight_.pop_front();
+}
+
+void ScriptServer::LinkEnded(Link link) {
+  CountDelivered(link);  // while the socket still stands; else as last counted
+  if (game_ && game_->automatic) lost_.insert(lost_.end(), inFlight_.begin(), inFlight_.end());
+  inFlight_.clear();
+}
+
+void ScriptServer::Drop() {
+  LinkEnded(Link::kCarries);
+  if (client_) client_->abort();
+  inbox_.clear();
+  partial_.clear();
+  dropAt_.reset();
 }
 
 void ScriptServer::OnReadyRead() {
@@ -73,11 +108,24 @@ void ScriptServer::OnReadyRead() {
 }
 
 void ScriptServer::Send(Record r) {
-  if (!client_ || client_->state() != QAbstractSocket::ConnectedState) return;
+  if (holding_ && game_ && game_->automatic) {
+    session::WriteTag(r, tag);
+    lost_.push_back(r);
+    return;
+  }
+  Write(r);
+}
+
+void ScriptServer::Write(Record r) {
   if (!echo_) session::WriteTag(r, tag);
+  if (!client_ || client_->state() != QAbstractSocket::ConnectedState) {
+    if (game_ && game_->automatic) lost_.push_back(r);
+    return;
+  }
   client_->write(reinterpret_cast<const char*>(r.data()), kRecordSize);
   client_->flush();
   sent_.push_back(r);
+  inFlight_.push_back(r);
 }
 
 void ScriptServer::SendSeats() {
@@ -162,12 +210,51 @@ void ScriptServer::RunGame() {
   const uint32_t now = clock_.TickMs();
   if (g.automatic || g.phase() == Game::Phase::kTribute) {
     while (const Record* r = NextRecord(-1)) {
-      g.OnClientRecord(*r, now);
+      const Record taken = *r;
       inbox_.pop_front();
+      if (g.automatic && AnswerLogin(taken, now)) continue;
+      g.OnClientRecord(taken, now);
     }
   }
   g.Advance(now);
   FlushGame();
+  if (g.automatic && dropAt_ && static_cast<int32_t>(now - *dropAt_) >= 0) {
+    log_.push_back("dropped the client's link");
+    Drop();
+  }
+}
+
+// As a real server would: a relogin goes back to the hand where it was, with what the client
+// missed meanwhile (the record that names its turn among them, when it missed that); a fresh
+// login sits at the table again, and the next hand is dealt.
+bool ScriptServer::AnswerLogin(const Record& r, uint32_t now) {
+  const uint8_t cmd = r[session::kCmdOffset];
+  if (cmd == session::kCmdRelogin) {
+    Write(dispatch::WriteReloginResult(1));
+    const std::vector<Record> missed = std::exchange(lost_, {});
+    for (const Record& m : missed) Write(m);
+    log_.push_back("relogin accepted, " + std::to_string(missed.size()) + " records sent again");
+    LoginAnswered(now);
+    return true;
+  }
+  if (cmd != session::kCmdLogin) return false;
+  if (const std::optional<session::LoginMsg> login = session::ReadLoginMsg(r)) {
+    account_ = login->account;
+  }
+  lost_.clear();  // of the table the client left
+  LoginAnswered(now);
+  Write(dispatch::WriteLoginReply({turnSeconds_, 1, adPageUrl}));
+  SendSeats();
+  game().Reseat(now);
+  log_.push_back("login accepted, seated again");
+  return true;
+}
+
+void ScriptServer::LoginAnswered(uint32_t now) {
+  holding_ = false;
+  if (dropEveryMs == 0) return;
+  if (!dropRng_) dropRng_.emplace(seed ^ 0x2545F491u);  // the deals' own draws stay as they are
+  dropAt_ = now + dropEveryMs / 2 + (*dropRng_)() % (dropEveryMs + 1);
 }
 
 std::vector<cards::CardCode> ScriptServer::CardsOf(const std::string& notation, int level) const {
@@ -272,17 +359,24 @@ void ScriptServer::Fail(std::string why) {
 }
 
 void ScriptServer::Poll() {
+  CountDelivered(Link::kMayBeSilent);
   if (game_) RunGame();
   while (!Finished()) {
     const Step& s = steps_[next_];
     switch (s.kind) {
       case Step::Kind::kLogin:
         if (!Expect(session::kCmdLogin, {})) return;
-        Send(dispatch::WriteLoginReply({s.turnSeconds, s.result, adPageUrl}));
+        Write(dispatch::WriteLoginReply({s.turnSeconds, s.result, adPageUrl}));
+        if (s.result == 1) {
+          turnSeconds_ = s.turnSeconds;
+          LoginAnswered(clock_.TickMs());
+        }
         break;
       case Step::Kind::kRelogin:
         if (!Expect(session::kCmdRelogin, {})) return;
-        Send(dispatch::WriteReloginResult(s.result));
+        Write(dispatch::WriteReloginResult(s.result));
+        lost_.clear();  // a scripted relogin is answered by the script alone
+        if (s.result == 1) LoginAnswered(clock_.TickMs());
         break;
       case Step::Kind::kSeat:
         SendSeats();
@@ -310,9 +404,7 @@ void ScriptServer::Poll() {
         waiting_ = false;
         break;
       case Step::Kind::kDrop:
-        if (client_) client_->abort();
-        inbox_.clear();
-        partial_.clear();
+        Drop();
         break;
       case Step::Kind::kEcho:
         echo_ = true;

@@ -4,6 +4,8 @@
 #include <QTcpSocket>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,10 +52,23 @@ class ScriptServer {
   // The game of the scenario, made on first use.
   Game& game();
 
+  // While it plays on its own (auto), the server drops the client's link now and then: each
+  // accepted login's or relogin's link once it has stood a time drawn from the seed, between
+  // half and one and a half times this; 0 never.
+  uint32_t dropEveryMs = 0;
+  // Closes the client's connection at once, as the drop step does.
+  void Drop();
+  // Records written to the client that its kernel has not acknowledged yet, as last counted.
+  size_t Unacknowledged() const { return inFlight_.size(); }
+
  private:
   void OnNewConnection();
   void OnReadyRead();
+  // A record for the client: held back in automatic play while the connection's login or
+  // relogin waits for its answer, so that the game's records follow the answer in order.
   void Send(session::Record r);
+  // Writes it to the connection; with none standing, it is lost.
+  void Write(session::Record r);
   void SendSeats();
   // The next record the script may look at, or nullptr; keep-alives and chat (relayed as it
   // arrives) are skipped unless wanted.
@@ -64,6 +79,19 @@ class ScriptServer {
   bool GameStep(const Step& s);
   // The game takes the client's records while it plays on its own; then sends what it wrote.
   void RunGame();
+  // In automatic play every login and relogin is answered; false for any other record.
+  bool AnswerLogin(const session::Record& r, uint32_t now);
+  // Whether what the kernel has sent has reached the peer. Only on a link that carries packets,
+  // as the server's own drop knows of its loopback; on another, what the peer has acknowledged
+  // has (a record whose acknowledgement the peer was still holding back when its link stopped
+  // carrying packets counts as missed, and comes again).
+  enum class Link { kCarries, kMayBeSilent };
+  // The records the peer has leave inFlight_.
+  void CountDelivered(Link link);
+  // The link is gone: what it did not deliver is lost.
+  void LinkEnded(Link link);
+  // A login or relogin accepted: the game's records go out again, and the link's drop is drawn.
+  void LoginAnswered(uint32_t now);
   void FlushGame();
   std::vector<cards::CardCode> CardsOf(const std::string& notation, int level) const;
   void Fail(std::string why);
@@ -87,6 +115,17 @@ class ScriptServer {
   int autoUntil_ = 0;         // the hands ended count that ends an auto step
   std::vector<std::string> log_;
   int connections_ = 0;
+
+  uint8_t turnSeconds_ = 20;  // of the last accepted login, for the logins automatic play takes
+  // Records written to the link that its peer may not have: the kernel holds them unsent or
+  // unacknowledged (a link that stopped carrying packets holds everything since).
+  std::deque<session::Record> inFlight_;
+  // In automatic play, what the client missed since its link was lost: a relogin gets it in
+  // order after the answer; a fresh login starts anew without it.
+  std::vector<session::Record> lost_;
+  bool holding_ = false;  // the connection's login or relogin is not answered yet
+  std::optional<uint32_t> dropAt_;
+  std::optional<std::mt19937> dropRng_;
 };
 
 }  // namespace server

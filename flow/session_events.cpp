@@ -13,7 +13,7 @@ void Flow::Meet(session::SessionEvent e) {
 
 // A switch without a default: a piece without its effect does not build (-Werror=switch).
 void Flow::Apply(Pending p, const SessionRow& row) {
-  const Fate fate = row.fate[static_cast<size_t>(p)];
+  const Fate fate = row.FateOf(p);
   const bool ends = fate == Fate::kEnds;
   economy::PluginBridge& plugin = s_.economyModule.plugin;
   switch (p) {

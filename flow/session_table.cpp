@@ -9,14 +9,10 @@ using enum SessionEvent;
 using hand::Interruption;
 constexpr Fate E = Fate::kEnds, C = Fate::kCarriesOn, W = Fate::kWaits, G = Fate::kGoesOut;
 
-// A row with a cell for every piece: a new piece does not compile until each row says what
-// happens to it.
-template <typename... Cells>
-constexpr SessionRow Row(SessionEvent e, std::optional<Interruption> hand, Cells... cells) {
-  static_assert(sizeof...(Cells) == kPendingCount, "a cell for every piece");
-  return {e, {cells...}, hand};
-}
 constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
+
+static_assert(session::OneCellPerPiece<Pending, PendingCells, kPendingCount>(CellOf),
+              "a cell of its own for every piece");
 
 // While the link is lost, every queued record waits for the relogin; the accepted relogin sends
 // them, for the server still waits for them; the attempts end only when one finds the link up
@@ -34,19 +30,94 @@ constexpr std::optional<Interruption> kNoHandRow = std::nullopt;
 constexpr SessionRow RowFor(SessionEvent e) {
   switch (e) {
     // clang-format off
-    //                                                                 queued         link  online  table  proxy    relogin  attempt  timed  plug-in  held     armed    leave  login  failure  dialogs  chat   dialogs'
-    //                                                                 moves   other                       connect  record   series   ready  round    records  restart         watch  box               blink  answers
-    case kLinkLost:        return Row(e, kNoHandRow,                   W,      W,     C,    C,      C,     C,       C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C,       C);
-    case kAttempt:         return Row(e, kNoHandRow,                   W,      W,     C,    C,      C,     E,       C,       C,       C,     C,       C,       C,       C,     E,     E,       C,       C,       C);
-    case kReloginAccepted: return Row(e, kNoHandRow,                   G,      G,     C,    C,      C,     C,       C,       E,       C,     C,       C,       C,       C,     E,     E,       C,       C,       C);
-    case kReloginRefused:  return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,     E,       C,       E,       E,     E,       E,       E,       E,     E,     E,       C,       E,       C);
-    case kGivenUp:         return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,     E,       C,       E,       E,     E,       E,       C,       C,     E,     E,       C,       E,       C);
-    case kHallReconnect:   return Row(e, Interruption::kHallReconnect, E,      E,     E,    C,      C,     E,       E,       E,       E,     E,       E,       E,       E,     E,     E,       C,       C,       E);
-    case kLeave:           return Row(e, Interruption::kLeave,         E,      E,     E,    E,      E,     E,       C,       E,       E,     E,       E,       E,       E,     E,     E,       E,       E,       E);
-    case kKick:            return Row(e, Interruption::kSessionEnd,    E,      E,     E,    E,      E,     E,       C,       E,       E,     C,       E,       C,       E,     E,     E,       C,       E,       C);
-    case kLoginReply:      return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,     C,       C,       C,       E,     E,       E,       E,       C,     E,     E,       E,       C,       E);
-    case kLoginLost:       return Row(e, kNoHandRow,                   E,      E,     E,    E,      C,     E,       C,       E,       E,     E,       E,       E,       C,     E,     C,       C,       C,       C);
-    case kNextDeal:        return Row(e, kNoHandRow,                   E,      C,     C,    C,      C,     C,       C,       C,       E,     E,       G,       C,       C,     C,     C,       C,       C,       C);
+    case kLinkLost:
+      return {e, kNoHandRow,
+              {.queuedMoves = W, .queuedOther = W,
+               .link = C, .online = C, .table = C,
+               .proxyConnect = C, .relogin = C, .attemptSeries = C,
+               .timedReady = C, .pluginRound = C, .heldRecords = C, .armedRestart = C,
+               .leave = C, .loginWatch = E, .failureAnswer = E,
+               .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
+    case kAttempt:
+      return {e, kNoHandRow,
+              {.queuedMoves = W, .queuedOther = W,
+               .link = C, .online = C, .table = C,
+               .proxyConnect = E, .relogin = C, .attemptSeries = C,
+               .timedReady = C, .pluginRound = C, .heldRecords = C, .armedRestart = C,
+               .leave = C, .loginWatch = E, .failureAnswer = E,
+               .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
+    case kReloginAccepted:
+      return {e, kNoHandRow,
+              {.queuedMoves = G, .queuedOther = G,
+               .link = C, .online = C, .table = C,
+               .proxyConnect = C, .relogin = C, .attemptSeries = E,
+               .timedReady = C, .pluginRound = C, .heldRecords = C, .armedRestart = C,
+               .leave = C, .loginWatch = E, .failureAnswer = E,
+               .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
+    case kReloginRefused:
+      return {e, Interruption::kSessionEnd,
+              {.queuedMoves = E, .queuedOther = E,
+               .link = E, .online = E, .table = E,
+               .proxyConnect = E, .relogin = C, .attemptSeries = E,
+               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .leave = E, .loginWatch = E, .failureAnswer = E,
+               .dialogs = C, .chatBlink = E, .dialogAnswers = C}};
+    case kGivenUp:
+      return {e, Interruption::kSessionEnd,
+              {.queuedMoves = E, .queuedOther = E,
+               .link = E, .online = E, .table = E,
+               .proxyConnect = E, .relogin = C, .attemptSeries = E,
+               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = C,
+               .leave = C, .loginWatch = E, .failureAnswer = E,
+               .dialogs = C, .chatBlink = E, .dialogAnswers = C}};
+    case kHallReconnect:
+      return {e, Interruption::kHallReconnect,
+              {.queuedMoves = E, .queuedOther = E,
+               .link = E, .online = C, .table = C,
+               .proxyConnect = E, .relogin = E, .attemptSeries = E,
+               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .leave = E, .loginWatch = E, .failureAnswer = E,
+               .dialogs = C, .chatBlink = C, .dialogAnswers = E}};
+    case kLeave:
+      return {e, Interruption::kLeave,
+              {.queuedMoves = E, .queuedOther = E,
+               .link = E, .online = E, .table = E,
+               .proxyConnect = E, .relogin = C, .attemptSeries = E,
+               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .leave = E, .loginWatch = E, .failureAnswer = E,
+               .dialogs = E, .chatBlink = E, .dialogAnswers = E}};
+    case kKick:
+      return {e, Interruption::kSessionEnd,
+              {.queuedMoves = E, .queuedOther = E,
+               .link = E, .online = E, .table = E,
+               .proxyConnect = E, .relogin = C, .attemptSeries = E,
+               .timedReady = E, .pluginRound = C, .heldRecords = E, .armedRestart = C,
+               .leave = E, .loginWatch = E, .failureAnswer = E,
+               .dialogs = C, .chatBlink = E, .dialogAnswers = C}};
+    case kLoginReply:
+      return {e, kNoHandRow,
+              {.queuedMoves = E, .queuedOther = C,
+               .link = C, .online = C, .table = C,
+               .proxyConnect = C, .relogin = C, .attemptSeries = C,
+               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .leave = C, .loginWatch = E, .failureAnswer = E,
+               .dialogs = E, .chatBlink = C, .dialogAnswers = E}};
+    case kLoginLost:
+      return {e, kNoHandRow,
+              {.queuedMoves = E, .queuedOther = E,
+               .link = E, .online = E, .table = C,
+               .proxyConnect = E, .relogin = C, .attemptSeries = E,
+               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .leave = C, .loginWatch = E, .failureAnswer = C,
+               .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
+    case kNextDeal:
+      return {e, kNoHandRow,
+              {.queuedMoves = E, .queuedOther = C,
+               .link = C, .online = C, .table = C,
+               .proxyConnect = C, .relogin = C, .attemptSeries = C,
+               .timedReady = E, .pluginRound = E, .heldRecords = G, .armedRestart = C,
+               .leave = C, .loginWatch = C, .failureAnswer = C,
+               .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
     case kCount:
       break;
     // clang-format on
@@ -54,34 +125,32 @@ constexpr SessionRow RowFor(SessionEvent e) {
   throw "kCount names no event";
 }
 
-constexpr std::array<SessionRow, kSessionEventCount> kTable = [] {
-  std::array<SessionRow, kSessionEventCount> rows{};
-  for (size_t i = 0; i < rows.size(); ++i) rows[i] = RowFor(static_cast<SessionEvent>(i));
-  return rows;
-}();
+constexpr auto kTable = session::RowsInOrder<SessionEvent, kSessionEventCount>(RowFor);
 
-constexpr size_t kQueueColumns = session::kQueueKindCount;
+constexpr bool IsQueueColumn(Pending p) {
+  for (size_t k = 0; k < session::kQueueKindCount; ++k) {
+    if (QueueColumn(static_cast<session::QueueKind>(k)) == p) return true;
+  }
+  return false;
+}
 
 // What holds records may let them out.
-constexpr bool HoldsRecords(size_t p) {
-  return p < kQueueColumns || p == static_cast<size_t>(Pending::kHeldRecords);
-}
+constexpr bool HoldsRecords(Pending p) { return IsQueueColumn(p) || p == Pending::kHeldRecords; }
 
 // Only the queue waits, and as a whole, as it goes out: its records keep their order. Only what
 // holds records lets them out.
 constexpr bool FatesFitTheirPieces() {
   for (const SessionRow& row : kTable) {
     for (size_t p = 0; p < kPendingCount; ++p) {
-      if (row.fate[p] == W && p >= kQueueColumns) return false;
-      if (row.fate[p] == G && !HoldsRecords(p)) return false;
+      const Pending piece = static_cast<Pending>(p);
+      const Fate fate = row.FateOf(piece);
+      if (fate == W && !IsQueueColumn(piece)) return false;
+      if (fate == G && !HoldsRecords(piece)) return false;
     }
+    const session::QueueFates queue = QueueFatesOf(row);
     for (const Fate held : {W, G}) {
-      const bool any = std::find(row.fate.begin(), row.fate.begin() + kQueueColumns, held) !=
-                       row.fate.begin() + kQueueColumns;
-      if (!any) continue;
-      for (size_t p = 0; p < kQueueColumns; ++p) {
-        if (row.fate[p] != held) return false;
-      }
+      if (std::ranges::find(queue, held) == queue.end()) continue;
+      if (!std::ranges::all_of(queue, [held](Fate f) { return f == held; })) return false;
     }
   }
   return true;
@@ -115,22 +184,15 @@ constexpr bool EveryNameSet() {
 }
 static_assert(EveryNameSet(), "a name for every event and piece");
 
-constexpr std::array<const char*, session::kFateCount> kFateNames = {"ends", "carries on", "waits",
-                                                                    "goes out"};
-static_assert(std::ranges::none_of(kFateNames, [](const char* n) { return n == nullptr; }),
-              "a name for every fate");
-
 }  // namespace
 
 const SessionRow& RowOf(SessionEvent e) { return kTable[static_cast<size_t>(e)]; }
 
-Fate FateOf(SessionEvent e, Pending p) { return RowOf(e).fate[static_cast<size_t>(p)]; }
+Fate FateOf(SessionEvent e, Pending p) { return RowOf(e).FateOf(p); }
 
-session::QueueFates QueueFatesOf(const SessionRow& row) {
-  session::QueueFates out{};
-  std::copy(row.fate.begin(), row.fate.begin() + kQueueColumns, out.begin());
-  return out;
-}
+const char* SessionEventName(SessionEvent e) { return kEventNames[static_cast<size_t>(e)]; }
+
+const char* PendingName(Pending p) { return kPendingNames[static_cast<size_t>(p)]; }
 
 std::string SessionTableMarkdown() {
   std::string out = "| event |";
@@ -139,8 +201,10 @@ std::string SessionTableMarkdown() {
   for (size_t p = 0; p <= kPendingCount; ++p) out += "---|";
   out += "\n";
   for (const SessionRow& row : kTable) {
-    out += std::string("| ") + kEventNames[static_cast<size_t>(row.event)] + " |";
-    for (const Fate f : row.fate) out += std::string(" ") + kFateNames[static_cast<size_t>(f)] + " |";
+    out += std::string("| ") + SessionEventName(row.event) + " |";
+    for (size_t p = 0; p < kPendingCount; ++p) {
+      out += std::string(" ") + session::FateName(row.FateOf(static_cast<Pending>(p))) + " |";
+    }
     out += std::string(" ") + (row.hand ? hand::InterruptionName(*row.hand) : "—") + " |\n";
   }
   return out;

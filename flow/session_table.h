@@ -2,16 +2,17 @@
 // What each session event does to each piece of the session's pending work outside the hand,
 // and which row of the hand's own table (hand/interruptions.h) it applies, in one table.
 // flow::Flow::Meet applies a row, each column through the one owner of its piece.
-#include <array>
 #include <optional>
 #include <string>
 
 #include "hand/interruptions.h"
+#include "session/fate.h"
 #include "session/send_queue.h"
 #include "session/session_events.h"
 
 namespace flow {
 
+using session::Cell;
 using session::Fate;
 using session::SessionEvent;
 using session::kSessionEventCount;
@@ -77,18 +78,101 @@ constexpr bool QueueColumnsFirst() {
 }
 static_assert(QueueColumnsFirst(), "the queue's columns first, in the order of its kinds");
 
+// A row's cells: what an event does to each piece, one member per piece (session/fate.h), in the
+// order of Pending.
+struct PendingCells {
+  Cell queuedMoves;
+  Cell queuedOther;
+  Cell link;
+  Cell online;
+  Cell table;
+  Cell proxyConnect;
+  Cell relogin;
+  Cell attemptSeries;
+  Cell timedReady;
+  Cell pluginRound;
+  Cell heldRecords;
+  Cell armedRestart;
+  Cell leave;
+  Cell loginWatch;
+  Cell failureAnswer;
+  Cell dialogs;
+  Cell chatBlink;
+  Cell dialogAnswers;
+};
+
+// Each piece's cell, for the applier and the printer: a switch without a default keeps it
+// complete (-Werror=switch), and session_table.cpp checks that no two pieces share a cell.
+constexpr Cell PendingCells::*CellOf(Pending p) {
+  switch (p) {
+    case Pending::kQueuedMoves:
+      return &PendingCells::queuedMoves;
+    case Pending::kQueuedOther:
+      return &PendingCells::queuedOther;
+    case Pending::kLink:
+      return &PendingCells::link;
+    case Pending::kOnline:
+      return &PendingCells::online;
+    case Pending::kTable:
+      return &PendingCells::table;
+    case Pending::kProxyConnect:
+      return &PendingCells::proxyConnect;
+    case Pending::kRelogin:
+      return &PendingCells::relogin;
+    case Pending::kAttemptSeries:
+      return &PendingCells::attemptSeries;
+    case Pending::kTimedReady:
+      return &PendingCells::timedReady;
+    case Pending::kPluginRound:
+      return &PendingCells::pluginRound;
+    case Pending::kHeldRecords:
+      return &PendingCells::heldRecords;
+    case Pending::kArmedRestart:
+      return &PendingCells::armedRestart;
+    case Pending::kLeave:
+      return &PendingCells::leave;
+    case Pending::kLoginWatch:
+      return &PendingCells::loginWatch;
+    case Pending::kFailureAnswer:
+      return &PendingCells::failureAnswer;
+    case Pending::kDialogs:
+      return &PendingCells::dialogs;
+    case Pending::kChatBlink:
+      return &PendingCells::chatBlink;
+    case Pending::kDialogAnswers:
+      return &PendingCells::dialogAnswers;
+    case Pending::kCount:
+      break;
+  }
+  return nullptr;
+}
+
 struct SessionRow {
   SessionEvent event;
-  std::array<Fate, kPendingCount> fate;  // by Pending
   // The hand's row the event applies; none where the hand carries on or where its own entry
   // applies the row (the next deal).
   std::optional<hand::Interruption> hand;
+  PendingCells fates;
+
+  constexpr Fate FateOf(Pending p) const { return (fates.*CellOf(p)).fate; }
 };
 
+// The table's row of an event (session_table.cpp), and one of its cells.
 const SessionRow& RowOf(SessionEvent e);
 Fate FateOf(SessionEvent e, Pending p);
-session::QueueFates QueueFatesOf(const SessionRow& row);
 
+// The queue's cells of a row, by session::QueueKind.
+constexpr session::QueueFates QueueFatesOf(const SessionRow& row) {
+  session::QueueFates fates{};
+  for (size_t k = 0; k < session::kQueueKindCount; ++k) {
+    fates[k] = row.FateOf(QueueColumn(static_cast<session::QueueKind>(k)));
+  }
+  return fates;
+}
+
+// Names as the docs give them.
+const char* SessionEventName(SessionEvent e);
+const char* PendingName(Pending p);
 // The table as docs/architecture.md shows it, in Markdown.
 std::string SessionTableMarkdown();
 

@@ -9,20 +9,10 @@
 namespace hand {
 namespace {
 
-constexpr Effect E = Effect::kEnds, C = Effect::kCarriesOn;
+constexpr Fate E = Fate::kEnds, C = Fate::kCarriesOn;
 
-struct Row {
-  Interruption what;
-  std::array<Effect, kPieceCount> effect;  // by Piece
-};
-
-// A row with a cell for every piece: a new piece does not compile until each row says what
-// happens to it.
-template <typename... Cells>
-constexpr Row RowOf(Interruption what, Cells... cells) {
-  static_assert(sizeof...(Cells) == kPieceCount, "a cell for every piece");
-  return {what, {cells...}};
-}
+static_assert(session::OneCellPerPiece<Piece, PieceCells, kPieceCount>(CellOf),
+              "a cell of its own for every piece");
 
 // Every way out of the table or the session at it ends what the player could still do and the
 // result; the hand is off unless a record of its own ends it (the result's, the next deal's); the
@@ -32,18 +22,28 @@ constexpr Row RowOf(Interruption what, Cells... cells) {
 // the place of the deal before it; it turns the hand on itself.
 // Each interruption's row. A switch without a default: an interruption without its row does not
 // build, and the compiler names it (-Werror=switch).
-constexpr Row RowFor(Interruption what) {
+constexpr InterruptionRow RowFor(Interruption what) {
   using enum Interruption;
   switch (what) {
     // clang-format off
-    //                                    moves result in    dealt shop  login
-    //                                                 play        waits counts
-    case kSessionEnd:    return RowOf(what, E,    E,     E,    C,    C,    C);
-    case kHallReconnect: return RowOf(what, E,    E,     E,    E,    C,    E);
-    case kLeave:         return RowOf(what, E,    E,     E,    E,    E,    E);
-    case kResult:        return RowOf(what, E,    C,     C,    C,    C,    C);
-    case kResultShown:   return RowOf(what, C,    C,     E,    E,    C,    C);
-    case kNextDeal:      return RowOf(what, E,    E,     C,    E,    C,    C);
+    case kSessionEnd:
+      return {what, {.moves = E, .result = E, .inPlay = E,
+                     .dealt = C, .shopWaits = C, .loginCounts = C}};
+    case kHallReconnect:
+      return {what, {.moves = E, .result = E, .inPlay = E,
+                     .dealt = E, .shopWaits = C, .loginCounts = E}};
+    case kLeave:
+      return {what, {.moves = E, .result = E, .inPlay = E,
+                     .dealt = E, .shopWaits = E, .loginCounts = E}};
+    case kResult:
+      return {what, {.moves = E, .result = C, .inPlay = C,
+                     .dealt = C, .shopWaits = C, .loginCounts = C}};
+    case kResultShown:
+      return {what, {.moves = C, .result = C, .inPlay = E,
+                     .dealt = E, .shopWaits = C, .loginCounts = C}};
+    case kNextDeal:
+      return {what, {.moves = E, .result = E, .inPlay = C,
+                     .dealt = E, .shopWaits = C, .loginCounts = C}};
     case kCount:
       break;
     // clang-format on
@@ -51,11 +51,19 @@ constexpr Row RowFor(Interruption what) {
   throw "kCount names no interruption";
 }
 
-constexpr std::array<Row, kInterruptionCount> kTable = [] {
-  std::array<Row, kInterruptionCount> rows{};
-  for (size_t i = 0; i < rows.size(); ++i) rows[i] = RowFor(static_cast<Interruption>(i));
-  return rows;
-}();
+constexpr auto kTable = session::RowsInOrder<Interruption, kInterruptionCount>(RowFor);
+
+// A piece of the hand ends or carries on: nothing of it waits for the link or goes out.
+constexpr bool EndsOrCarriesOn() {
+  for (const InterruptionRow& row : kTable) {
+    for (size_t p = 0; p < kPieceCount; ++p) {
+      const Fate fate = row.FateOf(static_cast<Piece>(p));
+      if (fate != E && fate != C) return false;
+    }
+  }
+  return true;
+}
+static_assert(EndsOrCarriesOn(), "a piece of the hand ends or carries on");
 
 constexpr std::array<const char*, kInterruptionCount> kNames = {
     "the session at the table ends", "the hall's 22", "the table left", "a result record",
@@ -74,11 +82,13 @@ static_assert(EveryNameSet(), "a name for every interruption and piece");
 
 }  // namespace
 
-Effect EffectOf(Interruption what, Piece piece) {
-  return kTable[static_cast<size_t>(what)].effect[static_cast<size_t>(piece)];
-}
+const InterruptionRow& RowOf(Interruption what) { return kTable[static_cast<size_t>(what)]; }
+
+Fate FateOf(Interruption what, Piece piece) { return RowOf(what).FateOf(piece); }
 
 const char* InterruptionName(Interruption what) { return kNames[static_cast<size_t>(what)]; }
+
+const char* PieceName(Piece piece) { return kPieceNames[static_cast<size_t>(piece)]; }
 
 std::string InterruptionTableMarkdown() {
   std::string out = "| interruption |";
@@ -86,16 +96,18 @@ std::string InterruptionTableMarkdown() {
   out += "\n|---|";
   for (size_t p = 0; p < kPieceCount; ++p) out += "---|";
   out += "\n";
-  for (const Row& row : kTable) {
-    out += std::string("| ") + InterruptionName(row.what) + " |";
-    for (const Effect e : row.effect) out += e == E ? " ends |" : " carries on |";
+  for (const InterruptionRow& row : kTable) {
+    out += std::string("| ") + InterruptionName(row.event) + " |";
+    for (size_t p = 0; p < kPieceCount; ++p) {
+      out += std::string(" ") + session::FateName(row.FateOf(static_cast<Piece>(p))) + " |";
+    }
     out += "\n";
   }
   return out;
 }
 
 void Game::Interrupt(Interruption what) {
-  const auto ends = [what](Piece p) { return EffectOf(what, p) == Effect::kEnds; };
+  const auto ends = [what](Piece p) { return FateOf(what, p) == Fate::kEnds; };
   // The clock goes before the countdowns it shows stop: their owner says when.
   ClockGoesWith(ends(Piece::kMoves), ends(Piece::kResult));
   for (size_t p = 0; p < kPieceCount; ++p) {

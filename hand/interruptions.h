@@ -4,12 +4,16 @@
 // that ends, one step of its owner (game_interruptions.cpp). An accepted relogin is no
 // interruption of the hand: the records that follow bring the hand in line with the server by the
 // record rules themselves (game.h), which hold whatever came before.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "session/fate.h"
+
 namespace hand {
+
+using session::Cell;
+using session::Fate;
 
 enum class Interruption : uint8_t {
   kSessionEnd,     // the session at the table ends: a kick, a refused relogin, the reconnection
@@ -38,16 +42,54 @@ enum class Piece : uint8_t {
 };
 constexpr size_t kPieceCount = static_cast<size_t>(Piece::kCount);
 
-enum class Effect : uint8_t {
-  kEnds,       // stopped, its flags cleared, its controls and notices hidden
-  kCarriesOn,  // untouched
+// A row's cells: what an interruption does to each piece, one member per piece (session/fate.h),
+// in the order of Piece. A piece ends (stopped, its flags cleared, its controls and notices
+// hidden) or carries on.
+struct PieceCells {
+  Cell moves;
+  Cell result;
+  Cell inPlay;
+  Cell dealt;
+  Cell shopWaits;
+  Cell loginCounts;
 };
 
-// The effect of an interruption on a piece, as the table in game_interruptions.cpp says.
-Effect EffectOf(Interruption what, Piece piece);
+// Each piece's cell, for the applier and the printer: a switch without a default keeps it
+// complete (-Werror=switch), and game_interruptions.cpp checks that no two pieces share a cell.
+constexpr Cell PieceCells::*CellOf(Piece piece) {
+  switch (piece) {
+    case Piece::kMoves:
+      return &PieceCells::moves;
+    case Piece::kResult:
+      return &PieceCells::result;
+    case Piece::kInPlay:
+      return &PieceCells::inPlay;
+    case Piece::kDealt:
+      return &PieceCells::dealt;
+    case Piece::kShopWaits:
+      return &PieceCells::shopWaits;
+    case Piece::kLoginCounts:
+      return &PieceCells::loginCounts;
+    case Piece::kCount:
+      break;
+  }
+  return nullptr;
+}
+
+struct InterruptionRow {
+  Interruption event;
+  PieceCells fates;
+
+  constexpr Fate FateOf(Piece piece) const { return (fates.*CellOf(piece)).fate; }
+};
+
+// The table's row of an interruption (game_interruptions.cpp), and one of its cells.
+const InterruptionRow& RowOf(Interruption what);
+Fate FateOf(Interruption what, Piece piece);
 
 // Names as the docs give them.
 const char* InterruptionName(Interruption what);
+const char* PieceName(Piece piece);
 // The table as docs/architecture.md shows it, in Markdown.
 std::string InterruptionTableMarkdown();
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "session/fate.h"
 #include "session/record.h"
-#include "session/session_events.h"
 #include "session/state.h"
 #include "session/states.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// The events of a session that meet its pending work, and what an event does to a piece of it.
-// The table of which (flow/session_table.h) and its one applier (flow::Flow::Meet) sit above
-// the windows; the events are named here so that the dispatcher and the table's handlers, below
-// the flow, can raise them.
+// The events of a session that meet its pending work; what an event does to a piece of it is a
+// session::Fate (session/fate.h). The table of which (flow/session_table.h) and its one applier
+// (flow::Flow::Meet) sit above the windows; the events are named here so that the dispatcher and
+// the table's handlers, below the flow, can raise them.
 #include <cstddef>
 #include <cstdint>
 
@@ -26,17 +26,5 @@ enum class SessionEvent : uint8_t {
   kCount,
 };
 constexpr size_t kSessionEventCount = static_cast<size_t>(SessionEvent::kCount);
-
-// What an event does to a piece of pending work. Every piece takes kEnds or kCarriesOn; the
-// send queue's records also wait for the link, and what is held (the queue, the plug-in's records
-// and a player-left record kept during a result) may go out.
-enum class Fate : uint8_t {
-  kEnds,       // stopped, dropped or cleared: nothing of it is left
-  kCarriesOn,  // untouched
-  kWaits,      // kept, and nothing of it goes out until the link is back
-  kGoesOut,    // what was held goes out
-  kCount,
-};
-constexpr size_t kFateCount = static_cast<size_t>(Fate::kCount);
 
 }  // namespace session

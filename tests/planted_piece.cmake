@@ -1,7 +1,8 @@
-# Plants a new piece into copies of a table's files: a value kPlanted of the enumeration ENUM
-# before its kCount (in HEADER), a cell in every row (each "return Row...(...);" of TABLE) and a
-# name in the array NAMES; with EFFECT=1 also its case in the applier's switch, the first
-# "switch (SWITCH) {" of APPLIER (which may be TABLE). Run at build time:
+# Plants a new piece into copies of a table's files (session/fate.h): a value kPlanted of the
+# enumeration ENUM before its kCount, its cell, the last member of the struct <ENUM>Cells, and its
+# case in CellOf (all three in HEADER), its cell in every row of TABLE (after each row's last
+# designated cell) and a name in the array NAMES; with EFFECT=1 also its case in the applier's
+# switch, the first "switch (SWITCH) {" of APPLIER (which may be TABLE). Run at build time:
 #   cmake -DROOT=<source folder> -DOUT=<folder> -DEFFECT=<0 or 1> -DENUM=... -DNAMES=...
 #         -DSWITCH=... -DHEADER=... -DTABLE=... -DAPPLIER=... -P planted_piece.cmake
 # It writes the copies under OUT, at the files' paths. Where the real files no longer have the
@@ -18,8 +19,11 @@ endfunction()
 
 file(READ ${ROOT}/${HEADER} header)
 plant(header "(enum class ${ENUM}[^}]*\n)(  kCount,)" "\\1  kPlanted,\n\\2" "the value")
+plant(header "(struct ${ENUM}Cells {[^}]*\n)(};)" "\\1  Cell planted;\n\\2" "the member")
+plant(header "(CellOf\\(${ENUM} [a-z]+\\) {\n  switch \\([a-z]+\\) {)"
+      "\\1\n    case ${ENUM}::kPlanted:\n      return &${ENUM}Cells::planted;" "the cell's case")
 file(READ ${ROOT}/${TABLE} table)
-plant(table "(return Row[A-Za-z]*\\([^;]*)\\);" "\\1, C);" "the cells")
+plant(table "(\\.[A-Za-z]+ = [A-Z])}" "\\1, .planted = C}" "the cells")
 plant(table "(${NAMES} = {[^}]*)}" "\\1, \"a planted piece\"}" "the name")
 set(applier "${table}")
 if(NOT APPLIER STREQUAL TABLE)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/flow/session_table_printers.h"
+
 namespace flow {
 namespace {
 
@@ -21,13 +23,12 @@ constexpr SessionEvent kTableGone[] = {SessionEvent::kReloginRefused, SessionEve
 
 TEST(SessionTable, NothingOfAGoneTableGoesOn) {
   for (const SessionEvent e : kTableGone) {
-    SCOPED_TRACE(static_cast<int>(e));
     for (const Pending p : {Pending::kQueuedMoves, Pending::kQueuedOther, Pending::kLink,
                             Pending::kProxyConnect, Pending::kTimedReady, Pending::kPluginRound,
                             Pending::kHeldRecords, Pending::kFailureAnswer}) {
-      EXPECT_EQ(FateOf(e, p), Fate::kEnds) << static_cast<int>(p);
+      EXPECT_EQ(FateOf(e, p), Fate::kEnds) << e << " / " << p;
     }
-    EXPECT_TRUE(RowOf(e).hand.has_value());
+    EXPECT_TRUE(RowOf(e).hand.has_value()) << e;
   }
 }
 
@@ -36,8 +37,9 @@ TEST(SessionTable, OnlyALostLinkHoldsTheQueueAndOnlyTheReloginFreesIt) {
   for (const SessionEvent e : kAll) {
     const Fate f = FateOf(e, Pending::kQueuedOther);
     const bool lost = e == SessionEvent::kLinkLost || e == SessionEvent::kAttempt;
-    EXPECT_EQ(f == Fate::kWaits, lost) << static_cast<int>(e);
-    EXPECT_EQ(f == Fate::kGoesOut, e == SessionEvent::kReloginAccepted) << static_cast<int>(e);
+    EXPECT_EQ(f == Fate::kWaits, lost) << e << " / " << Pending::kQueuedOther << ": " << f;
+    EXPECT_EQ(f == Fate::kGoesOut, e == SessionEvent::kReloginAccepted)
+        << e << " / " << Pending::kQueuedOther << ": " << f;
   }
 }
 
@@ -57,11 +59,11 @@ TEST(SessionTable, TheHallsLastRequestIsHonoured) {
 TEST(SessionTable, TheLastEventEndsWhatAWaitOrABoxWouldRunAfter) {
   for (const SessionEvent e : {SessionEvent::kHallReconnect, SessionEvent::kLeave,
                                SessionEvent::kKick, SessionEvent::kReloginRefused}) {
-    EXPECT_EQ(FateOf(e, Pending::kLeave), Fate::kEnds) << static_cast<int>(e);
+    EXPECT_EQ(FateOf(e, Pending::kLeave), Fate::kEnds) << e;
   }
   for (const SessionEvent e :
        {SessionEvent::kHallReconnect, SessionEvent::kLeave, SessionEvent::kLoginReply}) {
-    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), Fate::kEnds) << static_cast<int>(e);
+    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), Fate::kEnds) << e;
   }
   // Nothing of a table outlives leaving it on the screen.
   EXPECT_EQ(FateOf(SessionEvent::kLeave, Pending::kDialogs), Fate::kEnds);
@@ -73,9 +75,9 @@ TEST(SessionTable, TheLastEventEndsWhatAWaitOrABoxWouldRunAfter) {
 TEST(SessionTable, ALoginsWatchAndBoxGoWithItsConnectionAndItsAnswer) {
   for (const SessionEvent e : kAll) {
     const Fate f = e == SessionEvent::kNextDeal ? Fate::kCarriesOn : Fate::kEnds;
-    EXPECT_EQ(FateOf(e, Pending::kLoginWatch), f) << static_cast<int>(e);
+    EXPECT_EQ(FateOf(e, Pending::kLoginWatch), f) << e;
     const Fate box = e == SessionEvent::kLoginLost ? Fate::kCarriesOn : f;
-    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), box) << static_cast<int>(e);
+    EXPECT_EQ(FateOf(e, Pending::kFailureAnswer), box) << e;
   }
 }
 
@@ -85,7 +87,7 @@ TEST(SessionTable, ALoginsWatchAndBoxGoWithItsConnectionAndItsAnswer) {
 TEST(SessionTable, AFreshLoginLostLeavesNothingRunning) {
   for (const Pending p : {Pending::kQueuedMoves, Pending::kQueuedOther, Pending::kLink,
                           Pending::kOnline, Pending::kProxyConnect, Pending::kLoginWatch}) {
-    EXPECT_EQ(FateOf(SessionEvent::kLoginLost, p), Fate::kEnds) << static_cast<int>(p);
+    EXPECT_EQ(FateOf(SessionEvent::kLoginLost, p), Fate::kEnds) << p;
   }
   EXPECT_EQ(FateOf(SessionEvent::kLoginLost, Pending::kTable), Fate::kCarriesOn);
 }
@@ -96,7 +98,7 @@ TEST(SessionTable, OnlyAnAcceptedReloginOrTheEndOfTheLinkEndsTheAttemptSeries) {
   for (const SessionEvent e : kAll) {
     const bool ends = e == SessionEvent::kReloginAccepted ||
                       FateOf(e, Pending::kLink) == Fate::kEnds;
-    EXPECT_EQ(FateOf(e, Pending::kAttemptSeries) == Fate::kEnds, ends) << static_cast<int>(e);
+    EXPECT_EQ(FateOf(e, Pending::kAttemptSeries), ends ? Fate::kEnds : Fate::kCarriesOn) << e;
   }
 }
 
@@ -108,7 +110,7 @@ TEST(SessionTable, TheGameOverDialogsAnswerEndsWithANewConnection) {
   EXPECT_EQ(FateOf(SessionEvent::kHallReconnect, Pending::kDialogAnswers), Fate::kEnds);
   for (const SessionEvent e : kAll) {
     if (FateOf(e, Pending::kDialogs) == Fate::kEnds) {
-      EXPECT_EQ(FateOf(e, Pending::kDialogAnswers), Fate::kEnds) << static_cast<int>(e);
+      EXPECT_EQ(FateOf(e, Pending::kDialogAnswers), Fate::kEnds) << e;
     }
   }
 }
@@ -118,7 +120,7 @@ TEST(SessionTable, TheGameOverDialogsAnswerEndsWithANewConnection) {
 TEST(SessionTable, AnAcceptedReloginLeavesTheAttemptsToTheirTick) {
   for (const SessionEvent e :
        {SessionEvent::kReloginAccepted, SessionEvent::kLinkLost, SessionEvent::kAttempt}) {
-    EXPECT_EQ(FateOf(e, Pending::kLink), Fate::kCarriesOn) << static_cast<int>(e);
+    EXPECT_EQ(FateOf(e, Pending::kLink), Fate::kCarriesOn) << e;
   }
 }
 

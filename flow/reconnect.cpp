@@ -43,6 +43,7 @@ void Reconnection::TimerCountTick() {
       ReconnectServer(st_.LoginMsg);
       break;
     case ReconnectStep::kGiveUp:
+      transport_.socket().Close();  // the last attempt's connect goes with the series
       life_.Meet(session::SessionEvent::kGivenUp);
       economyModule_.ExitGameDll(0);  // when the plug-in runs
       showOtherExit(kReconnectFailedText);

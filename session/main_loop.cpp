@@ -80,7 +80,9 @@ void Transport::Tick() {
 // arming a login the login counter, another seat's chat the blink counter. So the loop skips such
 // ticks and sleeps while nothing is queued, received, logged in, watched or counted down.
 platform::Work Transport::NextTickWork() {
-  if (st_.sendPending && !st_.sendHeld) return {0, "send queue"};
+  // What waits for a link that does not carry it waits without ticks: the link's return comes
+  // with an event, which plans the loop's wake-up again.
+  if (st_.sendPending && !st_.sendHeld && LinkCarries()) return {0, "send queue"};
   if (st_.loginPending) return {0, "login"};
   if (st_.RecvRing.Waiting() >= kRecordSize) return {0, "received record"};
   // A player-left record kept aside is retried every tick: the tick counts to the hold's end.

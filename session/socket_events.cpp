@@ -35,31 +35,44 @@ void Transport::SocketClosed() {
 // unless the link was an accepted login's, which the reconnection takes up again. A login whose
 // answer came before the end is answered: the answer, dispatched in its turn, decides.
 void Transport::ConnectionEnded(bool told) {
-  const bool loginUnderWay = st_.TimerLogin.Enabled();
+  const bool loginUnderWay = st_.loginUnanswered;
   if (!st_.LoggedIn) st_.Disconnect_Flag = false;
   st_.EndLoginWatch();
-  if (!loginUnderWay) return;
-  if (st_.RecvRing.HoldsCommand(IsRelogin() ? kCmdReloginResult : kCmdLogin)) return;
+  if (!loginUnderWay || AnswerReceived()) return;
   if (IsRelogin()) return ReloginFailed();
   hooks_.LoginLost(told);
 }
 
 bool Transport::IsRelogin() const { return st_.LoginMsg[kCmdOffset] == kCmdRelogin; }
 
-// A fresh login may still be answered on a link that stands: the player decides.
+bool Transport::AnswerReceived() const {
+  return st_.RecvRing.HoldsCommand(IsRelogin() ? kCmdReloginResult : kCmdLogin);
+}
+
+// An answer received in time is taken in its turn. A connection that never carried its login is
+// given up; on one that did, the answer may still come: the player decides.
 void Transport::LoginWatchRanOut() {
-  st_.EndLoginWatch();
+  st_.TimerLogin.Stop();
+  if (AnswerReceived()) return;
   if (IsRelogin()) return ReloginFailed();
+  if (!st_.loginOut || socket_.State() != platform::Socket::kConnected) {
+    if (socket_.State() != platform::Socket::kClosed) socket_.Close();
+    EndProxyConnect();
+    return ConnectionEnded();
+  }
   hooks_.LoginTimedOut();
 }
 
 void Transport::ReloginFailed() {
+  st_.EndLoginWatch();
   if (socket_.State() != platform::Socket::kClosed) socket_.Close();
   EndProxyConnect();
   st_.WatchLink();
 }
 
+// One keep-alive waiting is enough: while no link carries it, hours of them would fill the ring.
 void Transport::KeepAliveTick() {
+  if (st_.SendRing.HoldsCommand(kCmdKeepAlive)) return;
   Record r = KeepAliveRecord(others_.cards.custom[0].seat);
   SendMsg(st_, others_, r);
 }

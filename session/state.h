@@ -131,6 +131,10 @@ struct State {
   // or a kick ends it. When it runs out, or the connection ends first, the login has failed: a
   // fresh login's player is told, a relogin is one failed attempt.
   platform::ClockTimer TimerLogin{30000, "login time-out"};
+  // A login under way on the connection has had no answer: from the connection's start until the
+  // answer, the connection's end, or an event that ends it. Its time may run out first, where the
+  // link still stands and may yet carry the answer.
+  bool loginUnanswered = false;
   std::string hallCaption;  // empty until start-up sets it: no hall link yet
 
   // The hall's command line (server address, proxy settings, account and key, ...).
@@ -175,9 +179,15 @@ struct State {
   // The start button no longer resets the client first.
   void DisarmRestart() { restartPending = false; }
   // A connection begins, or its login goes out: the watch counts its full time from now.
-  void WatchLogin() { TimerLogin.Start(); }
+  void WatchLogin() {
+    TimerLogin.Start();
+    loginUnanswered = true;
+  }
   // Its login answered, or the connection gone: nothing is watched.
-  void EndLoginWatch() { TimerLogin.Stop(); }
+  void EndLoginWatch() {
+    TimerLogin.Stop();
+    loginUnanswered = false;
+  }
   // The plug-in's records held during a result belong to a table that is gone.
   void DropHeldPropRecords() {
     holdPropMsg1 = holdPropMsg2 = false;

@@ -92,6 +92,8 @@ class Transport {
   void ConnectionEnded(bool told = false);
   // The login record is a relogin: the reconnection's attempt, not a fresh login.
   bool IsRelogin() const;
+  // The answer to the login under way has arrived and waits in the receive ring.
+  bool AnswerReceived() const;
   // The login under way got no answer in its time.
   void LoginWatchRanOut();
   // A relogin attempt failed: its connection closed, and the main loop's check finds the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ using app::testing::kPluginLine;
 using app::testing::kProxyLine;
 using app::testing::Tagged;
 using flow_test::kHallReconnect;
+using flow_test::kHallStatus;
 using flow_test::SentOn;
 using flow_test::TableClient;
 using session::Record;
@@ -30,6 +32,37 @@ constexpr uint32_t kLoginTimeOutMs = 30000;
 
 size_t Count(const std::vector<std::string>& calls, const std::string& call) {
   return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
+}
+
+// The hall's 22 at the table, its login out on the new connection.
+bool HallsLoginOut(TableClient& t) {
+  t.hall.Deliver(kHallReconnect);
+  const int link = t.socket.connectCount;
+  return t.RunUntil([&] { return SentOn(t, session::kCmdLogin, link); }, 2000);
+}
+
+size_t Posted(const TableClient& t, int32_t msg, size_t from) {
+  return static_cast<size_t>(std::count(t.hall.posted.begin() + static_cast<long>(from),
+                                        t.hall.posted.end(), msg));
+}
+
+// The main loop's wakes over `ms`, by what woke it: "main loop: send queue x1142; ...".
+std::string WakesOver(TableClient& t, uint32_t ms, size_t* total) {
+  std::vector<std::string> wakes;
+  t.clock.SetWakeLog(
+      [&](const std::string& line) { wakes.push_back(line.substr(line.find(' ') + 1)); });
+  const uint32_t end = t.clock.TickMs() + ms;
+  while (t.clock.TickMs() != end) {
+    t.clock.Advance(std::min(t.clock.MsUntilNextDue().value_or(ms), end - t.clock.TickMs()));
+    t.Take();
+  }
+  t.clock.SetWakeLog(nullptr);
+  std::map<std::string, int> counts;
+  for (const std::string& w : wakes) ++counts[w];
+  std::string out;
+  for (const auto& [w, n] : counts) out += w + " x" + std::to_string(n) + "; ";
+  *total = wakes.size();
+  return out;
 }
 
 // A client started by the hall, its first login on its way and not answered.
@@ -209,6 +242,197 @@ TEST(FlakyLink, TheChatBlinkEndsWithItsTable) {
     EXPECT_TRUE(shows(kPlain)) << "the chat button stays lit over the empty table";
     EXPECT_FALSE(t.client.social.blinkOn);
   }
+}
+
+// A fresh login unanswered for 30 s: its box. Then its connection ends (the server closes it, the
+// link drops): that login is lost, and the link is watched no longer. The main loop neither looks
+// the hall window up nor tells the props plug-in "connection lost" at every tick while the box
+// waits, and no second box opens.
+TEST(FlakyLink, ALoginTimedOutThenItsConnectionEndsStopsWatchingTheLink) {
+  for (const std::string* line : {&kLine, &kPluginLine}) {
+    SCOPED_TRACE(line == &kLine ? "direct" : "with the props plug-in");
+    flow::RecordingShell shell;
+    shell.answerAtOnce = false;
+    TableClient t(*line, &shell);
+    ASSERT_TRUE(t.seated);
+    ASSERT_TRUE(HallsLoginOut(t));
+    t.Run(30500);
+    ASSERT_EQ(shell.OpenBoxes(), 1u);
+    t.socket.PeerClose();
+    t.Run(200);
+    const size_t finds = Count(t.hall.calls, "find");
+    const size_t told = Count(t.plugin.calls, "rec_state 3 0");
+    t.Run(10000);
+    EXPECT_EQ(Count(t.hall.calls, "find"), finds) << "hall lookups in 10 s";
+    EXPECT_EQ(Count(t.plugin.calls, "rec_state 3 0"), told) << "the plug-in told again and again";
+    EXPECT_FALSE(t.client.session.DisconnectMonitor);
+    EXPECT_EQ(shell.OpenBoxes(), 1u) << "one box, the time-out's";
+  }
+}
+
+// With no link left and none to come until the player or the hall acts (a fresh login's
+// connection lost, its box open; the reconnection given up, its dialog open; a kick, the
+// control), the main loop sleeps: a keep-alive that waits for a link nothing carries wakes it no
+// more than the keep-alive's own timer does.
+TEST(FlakyLink, NoLinkLeftTheMainLoopSleeps) {
+  const struct {
+    const char* name;
+    std::function<void(TableClient&)> to;
+  } cases[] = {
+      {"the 22's login lost, its box open",
+       [](TableClient& t) {
+         ASSERT_TRUE(HallsLoginOut(t));
+         t.socket.PeerClose();
+       }},
+      {"the reconnection given up between hands, its dialog open",
+       [](TableClient& t) {
+         t.socket.connectAtOnce = false;
+         t.socket.PeerClose();
+         const uint32_t start = t.clock.TickMs();
+         while (t.clock.TickMs() - start < 7000000) {
+           t.clock.Advance(500);
+           t.Take();
+           platform::Form* dialog = t.client.dialogs->otherExitForm();
+           if (dialog && dialog->Visible()) break;
+         }
+       }},
+      {"a kick (control)",
+       [](TableClient& t) { t.Receive(Tagged(dispatch::WriteKick("再见")), 3000); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    flow::RecordingShell shell;
+    shell.answerAtOnce = false;
+    TableClient t(kLine, &shell);
+    ASSERT_TRUE(t.seated);
+    c.to(t);
+    t.Run(1000);
+    size_t wakes = 0;
+    const std::string by = WakesOver(t, 60000, &wakes);
+    EXPECT_LT(wakes, 30u) << "wakes in 60 s: " << by << "records queued: "
+                          << t.client.session.SendRing.Waiting() / session::kRecordSize;
+  }
+}
+
+// The relogin's answer arrives in the last tenth of a second of its 30 s watch, and lies in the
+// receive ring until the second tick after its arrival, when the watch runs out. It is taken: the
+// connection the server has just accepted stays, and the client is back online.
+TEST(FlakyLink, AReloginAnswerArrivedBeforeItsWatchEndsIsTaken) {
+  for (const uint32_t before : {30u, 500u}) {
+    SCOPED_TRACE(std::to_string(before) + " ms before the watch's end");
+    flow::RecordingShell shell;
+    shell.answerAtOnce = false;
+    TableClient t(kLine, &shell);
+    ASSERT_TRUE(t.seated);
+    t.socket.PeerClose();
+    uint32_t sentAt = 0;
+    t.socket.onSend = [&](std::span<const uint8_t> bytes) {
+      if (bytes.size() == session::kRecordSize &&
+          bytes[session::kCmdOffset] == session::kCmdRelogin)
+        sentAt = t.clock.TickMs();
+    };
+    ASSERT_TRUE(t.RunUntil([&] { return sentAt != 0; }, 5000));
+    t.socket.onSend = nullptr;
+    const int link = t.socket.connectCount;
+    t.Run(30000 - before - (t.clock.TickMs() - sentAt));
+    t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+    t.Run(1000);
+    EXPECT_EQ(t.socket.state, platform::Socket::kConnected) << "the accepted relogin's connection";
+    EXPECT_EQ(t.socket.connectCount, link);
+    EXPECT_TRUE(t.client.session.isOnline);
+  }
+}
+
+// A fresh login whose connect never stands (the server unreachable, its SYNs unanswered): at
+// 30 s the box says the connection failed, and the login ends there: no 22 ("waiting to log in")
+// goes to the hall while the box is open, and a connect that would stand later carries no login
+// under the box.
+TEST(FlakyLink, ALoginTimedOutBeforeItsConnectionStoodEndsThere) {
+  flow::RecordingShell shell;
+  shell.answerAtOnce = false;
+  TableClient t(kLine, &shell);
+  ASSERT_TRUE(t.seated);
+  t.socket.connectAtOnce = false;
+  t.hall.Deliver(kHallReconnect);
+  t.Run(30500);
+  ASSERT_EQ(shell.OpenBoxes(), 1u);
+  const size_t after = t.hall.posted.size();
+  t.Run(10000);
+  EXPECT_EQ(Posted(t, kHallReconnect, after), 0u) << "22 posted with the failure box open";
+  t.socket.state = platform::Socket::kConnected;
+  t.Run(1000);
+  EXPECT_FALSE(SentOn(t, session::kCmdLogin, t.socket.connectCount))
+      << "the login went out after its box said the connection failed";
+}
+
+// The hall's 771 between hands in each state of the link.
+TEST(FlakyLink, TheStatusQueryInEachStateOfTheLink) {
+  const struct {
+    const char* name;
+    std::function<void(TableClient&)> to;
+    int32_t answer;
+  } cases[] = {
+      {"a relogin out, unanswered",
+       [](TableClient& t) {
+         t.socket.PeerClose();
+         ASSERT_TRUE(t.RunUntil([&] { return !t.Find(session::kCmdRelogin).empty(); }, 5000));
+       },
+       1126},
+      {"a fresh login's connection lost, its box open",
+       [](TableClient& t) {
+         ASSERT_TRUE(HallsLoginOut(t));
+         t.socket.PeerClose();
+       },
+       1024},
+      {"a fresh login timed out, its box open, the link standing",
+       [](TableClient& t) {
+         ASSERT_TRUE(HallsLoginOut(t));
+         t.Run(30500);
+       },
+       1126},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    flow::RecordingShell shell;
+    shell.answerAtOnce = false;
+    TableClient t(kLine, &shell);
+    ASSERT_TRUE(t.seated);
+    c.to(t);
+    t.Run(300);
+    const size_t posted = t.hall.posted.size();
+    t.hall.Deliver(kHallStatus);
+    t.Run(1500);
+    EXPECT_EQ(Posted(t, c.answer, posted), 1u);
+  }
+}
+
+// Each attempt's relogin met by a closed connection: one attempt every 3 s, each counted once,
+// the game-over dialog after the last, no box on the way.
+TEST(FlakyLink, ReloginsWhoseConnectionsEndMeetTheGiveUp) {
+  flow::RecordingShell shell;
+  shell.answerAtOnce = false;
+  TableClient t(kLine, &shell);
+  ASSERT_TRUE(t.seated);
+  t.socket.PeerClose();
+  int relogins = 0;
+  const uint32_t start = t.clock.TickMs();
+  bool shown = false;
+  while (t.clock.TickMs() - start < 7000000 && !shown) {
+    t.clock.Advance(100);
+    t.Take();
+    if (t.socket.state == platform::Socket::kConnected && t.client.session.loginOut) {
+      ++relogins;
+      t.socket.PeerClose();
+    }
+    platform::Form* dialog = t.client.dialogs->otherExitForm();
+    shown = dialog && dialog->Visible();
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(relogins, 2001);
+  EXPECT_LT(t.clock.TickMs() - start, 2002u * 3000 + 5000);
+  EXPECT_TRUE(shell.boxes.empty());
+  t.log.clear();
+  t.wire.clear();
 }
 
 }  // namespace

@@ -86,14 +86,50 @@ class LoginWatch : public TransportTest, public ::testing::WithParamInterface<Ca
 };
 
 const Case kCases[] = {
-    {"a connection that never stands: its full time from the connect",
+    {"a connection that never stands: its full time from the connect, then given up",
      [](LoginWatch& t) {
        t.ConnectDirect(std::nullopt);
        t.Run(kTimeOutMs - 10);
-       EXPECT_EQ(t.TimeOuts(), 0);
+       EXPECT_EQ(t.Lost(), 0);
        t.Run(10);
+       EXPECT_TRUE(t.SocketClosed());
      },
-     1},
+     0, 1},
+    {"the answer arrived in the last moment of its time: taken, not timed out",
+     [](LoginWatch& t) {
+       t.ConnectDirect(0);
+       t.Run(1000);
+       ASSERT_TRUE(t.LoginSentAt());
+       while (t.Now() - *t.LoginSentAt() < kTimeOutMs - 30) t.Run(10);
+       Record reply{};
+       reply[kCmdOffset] = kCmdLogin;
+       t.Receive(reply);
+       t.Run(50);
+       EXPECT_FALSE(t.SocketClosed());
+     },
+     0},
+    {"a relogin's answer arrived in the last moment of its time: taken, the link kept",
+     [](LoginWatch& t) {
+       t.Relogin();
+       t.ConnectDirect(0);
+       t.Run(1000);
+       ASSERT_TRUE(t.LoginSentAt());
+       while (t.Now() - *t.LoginSentAt() < kTimeOutMs - 30) t.Run(10);
+       Record reply{};
+       reply[kCmdOffset] = kCmdReloginResult;
+       t.Receive(reply);
+       t.Run(50);
+       EXPECT_FALSE(t.SocketClosed());
+     },
+     0},
+    {"a login timed out, then its connection ends: lost then, its box already shown",
+     [](LoginWatch& t) {
+       t.ConnectDirect(0);
+       t.Run(kTimeOutMs + 1000);
+       EXPECT_EQ(t.TimeOuts(), 1);
+       t.PeerClose();
+     },
+     1, 1},
     {"the socket stands after 20 s: the login's full time from when it went out",
      [](LoginWatch& t) {
        t.ConnectDirect(20000);

@@ -416,6 +416,19 @@ TEST_F(MainLoopTest, TimersRunOnTheClockInTimeOrder) {
   EXPECT_EQ(Only("per-tick").size(), 101u);
 }
 
+// While no link carries it, one keep-alive waits; the next ones are not queued behind it, so a
+// long reconnection does not fill the ring with them. Once the link carries again it goes out.
+TEST_F(MainLoopTest, OneKeepAliveWaitsForTheLink) {
+  st.TimerBong.Start();
+  st.TimerKeepAlive.Start();
+  clock.Advance(60000);  // no connection
+  EXPECT_EQ(st.SendRing.Waiting(), kRecordSize);
+  LoggedInLink();
+  clock.Advance(100);
+  EXPECT_EQ(Only("send"), (Log{"send 24"}));
+  EXPECT_EQ(st.SendRing.Waiting(), 0u);
+}
+
 TEST_F(MainLoopTest, BytesDuringTheProxyHandshakeNeverReachTheRing) {
   st.ProxyDone = false;
   st.recvTicks = 5;

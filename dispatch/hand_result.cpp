@@ -8,7 +8,7 @@ namespace dispatch {
 
 void OnHandResult(Context& c, const Record& m) {
   session::State& st = c.session;
-  economy::State& economy = c.n.economy;
+  economy::State& economy = c.states.economy;
   // The first result holds the plug-in's records (none held yet) and a player-left record back.
   if (!st.HoldLeaveMsg) {
     st.holdPropMsg1 = st.holdPropMsg2 = true;
@@ -19,7 +19,7 @@ void OnHandResult(Context& c, const Record& m) {
   const bool pluginFirst = economy.PropState > 0;
   if (pluginFirst) {
     // The plug-in's round comes first; its end hands the held records to the display.
-    c.n.tableSteps.ResultHeldForPlugin();
+    c.states.tableSteps.ResultHeldForPlugin();
     economy.score = {};
     c.calls.plugin.InitShowEnd();
     economy.savedResults.Push(m);
@@ -27,7 +27,7 @@ void OnHandResult(Context& c, const Record& m) {
   }
   c.game.OnHandResult(m, pluginFirst);
   if (c.sessionCalls.Ended()) return;
-  c.st().SeatedCount = 0;
+  c.states.dispatch.SeatedCount = 0;
   c.calls.economy.OnHandResult();
   c.calls.economy.PropLabelToFront();
 }

@@ -5,7 +5,6 @@
 #include "dispatch/routes.h"
 #include "economy/gold.h"
 #include "table/seat_panel.h"
-#include "table/tribute_display.h"
 #include "uikit/number_text.h"
 
 namespace dispatch {
@@ -51,7 +50,7 @@ void OnNotice(Context& c, const Record& m) {
   State& state = c.states.dispatch;
   switch (n->kind) {
     case kNoticeStop:
-      table::TributeDisplay(c.form).HideButton();
+      c.game.StopNotice();
       state.g_bTimeLimit = true;
       if (c.states.hand.InGame) state.stopCountdown = true;
       break;

@@ -51,17 +51,13 @@ void OnLoginReply(Context& c, const Record& m) {
   c.sessionCalls.Meet(session::SessionEvent::kLoginReply);
   ApplyKeepAlive(KeepAlive::kStart, c.session);
   c.states.tableSteps.LoginReplied();
-  // The link is taken as sound; the table the reply seats is the one shown.
-  session::State& session = c.session;
-  session.Disconnect_Flag = false;
-  session.tableOver = false;
+  c.session.LoginReplied();
   State& state = c.states.dispatch;
   c.game.NewLogin();
   state.g_bTimeLimit = true;
   state.stopCountdown = false;
-  state.pendingNotice.clear();
-  state.pendingNoticeOn = 0;
-  for (std::string& text : state.finishText) text.clear();
+  state.ForgetPendingNotice();
+  state.ForgetFinishTexts();
 
   const LoginOutcome out = DecideLoginReply(*reply, c.states.table.autoTurn);
   if (out.accepted) {

@@ -46,6 +46,7 @@ void EmptySeat(Context& c, int p) {
   const bool plugin = c.states.economy.PropState > 0;
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   c.scoreWindows.ClearHeroSeat(p);
+  // Twice on purpose, the second after the history's seat: plug-ins are built against this pair.
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   table::WealthDisplay display(f, state);
   if (state.isWealthMutiple != 0) {
@@ -65,8 +66,7 @@ void ShowPendingNotice(Context& c) {
     social::WriteLogAndTicker(c.log, state.pendingNotice,
                               social::NoticeRules(c.form.TableScale().x));
   }
-  state.pendingNotice.clear();
-  state.pendingNoticeOn = 0;
+  state.ForgetPendingNotice();
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
   c.states.hand.ForgetPassedA();
   c.states.tableSteps.AllowFreeLeave();
   table::FinishingMarks(c.form).HideAll();
-  for (std::string& text : state.finishText) text.clear();
+  state.ForgetFinishTexts();
   c.calls.panels.TakeDownShuffleScreen();
 
   const bool watchMode = c.session.cmdLine.watchMode;

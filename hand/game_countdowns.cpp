@@ -141,10 +141,7 @@ void Game::TurnStep() {
 void Game::TurnRanOut() {
   tableSteps_.LockDrag();
   if (table_.cardToRestore >= 0) display_.PutBackDraggedCards();
-  if (!table_.restoreAtHandEnd && !table_.autoPlayOn) {
-    ++cd_.timeOutAuto_Num;
-    if (cd_.timeOut2F1_Num > 0 && cd_.timeOutAuto_Num >= cd_.timeOut2F1_Num) display_.BossKey();
-  }
+  if (!table_.restoreAtHandEnd && !table_.autoPlayOn && cd_.OwnTurnTimedOut()) display_.BossKey();
   if (hand_.InGame) {
     const cards::SeatRecord& own = cards_.custom[0];
     if (hand_.lastPlayType != 0) {

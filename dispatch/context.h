@@ -17,8 +17,9 @@ namespace dispatch {
 
 struct Context {
   session::State& session;
-  // The states by their owners' names (n.cards, n.table, n.hand, n.dispatch, ...).
-  session::States n;
+  // The other states by their owners' names: states.cards, states.table, states.hand, ... and
+  // the dispatcher's own, states.dispatch.
+  session::States states;
   table::SessionLife& sessionCalls;
   table::ExitDialogs& dialogs;
   table::MainForm& form;
@@ -29,8 +30,6 @@ struct Context {
   tournament::MatchInfoBar& matchBar;
   hand::Game& game;                  // the hand's engine: its records, the relogin, the hand's ends
   hand::ScoreWindows& scoreWindows;  // the score board and the hand history
-
-  State& st() { return n.dispatch; }
 };
 
 }  // namespace dispatch

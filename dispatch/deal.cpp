@@ -10,15 +10,15 @@ void OnDeal(Context& c, const Record& m) {
   const std::optional<hand::DealRecord> deal = hand::ReadDeal(m);
   if (!deal) return;
   session::State& st = c.session;
-  ApplyKeepAlive(KeepAliveAfter(m, c.n.cards.custom[0].seat, c.n.hand.handDealt), st);
-  c.st().SeatedCount = 4;
+  ApplyKeepAlive(KeepAliveAfter(m, c.states.cards.custom[0].seat, c.states.hand.handDealt), st);
+  c.states.dispatch.SeatedCount = 4;
   c.calls.economy.OnDeal();
   if (c.game.TakesDeal(*deal)) {
     // What belonged to the hand before is dropped (a move still queued, the continue button's
     // ready, the result records held for the plug-in's round, its chest round) and what the
     // result held back goes out (the plug-in's records, a player-left record).
     c.sessionCalls.Meet(session::SessionEvent::kNextDeal);
-    if (c.n.economy.PropState != 0) c.calls.plugin.ResetPropShow();
+    if (c.states.economy.PropState != 0) c.calls.plugin.ResetPropShow();
   }
   c.game.OnDeal(*deal);
 }

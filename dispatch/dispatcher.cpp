@@ -7,11 +7,11 @@ namespace dispatch {
 
 void Dispatcher::KeepSessionTag(const session::Record& m) {
   if (ctx_ && CarriesSessionTag(m[session::kCmdOffset]))
-    ctx_->st().SessionTag = {m[session::kTagOffset], m[session::kTagOffset + 1]};
+    ctx_->states.dispatch.SessionTag = {m[session::kTagOffset], m[session::kTagOffset + 1]};
 }
 
 void Dispatcher::Route(session::Record& m) {
-  if (ctx_) RouteFor(m, ctx_->n.economy.PropState).handle(*ctx_, m);
+  if (ctx_) RouteFor(m, ctx_->states.economy.PropState).handle(*ctx_, m);
 }
 
 }  // namespace dispatch

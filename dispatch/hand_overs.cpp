@@ -8,14 +8,15 @@ void OnChat(Context& c, const Record& m) { c.calls.chat.ChatMsg(m); }
 void ToPlugin(Context& c, const Record& m) { c.calls.plugin.Rec_MSG(m); }
 
 void OnChest(Context& c, const Record& m) {
-  c.st().chestShowPending = true;
+  c.states.dispatch.chestShowPending = true;
   c.calls.plugin.Rec_MSG(m);
 }
 
 void OnRoster(Context& c, const Record& m) {
   // At a tournament table the roster ends the keep-alive.
-  if (c.n.tournament.G_MatchType >= 2) c.session.KeepAliveStops();
-  tournament::MsgDecode_47(m, c.n.tournament, c.n.cards, c.st().playerInfoCount, c.matchBar);
+  if (c.states.tournament.G_MatchType >= 2) c.session.KeepAliveStops();
+  tournament::MsgDecode_47(m, c.states.tournament, c.states.cards,
+                           c.states.dispatch.playerInfoCount, c.matchBar);
 }
 
 void ToTournament(Context& c, const Record& m) {

@@ -7,27 +7,17 @@
 namespace dispatch {
 
 void OnHandResult(Context& c, const Record& m) {
-  session::State& st = c.session;
-  economy::State& economy = c.n.economy;
-  // The first result holds the plug-in's records (none held yet) and a player-left record back.
-  if (!st.HoldLeaveMsg) {
-    st.holdPropMsg1 = st.holdPropMsg2 = true;
-    st.HeldPropMsg1.fill(0);
-    st.HeldPropMsg2.fill(0);
-    st.HoldLeaveMsg = true;
-  }
-  const bool pluginFirst = economy.PropState > 0;
+  const bool pluginFirst = c.states.economy.PropState > 0;
+  c.session.HandResultArrived(pluginFirst);
   if (pluginFirst) {
     // The plug-in's round comes first; its end hands the held records to the display.
-    c.n.tableSteps.ResultHeldForPlugin();
-    economy.score = {};
+    c.states.tableSteps.ResultHeldForPlugin();
+    c.states.economy.ResultHeldForPlugin(m);
     c.calls.plugin.InitShowEnd();
-    economy.savedResults.Push(m);
-    st.handEndShowOn = true;
   }
   c.game.OnHandResult(m, pluginFirst);
   if (c.sessionCalls.Ended()) return;
-  c.st().SeatedCount = 0;
+  c.states.dispatch.SeatedCount = 0;
   c.calls.economy.OnHandResult();
   c.calls.economy.PropLabelToFront();
 }

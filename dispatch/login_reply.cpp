@@ -28,17 +28,17 @@ void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
   bar.ClearSysmsg(1);
   const std::optional<std::string> upper = bar.FirstSysmsg(0);
   if (!upper || upper->empty()) bar.AddSysmsg(0, kConnectedText);
-  bar.AddSysmsg(1, kWelcomeText + c.st().siteAddress);
+  bar.AddSysmsg(1, kWelcomeText + c.states.dispatch.siteAddress);
   // The turn clock's animation is loaded once a login.
   table::TurnClock(c.form).ArmAnimationLoad();
 
   bar.Clear();
-  c.n.social.chatReplyPrefix.clear();  // chat replies to nobody
-  c.n.social.chatReplyTarget = 0;
+  c.states.social.chatReplyPrefix.clear();  // chat replies to nobody
+  c.states.social.chatReplyTarget = 0;
   c.sessionCalls.PostHallMessage(session::kHallStatus);
-  c.st().adPageUrl = reply.adPageUrl;
+  c.states.dispatch.adPageUrl = reply.adPageUrl;
   if (!reply.adPageUrl.empty()) c.calls.panels.ShowAdPage(reply.adPageUrl);
-  c.n.tableSteps.LoginAccepted(out.turnSeconds, out.shufflePageUrl);
+  c.states.tableSteps.LoginAccepted(out.turnSeconds, out.shufflePageUrl);
 }
 
 }  // namespace
@@ -50,20 +50,16 @@ void OnLoginReply(Context& c, const Record& m) {
   // among them); the dialogs go.
   c.sessionCalls.Meet(session::SessionEvent::kLoginReply);
   ApplyKeepAlive(KeepAlive::kStart, c.session);
-  c.n.tableSteps.LoginReplied();
-  // The link is taken as sound; the table the reply seats is the one shown.
-  session::State& session = c.session;
-  session.Disconnect_Flag = false;
-  session.tableOver = false;
-  State& st = c.st();
+  c.states.tableSteps.LoginReplied();
+  c.session.LoginReplied();
+  State& state = c.states.dispatch;
   c.game.NewLogin();
-  st.g_bTimeLimit = true;
-  st.stopCountdown = false;
-  st.pendingNotice.clear();
-  st.pendingNoticeOn = 0;
-  for (std::string& text : st.finishText) text.clear();
+  state.g_bTimeLimit = true;
+  state.stopCountdown = false;
+  state.ForgetPendingNotice();
+  state.ForgetFinishTexts();
 
-  const LoginOutcome out = DecideLoginReply(*reply, c.n.table.autoTurn);
+  const LoginOutcome out = DecideLoginReply(*reply, c.states.table.autoTurn);
   if (out.accepted) {
     Accepted(c, *reply, out);
   } else {

@@ -5,7 +5,6 @@
 #include "dispatch/routes.h"
 #include "economy/gold.h"
 #include "table/seat_panel.h"
-#include "table/tribute_display.h"
 #include "uikit/number_text.h"
 
 namespace dispatch {
@@ -13,17 +12,17 @@ namespace {
 
 // Every seat's gold and the session totals take the settlement; the board shows it as a hand.
 void SettleEscape(Context& c, const Notice& n) {
-  State& st = c.st();
-  const EscapeSettlement s = DecideEscapeSettlement(n, c.n.cards.custom[0].seat, st.Detail);
+  State& state = c.states.dispatch;
+  const EscapeSettlement s = DecideEscapeSettlement(n, c.states.cards.custom[0].seat, state.Detail);
   for (int r = 0; r < 4; ++r) {
     if (!s.settled[r]) continue;
-    st.Detail[r].gold = s.gold[r];
+    state.Detail[r].gold = s.gold[r];
     table::SeatPanel(c.form, r).SetCash(economy::GoldCaption(s.gold[r]));
   }
   hand::ScoreWindows& w = c.scoreWindows;
   // The amounts join the session's totals and the settlement counts as a hand.
-  const int16_t handNo = c.n.hand.HandSettled(s.amount);
-  const std::array<double, 4>& totals = c.n.hand.sessionScore;
+  const int16_t handNo = c.states.hand.HandSettled(s.amount);
+  const std::array<double, 4>& totals = c.states.hand.sessionScore;
   std::array<std::string, 4> grade, total;
   for (int i = 0; i < 4; ++i) {
     platform::ListBox& upper = w.Score().State[i];
@@ -48,12 +47,12 @@ void SettleEscape(Context& c, const Notice& n) {
 void OnNotice(Context& c, const Record& m) {
   const std::optional<Notice> n = ReadNotice(m);
   if (!n) return;
-  State& st = c.st();
+  State& state = c.states.dispatch;
   switch (n->kind) {
     case kNoticeStop:
-      table::TributeDisplay(c.form).HideButton();
-      st.g_bTimeLimit = true;
-      if (c.n.hand.InGame) st.stopCountdown = true;
+      c.game.StopNotice();
+      state.g_bTimeLimit = true;
+      if (c.states.hand.InGame) state.stopCountdown = true;
       break;
     case kNoticeText:
       social::WriteLogAndTicker(c.log, n->text, social::NoticeRules(c.form.TableScale().x));
@@ -63,8 +62,8 @@ void OnNotice(Context& c, const Record& m) {
       break;
     case kNoticeDeferred:
       if (!n->text.empty()) {
-        st.pendingNotice = n->text;
-        st.pendingNoticeOn = 1;
+        state.pendingNotice = n->text;
+        state.pendingNoticeOn = 1;
       }
       break;
     default:

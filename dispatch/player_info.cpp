@@ -16,20 +16,21 @@ constexpr const char* kStartsSoonText = "游戏将在15秒内开始";
 // The seat taken: the plug-in's old player cleared, the account and the wealth multiple, the
 // details; then the plug-in started and told of the player.
 void TakeSeat(Context& c, const PlayerInfo& info, int s) {
-  economy::State& economy = c.n.economy;
+  State& state = c.states.dispatch;
+  economy::State& economy = c.states.economy;
   if (s > 0 && economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(s));
-  cards::SeatRecord& seat = c.n.cards.custom[s];
+  cards::SeatRecord& seat = c.states.cards.custom[s];
   seat.name = info.detail.uid;
   if (s != 0) seat.seat = info.describedSeat & 15;  // the own seat bit is known already
-  if (const auto wealth = TakeWealthMultiple(info, s, c.st().isWealthMutiple, c.n.cards)) {
-    table::WealthDisplay display(c.form, c.st());
+  if (const auto wealth = TakeWealthMultiple(info, s, state.isWealthMutiple, c.states.cards)) {
+    table::WealthDisplay display(c.form, state);
     if (!wealth->caption.empty()) {
-      c.st().wealthCaption = wealth->caption;
+      state.wealthCaption = wealth->caption;
       display.ShowCaption();
     }
     display.SetShown(wealth->shown);
   }
-  PlayerDetail& d = c.st().Detail[s];
+  PlayerDetail& d = state.Detail[s];
   d = info.detail;
 
   if (!info.pluginOff) {
@@ -51,29 +52,31 @@ void TakeSeat(Context& c, const PlayerInfo& info, int s) {
 
 // The seat shown: the panel, the ready mark, the tournament roster, the player card.
 void ShowSeat(Context& c, const PlayerInfo& info, int s) {
+  State& state = c.states.dispatch;
   table::MainForm& f = c.form;
   table::SeatPanel panel(f, s);
-  const PlayerDetail& d = c.st().Detail[s];
+  const PlayerDetail& d = state.Detail[s];
   const uikit::PicIds& ids = f.PicIds();
   panel.ShowPortrait();
   panel.SetReadyPicture(uikit::PicNumber(ids.ReadyPicId[GoldTier(d.gold)]));
   if (info.ready) {
     panel.ShowReadyMark();
-    c.st().seatReady[static_cast<size_t>(s)] = true;
+    state.seatReady[static_cast<size_t>(s)] = true;
   }
-  for (const tournament::RosterEntry& row : c.n.tournament.tableRoster) {
+  for (const tournament::RosterEntry& row : c.states.tournament.tableRoster) {
     if (row.name != d.uid) continue;
     panel.SetStanding(row.score, row.sort);
     break;
   }
-  if (c.st().seatReady[1] && c.st().seatReady[2] && c.st().HandStarted == 0) c.game.ReadyTable();
+  if (state.seatReady[1] && state.seatReady[2] && state.HandStarted == 0) c.game.ReadyTable();
 
   const int avatar = AvatarIndex(d.avatarCode);
   panel.SetPortrait(uikit::PicNumber(ids.AvatarPicId[avatar]));
   panel.SetName("[" + d.nameTag + "] " + d.username, NameColour(d.vip));
   if (d.vip >= 1 && d.vip <= 6) {
     panel.ShowVipBadge(d.vip * 4 + economy::State::kVipPictureBase);
-    c.n.economy.VipBadgeShown(s, c.sessionCalls.Clock().TickMs(), c.session.TimerBong.Interval());
+    c.states.economy.VipBadgeShown(s, c.sessionCalls.Clock().TickMs(),
+                                   c.session.TimerBong.Interval());
   } else {
     panel.HideVipBadge();
   }
@@ -81,7 +84,7 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
   panel.SetLevel(d.levelName);
   panel.LabelsToFront();
   c.scoreWindows.ShowSeatPlayer(s, d.username, avatar);
-  c.st().seatAvatar[s] = {d.username, std::to_string(avatar)};
+  state.seatAvatar[s] = {d.username, std::to_string(avatar)};
 }
 
 }  // namespace
@@ -89,17 +92,17 @@ void ShowSeat(Context& c, const PlayerInfo& info, int s) {
 void OnPlayerInfo(Context& c, const Record& m) {
   const std::optional<PlayerInfo> info = ReadPlayerInfo(m);
   if (!info) return;
-  const std::optional<InfoSeat> where = SeatOfPlayerInfo(*info, c.n.cards.custom[0].seat);
+  const std::optional<InfoSeat> where = SeatOfPlayerInfo(*info, c.states.cards.custom[0].seat);
   if (!where) return;
-  State& st = c.st();
+  State& state = c.states.dispatch;
 
   c.calls.panels.TakeDownShuffleScreen();
-  ++st.playerInfoCount;
-  c.n.cards.custom[0].seat = where->ownSeat;
+  ++state.playerInfoCount;
+  c.states.cards.custom[0].seat = where->ownSeat;
   const int s = where->seat;
-  if (s == 0) c.n.tableSteps.FreeStartButton();
-  ++st.SeatedCount;
-  if (st.SeatedCount == 4 && st.HandStarted == 0) {
+  if (s == 0) c.states.tableSteps.FreeStartButton();
+  ++state.SeatedCount;
+  if (state.SeatedCount == 4 && state.HandStarted == 0) {
     c.form.SetWindowState(0);
     c.sessionCalls.MinimizeHallWindow();
     if (c.sessionCalls.Ended()) return;  // the hall is gone
@@ -108,13 +111,13 @@ void OnPlayerInfo(Context& c, const Record& m) {
   TakeSeat(c, *info, s);
   ShowSeat(c, *info, s);
 
-  if (st.SeatedCount == 4 && !c.session.cd.readyDone) {
+  if (state.SeatedCount == 4 && !c.session.cd.readyDone) {
     c.game.ReadyTable();
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.AddSysmsg(0, kStartsSoonText);
   }
-  if (st.playerInfoCount == 4) c.n.tableSteps.AllPlayersKnown();
+  if (state.playerInfoCount == 4) c.states.tableSteps.AllPlayersKnown();
 }
 
 }  // namespace dispatch

@@ -27,30 +27,32 @@ std::string TimeOfDay(double seconds) {
 
 void EmptySeat(Context& c, int p) {
   table::MainForm& f = c.form;
+  State& state = c.states.dispatch;
   c.session.cd.NotReady();
-  if (c.st().SeatedCount > 0) --c.st().SeatedCount;
+  if (state.SeatedCount > 0) --state.SeatedCount;
   table::SeatPanel panel(f, p);
   panel.HideReadyMark();
-  c.st().seatReady[static_cast<size_t>(p)] = false;
+  state.seatReady[static_cast<size_t>(p)] = false;
   panel.Clear();
-  PlayerDetail& d = c.st().Detail[p];
+  PlayerDetail& d = state.Detail[p];
   d.vip = 0;
   panel.HideVipBadge();
-  c.n.economy.SeatEmptied(p);
+  c.states.economy.SeatEmptied(p);
   social::WriteLogAndTicker(
       c.log, d.username + kLeftText + TimeOfDay(c.sessionCalls.Clock().SecondsOfDay()),
       social::kPlayerLeftRules);
-  c.n.cards.SeatEmptied(p);
+  c.states.cards.SeatEmptied(p);
   ClearDetailKeeping(d, {.dialect = true, .spareValue4 = true});
-  const bool plugin = c.n.economy.PropState > 0;
+  const bool plugin = c.states.economy.PropState > 0;
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   c.scoreWindows.ClearHeroSeat(p);
+  // Twice on purpose, the second after the history's seat: plug-ins are built against this pair.
   if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
-  table::WealthDisplay display(f, c.st());
-  if (c.st().isWealthMutiple != 0) {
-    c.n.cards.seatWealth[p] = 0;
-    const WealthDisplay wealth = ShowWealth(c.n.cards);
-    c.st().wealthCaption = wealth.caption;
+  table::WealthDisplay display(f, state);
+  if (state.isWealthMutiple != 0) {
+    c.states.cards.seatWealth[p] = 0;
+    const WealthDisplay wealth = ShowWealth(c.states.cards);
+    state.wealthCaption = wealth.caption;
     display.ShowCaption();
     display.SetShown(wealth.shown);
   } else {
@@ -59,12 +61,12 @@ void EmptySeat(Context& c, int p) {
 }
 
 void ShowPendingNotice(Context& c) {
-  State& st = c.st();
-  if (!st.pendingNotice.empty() && st.pendingNoticeOn != 0) {
-    social::WriteLogAndTicker(c.log, st.pendingNotice, social::NoticeRules(c.form.TableScale().x));
+  State& state = c.states.dispatch;
+  if (!state.pendingNotice.empty() && state.pendingNoticeOn != 0) {
+    social::WriteLogAndTicker(c.log, state.pendingNotice,
+                              social::NoticeRules(c.form.TableScale().x));
   }
-  st.pendingNotice.clear();
-  st.pendingNoticeOn = 0;
+  state.ForgetPendingNotice();
 }
 
 }  // namespace
@@ -72,18 +74,18 @@ void ShowPendingNotice(Context& c) {
 void OnPlayerLeft(Context& c, const Record& m) {
   const std::optional<PlayerLeft> left = ReadPlayerLeft(m);
   if (!left) return;
-  State& st = c.st();
+  State& state = c.states.dispatch;
   c.game.HandOff();
-  st.stopCountdown = false;
-  c.n.hand.ForgetPassedA();
-  c.n.tableSteps.AllowFreeLeave();
+  state.stopCountdown = false;
+  c.states.hand.ForgetPassedA();
+  c.states.tableSteps.AllowFreeLeave();
   table::FinishingMarks(c.form).HideAll();
-  for (std::string& text : st.finishText) text.clear();
+  state.ForgetFinishTexts();
   c.calls.panels.TakeDownShuffleScreen();
 
   const bool watchMode = c.session.cmdLine.watchMode;
-  const LeftOutcome out =
-      DecidePlayerLeft(*left, c.n.cards, st.g_bTimeLimit, watchMode, c.n.table.hiddenPlay);
+  const LeftOutcome out = DecidePlayerLeft(*left, c.states.cards, state.g_bTimeLimit, watchMode,
+                                           c.states.table.hiddenPlay);
   if (out.ownAccount) return c.sessionCalls.RestoreHallAndEnd();
   for (int p = 1; p < 4; ++p) {
     if (out.cleared[p]) EmptySeat(c, p);
@@ -92,17 +94,17 @@ void OnPlayerLeft(Context& c, const Record& m) {
 
   // The limit ends the hand here; the record arms it again below, for the next player leaving.
   if (out.timeLimitEnded) {
-    c.n.tableSteps.FreeStartButton();
+    c.states.tableSteps.FreeStartButton();
     c.session.cd.NotReady();
     if (out.countdownSecs > 0) c.game.StartReadyCountdown(out.countdownSecs);
   }
   ApplyKeepAlive(KeepAlive::kStartIfStopped, c.session);
-  if (c.n.table.aniPlaying) {
+  if (c.states.table.aniPlaying) {
     table::TableAnimation animation(c.form);
     animation.Stop();
     animation.Rewind();
   }
-  st.g_bTimeLimit = true;
+  state.g_bTimeLimit = true;
   if (watchMode) {
     c.sessionCalls.EndProgramAfter(kWatchEndsText);
   }

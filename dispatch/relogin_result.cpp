@@ -17,7 +17,7 @@ void OnReloginResult(Context& c, const Record& m) {
   // The answer to a connection an attempt has replaced since: the new one's relogin has not gone
   // out yet, and its own answer will come.
   if (!c.session.loginOut) return;
-  const int16_t PropState = c.n.economy.PropState;
+  const int16_t PropState = c.states.economy.PropState;
   const ReloginOutcome out =
       DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
   if (out.accepted) {
@@ -32,7 +32,7 @@ void OnReloginResult(Context& c, const Record& m) {
     bar.ClearSysmsg(0);
     bar.ClearSysmsg(1);
     bar.AddSysmsg(0, kReconnectingText);
-    if (c.n.table.aniPlaying) {
+    if (c.states.table.aniPlaying) {
       table::TableAnimation animation(c.form);
       animation.Stop();
       animation.Rewind();

@@ -29,9 +29,9 @@ void ShowHistoryWindow(Context& c) {
 }
 
 void ClosePluginAtEnd(Context& c) {
-  if (c.n.table.resultMode == 1) {
-    c.n.tableSteps.PluginExitsAfterResult();
-  } else if (c.n.economy.PropState > 0) {
+  if (c.states.table.resultMode == 1) {
+    c.states.tableSteps.PluginExitsAfterResult();
+  } else if (c.states.economy.PropState > 0) {
     c.calls.economy.ExitGameDll(0);
   }
 }
@@ -40,11 +40,12 @@ void EndGameSession(Context& c) {
   for (int j = 1; j < 4; ++j) {
     table::SeatPanel panel(c.form, j);
     panel.HideReadyMark();
-    c.st().seatReady[static_cast<size_t>(j)] = false;
+    c.states.dispatch.seatReady[static_cast<size_t>(j)] = false;
     panel.ClearPortrait();
     table::ChatBar(c.form).ClearSysmsg(0);
-    c.n.cards.SeatEmptied(j);
-    ClearDetailKeeping(c.st().Detail[j], {.dialect = true, .vip = true, .spareValue4 = true});
+    c.states.cards.SeatEmptied(j);
+    ClearDetailKeeping(c.states.dispatch.Detail[j],
+                       {.dialect = true, .vip = true, .spareValue4 = true});
   }
   c.sessionCalls.CloseSocket();
   const bool minimised = c.form.WindowState() == 1;
@@ -58,7 +59,7 @@ void EndGameSession(Context& c) {
   }
   platform::SleepSeconds(c.sessionCalls.Clock(), kResultWindowsWait);
   c.session.RecvRing.Empty();  // what the old stream sent; the send queue ended with the session
-  c.st().SeatedCount = 0;
+  c.states.dispatch.SeatedCount = 0;
   c.dialogs.RaiseOtherExit();
 }
 

@@ -58,11 +58,12 @@ struct State {
   // player-left record that finds it set ends the hand on the client first); the table start
   // clears it.
   bool g_bTimeLimit = false;
-  // Finishing badge texts by relative seat: the play record; the login reply, a player left and
-  // leaving empty them.
+  // Finishing badge texts by relative seat: the play record writes them; the login reply, a
+  // player left and leaving empty them (ForgetFinishTexts).
   std::array<std::string, 4> finishText;
   // A notice kept for the next player-left record: the deferred notice sets it; the player
-  // left shows and clears it, the login reply and the new-hand reset clear it.
+  // left shows and clears it, the login reply and the new-hand reset clear it
+  // (ForgetPendingNotice).
   std::string pendingNotice;
   int16_t pendingNoticeOn = 0;
   bool chestShowPending = false;  // command 46 with the plug-in active; the main loop clears it
@@ -71,8 +72,8 @@ struct State {
   // The player-info and player-ready records and the own start button set it; a deal, an
   // emptied seat, the end of the session at the table and the reset clear it.
   std::array<bool, 4> seatReady{};
-  // Player-info records since the seats were last cleared; the seat clears and the tournament
-  // roster zero it.
+  // Player-info records since the seats' hands were last cleared; their clear
+  // (SeatHandsCleared) and the tournament roster zero it.
   int16_t playerInfoCount = 0;
   int32_t isWealthMutiple = 0;        // the table's wealth multiple of the last record carrying one
   // The wealth badge's caption, which lbwealth shows and the deal takes: the player info and a
@@ -98,6 +99,17 @@ struct State {
   }
   // The main loop took the chest round's score, or the plug-in stopped: no display waits.
   void ChestShowHandled() { chestShowPending = false; }
+  // The login reply, a player left, leaving the table: no finishing badge is shown.
+  void ForgetFinishTexts() {
+    for (std::string& text : finishText) text.clear();
+  }
+  // Shown by the player-left record, or of a table gone: the login reply, the new-hand reset.
+  void ForgetPendingNotice() {
+    pendingNotice.clear();
+    pendingNoticeOn = 0;
+  }
+  // The seats' hands cleared: the player-info records are counted afresh.
+  void SeatHandsCleared() { playerInfoCount = 0; }
   // The client reset: the wealth badge's caption back to "0".
   void ForgetWealthCaption() {
     wealthCaption.assign(1, '0');  // not = "0", which GCC 12 falsely warns of (-Wrestrict)

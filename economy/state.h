@@ -154,12 +154,12 @@ struct State {
   int16_t pinnedCount = 0;
   bool prizeNeedUpdate = false;    // a reply marked the list stale
   bool prizeListFirstOpen = true;  // not asked for since start-up or the reset
-  // The hand's result records while the plug-in's round defers the display: the dispatcher
-  // adds them; whoever ends the round hands them all to the display (hand::Game::
-  // ShowSavedResults), which empties it; the session events that end the last hand's table drop
-  // it (economy::PluginBridge::DropHeldResults).
+  // The hand's result records while the plug-in's round defers the display: a result record
+  // adds itself (ResultHeldForPlugin); whoever ends the round hands them all to the display
+  // (hand::Game::ShowSavedResults), which empties it; the session events that end the last
+  // hand's table drop it (economy::PluginBridge::DropHeldResults).
   SavedResults savedResults;
-  PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; the hand result empties it
+  PropScoreInfo score;  // the plug-in's GetScoreInfo fills it; a result held for it empties it
   // The chest round runs from StartChestPick to the count-up's end; the end-of-hand step waits
   // for it. StartChestPick decides whether the player picks a chest of his own.
   bool chestRoundOn = false;
@@ -221,6 +221,11 @@ struct State {
   }
   // The ready went out without the bet, this once.
   void BetSkipped() { skipBetOnce = false; }
+  // A hand result record held back for the plug-in's own round: no score of an earlier round.
+  void ResultHeldForPlugin(const session::Record& r) {
+    score = {};
+    savedResults.Push(r);
+  }
 };
 
 }  // namespace economy

@@ -114,13 +114,13 @@ void DisplaySteps::HandEndDisplay() {
   economy::State& e = o_.states.economy;
   if (e.chestRoundOn) return;  // the round's end shows the result
   if (e.PropState <= 0 || !o_.states.dispatch.chestShowPending) {
-    st_.handEndShowOn = false;
+    st_.HeldResultsDone();
     ShowResult();
     return;
   }
   if (o_.economyModule.plugin.GetScoreInfo(e.score) != 1) return;  // asked again next tick
   o_.states.dispatch.ChestShowHandled();
-  st_.handEndShowOn = false;
+  st_.HeldResultsDone();
   e.chestPicked = false;  // no chest picked yet
   if (e.PropState == 2) {
     o_.economyModule.plugin.StartChestPick();

@@ -160,7 +160,7 @@ void Leaving::LeaveTable() {
   o_.cards.SeatEmptied(2);
   o_.hand.ForgetPassedA();
   o_.form.HideHandMarks();
-  o_.dispatch.finishText = {};  // no finishing badge is left
+  o_.dispatch.ForgetFinishTexts();
   StopLoop();
   // Straight to the socket: whatever waits in the send ring stays there. The socket stays open
   // until the record has had its wait.
@@ -178,7 +178,7 @@ void Leaving::Reset() {
 }
 
 void Leaving::EmptyTable() {
-  st_.tableOver = false;
+  st_.TableEmptied();
   economy::State& economy = o_.economy;
   o_.tableSteps.LockStartButton();
   o_.tableSteps.CancelRestoreAtHandEnd();
@@ -189,8 +189,6 @@ void Leaving::EmptyTable() {
   table::ChatBar(o_.form).ClearSysmsg(0);
   table::ChatBar(o_.form).ClearSysmsg(1);
   o_.cardSelection.ClearDrag();
-  st_.Disconnect_Flag = false;
-  st_.cd.timeOutAuto_Num = 0;
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
     table::SeatPanel(o_.form, i).Clear();

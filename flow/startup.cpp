@@ -71,10 +71,10 @@ bool Flow::Load(std::string_view commandLine) {
   o.form.ShowChromeNormal();
   o.form.SizeForScreen();
 
-  st.sendPending = st.dataArrived = st.loginPending = false;
-  st.DisconnectMonitor = st.Disconnect_Flag = false;
+  st.sendPending = st.dataArrived = false;
+  st.DropLogin();
+  st.EndLinkWatch();
   o.social.ClientStarted();
-  st.linkCheckTicks = 0;
   o.game.StartUp();
 
   o.sounds.InitSoundFiles(o.programFolder);
@@ -90,7 +90,6 @@ bool Flow::Load(std::string_view commandLine) {
   tournament::State& match = o.tournament;
   tournament::initMatchData(match);  // a plain table until the match type is read
   o.economyModule.InitPrizeChip();
-  st.LoggedIn = false;
   o.panels.ResetShuffleScreen();
 
   session::CommandLineResult parsed = session::ParseCommandLine(commandLine);
@@ -160,7 +159,7 @@ void Flow::OnResize(bool minimized) {
     }
   }
   if (o.economy.PropState > 0) o.economyModule.plugin.FixBuffPos();
-  st.cd.timeOutAuto_Num = 0;
+  st.cd.OwnActionTaken();  // the player is back at the window
   o.chat.HideSpeechBubbles(false);
   o.economyModule.HideExchangeShop();
 }

@@ -27,6 +27,8 @@ void Game::HandOff() { turn_.HandOff(); }
 
 void Game::NewLogin() { turn_.NewLogin(); }
 
+void Game::StopNotice() { display_.HideTributeButton(); }
+
 // No turn, no ready countdown, no hand started or counted, level A not passed.
 void Game::StartUp() {
   turn_.End(TurnEnd::kReset);

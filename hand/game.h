@@ -71,6 +71,7 @@ class Game : public table::HandActions,
   // What other records change of the hand.
   void NewLogin();  // the login reply: no hand started since
   void HandOff();  // a player left the table: the hand is off
+  void StopNotice();  // the stop notice: the tribute button goes
 
   // An interruption of the hand: each piece of it ends, carries on or is brought in line by the
   // records that follow, as the table in game_interruptions.cpp says; then the hand's course as

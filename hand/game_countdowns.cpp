@@ -141,10 +141,7 @@ void Game::TurnStep() {
 void Game::TurnRanOut() {
   tableSteps_.LockDrag();
   if (table_.cardToRestore >= 0) display_.PutBackDraggedCards();
-  if (!table_.restoreAtHandEnd && !table_.autoPlayOn) {
-    ++cd_.timeOutAuto_Num;
-    if (cd_.timeOut2F1_Num > 0 && cd_.timeOutAuto_Num >= cd_.timeOut2F1_Num) display_.BossKey();
-  }
+  if (!table_.restoreAtHandEnd && !table_.autoPlayOn && cd_.OwnTurnTimedOut()) display_.BossKey();
   if (hand_.InGame) {
     const cards::SeatRecord& own = cards_.custom[0];
     if (hand_.lastPlayType != 0) {
@@ -229,22 +226,18 @@ void Game::ReadyUp(ReadyBy by) {
   if (table_.shufflePending && table_.shufflePageOk) display_.RaiseShuffleScreen();
 }
 
-// The hand-viewing seconds ended before their time: the notice goes and the cards may be dragged.
+// The hand-viewing seconds end, run out or ended by the tribute phase, a play record or an
+// interruption: the notice goes. Dragging is the play record's to give back (OnPlayed).
 void Game::EndWatchCards() {
   hand_.watchCardsOn = false;
-  hand_.dragDisabled = false;
   display_.HideWatchCards();
 }
 
 void Game::WatchCardsStep() {
   if (!SecondDue(hand_.watchCardsOn, hand_.watchClockStamp)) return;
-  if (hand_.watchCardsSecs > 0) {
-    --hand_.watchCardsSecs;
-    display_.SetWatchCardsSeconds(hand_.watchCardsSecs);
-  } else {
-    display_.HideWatchCards();
-    hand_.watchCardsOn = false;
-  }
+  if (hand_.watchCardsSecs <= 0) return EndWatchCards();
+  --hand_.watchCardsSecs;
+  display_.SetWatchCardsSeconds(hand_.watchCardsSecs);
 }
 
 }  // namespace hand

@@ -34,6 +34,7 @@ void Game::OnPlayed(const PlayedRecord& r) {
   ExchangeMissed();
 
   EndWatchCards();
+  hand_.dragDisabled = false;  // from the first play record on, the own cards may be dragged
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
   hand_.countdownShown = false;
   display_.HideTurnClock();

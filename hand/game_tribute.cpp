@@ -26,9 +26,8 @@ void Game::OnTributePhase(const TributePhase& r) {
   // The return begins once every card was paid: an own payment still open was the server's.
   if (r.tributeKind == kTributeKindReturn) OwnTributeGivenMeanwhile();
   turn_.TributeOn();
-  display_.HideWatchCards();
+  EndWatchCards();
   if (!table_.autoPlayOn) display_.HideAutoPlayOverlay();
-  hand_.watchCardsOn = false;
 
   const TributePhaseSeats seats = DecideTributePhase(r, cards_.custom[0].seat);
   const uint8_t kind = r.tributeKind;

@@ -40,12 +40,9 @@ void HandFlow::ResetTableForNewHand() {
   const table::Scale sc = form_.TableScale();
   const NewHandPlaces places = ComputeNewHandPlaces(sc);
   const table::HandAnchors anchors = table::ComputeHandAnchors(sc);
-  dispatch::State& dispatch = s_.states.dispatch;
 
   table::TurnClock(form_).Hide();
-  // No notice waits for a player-left record.
-  dispatch.pendingNotice.clear();
-  dispatch.pendingNoticeOn = 0;
+  s_.states.dispatch.ForgetPendingNotice();  // no notice waits for a player-left record
   tableSteps_.NewHandReset(static_cast<float>(anchors.ownHandLeft), anchors.cardTop);
   if (cardSelection_) cardSelection_->ClearDrag();
 
@@ -108,7 +105,7 @@ void HandFlow::ResetTableForNewHand() {
 }
 
 void HandFlow::ClearSeatHands() {
-  s_.states.dispatch.playerInfoCount = 0;  // the player-info records are counted afresh
+  s_.states.dispatch.SeatHandsCleared();
   s_.economy.HideJadeTask();
   tableSteps_.SeatHandsCleared();
 }

@@ -139,8 +139,8 @@ struct State {
   // received into element tributeCardIdx; the deal sets it to -1 (none given).
   int32_t tributeCardId = 0;
   int16_t tributeCardIdx = -1;
-  // No own card is dragged: the deal sets it with the seconds to look at the hand; the hand
-  // played, or those seconds ended by an interruption, clear it.
+  // No own card is dragged from the deal to the first play record: the deal sets it, every play
+  // record clears it. The end of the seconds to look at the hand leaves it.
   bool dragDisabled = false;
 
   // What others than the engine change here, each step named for its event.

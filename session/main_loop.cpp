@@ -224,9 +224,8 @@ bool Transport::ConnectionCheck() {
       return false;
     }
     if (st_.LoggedIn) {
-      st_.isOnline = false;
-      st_.DisconnectMonitor = false;
-      st_.linkCheckTicks = 0;
+      st_.GoneOffline();
+      st_.PauseLinkWatch();
       hooks_.LoadReconnect();
     }
   }

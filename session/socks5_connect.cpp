@@ -11,8 +11,7 @@ namespace session {
 void Transport::BeginConnection() {
   st_.loginOut = false;
   st_.leaveOut = false;
-  st_.DisconnectMonitor = false;
-  st_.linkCheckTicks = 0;
+  st_.PauseLinkWatch();
   st_.WatchLogin();
 }
 

@@ -32,9 +32,15 @@ struct CountdownState {
   // limit ended by a player leaving, the button row going back to the hall).
   void TableReadied() { readyDone = true; }
   void NotReady() { readyDone = false; }
-  // Every own action (play, pass, hint, a click on the cards or the table) ends the run of
-  // time-outs.
+  // Every own action (play, pass, hint, a click on the cards or the table, the main window
+  // brought back) ends the run of time-outs.
   void OwnActionTaken() { timeOutAuto_Num = 0; }
+  // An own turn ran out while automatic play was off: one more in the run. True once the run
+  // reaches the limit, when automatic play takes over.
+  bool OwnTurnTimedOut() {
+    ++timeOutAuto_Num;
+    return timeOut2F1_Num > 0 && timeOutAuto_Num >= timeOut2F1_Num;
+  }
 };
 
 // Milliseconds until a countdown stamped at `stamp` (seconds of the day) is due: a second after
@@ -104,9 +110,9 @@ struct State {
   // or the hall's next 22, and a login reply seats the next table.
   bool tableOver = false;
 
-  // Records kept back by the send and receive steps; the dispatcher sets the holds at the
-  // hand result; the session's table lets them out at the next deal and drops them where their
-  // table is gone (DropHeldPropRecords, DropLeaveHold).
+  // Records kept back by the send and receive steps; a hand result sets the holds
+  // (HandResultArrived); the session's table lets them out at the next deal and drops them where
+  // their table is gone (DropHeldPropRecords, DropLeaveHold).
   bool holdPropMsg1 = false;
   bool holdPropMsg2 = false;
   Record HeldPropMsg1{};
@@ -121,7 +127,7 @@ struct State {
   bool leavingTable = false;
   bool restartPending = false;
 
-  // The hand result waits for the main loop's end-of-hand step; the dispatcher sets it.
+  // The hand result waits for the main loop's end-of-hand step (HandResultArrived).
   bool handEndShowOn = false;
 
   CountdownState cd;
@@ -157,7 +163,18 @@ struct State {
   void RestartChatBlink() { blinkDueMs = TimerBong.NthTickMs(kBlinkTicks); }
 
   // What other subsystems change here, each step named for its event.
-  // The plug-in's held results were shown or dropped: the end-of-hand step waits no more.
+  // A hand result record: the hand's first holds a player-left record and the plug-in's records
+  // (none held yet) back; one held for the plug-in's own round waits for the end-of-hand step.
+  void HandResultArrived(bool heldForPlugin) {
+    if (!HoldLeaveMsg) {
+      holdPropMsg1 = holdPropMsg2 = true;
+      HeldPropMsg1.fill(0);
+      HeldPropMsg2.fill(0);
+      HoldLeaveMsg = true;
+    }
+    if (heldForPlugin) handEndShowOn = true;
+  }
+  // The end-of-hand step took the held results, or they were shown or dropped: it waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
   // The own deal, the own coin shortage and a tournament roster stop the keep-alive.
   void KeepAliveStops() { TimerKeepAlive.Stop(); }
@@ -199,16 +216,34 @@ struct State {
     DisconnectMonitor = true;
     linkCheckTicks = 0;
   }
-  // The link is no longer watched: a loss from here on is no lost link of an accepted login.
-  void EndLinkWatch() {
+  // The link is not watched until a login or relogin goes out on it (WatchLink): a connection
+  // begins in place of the one watched, or the watch found the link lost.
+  void PauseLinkWatch() {
     DisconnectMonitor = false;
     linkCheckTicks = 0;
+  }
+  // The link is no longer watched: a loss from here on is no lost link of an accepted login.
+  void EndLinkWatch() {
+    PauseLinkWatch();
     LoggedIn = false;
   }
   // Off the table's session: nothing counts down or acts as online until a login is accepted.
   void GoneOffline() { isOnline = false; }
   // The table shown is over for the client: its seats go at the reset or the hall's next 22.
   void TableOver() { tableOver = true; }
+  // The login reply, whatever it says: the login is no longer under way for the hall's status
+  // query, and the table it seats, if any, is the one shown.
+  void LoginReplied() {
+    Disconnect_Flag = false;
+    tableOver = false;
+  }
+  // The table emptied (the client reset, or a table that was over, before a fresh login): no
+  // login under way for the hall's status query, no run of time-outs.
+  void TableEmptied() {
+    tableOver = false;
+    Disconnect_Flag = false;
+    cd.timeOutAuto_Num = 0;
+  }
 };
 
 // Empties both rings, as at start-up. Where a session event ends a connection, the session's

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -916,6 +917,47 @@ TEST(Game, WhatEachInputShows) {
     const std::vector<std::string> told = t.display.Take(), sent = t.Sent();
     EXPECT_EQ(told, row.told);
     EXPECT_EQ(sent, row.sent);
+  }
+}
+
+// The seconds to look at the hand end the same way whatever ends them: the notice goes once and
+// the countdown stops. The cards may be dragged again only from the first play record on, not
+// when the seconds end.
+TEST(Game, TheSecondsToLookAtTheHandEndOneWay) {
+  struct Case {
+    const char* name;
+    Step end;
+    bool dragFreed;  // the cards may be dragged once the seconds ended
+  };
+  const Case cases[] = {
+      {"they run out",
+       [](GameTest& t) {
+         while (t.s.hand.watchCardsOn) t.Tick();
+       },
+       false},
+      {"the tribute phase",
+       [](GameTest& t) {
+         t.game.OnTributePhase({kTributeKindPay, kOwn, 0});
+       },
+       false},
+      {"the opening play record",
+       [](GameTest& t) { t.game.OnPlayed(Played(kSeat1, kSeat3, kOrdinary)); }, true},
+      {"a result record, which ends the player's moves",
+       [](GameTest& t) { t.game.OnHandResult(Result(kSeat1), false); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Row t;
+    Dealt(t);
+    ASSERT_TRUE(t.s.hand.dragDisabled);
+    t.display.Take();
+    c.end(t);
+    const std::vector<std::string> told = t.display.Take();
+    EXPECT_EQ(std::count(told.begin(), told.end(), "hide watch"), 1);
+    EXPECT_FALSE(t.s.hand.watchCardsOn);
+    EXPECT_EQ(!t.s.hand.dragDisabled, c.dragFreed);
+    t.game.OnPlayed(Played(kPartner, kSeat3, kOrdinary));
+    EXPECT_FALSE(t.s.hand.dragDisabled) << "after a play record";
   }
 }
 

@@ -274,22 +274,15 @@ Shape::Shape(Container& parent) : Control(parent) {
 
 void Shape::CopyFrom(const Shape& other) {
   CopyControl(other);
-  shape_ = other.shape_;
   backStyle_ = other.backStyle_;
   backColor_ = other.backColor_;
   fillStyle_ = other.fillStyle_;
   fillColor_ = other.fillColor_;
   borderStyle_ = other.borderStyle_;
-  borderColor_ = other.borderColor_;
-  borderWidth_ = other.borderWidth_;
   drawMode_ = other.drawMode_;
   Refresh();
 }
 
-void Shape::SetShape(int shape) {
-  shape_ = shape;
-  Refresh();
-}
 void Shape::SetBackStyle(int style) {
   backStyle_ = style;
   Refresh();
@@ -310,14 +303,6 @@ void Shape::SetBorderStyle(int style) {
   borderStyle_ = style;
   Refresh();
 }
-void Shape::SetBorderColor(Color color) {
-  borderColor_ = color;
-  Refresh();
-}
-void Shape::SetBorderWidth(int width) {
-  borderWidth_ = width;
-  Refresh();
-}
 void Shape::SetDrawMode(int mode) {
   drawMode_ = mode;
   Refresh();
@@ -325,46 +310,27 @@ void Shape::SetDrawMode(int mode) {
 
 void Shape::Paint(QPainter& painter) {
   QRectF box = Widget()->rect();
-  if (shape_ == 1 || shape_ == 3 || shape_ == 5) {
-    // Square forms take the shorter side, centred.
-    const double side = std::min(box.width(), box.height());
-    box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
-  }
-  const double inset = borderStyle_ ? borderWidth_ / 2.0 : 0;
+  // The border's one-pixel line is centred on the edge of the filled area.
+  const double inset = borderStyle_ ? 0.5 : 0;
   box.adjust(inset, inset, -inset, -inset);
   QPainterPath path;
-  if (shape_ == 2 || shape_ == 3) {
-    path.addEllipse(box);
-  } else if (shape_ == 4 || shape_ == 5) {
-    const double radius = std::min(box.width(), box.height()) / 6;
-    path.addRoundedRect(box, radius, radius);
-  } else {
-    path.addRect(box);
-  }
+  path.addRect(box);
   // Draw mode 9 ANDs the shape's colours with what lies beneath.
   if (drawMode_ == 9) painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
   static const Qt::BrushStyle kFills[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
                                           Qt::VerPattern,   Qt::BDiagPattern,    Qt::FDiagPattern,
                                           Qt::CrossPattern, Qt::DiagCrossPattern};
-  const QColor border = ToQColor(borderColor_);
-  const QPen pen(border, std::max(1, borderWidth_));
-  const bool smooth = shape_ >= 2;
-  // The straight borders are filled as their outline, the same pixels as the pen's: a stroke
-  // is blended in one piece whatever the clip.
+  const QColor border = Qt::black;
+  // The border is filled as its outline, the same pixels as the pen's: a stroke is blended in one
+  // piece whatever the clip.
   const QPainterPath outline =
-      smooth || !borderStyle_ ? QPainterPath() : QPainterPathStroker(pen).createStroke(path);
+      borderStyle_ ? QPainterPathStroker(QPen(border, 1)).createStroke(path) : QPainterPath();
   PaintInBands(painter, [&] {
     if (backStyle_ == 1) painter.fillPath(path, ToQColor(backColor_));
     if (fillStyle_ >= 0 && fillStyle_ < 8 && fillStyle_ != 1) {
       painter.fillPath(path, QBrush(ToQColor(fillColor_), kFills[fillStyle_]));
     }
-    if (!borderStyle_) return;
-    if (smooth) {
-      painter.setRenderHint(QPainter::Antialiasing);
-      painter.strokePath(path, pen);
-    } else {
-      painter.fillPath(outline, border);
-    }
+    if (borderStyle_) painter.fillPath(outline, border);
   });
 }
 

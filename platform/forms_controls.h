@@ -17,10 +17,9 @@
 //   Alignment 0 left, 1 right, 2 centre; WordWrap; AutoSize takes the text's size (Left kept).
 //   A fixed-size label wraps its words at its width; a self-sizing one wraps only with
 //   WordWrap.
-// Shape: Shape 0 rectangle, 1 square, 2 oval, 3 circle, 4 rounded rectangle, 5 rounded square;
-//   BackStyle/BackColor, FillStyle (0 solid, 1 transparent)/FillColor, BorderStyle (0 none,
-//   1 solid)/BorderColor/BorderWidth, DrawMode (13 copy, 9 AND with what lies beneath). Takes
-//   no mouse events.
+// Shape: a rectangle; BackStyle/BackColor, FillStyle (0 solid, 1 transparent)/FillColor,
+//   BorderStyle (0 none, 1 a solid black line one pixel wide), DrawMode (13 copy, 9 AND with
+//   what lies beneath). Takes no mouse events.
 // TextBox: Text (UTF-8), MaxLength (characters, single-line boxes; 0 no limit), Locked,
 //   MultiLine (fixed at creation), Font, ForeColor, BackColor, BorderStyle; SelStart, the caret's
 //   place in characters from 0 (setting it past the end puts it at the end); Change after every
@@ -155,37 +154,22 @@ class Shape : public Control {
   explicit Shape(Container& parent);
   void CopyFrom(const Shape& other);
 
-  int GetShape() const { return shape_; }
-  void SetShape(int shape);
-  int BackStyle() const { return backStyle_; }
   void SetBackStyle(int style);
-  Color BackColor() const { return backColor_; }
   void SetBackColor(Color color);
-  int FillStyle() const { return fillStyle_; }
   void SetFillStyle(int style);
-  Color FillColor() const { return fillColor_; }
   void SetFillColor(Color color);
-  int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
-  Color BorderColor() const { return borderColor_; }
-  void SetBorderColor(Color color);
-  int BorderWidth() const { return borderWidth_; }
-  void SetBorderWidth(int width);
-  int DrawMode() const { return drawMode_; }
   void SetDrawMode(int mode);
 
  protected:
   void Paint(QPainter& painter) override;
 
  private:
-  int shape_ = 0;
   int backStyle_ = 0;
   Color backColor_ = 0x80000005;
   int fillStyle_ = 1;
   Color fillColor_ = 0;
   int borderStyle_ = 1;
-  Color borderColor_ = 0;
-  int borderWidth_ = 1;
   int drawMode_ = 13;
 };
 

@@ -39,7 +39,6 @@ class Form : public Control, public Container, public PictureHolder {
   void SetShowInTaskbar(bool show);
   bool TopMost() const { return topMost_; }
   void SetTopMost(bool topMost);
-  bool TakesNoFocus() const { return takesNoFocus_; }
   void SetTakesNoFocus(bool noFocus);
   int Opacity() const { return opacity_; }
   // Values outside 0..255 are refused (false).
@@ -49,7 +48,6 @@ class Form : public Control, public Container, public PictureHolder {
   int WindowState() const;
   void SetWindowState(int state);
 
-  Color BackColor() const { return surface_.backColor; }
   void SetBackColor(Color color);
   const Picture& GetPicture() const override { return surface_.picture; }
   void SetPicture(const Picture& picture) override;

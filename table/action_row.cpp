@@ -92,6 +92,4 @@ void ActionRow::SetPlayPicture(bool lit) {
   f_.LoadGifRes(uikit::PicNumber(f_.PicIds().PlayButtonPicId[lit ? 1 : 0]), Ui(f_).Operation[kPlay]);
 }
 
-double ActionRow::PlayButtonTop() const { return Ui(f_).Operation[0].Top(); }
-
 }  // namespace table

@@ -26,7 +26,6 @@ class ActionRow {
   void HideAll();
   // The play button's picture: lit when the raised cards make a play.
   void SetPlayPicture(bool lit);
-  double PlayButtonTop() const;
 
  private:
   MainForm& f_;

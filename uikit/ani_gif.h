@@ -44,10 +44,9 @@ class UcAniGif : public platform::Control {
   // as their absolute value.
   int32_t Loops() const { return play_.loops; }
   void SetLoops(int32_t loops);
-  int32_t MinFrameDelay() const { return minFrameDelay_; }
+  // The shortest a frame shows, in ms.
   void SetMinFrameDelay(int32_t ms) { minFrameDelay_ = ms; }
   // 1: frames after the first are decoded one tick after loading; 0: all at load.
-  int32_t DelayAnimation() const { return delayAnimation_; }
   void SetDelayAnimation(int32_t delay) { delayAnimation_ = delay; }
 
   // Hide pauses, Show plays.

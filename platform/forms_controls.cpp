@@ -45,7 +45,6 @@ void PictureBox::CopyFrom(const PictureBox& other) {
   SetScaleMode(other.GetScaleMode());
   surface_.backColor = other.surface_.backColor;
   surface_.picture = other.surface_.picture;
-  autoSize_ = other.autoSize_;
   borderStyle_ = other.borderStyle_;
   font_ = other.font_;
   foreColor_ = other.foreColor_;
@@ -59,26 +58,12 @@ void PictureBox::SetBackColor(Color color) {
 
 void PictureBox::SetPicture(const Picture& picture) {
   surface_.picture = Prepared(picture);
-  FitPicture();
   Refresh();
-}
-
-void PictureBox::SetAutoSize(bool autoSize) {
-  autoSize_ = autoSize;
-  FitPicture();
 }
 
 void PictureBox::SetBorderStyle(int style) {
   borderStyle_ = style;
   Refresh();
-}
-
-void PictureBox::FitPicture() {
-  if (!autoSize_ || surface_.picture.isNull()) return;
-  const double upp = GeometryUnitsPerPixel();
-  const int border = borderStyle_ ? 2 : 0;
-  StoreSize((surface_.picture.width() + border) * upp, (surface_.picture.height() + border) * upp);
-  ApplyGeometry();
 }
 
 void PictureBox::Paint(QPainter& painter) {
@@ -109,14 +94,6 @@ double PictureBox::TextWidth(const std::string& text) const {
 
 double PictureBox::TextHeight(const std::string& text) const {
   return TextHeightPixels(font_, text) * ScaleUnitsPerPixel();
-}
-
-void PictureBox::PaintPicture(const Picture& source, double x, double y, double width,
-                              double height, double srcX, double srcY, double srcWidth,
-                              double srcHeight) {
-  surface_.PaintPicture(source, x, y, width, height, srcX, srcY, srcWidth, srcHeight,
-                        ScaleUnitsPerPixel(), Widget()->size());
-  Refresh();
 }
 
 Color PictureBox::Point(double x, double y) const {

@@ -5,8 +5,8 @@
 //
 // PictureBox: a windowed container; its children are placed in its ScaleMode (pixels unless
 //   set to twips), its mouse events report its own units. Background: BackColor, Picture at its
-//   own size, the persistent drawing (Cls, PaintPicture, Point, Print). AutoSize takes the
-//   picture's size. BorderStyle 0 none, 1 a single black line.
+//   own size, the persistent drawing (Cls, Point, Print). BorderStyle 0 none, 1 a single black
+//   line.
 //   Print writes a line of text in Font and ForeColor (transparent behind the letters) with its
 //   top-left corner at CurrentX, CurrentY, then moves CurrentX back to 0 and CurrentY one line
 //   down; Cls puts both back at 0. TextWidth and TextHeight measure a text in Font, in the
@@ -42,24 +42,17 @@ class PictureBox : public Control, public Container, public PictureHolder {
       : PictureBox(static_cast<Container&>(parent), mode) {}
   void CopyFrom(const PictureBox& other);
 
-  Color BackColor() const { return surface_.backColor; }
   void SetBackColor(Color color);
   const Picture& GetPicture() const override { return surface_.picture; }
   void SetPicture(const Picture& picture) override;
-  bool AutoSize() const { return autoSize_; }
-  void SetAutoSize(bool autoSize);
-  int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
 
   void Cls();
-  void PaintPicture(const Picture& source, double x, double y, double width, double height,
-                    double srcX, double srcY, double srcWidth, double srcHeight);
   Color Point(double x, double y) const;
 
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font) { font_ = font; }
   void SetFontSize(double size) { font_.size = size; }
-  Color ForeColor() const { return foreColor_; }
   void SetForeColor(Color color) { foreColor_ = color; }
   double CurrentX() const { return currentX_; }
   double CurrentY() const { return currentY_; }
@@ -77,9 +70,7 @@ class PictureBox : public Control, public Container, public PictureHolder {
   void Paint(QPainter& painter) override;
 
  private:
-  void FitPicture();
   Surface surface_;
-  bool autoSize_ = false;
   int borderStyle_ = 0;
   FontSpec font_;
   Color foreColor_ = 0x80000012;
@@ -119,7 +110,6 @@ class Label : public Control {
   void SetFontSize(double size);
   Color ForeColor() const { return foreColor_; }
   void SetForeColor(Color color);
-  Color BackColor() const { return backColor_; }
   void SetBackColor(Color color);
   int BackStyle() const { return backStyle_; }
   void SetBackStyle(int style);
@@ -127,7 +117,6 @@ class Label : public Control {
   void SetAlignment(int alignment);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool autoSize);
-  bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool wrap);
 
   // The caption's size in the container's units in the label's font.
@@ -180,19 +169,11 @@ class TextBox : public Control {
 
   std::string Text() const;
   void SetText(const std::string& text);
-  int MaxLength() const { return maxLength_; }
   void SetMaxLength(int length);
-  bool Locked() const { return locked_; }
   void SetLocked(bool locked);
-  bool MultiLine() const { return multiLine_; }
-  const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font);
-  void SetFontSize(double size);
-  Color ForeColor() const { return foreColor_; }
   void SetForeColor(Color color);
-  Color BackColor() const { return backColor_; }
   void SetBackColor(Color color);
-  int BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(int style);
   int SelStart() const;
   void SetSelStart(int position);
@@ -204,7 +185,6 @@ class TextBox : public Control {
 
  private:
   void ApplyLook();
-  bool multiLine_;
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* multi_ = nullptr;
   int maxLength_ = 0;

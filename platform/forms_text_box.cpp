@@ -17,8 +17,8 @@ QWidget* MakeEditor(Container& parent, bool multiLine) {
 }  // namespace
 
 TextBox::TextBox(Container& parent, bool multiLine)
-    : Control(&parent, MakeEditor(parent, multiLine), true), multiLine_(multiLine) {
-  if (multiLine_) {
+    : Control(&parent, MakeEditor(parent, multiLine), true) {
+  if (multiLine) {
     multi_ = static_cast<QPlainTextEdit*>(Widget());
     WatchWidget(multi_->viewport());
     QObject::connect(multi_, &QPlainTextEdit::textChanged, multi_, [this] {
@@ -89,11 +89,6 @@ void TextBox::SetLocked(bool locked) {
 
 void TextBox::SetFont(const FontSpec& font) {
   font_ = font;
-  ApplyLook();
-}
-
-void TextBox::SetFontSize(double size) {
-  font_.size = size;
   ApplyLook();
 }
 

@@ -75,11 +75,19 @@ bool Socks5Handshake::Refused() const {
              (reply_[1] != kMethodNone && reply_[1] != kMethodUserPassword);
     case kWaitAuth:
       return reply_[0] != kAuthVersion || reply_[1] != 0;
-    default:
+    case kWaitConnect:
       // A bound address of an unknown type has no known length, so what follows is unusable.
       return reply_[0] != kVersion || reply_[1] != 0 ||
              (reply_.size() >= 4 && reply_[3] != 1 && reply_[3] != 3 && reply_[3] != 4);
+    case kIdle:
+    case kSendGreeting:
+    case kSendAuth:
+    case kSendConnect:
+    case kDone:
+    case kFailed:
+      break;  // no reply is awaited
   }
+  return false;
 }
 
 Socks5Handshake::Result Socks5Handshake::Feed(std::span<const uint8_t> bytes) {
@@ -115,11 +123,18 @@ Socks5Handshake::Result Socks5Handshake::Feed(std::span<const uint8_t> bytes) {
       res.outcome = Outcome::kSend;
       res.request = ConnectRequest();
       break;
-    default:
+    case kWaitConnect:
       step_ = kDone;
       res.outcome = Outcome::kDone;
       res.rest.assign(bytes.begin() + used, bytes.end());
       break;
+    case kIdle:
+    case kSendGreeting:
+    case kSendAuth:
+    case kSendConnect:
+    case kDone:
+    case kFailed:
+      break;  // no reply is awaited: turned away on entry
   }
   return res;
 }

@@ -62,7 +62,7 @@ class Socks5Handshake {
   std::string password_;
   std::array<uint8_t, 4> serverIp_;
   uint16_t serverPort_;
-  uint8_t step_ = kIdle;
+  Step step_ = kIdle;
   std::vector<uint8_t> reply_;
 };
 

@@ -13,7 +13,7 @@
 #include "dispatch/state.h"
 #include "economy/economy.h"
 #include "economy/state.h"
-#include "flow/startup.h"
+#include "flow/flow.h"
 #include "flow/startup_qt.h"
 #include "hand/game.h"
 #include "hand/hand_flow.h"

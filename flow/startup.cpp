@@ -1,5 +1,6 @@
 #include "flow/startup.h"
 
+#include "flow/flow.h"
 #include "session/records.h"
 #include "table/big_plays.h"
 #include "table/chat_bar.h"

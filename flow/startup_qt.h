@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/startup.h"
+#include "flow/shell.h"
 
 namespace flow {
 

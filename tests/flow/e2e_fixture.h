@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "flow/startup.h"
+#include "flow/flow.h"
 #include "tests/hall/hall_process.h"
 #include "tests/support/clock_driver.h"
 #include "tests/support/fake_clock.h"

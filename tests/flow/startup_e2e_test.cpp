@@ -1,5 +1,6 @@
 // Start-up's steps, its fatal conditions and shutdown, on the whole client, end to end against
 // the scripted server and the stand-in hall.
+#include "flow/startup.h"
 #include "table/card_area_layout.h"
 #include "table/chat_bar.h"
 #include "table/controls.h"

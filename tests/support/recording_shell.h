@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/startup.h"
+#include "flow/shell.h"
 
 namespace flow {
 

@@ -1,6 +1,6 @@
 // The one applier of the session's table: each piece of pending work through its owner.
+#include "flow/flow.h"
 #include "flow/session_table.h"
-#include "flow/startup.h"
 #include "session/send_queue.h"
 
 namespace flow {

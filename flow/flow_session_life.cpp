@@ -1,4 +1,4 @@
-#include "flow/startup.h"
+#include "flow/flow.h"
 
 namespace flow {
 

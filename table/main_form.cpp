@@ -123,6 +123,8 @@ void MainForm::BuildSeatDesign() {
   Picture(ui_->OK[0], art::ReadyMark(), false);
   ui_->OK[0].SetVisible(false);
   ui_->Waring[0].Move(0, 0, 78, 67);
+  // The form's lamp decodes every frame as it loads; the copies made of it do the same.
+  ui_->Waring[0].SetDelayAnimation(0);
   ui_->Waring[0].SetVisible(false);
   ui_->ucAni_BBQS.ForEach([](int, uikit::UcAniGif& emoticon) {
     emoticon.Move(0, 0, 65, 65);

@@ -148,6 +148,7 @@ TEST_F(PlayDisplay, TheWarningLampComesOnceAndGoesWithTheSeat) {
   Show(Play(8, "9c", 1));
   EXPECT_TRUE(ui().Waring[0].Visible());
   EXPECT_EQ(ui().Waring[0].FrameCount(), uikit::FindPicture(845)->frames);
+  EXPECT_FALSE(ui().Waring[0].Animation().DecodingPending()) << "a frame left to decode later";
   Show(Play(8, "9d", 1));
   EXPECT_EQ(WarningSounds(Sounds()), 1);
   // Its last cards: the seat is out, its lamp and count badge go.

@@ -18,11 +18,7 @@ void Refused(Context& c, const LoginOutcome& out) {
 }
 
 void Accepted(Context& c, const LoginReply& reply, const LoginOutcome& out) {
-  session::State& session = c.session;
-  session.isOnline = true;
-  session.leavingTable = false;
-  session.cd.timeOut2F1_Num = 2;  // automatic play after two own turns that ran out
-  session.LoggedIn = true;
+  c.session.LoginAccepted();
 
   table::ChatBar bar(c.form);
   bar.ClearSysmsg(1);

@@ -21,11 +21,8 @@ void OnReloginResult(Context& c, const Record& m) {
   const ReloginOutcome out =
       DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
   if (out.accepted) {
-    c.session.isOnline = true;
-    c.session.slowLeave = true;  // the leave waits longer
-    // The link is watched again: lost once more, even before this answer was taken, it is
-    // tried again (the attempts go on until a tick finds it standing).
-    c.session.WatchLink();
+    // The link is watched again (the attempts go on until a tick finds it standing).
+    c.session.ReloginAccepted();
     // What waited for the link goes out.
     c.sessionCalls.Meet(session::SessionEvent::kReloginAccepted);
     table::ChatBar bar(c.form);

@@ -33,7 +33,7 @@ constexpr SessionRow RowFor(SessionEvent e) {
     case kLinkLost:
       return {e, kNoHandRow,
               {.queuedMoves = W, .queuedOther = W,
-               .link = C, .online = C, .table = C,
+               .link = C, .online = E, .table = C,
                .proxyConnect = C, .relogin = C, .attemptSeries = C,
                .timedReady = C, .pluginRound = C, .heldRecords = C, .armedRestart = C,
                .leave = C, .loginWatch = E, .failureAnswer = E,

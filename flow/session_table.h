@@ -28,7 +28,7 @@ enum class Pending : uint8_t {
   kLink,
   // Online at the table (isOnline): the countdowns, the tournament clock and the player's actions
   // run. The hall's 22 keeps it until its login is answered, so that what the player types
-  // meanwhile waits for the login; the main loop's check clears it when the link is lost.
+  // meanwhile waits for the login; the accepted login or relogin sets it again.
   kOnline,
   // The table shown is the client's: over once the client has left it, been put off or given
   // up, when the hall's next 22 empties it before its login.

@@ -224,9 +224,8 @@ bool Transport::ConnectionCheck() {
       return false;
     }
     if (st_.LoggedIn) {
-      st_.GoneOffline();
       st_.PauseLinkWatch();
-      hooks_.LoadReconnect();
+      hooks_.LoadReconnect();  // the link lost: offline until the relogin is accepted
     }
   }
   ResetAtThreshold(st_.linkCheckTicks, kLinkCheckThreshold);

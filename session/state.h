@@ -229,6 +229,19 @@ struct State {
   }
   // Off the table's session: nothing counts down or acts as online until a login is accepted.
   void GoneOffline() { isOnline = false; }
+  // A login accepted, fresh or again: the table's session runs with the answer's turn limit.
+  void LoginAccepted() {
+    isOnline = true;
+    LoggedIn = true;
+    leavingTable = false;
+    cd.timeOut2F1_Num = 2;  // automatic play after two own turns that ran out
+  }
+  // A relogin accepted: back online, and a leave waits longer from now on.
+  void ReloginAccepted() {
+    isOnline = true;
+    slowLeave = true;
+    WatchLink();  // lost once more, even before this answer was taken, it is tried again
+  }
   // The table shown is over for the client: its seats go at the reset or the hall's next 22.
   void TableOver() { tableOver = true; }
   // The login reply, whatever it says: the login is no longer under way for the hall's status

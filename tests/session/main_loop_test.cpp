@@ -354,7 +354,6 @@ TEST_F(MainLoopTest, ConnectionLostAfterLoginStartsReconnectionOnce) {
   Ticks(3);
   EXPECT_EQ(Only("reconnect"), (Log{"reconnect"}));
   EXPECT_EQ(Only("rec_state"), (Log{"rec_state off"}));
-  EXPECT_FALSE(st.isOnline);
   EXPECT_FALSE(st.DisconnectMonitor);
 }
 

@@ -83,7 +83,7 @@ bool Reach(TableRun& r, const Moment& m) {
       [&] {
         if (m.chestRound && !chestSent && r.client.hand.handDealt &&
             r.client.economy.PropState > 0) {
-          r.t.socket.Deliver(Tagged(session::Record{0, 0, 0, 46}));
+          r.t.Write(Tagged(session::Record{0, 0, 0, 46}));
           chestSent = true;
         }
         if (!m.at(r)) {
@@ -319,6 +319,7 @@ void RunCase(const Case& c) {
   TableRun r(TestDataFolder());
   r.sessionChecks = true;
   r.t.shell.answerAtOnce = false;  // the player answers each box where the case says
+  r.t.segmented = true;             // records cut and joined as a TCP stream carries them
   if (m.line == Line::kProxy) r.t.proxy.emplace();
   if (m.chestRound) r.t.plugin.chests = false;  // the plug-in's answer shows the result itself
   if (r.Start(m.deal, CommandLineOf(m.line))) {

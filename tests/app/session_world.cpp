@@ -286,6 +286,7 @@ const Event kEvents[] = {
        // The deal reaches the client before anything else happens.
        const int deals = r.DealsDelivered();
        r.t.Exchange();
+       r.t.Flush();
        if (r.DealsDelivered() > deals) return;
        if (r.t.LinkUp()) r.Fault("harness", "the deal did not reach the client");
        r.Trace("the deal is lost: the link is down");
@@ -426,7 +427,7 @@ const Moment kMoments[] = {
      [](const TableRun& r) { return r.client.session.handEndShowOn; },
      1000,
      [](TableRun& r) {
-       r.t.socket.Deliver(Left(kAccounts[2]));
+       r.t.Write(Left(kAccounts[2]));
        r.RunFor(300);
      },
      {.inHand = true},

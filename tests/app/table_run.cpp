@@ -9,6 +9,7 @@
 #include "cards/notation.h"
 #include "hand/game.h"
 #include "session/records.h"
+#include "social/chat_record.h"
 #include "table/controls.h"
 #include "table/table_keys.h"
 #include "tests/platform/forms_test_util.h"
@@ -170,7 +171,7 @@ void TableRun::ShowTournamentClock() {
   session::WriteLe32(signedUp, 21, kMatchStart);
   session::Record time = TournamentRecord(81);
   session::WriteLe32(time, 16, kServerTime);
-  for (const session::Record& r : {announce, list, signedUp, time}) t.socket.Deliver(Tagged(r));
+  for (const session::Record& r : {announce, list, signedUp, time}) t.Write(Tagged(r));
   RunFor(2000);
   if (!table::Ui(*client.mainForm).lbl_matchtime.Visible())
     Fault("start", "the tournament clock does not show");
@@ -188,11 +189,12 @@ void TableRun::NewTable() {
 // login seats the player at a new table, with other players, the last of whom sits a moment
 // later.
 void TableRun::SeatAtNewTable() {
-  t.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, t.adPageUrl})));
+  t.Write(Tagged(dispatch::WriteLoginReply({15, 1, t.adPageUrl})));
   const auto name = [this](int i) {
     return i == 0 ? std::string(kNames[0]) : kNames[i] + std::to_string(tableSeed_);
   };
-  for (int i = 0; i < 3; ++i) t.socket.Deliver(Player(kSeats[i], name(i), kAccounts[i]));
+  for (int i = 0; i < 3; ++i) t.Write(Player(kSeats[i], name(i), kAccounts[i]));
+  t.Flush();  // the reply has reached the client: the events after it come after it
   lateSeat_.emplace(t.clock.TickMs() + kLateSeatMs,
                     dispatch::WritePlayerInfo(PlayerAt(kSeats[3], name(3), kAccounts[3])));
   lateSeatTaken_ = false;
@@ -221,7 +223,8 @@ bool TableRun::AnswerRelogin(bool accepted) {
     return false;
   retrying_ = false;
   Trace(std::string("the server ") + (accepted ? "accepts" : "refuses") + " the relogin");
-  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(accepted ? 1 : 0)));
+  t.Write(Tagged(dispatch::WriteReloginResult(accepted ? 1 : 0)));
+  t.Flush();
   if (accepted) {
     t.Relink();
     ++reloginsAccepted_;
@@ -241,8 +244,7 @@ void TableRun::DeliverDue() {
   if (lateSeat_ && static_cast<int32_t>(now - lateSeat_->first) >= 0) {
     if (t.LinkUp()) {
       if (sessionChecks && nextTableEmpty_) CheckLateSeat();
-      t.socket.Deliver(Tagged(lateSeat_->second));
-      lateSeatTaken_ = true;
+      t.Write(Tagged(lateSeat_->second), [this](bool reached) { lateSeatTaken_ = reached; });
     }
     lateSeat_.reset();
   }
@@ -251,9 +253,11 @@ void TableRun::DeliverDue() {
       ++it;
       continue;
     }
-    const bool up = t.LinkUp();
-    if (up) t.socket.Deliver(Tagged(it->second));
-    OnWritten(it->second, up);
+    if (t.LinkUp()) {
+      t.Write(Tagged(it->second), [this, r = it->second](bool reached) { OnWritten(r, reached); });
+    } else {
+      OnWritten(it->second, false);
+    }
     it = later_.erase(it);
   }
 }
@@ -320,7 +324,7 @@ bool TableRun::Settle(uint32_t maxMs) {
       [&] {
         // A stopped loop takes nothing more.
         return Ended() || !st.TimerBong.Enabled() ||
-               (t.socket.pending.empty() && st.RecvRing.Waiting() == 0 &&
+               (!t.Carrying() && t.socket.pending.empty() && st.RecvRing.Waiting() == 0 &&
                 st.SendRing.Waiting() == 0 && st.leaveHold.kept.empty());
       },
       maxMs);
@@ -609,6 +613,17 @@ void TableRun::Liveness() {
 // ---- The session's events and checks
 
 void TableRun::LoseLink(bool refuse) {
+  // The link ends as the table's server writes: a line of the partner's chat after what is in
+  // flight, the segment on its way reaching the client, whole records or part of one.
+  if (t.segmented && t.LinkUp()) {
+    t.Write(Tagged(social::WriteChatRecord(
+        {kSeats[2], social::kChatLine, 0, 0, std::string(kNames[2]) + "说道： 网不好", "", 0, 0})));
+    t.Carry();
+  }
+  PeerCloses(refuse);
+}
+
+void TableRun::PeerCloses(bool refuse) {
   Trace(std::string("the link is lost") + (refuse ? ", connections refused" : ""));
   t.socket.connectAtOnce = !refuse && !proxyHolds;
   linkLost_ = true;
@@ -755,7 +770,7 @@ void TableRun::DeliverKick() {
   Trace("the server kicks the player");
   ++sessionBreaks;
   Departed();
-  t.socket.Deliver(Tagged(dispatch::WriteKick("您已被管理员请出房间")));
+  t.Write(Tagged(dispatch::WriteKick("您已被管理员请出房间")));
 }
 
 void TableRun::PressStart() {

@@ -180,6 +180,7 @@ class TableRun {
   void CheckConnections();
   void CheckBoxes();
   void CheckNoHand();
+  void PeerCloses(bool refuse);  // the link lost, nothing more in flight
   void CheckLateSeat();
   // The client's calls on the socket as they happen.
   void OnSocketSend(std::span<const uint8_t> bytes);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "cards/notation.h"
 #include "hand/game.h"
@@ -30,6 +31,8 @@ constexpr uint32_t kHandLimitMs = 900000;
 constexpr uint32_t kLateSeatMs = 600;
 constexpr uint32_t kLoginTimeOutMs = 30000;
 constexpr const char* kLoginTimeOutText = "连接服务器失败，请检查您的网络！";
+// What reaches the client of an answer the link's end cuts off: its command among it.
+constexpr size_t kCutReplyBytes = 200;
 constexpr int kHallInHandQuery = 1125;
 // The client's answers to the hall's queries.
 constexpr int kHallReplies[] = {1024, 1125, 1126};
@@ -219,9 +222,14 @@ bool TableRun::AnswerLogin() {
 bool TableRun::AnswerRelogin(bool accepted) {
   const int on = reloginOut_;
   reloginOut_ = 0;
-  if (on == 0 || t.socket.State() != platform::Socket::kConnected || t.socket.connectCount != on)
+  if (on == 0) return false;
+  if (t.socket.State() != platform::Socket::kConnected || t.socket.connectCount != on) {
+    Trace("the answer to the relogin on connection " + std::to_string(on) +
+          " has no connection to come on");
     return false;
+  }
   retrying_ = false;
+  reloginWaitsOn_ = 0;
   Trace(std::string("the server ") + (accepted ? "accepts" : "refuses") + " the relogin");
   t.Write(Tagged(dispatch::WriteReloginResult(accepted ? 1 : 0)));
   t.Flush();
@@ -277,6 +285,7 @@ void TableRun::Observe() {
 }
 
 void TableRun::AfterExchange() {
+  ExcuseTimeOuts();
   if (connectsFail && t.socket.state == platform::Socket::kConnecting)
     t.socket.state = platform::Socket::kClosed;
   if (t.proxy) {
@@ -288,7 +297,10 @@ void TableRun::AfterExchange() {
   seenEnded_ = Ended();
   // The client reset empties even the own seat's account.
   const bool ownNamed = !client.cards.custom[0].name.empty();
-  if (ownNamed_ && !ownNamed) atTable_ = false;
+  if (ownNamed_ && !ownNamed) {
+    atTable_ = false;
+    EndPropSave();  // the table left without a leave record
+  }
   ownNamed_ = ownNamed;
   if (client.hand.handNo > shownHands_) {
     resultBreak_ = sessionBreaks;
@@ -346,6 +358,7 @@ void TableRun::OnSent(const session::Record& r) {
     Fault("nothing sent offline", what + " after the leave record");
   }
   if (sessionChecks) CheckSessionRecord(r);
+  CheckPropsSave(r);
   if (session::IsLeaveRecord(r)) {
     atTable_ = false;
     left_ = true;
@@ -440,9 +453,35 @@ void TableRun::OnWritten(const session::Record& r, bool delivered) {
   }
 }
 
+// The server moves for the client whose turn or tribute card has waited its time (40 s). The
+// client's clocks stop while it is offline, the server's do not: where the link was down during
+// that time, the server's move is no fault of the client's, nor, once, a move the client sends
+// for that turn, which then reaches the server out of turn.
+void TableRun::ExcuseTimeOuts() {
+  const uint32_t now = t.clock.TickMs();
+  std::vector<std::string>& log = t.faults;
+  for (size_t i = logSeen_; i < log.size();) {
+    const bool timedOut =
+        log[i] == "the client's turn timed out" || log[i] == "the client's tribute card timed out";
+    const bool unheard = linkDownAt_ && now - *linkDownAt_ <= t.game->clientTimeoutMs;
+    const bool stale = log[i] == "refused: play record out of turn" && staleMoves_ > 0;
+    if (!(timedOut && unheard) && !stale) {
+      ++i;
+      continue;
+    }
+    Trace("the link was down: not the client's fault: " + log[i]);
+    staleMoves_ += stale ? -1 : 1;
+    log.erase(log.begin() + static_cast<long>(i));
+  }
+  logSeen_ = log.size();
+  if (!t.LinkUp()) linkDownAt_ = now;
+}
+
 void TableRun::CollectFaults() {
+  ExcuseTimeOuts();
   for (const std::string& line : t.faults) Fault("game log", line);
   t.faults.clear();
+  logSeen_ = 0;
 }
 
 // The player takes each own turn once it has been open a moment, with the right button on the
@@ -631,7 +670,22 @@ void TableRun::PeerCloses(bool refuse) {
   // The link of a login answered, or of a relogin out: the reconnection retries.
   if (!departed_ && !loginAfter22_ && loginOut_ == 0) retrying_ = true;
   leaveWaits_ = false;  // the peer closed it: nothing is left to wait for
+  reloginWaitsOn_ = 0;
   t.socket.PeerClose();
+}
+
+void TableRun::CutReply() {
+  const bool relogin = reloginOut_ == t.socket.connectCount;
+  if (relogin || loginOut_ == t.socket.connectCount) {
+    Trace(std::string("the server's answer to the ") + (relogin ? "relogin" : "login") +
+          " is cut off by the link's end");
+    const session::Record reply = relogin ? dispatch::WriteReloginResult(1)
+                                          : dispatch::WriteLoginReply({15, 1, t.adPageUrl});
+    t.WriteHead(Tagged(reply), kCutReplyBytes);
+  } else {
+    Trace("no login or relogin waits on the open connection: no answer to cut off");
+  }
+  PeerCloses(true);
 }
 
 void TableRun::HallSends(int msg) {
@@ -646,6 +700,7 @@ void TableRun::HallSends(int msg) {
     // written before.
     leaveWaits_ = false;
     nextTableEmpty_ = !atTable_;
+    EndPropSave();  // the leave under way ends
   }
   if (msg == session::kHallStatus || msg == kHallInHandQuery) ++hallQueries_;
   t.hall.Deliver(msg);
@@ -737,6 +792,35 @@ void TableRun::CheckLateSeat() {
   }
 }
 
+// The exit's confirm with the props plug-in running asks it to save the own props; the save it
+// queues goes out before the leave record, on the leave's connection, whichever leave sends the
+// record (another leave inside the props' wait takes the save over).
+void TableRun::CheckPropsSave(const session::Record& r) {
+  if (!t.plugin.saveRequest) return;
+  if (const size_t asks = t.plugin.CallsOf("UpdataMyProp").size(); asks > propSaveAsks_) {
+    propSaveAsks_ = asks;
+    propSaveOwed_ = true;
+    propSaveOn_ = 0;
+  }
+  if (!propSaveOwed_) return;
+  if (r[session::kCmdOffset] == session::kCmdPlugin) {
+    propSaveOn_ = t.sentOn;
+    return;
+  }
+  if (!session::IsLeaveRecord(r)) return;
+  propSaveOwed_ = false;
+  if (propSaveOn_ == t.sentOn) return;
+  Fault("the props' save before the leave record",
+        "the leave record on connection " + std::to_string(t.sentOn) +
+            (propSaveOn_ == 0 ? " with the props' save not sent"
+                              : ", the props' save on connection " + std::to_string(propSaveOn_)));
+}
+
+void TableRun::EndPropSave() {
+  propSaveAsks_ = t.plugin.CallsOf("UpdataMyProp").size();
+  propSaveOwed_ = false;
+}
+
 void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
   if (bytes.size() % session::kRecordSize != 0) return;  // the proxy's handshake
   for (size_t at = 0; at < bytes.size(); at += session::kRecordSize) {
@@ -746,6 +830,7 @@ void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
     if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin) {
       loginSentAt_ = t.clock.TickMs();
       loginSentOn_ = t.socket.connectCount;
+      if (cmd == session::kCmdRelogin) reloginWaitsOn_ = t.socket.connectCount;
     } else if (session::IsLeaveRecord(r)) {
       leaveWaits_ = true;
       leaveSentAt_ = t.clock.TickMs();
@@ -755,7 +840,18 @@ void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
   }
 }
 
+// The client's own close of a connection: that of a relogin unanswered only once the relogin has
+// had its full time, unless the client has left the table or the hall asked it back; that of a
+// leave record only once the record has had its wait.
 void TableRun::OnClientClose() {
+  const int relogin = std::exchange(reloginWaitsOn_, 0);
+  const uint32_t sinceRelogin = t.clock.TickMs() - loginSentAt_;
+  if (sessionChecks && relogin == t.socket.connectCount && loginSentOn_ == relogin && !departed_ &&
+      !loginAfter22_ && sinceRelogin < kLoginTimeOutMs) {
+    Fault("a relogin fails only after its full time",
+          "the client closed the connection of its unanswered relogin " +
+              std::to_string(sinceRelogin) + " ms after it went out");
+  }
   if (!leaveWaits_ || leaveLink_ != t.socket.connectCount) return;
   leaveWaits_ = false;
   const uint32_t after = t.clock.TickMs() - leaveSentAt_;
@@ -768,6 +864,7 @@ void TableRun::OnClientClose() {
 
 void TableRun::DeliverKick() {
   Trace("the server kicks the player");
+  EndPropSave();  // the kick ends the leave under way
   ++sessionBreaks;
   Departed();
   t.Write(Tagged(dispatch::WriteKick("您已被管理员请出房间")));

@@ -83,7 +83,7 @@ bool Reach(TableRun& r, const Moment& m) {
       [&] {
         if (m.chestRound && !chestSent && r.client.hand.handDealt &&
             r.client.economy.PropState > 0) {
-          r.t.socket.Deliver(Tagged(session::Record{0, 0, 0, 46}));
+          r.t.Write(Tagged(session::Record{0, 0, 0, 46}));
           chestSent = true;
         }
         if (!m.at(r)) {
@@ -236,9 +236,9 @@ std::vector<Case> PairCases(LeftOut* leftOut) {
 
 // The triples: each moment with
 // - the sequences named for the session: the link lost, the hall's 22 and the login's reply;
-//   the link lost, an attempt and the relogin accepted; an attempt, the relogin accepted and the
-//   link lost in the same tick as it; the hall's 22, the login's reply and the link lost in the
-//   same tick as it;
+//   the link lost, an attempt and the relogin accepted; the link lost, an attempt and the relogin
+//   unanswered in its time; an attempt, the relogin accepted and the link lost in the same tick
+//   as it; the hall's 22, the login's reply and the link lost in the same tick as it;
 // - inside a wait or a box, the hall's 22 and then the link lost, the box answered or the
 //   proxy's accept, with every third event;
 // - a sample: the first event the link lost, the hall's 22, a kick or the hall's 1024, the
@@ -260,6 +260,7 @@ std::vector<Case> TripleCases(LeftOut* leftOut) {
     } named[] = {
         {{e("LinkLost"), e("Hall22"), e("LoginReply")}, false},
         {{e("LinkLost"), e("Attempt"), e("ReloginAccepted")}, false},
+        {{e("LinkLost"), e("Attempt"), e("ReloginTimeOut")}, false},
         {{e("Attempt"), e("ReloginAccepted"), e("LinkLost")}, true},
         {{e("Hall22"), e("LoginReply"), e("LinkLost")}, true},
     };
@@ -319,7 +320,10 @@ void RunCase(const Case& c) {
   TableRun r(TestDataFolder());
   r.sessionChecks = true;
   r.t.shell.answerAtOnce = false;  // the player answers each box where the case says
+  r.t.segmented = true;             // records cut and joined as a TCP stream carries them
   if (m.line == Line::kProxy) r.t.proxy.emplace();
+  // Told to save, the props plug-in queues the save for the server.
+  if (m.line == Line::kPlugin) r.t.plugin.saveRequest = economy_test::PropsSave();
   if (m.chestRound) r.t.plugin.chests = false;  // the plug-in's answer shows the result itself
   if (r.Start(m.deal, CommandLineOf(m.line))) {
     if (!Reach(r, m)) {

@@ -1,10 +1,11 @@
 #pragma once
 // The session's events in sequences on the whole client: each case a moment and two or three
-// events on a fresh client at a tournament table against the test server's game. The moment
-// leaves work waiting (a ready due, results held for the props plug-in, a dialog open, the
-// reconnection retrying with records queued) or is a wait or a box the events come inside (the
-// props wait, the leave's wait, the proxy's connect, the login time-out's box, the proxy's
-// box); the events meet it and each other. Then the replies held are given, a box left open is
+// events on a fresh client at a tournament table against the test server's game, whose records
+// reach it as a TCP stream carries them (GameTable::segmented). The moment leaves work waiting (a
+// ready due, results held for the props plug-in, a dialog open, the reconnection retrying with
+// records queued) or is a wait or a box the events come inside (the props wait, the leave's wait,
+// a relogin's wait, the proxy's connect, the login time-out's box, the proxy's box); the events
+// meet it and each other. Then the replies held are given, a box left open is
 // answered and the link comes back (TableRun::Recover), and the run is held to the session's
 // checks (TableRun::CheckSession, and those each record meets), to the table's
 // (TableRun::CheckTable), to a whole next hand (TableRun::Liveness) and to the start button

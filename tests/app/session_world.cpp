@@ -40,13 +40,21 @@ void Leaves(World& w) {
   w.exitActs = false;
   w.restartArmed = false;
   w.box = Box::kNone;
+  w.props = false;
 }
 
-// A leave. One that sends its record (the exit dialog's confirm, the hall's 1024 or 771) on an
-// open link waits for it to go out before the reset, and so does any leave inside the wait of a
-// record sent before it: meanwhile the main loop is stopped and the window stays as it was, so the
-// player may confirm the exit again and the hall may ask again.
-void Leave(World& w, bool sendsRecord) {
+// A leave. With the props plug-in running the exit dialog's confirm (`savesProps`) first waits
+// for the props' save: the session goes on as at the table, the main loop too, and the table is
+// left at the wait's end (another leave inside it runs at once). One that sends its record (the
+// exit dialog's confirm, the hall's 1024 or 771) on an open link waits for it to go out before
+// the reset, and so does any leave inside the wait of a record sent before it: meanwhile the main
+// loop is stopped and the window stays as it was, so the player may confirm the exit again and the
+// hall may ask again.
+void Leave(World& w, bool sendsRecord, bool savesProps = false) {
+  if (savesProps && w.props && !w.loopStopped) {
+    w.leaving = true;
+    return;
+  }
   const bool waits = w.loopStopped || (sendsRecord && LinkOpen(w));
   const bool minimised = w.minimised;
   Leaves(w);
@@ -89,14 +97,29 @@ Rule RecordRule(const World& w) {
   return w.link == Link::kUp ? Rule::kNone : Rule::kRecordNeedsLink;
 }
 
-// The server may put the player off before it answers the login.
+// The server may put the player off before it answers the login or relogin.
 Rule KickRule(const World& w) {
-  return w.link == Link::kLoginOut && !w.loopStopped ? Rule::kNone : RecordRule(w);
+  const bool asked = w.link == Link::kLoginOut || w.link == Link::kReloginOut;
+  return asked && !w.loopStopped ? Rule::kNone : RecordRule(w);
+}
+
+// Only a login accepted and a link still watched make the reconnection retry; the leave's wait
+// has stopped the watch with the main loop. A fresh login that loses its connection tells the
+// player at once, in the login time-out's box.
+void LinkEnds(World& w) {
+  const bool retries = !w.loopStopped && (w.link == Link::kUp || w.link == Link::kReloginOut);
+  if (w.link == Link::kLoginOut && w.box == Box::kNone) w.box = Box::kLoginLost;
+  w.link = retries ? Link::kDown : Link::kNone;
 }
 
 Rule ReplyRule(const World& w, Link request) {
   if (w.loopStopped) return Rule::kWaitStopsRecords;
   return w.link == request ? Rule::kNone : Rule::kReplyNeedsRequest;
+}
+
+// A reply, whole or cut off, to the login or relogin out.
+Rule AnyReplyRule(const World& w) {
+  return ReplyRule(w, w.link == Link::kReloginOut ? Link::kReloginOut : Link::kLoginOut);
 }
 
 Rule PlayerRule(const World& w) {
@@ -111,17 +134,13 @@ Rule DialogRule(const World& w) {
 
 const Event kEvents[] = {
     {"LinkLost", "the link lost", Pace::kMoment,
-     [](const World& w) { return LinkOpen(w) ? Rule::kNone : Rule::kLossNeedsLink; },
-     [](World& w) {
-       // Only a login accepted and a link still watched make the reconnection retry; the
-       // leave's wait has stopped the watch with the main loop. A fresh login that loses its
-       // connection tells the player at once, in the login time-out's box.
-       const bool retries = !w.loopStopped && (w.link == Link::kUp || w.link == Link::kReloginOut);
-       if (w.link == Link::kLoginOut && w.box == Box::kNone) w.box = Box::kLoginLost;
-       w.link = retries ? Link::kDown : Link::kNone;
-     },
+     [](const World& w) { return LinkOpen(w) ? Rule::kNone : Rule::kLossNeedsLink; }, LinkEnds,
      // The main loop's connection check notices the loss within a tick.
      [](TableRun& r, const World&) { r.LoseLink(true); }, nullptr, 0, 10, 200},
+    // The answer's head is in the receive ring as the link ends: no answer for the client.
+    {"ReplyCut", "the login's or relogin's answer cut off by the link's end", Pace::kMoment,
+     AnyReplyRule, LinkEnds, [](TableRun& r, const World&) { r.CutReply(); }, nullptr, 0, 10,
+     200},
     {"Attempt", "a reconnection attempt", Pace::kComesAbout,
      [](const World& w) { return Retrying(w) ? Rule::kNone : Rule::kRetryNeedsLoss; },
      [](World& w) { w.link = w.proxyHolds ? Link::kProxyRelogin : Link::kReloginOut; },
@@ -138,6 +157,22 @@ const Event kEvents[] = {
      [](const World& w) { return ReplyRule(w, Link::kReloginOut); },
      [](World& w) { w.ended = true; }, [](TableRun& r, const World&) { r.AnswerRelogin(false); },
      [](const TableRun& r, const World&, const Marks&) { return r.Ended(); }, 5000},
+    // One failed attempt: the client closes the relogin's connection, and the reconnection tries
+    // again; the late answer has no connection to come on.
+    {"ReloginTimeOut", "the relogin unanswered in its time (30 s)", Pace::kComesAbout,
+     [](const World& w) {
+       return w.link == Link::kReloginOut ? Rule::kNone : Rule::kTimeOutNeedsLogin;
+     },
+     [](World& w) { w.link = Link::kDown; },
+     [](TableRun& r, const World&) {
+       r.Trace("the relogin's reply is held; the server stays out of reach");
+       r.t.socket.connectAtOnce = false;
+     },
+     // 30 s after the relogin went out, the client closes its connection.
+     [](const TableRun& r, const World&, const Marks&) {
+       return r.t.socket.state != platform::Socket::kConnected;
+     },
+     31000, 50},
     {"GiveUp", "the reconnection given up", Pace::kComesAbout,
      [](const World& w) { return Retrying(w) ? Rule::kNone : Rule::kRetryNeedsLoss; },
      [](World& w) {
@@ -146,6 +181,7 @@ const Event kEvents[] = {
        w.otherExitActs = true;
        w.inHand = false;
        w.proxyHolds = false;
+       w.props = false;  // the plug-in told to exit
      },
      [](TableRun& r, const World& w) {
        r.t.socket.connectAtOnce = false;
@@ -205,6 +241,7 @@ const Event kEvents[] = {
        w.inHand = false;
        w.leaving = false;    // a kick ends a leave under way
        w.box = Box::kNone;  // and the boxes of its login
+       w.props = false;     // the plug-in told to exit
      },
      [](TableRun& r, const World&) { r.DeliverKick(); },
      [](const TableRun& r, const World&, const Marks&) { return OtherExitShown(r); }, 10000},
@@ -242,7 +279,7 @@ const Event kEvents[] = {
          w.exitOpen = false;
          return;
        }
-       Leave(w, true);
+       Leave(w, true, true);
      },
      [](TableRun& r, const World& w) { r.ConfirmExit(!w.exitOpen || w.exitActs); },
      [](const TableRun& r, const World& w, const Marks& m) {
@@ -286,6 +323,7 @@ const Event kEvents[] = {
        // The deal reaches the client before anything else happens.
        const int deals = r.DealsDelivered();
        r.t.Exchange();
+       r.t.Flush();
        if (r.DealsDelivered() > deals) return;
        if (r.t.LinkUp()) r.Fault("harness", "the deal did not reach the client");
        r.Trace("the deal is lost: the link is down");
@@ -371,6 +409,11 @@ bool PropsSaving(const TableRun& r, const Marks& m) {
   return r.t.plugin.CallsOf("UpdataMyProp").size() > m.propSaves;
 }
 
+// A relogin went out on a connection opened since, and waits for its answer.
+bool ReloginWaits(const TableRun& r, const Marks& m) {
+  return r.ReloginOut() && r.LoginOutSince(m.connects);
+}
+
 const Moment kMoments[] = {
     {"OwnTurn",
      "the own turn",
@@ -426,10 +469,10 @@ const Moment kMoments[] = {
      [](const TableRun& r) { return r.client.session.handEndShowOn; },
      1000,
      [](TableRun& r) {
-       r.t.socket.Deliver(Left(kAccounts[2]));
+       r.t.Write(Left(kAccounts[2]));
        r.RunFor(300);
      },
-     {.inHand = true},
+     {.props = true, .inHand = true},
      true},  // the hand ends when its result is shown
     // The exit dialog's confirm with the props plug-in running: the plug-in saves the props,
     // and the main loop runs on while the client waits for it.
@@ -441,7 +484,7 @@ const Moment kMoments[] = {
      OwnTurn,
      1000,
      [](TableRun& r) { r.ConfirmExit(); },
-     {.leaving = true},
+     {.props = true, .leaving = true},
      false,
      PropsSaving},
     // The leave's wait, after its record: the main loop stopped.
@@ -541,6 +584,20 @@ const Moment kMoments[] = {
      },
      {.link = Link::kDown},
      true},
+    // The relogin's wait: the link lost in a hand, the first attempt's relogin out and unanswered.
+    // The props plug-in runs: the exit's confirm has the props saved first.
+    {"ReloginWait",
+     "a relogin's wait (the link lost in a hand, the attempt's relogin unanswered, the props "
+     "plug-in running)",
+     kOwnLead,
+     Line::kPlugin,
+     false,
+     OwnTurn,
+     1000,
+     [](TableRun& r) { r.LoseLink(false); },  // the first attempt connects at its 3 s tick
+     {.link = Link::kReloginOut, .props = true, .inHand = true},
+     false,
+     ReloginWaits},
     // The proxy's connect: the proxy holds the accept of the connection the client opens.
     {"ProxyConnect22",
      "the proxy's connect at the hall's 22",
@@ -613,9 +670,10 @@ const char* RuleText(Rule r) {
              "stopped there (the props wait runs it, a 22 starts it again)";
     case Rule::kRecordNeedsLink:
       return "a server record (a kick, a deal) comes only over an open link whose login was "
-             "accepted (a kick also before the login's reply)";
+             "accepted (a kick also before the login's or relogin's reply)";
     case Rule::kReplyNeedsRequest:
-      return "a login or relogin reply answers one that went out on the open link";
+      return "a login or relogin reply, whole or cut off by the link's end, answers one that "
+             "went out on the open link";
     case Rule::kLossNeedsLink:
       return "the link is lost only while one is open";
     case Rule::kRetryNeedsLoss:
@@ -638,7 +696,7 @@ const char* RuleText(Rule r) {
     case Rule::kAcceptNeedsConnect:
       return "the proxy accepts only a connection the client opens through it and it holds";
     case Rule::kTimeOutNeedsLogin:
-      return "the login times out only 30 s after a fresh login went out on an open link, "
+      return "a login or relogin times out only 30 s after it went out on an open link, "
              "unanswered";
     case Rule::kRefusalNeedsConnect:
       return "the proxy refuses the handshake only of the hall's connection it holds";

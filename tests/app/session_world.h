@@ -37,6 +37,9 @@ struct World {
   bool proxy = false;         // the connections go through the proxy
   bool proxyHolds = false;    // the proxy holds each connection's accept until it accepts
   bool loopStopped = false;   // the leave's wait after its record: the main loop is stopped
+  // The props plug-in runs: the exit dialog's confirm first has the props saved (a 0.25 s wait,
+  // the session going on as at the table), then leaves.
+  bool props = false;
   // A box open: it takes the player's clicks until answered. It belongs to its login or
   // connection: what ends that takes the box down.
   Box box = Box::kNone;

@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 
 #include "cards/notation.h"
 #include "hand/game.h"
 #include "session/records.h"
+#include "social/chat_record.h"
 #include "table/controls.h"
 #include "table/table_keys.h"
 #include "tests/platform/forms_test_util.h"
@@ -29,6 +31,8 @@ constexpr uint32_t kHandLimitMs = 900000;
 constexpr uint32_t kLateSeatMs = 600;
 constexpr uint32_t kLoginTimeOutMs = 30000;
 constexpr const char* kLoginTimeOutText = "连接服务器失败，请检查您的网络！";
+// What reaches the client of an answer the link's end cuts off: its command among it.
+constexpr size_t kCutReplyBytes = 200;
 constexpr int kHallInHandQuery = 1125;
 // The client's answers to the hall's queries.
 constexpr int kHallReplies[] = {1024, 1125, 1126};
@@ -170,7 +174,7 @@ void TableRun::ShowTournamentClock() {
   session::WriteLe32(signedUp, 21, kMatchStart);
   session::Record time = TournamentRecord(81);
   session::WriteLe32(time, 16, kServerTime);
-  for (const session::Record& r : {announce, list, signedUp, time}) t.socket.Deliver(Tagged(r));
+  for (const session::Record& r : {announce, list, signedUp, time}) t.Write(Tagged(r));
   RunFor(2000);
   if (!table::Ui(*client.mainForm).lbl_matchtime.Visible())
     Fault("start", "the tournament clock does not show");
@@ -188,11 +192,12 @@ void TableRun::NewTable() {
 // login seats the player at a new table, with other players, the last of whom sits a moment
 // later.
 void TableRun::SeatAtNewTable() {
-  t.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, t.adPageUrl})));
+  t.Write(Tagged(dispatch::WriteLoginReply({15, 1, t.adPageUrl})));
   const auto name = [this](int i) {
     return i == 0 ? std::string(kNames[0]) : kNames[i] + std::to_string(tableSeed_);
   };
-  for (int i = 0; i < 3; ++i) t.socket.Deliver(Player(kSeats[i], name(i), kAccounts[i]));
+  for (int i = 0; i < 3; ++i) t.Write(Player(kSeats[i], name(i), kAccounts[i]));
+  t.Flush();  // the reply has reached the client: the events after it come after it
   lateSeat_.emplace(t.clock.TickMs() + kLateSeatMs,
                     dispatch::WritePlayerInfo(PlayerAt(kSeats[3], name(3), kAccounts[3])));
   lateSeatTaken_ = false;
@@ -217,11 +222,17 @@ bool TableRun::AnswerLogin() {
 bool TableRun::AnswerRelogin(bool accepted) {
   const int on = reloginOut_;
   reloginOut_ = 0;
-  if (on == 0 || t.socket.State() != platform::Socket::kConnected || t.socket.connectCount != on)
+  if (on == 0) return false;
+  if (t.socket.State() != platform::Socket::kConnected || t.socket.connectCount != on) {
+    Trace("the answer to the relogin on connection " + std::to_string(on) +
+          " has no connection to come on");
     return false;
+  }
   retrying_ = false;
+  reloginWaitsOn_ = 0;
   Trace(std::string("the server ") + (accepted ? "accepts" : "refuses") + " the relogin");
-  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(accepted ? 1 : 0)));
+  t.Write(Tagged(dispatch::WriteReloginResult(accepted ? 1 : 0)));
+  t.Flush();
   if (accepted) {
     t.Relink();
     ++reloginsAccepted_;
@@ -241,8 +252,7 @@ void TableRun::DeliverDue() {
   if (lateSeat_ && static_cast<int32_t>(now - lateSeat_->first) >= 0) {
     if (t.LinkUp()) {
       if (sessionChecks && nextTableEmpty_) CheckLateSeat();
-      t.socket.Deliver(Tagged(lateSeat_->second));
-      lateSeatTaken_ = true;
+      t.Write(Tagged(lateSeat_->second), [this](bool reached) { lateSeatTaken_ = reached; });
     }
     lateSeat_.reset();
   }
@@ -251,9 +261,11 @@ void TableRun::DeliverDue() {
       ++it;
       continue;
     }
-    const bool up = t.LinkUp();
-    if (up) t.socket.Deliver(Tagged(it->second));
-    OnWritten(it->second, up);
+    if (t.LinkUp()) {
+      t.Write(Tagged(it->second), [this, r = it->second](bool reached) { OnWritten(r, reached); });
+    } else {
+      OnWritten(it->second, false);
+    }
     it = later_.erase(it);
   }
 }
@@ -273,6 +285,7 @@ void TableRun::Observe() {
 }
 
 void TableRun::AfterExchange() {
+  ExcuseTimeOuts();
   if (connectsFail && t.socket.state == platform::Socket::kConnecting)
     t.socket.state = platform::Socket::kClosed;
   if (t.proxy) {
@@ -284,7 +297,10 @@ void TableRun::AfterExchange() {
   seenEnded_ = Ended();
   // The client reset empties even the own seat's account.
   const bool ownNamed = !client.cards.custom[0].name.empty();
-  if (ownNamed_ && !ownNamed) atTable_ = false;
+  if (ownNamed_ && !ownNamed) {
+    atTable_ = false;
+    EndPropSave();  // the table left without a leave record
+  }
   ownNamed_ = ownNamed;
   if (client.hand.handNo > shownHands_) {
     resultBreak_ = sessionBreaks;
@@ -320,7 +336,7 @@ bool TableRun::Settle(uint32_t maxMs) {
       [&] {
         // A stopped loop takes nothing more.
         return Ended() || !st.TimerBong.Enabled() ||
-               (t.socket.pending.empty() && st.RecvRing.Waiting() == 0 &&
+               (!t.Carrying() && t.socket.pending.empty() && st.RecvRing.Waiting() == 0 &&
                 st.SendRing.Waiting() == 0 && st.leaveHold.kept.empty());
       },
       maxMs);
@@ -342,6 +358,7 @@ void TableRun::OnSent(const session::Record& r) {
     Fault("nothing sent offline", what + " after the leave record");
   }
   if (sessionChecks) CheckSessionRecord(r);
+  CheckPropsSave(r);
   if (session::IsLeaveRecord(r)) {
     atTable_ = false;
     left_ = true;
@@ -436,9 +453,35 @@ void TableRun::OnWritten(const session::Record& r, bool delivered) {
   }
 }
 
+// The server moves for the client whose turn or tribute card has waited its time (40 s). The
+// client's clocks stop while it is offline, the server's do not: where the link was down during
+// that time, the server's move is no fault of the client's, nor, once, a move the client sends
+// for that turn, which then reaches the server out of turn.
+void TableRun::ExcuseTimeOuts() {
+  const uint32_t now = t.clock.TickMs();
+  std::vector<std::string>& log = t.faults;
+  for (size_t i = logSeen_; i < log.size();) {
+    const bool timedOut =
+        log[i] == "the client's turn timed out" || log[i] == "the client's tribute card timed out";
+    const bool unheard = linkDownAt_ && now - *linkDownAt_ <= t.game->clientTimeoutMs;
+    const bool stale = log[i] == "refused: play record out of turn" && staleMoves_ > 0;
+    if (!(timedOut && unheard) && !stale) {
+      ++i;
+      continue;
+    }
+    Trace("the link was down: not the client's fault: " + log[i]);
+    staleMoves_ += stale ? -1 : 1;
+    log.erase(log.begin() + static_cast<long>(i));
+  }
+  logSeen_ = log.size();
+  if (!t.LinkUp()) linkDownAt_ = now;
+}
+
 void TableRun::CollectFaults() {
+  ExcuseTimeOuts();
   for (const std::string& line : t.faults) Fault("game log", line);
   t.faults.clear();
+  logSeen_ = 0;
 }
 
 // The player takes each own turn once it has been open a moment, with the right button on the
@@ -609,6 +652,17 @@ void TableRun::Liveness() {
 // ---- The session's events and checks
 
 void TableRun::LoseLink(bool refuse) {
+  // The link ends as the table's server writes: a line of the partner's chat after what is in
+  // flight, the segment on its way reaching the client, whole records or part of one.
+  if (t.segmented && t.LinkUp()) {
+    t.Write(Tagged(social::WriteChatRecord(
+        {kSeats[2], social::kChatLine, 0, 0, std::string(kNames[2]) + "说道： 网不好", "", 0, 0})));
+    t.Carry();
+  }
+  PeerCloses(refuse);
+}
+
+void TableRun::PeerCloses(bool refuse) {
   Trace(std::string("the link is lost") + (refuse ? ", connections refused" : ""));
   t.socket.connectAtOnce = !refuse && !proxyHolds;
   linkLost_ = true;
@@ -616,7 +670,22 @@ void TableRun::LoseLink(bool refuse) {
   // The link of a login answered, or of a relogin out: the reconnection retries.
   if (!departed_ && !loginAfter22_ && loginOut_ == 0) retrying_ = true;
   leaveWaits_ = false;  // the peer closed it: nothing is left to wait for
+  reloginWaitsOn_ = 0;
   t.socket.PeerClose();
+}
+
+void TableRun::CutReply() {
+  const bool relogin = reloginOut_ == t.socket.connectCount;
+  if (relogin || loginOut_ == t.socket.connectCount) {
+    Trace(std::string("the server's answer to the ") + (relogin ? "relogin" : "login") +
+          " is cut off by the link's end");
+    const session::Record reply = relogin ? dispatch::WriteReloginResult(1)
+                                          : dispatch::WriteLoginReply({15, 1, t.adPageUrl});
+    t.WriteHead(Tagged(reply), kCutReplyBytes);
+  } else {
+    Trace("no login or relogin waits on the open connection: no answer to cut off");
+  }
+  PeerCloses(true);
 }
 
 void TableRun::HallSends(int msg) {
@@ -631,6 +700,7 @@ void TableRun::HallSends(int msg) {
     // written before.
     leaveWaits_ = false;
     nextTableEmpty_ = !atTable_;
+    EndPropSave();  // the leave under way ends
   }
   if (msg == session::kHallStatus || msg == kHallInHandQuery) ++hallQueries_;
   t.hall.Deliver(msg);
@@ -722,6 +792,35 @@ void TableRun::CheckLateSeat() {
   }
 }
 
+// The exit's confirm with the props plug-in running asks it to save the own props; the save it
+// queues goes out before the leave record, on the leave's connection, whichever leave sends the
+// record (another leave inside the props' wait takes the save over).
+void TableRun::CheckPropsSave(const session::Record& r) {
+  if (!t.plugin.saveRequest) return;
+  if (const size_t asks = t.plugin.CallsOf("UpdataMyProp").size(); asks > propSaveAsks_) {
+    propSaveAsks_ = asks;
+    propSaveOwed_ = true;
+    propSaveOn_ = 0;
+  }
+  if (!propSaveOwed_) return;
+  if (r[session::kCmdOffset] == session::kCmdPlugin) {
+    propSaveOn_ = t.sentOn;
+    return;
+  }
+  if (!session::IsLeaveRecord(r)) return;
+  propSaveOwed_ = false;
+  if (propSaveOn_ == t.sentOn) return;
+  Fault("the props' save before the leave record",
+        "the leave record on connection " + std::to_string(t.sentOn) +
+            (propSaveOn_ == 0 ? " with the props' save not sent"
+                              : ", the props' save on connection " + std::to_string(propSaveOn_)));
+}
+
+void TableRun::EndPropSave() {
+  propSaveAsks_ = t.plugin.CallsOf("UpdataMyProp").size();
+  propSaveOwed_ = false;
+}
+
 void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
   if (bytes.size() % session::kRecordSize != 0) return;  // the proxy's handshake
   for (size_t at = 0; at < bytes.size(); at += session::kRecordSize) {
@@ -731,6 +830,7 @@ void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
     if (cmd == session::kCmdLogin || cmd == session::kCmdRelogin) {
       loginSentAt_ = t.clock.TickMs();
       loginSentOn_ = t.socket.connectCount;
+      if (cmd == session::kCmdRelogin) reloginWaitsOn_ = t.socket.connectCount;
     } else if (session::IsLeaveRecord(r)) {
       leaveWaits_ = true;
       leaveSentAt_ = t.clock.TickMs();
@@ -740,7 +840,18 @@ void TableRun::OnSocketSend(std::span<const uint8_t> bytes) {
   }
 }
 
+// The client's own close of a connection: that of a relogin unanswered only once the relogin has
+// had its full time, unless the client has left the table or the hall asked it back; that of a
+// leave record only once the record has had its wait.
 void TableRun::OnClientClose() {
+  const int relogin = std::exchange(reloginWaitsOn_, 0);
+  const uint32_t sinceRelogin = t.clock.TickMs() - loginSentAt_;
+  if (sessionChecks && relogin == t.socket.connectCount && loginSentOn_ == relogin && !departed_ &&
+      !loginAfter22_ && sinceRelogin < kLoginTimeOutMs) {
+    Fault("a relogin fails only after its full time",
+          "the client closed the connection of its unanswered relogin " +
+              std::to_string(sinceRelogin) + " ms after it went out");
+  }
   if (!leaveWaits_ || leaveLink_ != t.socket.connectCount) return;
   leaveWaits_ = false;
   const uint32_t after = t.clock.TickMs() - leaveSentAt_;
@@ -753,9 +864,10 @@ void TableRun::OnClientClose() {
 
 void TableRun::DeliverKick() {
   Trace("the server kicks the player");
+  EndPropSave();  // the kick ends the leave under way
   ++sessionBreaks;
   Departed();
-  t.socket.Deliver(Tagged(dispatch::WriteKick("您已被管理员请出房间")));
+  t.Write(Tagged(dispatch::WriteKick("您已被管理员请出房间")));
 }
 
 void TableRun::PressStart() {

@@ -107,6 +107,9 @@ class TableRun {
   bool AnswerRelogin(bool accepted);
   // The peer closes the link; while `refuse`, the connections the client opens stay pending.
   void LoseLink(bool refuse);
+  // The server accepts the login or relogin that waits on the open connection, and the link ends
+  // with its answer on the way: the answer's head reaches the client, not its tail.
+  void CutReply();
   // Through the proxy (t.proxy): it holds the accept of each connection the client opens (the
   // connect's wait) until ProxyAccepts, which accepts the one held and those that follow.
   bool proxyHolds = false;
@@ -180,13 +183,22 @@ class TableRun {
   void CheckConnections();
   void CheckBoxes();
   void CheckNoHand();
+  void PeerCloses(bool refuse);  // the link lost, nothing more in flight
   void CheckLateSeat();
+  void CheckPropsSave(const session::Record& r);
+  void EndPropSave();  // an event ended the leave, or the table was left without a record
+  void ExcuseTimeOuts();
   // The client's calls on the socket as they happen.
   void OnSocketSend(std::span<const uint8_t> bytes);
   void OnClientClose();
   void CheckOwnRow();
 
   bool tracing_ = false;
+  // The game's log as last looked at; when the link was last seen down; the moves queued while
+  // it was that the server, having moved for the client, refuses as out of turn.
+  size_t logSeen_ = 0;
+  std::optional<uint32_t> linkDownAt_;
+  int staleMoves_ = 0;
   std::vector<std::pair<uint32_t, session::Record>> later_;  // due time, record
   uint32_t tableSeed_ = 0;                                   // tables seated so far
   // The link as the last exchange found it: a record that went out while the socket stayed
@@ -218,6 +230,9 @@ class TableRun {
   int loginOut_ = 0;
   int reloginOut_ = 0;
   int loginLostOn_ = 0;  // the connection of a fresh login lost before its answer
+  // The connection of a relogin unanswered while it stands: the client closes it on its own
+  // only once the relogin has had its full time.
+  int reloginWaitsOn_ = 0;
   int firstChecked_ = 0;   // the last connection whose first record was looked at
   int connectsSeen_ = 0;   // connections opened, as last looked at
   bool departed_ = false;  // left the table; the hall's 22 asks the client back
@@ -242,6 +257,12 @@ class TableRun {
   // off or given up, the next table shows nothing of it.
   bool atTable_ = true;
   bool nextTableEmpty_ = false;
+  // The props plug-in told to save the own props (the exit's confirm), as last looked at; the
+  // save it queued is owed before the leave record, on the leave's connection, where the save
+  // went out (0: not yet).
+  size_t propSaveAsks_ = 0;
+  bool propSaveOwed_ = false;
+  int propSaveOn_ = 0;
   bool ownNamed_ = true;  // the own seat's account, as last looked at
   // The hall's status and in-hand queries (771, 1125), each answered once.
   int hallQueries_ = 0;

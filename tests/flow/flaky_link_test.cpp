@@ -199,12 +199,7 @@ TEST(FlakyLink, TheExitInsideAReloginsWaitSendsThePropsSaveFirst) {
   TableClient t(kPluginLine);
   ASSERT_TRUE(t.seated);
   ASSERT_GT(t.client.economy.PropState, 0);
-  economy::PropRequest save;
-  save.kind = 2;
-  save.record.assign(session::kRecordSize, 0);
-  save.record[session::kCmdOffset] = session::kCmdPlugin;
-  save.record[session::kArgsOffset + 1] = 8;
-  t.plugin.saveRequest = save;
+  t.plugin.saveRequest = economy_test::PropsSave();
   t.socket.PeerClose();
   ASSERT_TRUE(t.RunUntil([&] { return !t.Find(session::kCmdRelogin).empty(); }, 5000));
   const int link = t.socket.connectCount;

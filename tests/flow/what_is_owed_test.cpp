@@ -453,16 +453,6 @@ TEST(WhatIsOwed, TheGameOverDialogsOkResetsTheClient) {
   for (int s = 0; s < 4; ++s) EXPECT_EQ(NameAt(t, s), "") << "seat " << s;
 }
 
-// The props' save, as the plug-in queues it: a record for the server (command 45).
-economy::PropRequest PropsSave() {
-  economy::PropRequest save;
-  save.kind = 2;
-  save.record.assign(session::kRecordSize, 0);
-  save.record[session::kCmdOffset] = session::kCmdPlugin;
-  save.record[session::kArgsOffset + 1] = 8;  // an item the client sends at once
-  return save;
-}
-
 // With the props plug-in running, the exit dialog's confirm asks it to save the props, and it
 // queues the save for the server. The save goes out before the leave record, on its connection,
 // also when the confirm comes inside a wait of the hand that runs within the main loop's step.
@@ -488,7 +478,7 @@ TEST(WhatIsOwed, ThePropsSaveGoesOutBeforeTheLeaveRecord) {
     TableClient t(kPluginLine);
     ASSERT_TRUE(t.seated);
     ASSERT_GT(t.client.economy.PropState, 0);
-    t.plugin.saveRequest = PropsSave();
+    t.plugin.saveRequest = economy_test::PropsSave();
     c.before(t);
     const size_t from = t.log.size();
     if (c.wait) {

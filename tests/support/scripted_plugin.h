@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "economy/prop_plugin.h"
+#include "session/record.h"
 #include "tests/support/fake_library.h"
 
 namespace economy_test {
@@ -104,6 +105,17 @@ class ScriptedPlugin : public economy::PropPlugin {
     if (member == throwFrom) throw std::runtime_error(member);
   }
 };
+
+// The own props' save as the plug-in queues it when told to save (saveRequest): a plug-in record
+// for the server, of an item the client sends at once.
+inline economy::PropRequest PropsSave() {
+  economy::PropRequest save;
+  save.kind = 2;
+  save.record.assign(session::kRecordSize, 0);
+  save.record[session::kCmdOffset] = session::kCmdPlugin;
+  save.record[session::kArgsOffset + 1] = 8;
+  return save;
+}
 
 // The fake library's exports: its interface version, and a factory that hands out `created`
 // (null: it makes none). Destroy counts.

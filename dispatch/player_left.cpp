@@ -92,7 +92,8 @@ void OnPlayerLeft(Context& c, const Record& m) {
   }
   ShowPendingNotice(c);
 
-  // The limit ends the hand here; the record arms it again below, for the next player leaving.
+  // The limit frees the start button and starts the ready countdown; the record arms it again
+  // below, for the next player leaving.
   if (out.timeLimitEnded) {
     c.states.tableSteps.FreeStartButton();
     c.session.cd.NotReady();

@@ -54,7 +54,7 @@ std::optional<WealthDisplay> TakeWealthMultiple(const PlayerInfo& info, int seat
 struct LeftOutcome {
   bool ownAccount = false;        // it names the own account: the program ends
   std::array<bool, 4> cleared{};  // seats 1..3 emptied
-  bool timeLimitEnded = false;    // g_bTimeLimit was set: the hand ends on the client
+  bool timeLimitEnded = false;    // g_bTimeLimit was set: the start button is freed
   int16_t countdownSecs = 0;      // the ready countdown to start; 0: none
   bool operator==(const LeftOutcome&) const = default;
 };

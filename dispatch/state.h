@@ -55,8 +55,8 @@ struct State {
   bool stopCountdown =
       false;  // the stop notice sets it; the deal, login reply, player left clear it
   // The accepted deal, the stop notice, the login reply and every player-left record set it (a
-  // player-left record that finds it set ends the hand on the client first); the table start
-  // clears it.
+  // player-left record that finds it set frees the start button and starts the ready countdown;
+  // every one ends the hand on the client); the table start clears it.
   bool g_bTimeLimit = false;
   // Finishing badge texts by relative seat: the play record writes them; the login reply, a
   // player left and leaving empty them (ForgetFinishTexts).

@@ -23,6 +23,8 @@ using app::testing::kProxyLine;
 using app::testing::Tagged;
 using flow_test::kHallReconnect;
 using flow_test::kHallStatus;
+using flow_test::HallsLoginOut;
+using flow_test::Posted;
 using flow_test::SentOn;
 using flow_test::TableClient;
 using session::Record;
@@ -32,18 +34,6 @@ constexpr uint32_t kLoginTimeOutMs = 30000;
 
 size_t Count(const std::vector<std::string>& calls, const std::string& call) {
   return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
-}
-
-// The hall's 22 at the table, its login out on the new connection.
-bool HallsLoginOut(TableClient& t) {
-  t.hall.Deliver(kHallReconnect);
-  const int link = t.socket.connectCount;
-  return t.RunUntil([&] { return SentOn(t, session::kCmdLogin, link); }, 2000);
-}
-
-size_t Posted(const TableClient& t, int32_t msg, size_t from) {
-  return static_cast<size_t>(std::count(t.hall.posted.begin() + static_cast<long>(from),
-                                        t.hall.posted.end(), msg));
 }
 
 // The main loop's wakes over `ms`, by what woke it: "main loop: send queue x1142; ...".

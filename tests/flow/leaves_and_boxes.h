@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,19 @@ inline bool SentOn(const TableClient& t, uint8_t cmd, int link) {
     if (t.log[at].link == link) return true;
   }
   return false;
+}
+
+// How often the client posted the message to the hall since `from`.
+inline size_t Posted(const TableClient& t, int32_t msg, size_t from) {
+  return static_cast<size_t>(
+      std::count(t.hall.posted.begin() + static_cast<long>(from), t.hall.posted.end(), msg));
+}
+
+// The hall's 22; true once its login has gone out on the connection it opened.
+inline bool HallsLoginOut(TableClient& t) {
+  t.hall.Deliver(kHallReconnect);
+  const int link = t.socket.connectCount;
+  return t.RunUntil([&] { return SentOn(t, session::kCmdLogin, link); }, 2000);
 }
 
 // The ways the player or the hall makes the client leave the table.

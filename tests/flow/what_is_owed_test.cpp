@@ -33,8 +33,10 @@ using flow_test::kHallLeave;
 using flow_test::kHallReconnect;
 using flow_test::kHallsLeave;
 using flow_test::kHallStatus;
+using flow_test::HallsLoginOut;
 using flow_test::Leave;
 using flow_test::OpenBox;
+using flow_test::Posted;
 using flow_test::SentOn;
 using flow_test::TableClient;
 using session::Record;
@@ -44,19 +46,6 @@ constexpr uint32_t kLoginTimeOutMs = 30000;
 
 const Leave kHallsStatus{"the hall's 771 outside a hand",
                          [](TableClient& t) { t.hall.Deliver(kHallStatus); }};
-
-// How often the client posted the message to the hall since `from`.
-size_t Posted(const TableClient& t, int32_t msg, size_t from) {
-  return static_cast<size_t>(
-      std::count(t.hall.posted.begin() + static_cast<long>(from), t.hall.posted.end(), msg));
-}
-
-// The hall's 22; true once its login has gone out on the connection it opened.
-bool HallsLoginOut(TableClient& t) {
-  t.hall.Deliver(kHallReconnect);
-  const int link = t.socket.connectCount;
-  return t.RunUntil([&] { return SentOn(t, session::kCmdLogin, link); }, 2000);
-}
 
 // A second leave comes 0.1 s into the first one's wait for its record (0.4 s, 0.8 s after an
 // accepted relogin). The first leave's record is the only one, the socket closes only once that

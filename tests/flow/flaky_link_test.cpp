@@ -55,6 +55,15 @@ std::string WakesOver(TableClient& t, uint32_t ms, size_t* total) {
   return out;
 }
 
+// A seated client whose boxes wait for the player's answer.
+struct BoxesWait {
+  explicit BoxesWait(const std::string& line = kLine) : t(line, &shell) {
+    shell.answerAtOnce = false;
+  }
+  flow::RecordingShell shell;
+  TableClient t;
+};
+
 // A client started by the hall, its first login on its way and not answered.
 struct Starting : app::testing::ClientOnFakes {
   explicit Starting(const std::string& line)
@@ -127,10 +136,34 @@ TEST(FlakyLink, AFreshLoginLostBeforeItsAnswerTellsThePlayerAtOnce) {
   }
 }
 
+// The same on the real message box: it is on the screen, modal to the program, as soon as the
+// 22's login loses its connection; its OK tells the hall and empties the table.
+TEST(FlakyLink, AFreshLoginLostShowsTheRealBoxAtOnce) {
+  const std::string folder = app::testing::TestDataFolder();
+  flow_test::BoxShell shell(folder);
+  TableClient t(kLine, &shell, folder);
+  const flow_test::BoxesAnsweredAtEnd leftOpen;
+  ASSERT_TRUE(t.seated);
+  ASSERT_TRUE(HallsLoginOut(t));
+  t.socket.PeerClose();
+  t.Run(100);
+  QCoreApplication::processEvents();
+  QMessageBox* box = flow_test::OpenBox();
+  ASSERT_NE(box, nullptr) << "no box for the login lost";
+  EXPECT_EQ("警告: " + box->text().toStdString(), kLoginFailedBox);
+  const size_t posted = t.hall.posted.size();
+  box->button(QMessageBox::Ok)->click();
+  QCoreApplication::processEvents();
+  t.Run(500);
+  EXPECT_EQ(Posted(t, kHallReconnect, posted), 1u) << "the hall was not told";
+  EXPECT_TRUE(t.client.cards.custom[1].name.empty()) << "the table was not emptied";
+  EXPECT_EQ(shell.ends, 0);
+}
+
 TEST(FlakyLink, ALoginAnsweredJustBeforeItsConnectionEndsIsReconnected) {
-  flow::RecordingShell shell;
-  shell.answerAtOnce = false;
-  TableClient t(kLine, &shell);
+  BoxesWait s;
+  TableClient& t = s.t;
+  flow::RecordingShell& shell = s.shell;
   ASSERT_TRUE(t.seated);
   t.hall.Deliver(kHallReconnect);
   t.Run(500);
@@ -150,9 +183,9 @@ TEST(FlakyLink, ALoginAnsweredJustBeforeItsConnectionEndsIsReconnected) {
 TEST(FlakyLink, AReloginUnansweredInItsTimeIsOneFailedAttempt) {
   for (const bool answered : {false, true}) {
     SCOPED_TRACE(answered ? "answered at 29 s" : "unanswered");
-    flow::RecordingShell shell;
-    shell.answerAtOnce = false;
-    TableClient t(kLine, &shell);
+    BoxesWait s;
+    TableClient& t = s.t;
+    flow::RecordingShell& shell = s.shell;
     ASSERT_TRUE(t.seated);
     t.socket.PeerClose();
     ASSERT_TRUE(t.RunUntil([&] { return !t.Find(session::kCmdRelogin).empty(); }, 5000));
@@ -236,9 +269,9 @@ TEST(FlakyLink, TheChatBlinkEndsWithItsTable) {
 TEST(FlakyLink, ALoginTimedOutThenItsConnectionEndsStopsWatchingTheLink) {
   for (const std::string* line : {&kLine, &kPluginLine}) {
     SCOPED_TRACE(line == &kLine ? "direct" : "with the props plug-in");
-    flow::RecordingShell shell;
-    shell.answerAtOnce = false;
-    TableClient t(*line, &shell);
+    BoxesWait s(*line);
+    TableClient& t = s.t;
+    flow::RecordingShell& shell = s.shell;
     ASSERT_TRUE(t.seated);
     ASSERT_TRUE(HallsLoginOut(t));
     t.Run(30500);
@@ -286,9 +319,8 @@ TEST(FlakyLink, NoLinkLeftTheMainLoopSleeps) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    flow::RecordingShell shell;
-    shell.answerAtOnce = false;
-    TableClient t(kLine, &shell);
+    BoxesWait s;
+    TableClient& t = s.t;
     ASSERT_TRUE(t.seated);
     c.to(t);
     t.Run(1000);
@@ -305,9 +337,8 @@ TEST(FlakyLink, NoLinkLeftTheMainLoopSleeps) {
 TEST(FlakyLink, AReloginAnswerArrivedBeforeItsWatchEndsIsTaken) {
   for (const uint32_t before : {30u, 500u}) {
     SCOPED_TRACE(std::to_string(before) + " ms before the watch's end");
-    flow::RecordingShell shell;
-    shell.answerAtOnce = false;
-    TableClient t(kLine, &shell);
+    BoxesWait s;
+    TableClient& t = s.t;
     ASSERT_TRUE(t.seated);
     t.socket.PeerClose();
     uint32_t sentAt = 0;
@@ -333,9 +364,9 @@ TEST(FlakyLink, AReloginAnswerArrivedBeforeItsWatchEndsIsTaken) {
 // goes to the hall while the box is open, and a connect that would stand later carries no login
 // under the box.
 TEST(FlakyLink, ALoginTimedOutBeforeItsConnectionStoodEndsThere) {
-  flow::RecordingShell shell;
-  shell.answerAtOnce = false;
-  TableClient t(kLine, &shell);
+  BoxesWait s;
+  TableClient& t = s.t;
+  flow::RecordingShell& shell = s.shell;
   ASSERT_TRUE(t.seated);
   t.socket.connectAtOnce = false;
   t.hall.Deliver(kHallReconnect);
@@ -378,9 +409,8 @@ TEST(FlakyLink, TheStatusQueryInEachStateOfTheLink) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    flow::RecordingShell shell;
-    shell.answerAtOnce = false;
-    TableClient t(kLine, &shell);
+    BoxesWait s;
+    TableClient& t = s.t;
     ASSERT_TRUE(t.seated);
     c.to(t);
     t.Run(300);
@@ -394,9 +424,9 @@ TEST(FlakyLink, TheStatusQueryInEachStateOfTheLink) {
 // Each attempt's relogin met by a closed connection: one attempt every 3 s, each counted once,
 // the game-over dialog after the last, no box on the way.
 TEST(FlakyLink, ReloginsWhoseConnectionsEndMeetTheGiveUp) {
-  flow::RecordingShell shell;
-  shell.answerAtOnce = false;
-  TableClient t(kLine, &shell);
+  BoxesWait s;
+  TableClient& t = s.t;
+  flow::RecordingShell& shell = s.shell;
   ASSERT_TRUE(t.seated);
   t.socket.PeerClose();
   int relogins = 0;

@@ -49,6 +49,13 @@ void Flow::Apply(Pending p, const SessionRow& row) {
     case Pending::kTimedReady:
       if (ends) s_.economyModule.EndTimedReady();
       return;
+    case Pending::kUnansweredReady:
+      if (ends) {
+        st.EndReadyWait();
+      } else if (fate == Fate::kGoesOut) {
+        session::SendReadyAgain(st, s_);
+      }
+      return;
     case Pending::kPluginRound:
       if (!ends) return;
       plugin.DropChestRound();

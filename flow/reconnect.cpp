@@ -26,18 +26,22 @@ Reconnection::~Reconnection() {
   rs_.TimerCount.Unbind();
 }
 
-void Reconnection::Load() { schedule_.Start(); }
+void Reconnection::Load() { schedule_.Start(transport_.clock().TickMs()); }
 
 void Reconnection::Stop() { schedule_.Stop(); }
 
-void Reconnection::EndSeries() { schedule_.EndSeries(); }
+// The controller goes with its series, also where the relogin was accepted before a tick found
+// the socket standing: a loss right after starts a series of its own.
+void Reconnection::EndSeries() { schedule_.Stop(); }
 
 void Reconnection::TimerReconnectTick() { schedule_.WaitTick(); }
 
 void Reconnection::TimerCountTick() {
   const bool connected = transport_.socket().State() == platform::Socket::kConnected;
-  switch (schedule_.AttemptTick(connected)) {
+  switch (schedule_.AttemptTick(connected, transport_.ConnectUnderWay(),
+                                transport_.clock().TickMs())) {
     case ReconnectStep::kReconnected:
+    case ReconnectStep::kWait:
       break;
     case ReconnectStep::kAttempt:
       ReconnectServer(st_.LoginMsg);

@@ -28,7 +28,7 @@ class Reconnection {
   void Load();
   // Ends the series: no attempt follows.
   void Stop();
-  // A relogin accepted: the series is over, and a later loss counts its attempts from 0.
+  // A relogin accepted: the series is over, and a later loss starts a series of its own.
   void EndSeries();
 
   void TimerReconnectTick();

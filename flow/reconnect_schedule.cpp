@@ -2,15 +2,19 @@
 
 namespace flow {
 
-ReconnectStep NextReconnectStep(bool connected, int16_t made) {
-  if (connected) return ReconnectStep::kReconnected;
-  return made <= kLastAttempt ? ReconnectStep::kAttempt : ReconnectStep::kGiveUp;
+ReconnectStep NextReconnectStep(const AttemptTickView& v) {
+  if (v.connected) return ReconnectStep::kReconnected;
+  if (v.made > kLastAttempt || v.seriesMs >= kSeriesMs) return ReconnectStep::kGiveUp;
+  return v.connectUnderWay ? ReconnectStep::kWait : ReconnectStep::kAttempt;
 }
 
-void ReconnectSchedule::Start() {
+void ReconnectSchedule::Start(uint32_t now) {
   if (rs_.loaded) return;
   rs_.loaded = true;
-  if (!rs_.underWay) rs_.ReconnectCount = 0;
+  if (!rs_.underWay) {
+    rs_.ReconnectCount = 0;
+    rs_.seriesSinceMs = now;
+  }
   rs_.underWay = true;
   rs_.ReconnectSeconds = 0;
   rs_.TimerReconnect.Start();
@@ -31,14 +35,18 @@ void ReconnectSchedule::WaitTick() {
   rs_.TimerCount.Start();
 }
 
-ReconnectStep ReconnectSchedule::AttemptTick(bool connected) {
-  const ReconnectStep step = NextReconnectStep(connected, rs_.ReconnectCount);
+ReconnectStep ReconnectSchedule::AttemptTick(bool connected, bool connectUnderWay, uint32_t now) {
+  const ReconnectStep step = NextReconnectStep(
+      {connected, connectUnderWay, rs_.ReconnectCount, now - rs_.seriesSinceMs});
   switch (step) {
     case ReconnectStep::kAttempt:
       ++rs_.ReconnectCount;
       break;
+    case ReconnectStep::kWait:
+      break;
     case ReconnectStep::kReconnected:
-      // The controller goes; its count stays with the series until the relogin is accepted.
+      // The controller goes; its count and time stay with the series until the relogin is
+      // accepted.
       rs_.TimerReconnect.Stop();
       rs_.TimerCount.Stop();
       rs_.loaded = false;

@@ -35,7 +35,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = W, .queuedOther = W,
                .link = C, .online = E, .table = C,
                .proxyConnect = C, .relogin = C, .attemptSeries = C,
-               .timedReady = C, .pluginRound = C, .heldRecords = C, .armedRestart = C,
+               .timedReady = C, .unansweredReady = C,
+               .pluginRound = C, .heldRecords = C, .armedRestart = C,
                .leave = C, .loginWatch = E, .failureAnswer = E,
                .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
     case kAttempt:
@@ -43,7 +44,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = W, .queuedOther = W,
                .link = C, .online = C, .table = C,
                .proxyConnect = E, .relogin = C, .attemptSeries = C,
-               .timedReady = C, .pluginRound = C, .heldRecords = C, .armedRestart = C,
+               .timedReady = C, .unansweredReady = C,
+               .pluginRound = C, .heldRecords = C, .armedRestart = C,
                .leave = C, .loginWatch = E, .failureAnswer = E,
                .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
     case kReloginAccepted:
@@ -51,7 +53,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = G, .queuedOther = G,
                .link = C, .online = C, .table = C,
                .proxyConnect = C, .relogin = C, .attemptSeries = E,
-               .timedReady = C, .pluginRound = C, .heldRecords = C, .armedRestart = C,
+               .timedReady = C, .unansweredReady = G,
+               .pluginRound = C, .heldRecords = C, .armedRestart = C,
                .leave = C, .loginWatch = E, .failureAnswer = E,
                .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
     case kReloginRefused:
@@ -59,7 +62,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = E,
                .link = E, .online = E, .table = E,
                .proxyConnect = E, .relogin = C, .attemptSeries = E,
-               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = E, .heldRecords = E, .armedRestart = E,
                .leave = E, .loginWatch = E, .failureAnswer = E,
                .dialogs = C, .chatBlink = E, .dialogAnswers = C}};
     case kGivenUp:
@@ -67,7 +71,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = E,
                .link = E, .online = E, .table = E,
                .proxyConnect = E, .relogin = C, .attemptSeries = E,
-               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = C,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = E, .heldRecords = E, .armedRestart = C,
                .leave = C, .loginWatch = E, .failureAnswer = E,
                .dialogs = C, .chatBlink = E, .dialogAnswers = C}};
     case kHallReconnect:
@@ -75,7 +80,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = E,
                .link = E, .online = C, .table = C,
                .proxyConnect = E, .relogin = E, .attemptSeries = E,
-               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = E, .heldRecords = E, .armedRestart = E,
                .leave = E, .loginWatch = E, .failureAnswer = E,
                .dialogs = C, .chatBlink = C, .dialogAnswers = E}};
     case kLeave:
@@ -83,7 +89,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = E,
                .link = E, .online = E, .table = E,
                .proxyConnect = E, .relogin = C, .attemptSeries = E,
-               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = E, .heldRecords = E, .armedRestart = E,
                .leave = E, .loginWatch = E, .failureAnswer = E,
                .dialogs = E, .chatBlink = E, .dialogAnswers = E}};
     case kKick:
@@ -91,7 +98,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = E,
                .link = E, .online = E, .table = E,
                .proxyConnect = E, .relogin = C, .attemptSeries = E,
-               .timedReady = E, .pluginRound = C, .heldRecords = E, .armedRestart = C,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = C, .heldRecords = E, .armedRestart = C,
                .leave = E, .loginWatch = E, .failureAnswer = E,
                .dialogs = C, .chatBlink = E, .dialogAnswers = C}};
     case kLoginReply:
@@ -99,7 +107,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = C,
                .link = C, .online = C, .table = C,
                .proxyConnect = C, .relogin = C, .attemptSeries = C,
-               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = E, .heldRecords = E, .armedRestart = E,
                .leave = C, .loginWatch = E, .failureAnswer = E,
                .dialogs = E, .chatBlink = C, .dialogAnswers = E}};
     case kLoginLost:
@@ -107,7 +116,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = E,
                .link = E, .online = E, .table = C,
                .proxyConnect = E, .relogin = C, .attemptSeries = E,
-               .timedReady = E, .pluginRound = E, .heldRecords = E, .armedRestart = E,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = E, .heldRecords = E, .armedRestart = E,
                .leave = C, .loginWatch = E, .failureAnswer = C,
                .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
     case kNextDeal:
@@ -115,7 +125,8 @@ constexpr SessionRow RowFor(SessionEvent e) {
               {.queuedMoves = E, .queuedOther = C,
                .link = C, .online = C, .table = C,
                .proxyConnect = C, .relogin = C, .attemptSeries = C,
-               .timedReady = E, .pluginRound = E, .heldRecords = G, .armedRestart = C,
+               .timedReady = E, .unansweredReady = E,
+               .pluginRound = E, .heldRecords = G, .armedRestart = C,
                .leave = C, .loginWatch = C, .failureAnswer = C,
                .dialogs = C, .chatBlink = C, .dialogAnswers = C}};
     case kCount:
@@ -135,7 +146,9 @@ constexpr bool IsQueueColumn(Pending p) {
 }
 
 // What holds records may let them out.
-constexpr bool HoldsRecords(Pending p) { return IsQueueColumn(p) || p == Pending::kHeldRecords; }
+constexpr bool HoldsRecords(Pending p) {
+  return IsQueueColumn(p) || p == Pending::kHeldRecords || p == Pending::kUnansweredReady;
+}
 
 // Only the queue waits, and as a whole, as it goes out: its records keep their order. Only what
 // holds records lets them out.
@@ -173,6 +186,7 @@ constexpr std::array<const char*, kSessionEventCount> kEventNames = {
 constexpr std::array<const char*, kPendingCount> kPendingNames = {
     "queued moves (sent in a hand only)", "other queued records", "the link (login, link watch, attempts)", "online",
     "the table shown", "proxy connect",  "relogin record", "attempt series", "timed ready",
+    "the ready unanswered",
     "plug-in round",  "held records",         "armed restart",
     "leave under way", "login time-out watch",         "login failure's box", "dialogs", "the chat button's blink",
     "the dialogs' answers"};

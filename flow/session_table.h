@@ -39,6 +39,9 @@ enum class Pending : uint8_t {
   // awaits its answer, so that a relogin that fails is one more attempt of the same series.
   kAttemptSeries,
   kTimedReady,     // the continue button's ready, 2 to 4 s after the press
+  // The ready sent on a link and not yet answered by the own player-ready record: a link lost may
+  // have taken it along, and an accepted relogin sends it again.
+  kUnansweredReady,
   kPluginRound,    // the props plug-in's chest round, and the result records held for it
   // What a result holds back until the next deal: a player-left record with what came behind it,
   // the plug-in's records.
@@ -90,6 +93,7 @@ struct PendingCells {
   Cell relogin;
   Cell attemptSeries;
   Cell timedReady;
+  Cell unansweredReady;
   Cell pluginRound;
   Cell heldRecords;
   Cell armedRestart;
@@ -123,6 +127,8 @@ constexpr Cell PendingCells::*CellOf(Pending p) {
       return &PendingCells::attemptSeries;
     case Pending::kTimedReady:
       return &PendingCells::timedReady;
+    case Pending::kUnansweredReady:
+      return &PendingCells::unansweredReady;
     case Pending::kPluginRound:
       return &PendingCells::pluginRound;
     case Pending::kHeldRecords:

@@ -28,7 +28,9 @@ class Socket {
 
   // Raised after bytes arrive, with the number waiting.
   std::function<void(size_t bytesTotal)> onDataArrival;
-  // Raised when the peer closes the connection.
+  // Raised when the connection ends without this side closing it: the peer closed or reset it,
+  // the kernel gave a silent link up, or the connect failed (refused, unreachable). Never from
+  // inside Connect: a connect that fails at once is raised from the event loop.
   std::function<void()> onClose;
 };
 

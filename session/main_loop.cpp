@@ -137,6 +137,7 @@ bool Transport::SendRecord(const Record& r) {
     return true;
   }
   socket_.SendData(r);
+  if (IsReadyRecord(r)) st_.ReadySent();
   if (!IsLeaveRecord(r)) return true;
   st_.leaveOut = true;
   if (!hall_.HallWindowPresent()) {

@@ -65,6 +65,10 @@ bool IsLeaveRecord(const Record& r) {
   return r[kCmdOffset] == kCmdReadyOrLeave && r[kReadyByte] == 0;
 }
 
+bool IsReadyRecord(const Record& r) {
+  return r[kCmdOffset] == kCmdReadyOrLeave && r[kReadyByte] == 1;
+}
+
 bool IsPluginChat(const Record& r) {
   const uint32_t marker = ReadBe32(r, kChatMarkerOffset);
   return r[kCmdOffset] == kCmdChat && (marker == kPluginChatMarkerA || marker == kPluginChatMarkerB);

@@ -35,6 +35,7 @@ Record LeaveRecord(uint8_t ownSeat);
 Record ReadyRecord(uint8_t ownSeat);  // command 16 with byte 15 = 1
 
 bool IsLeaveRecord(const Record& r);
+bool IsReadyRecord(const Record& r);
 // A chat record of the plug-in's, whose payload is never rewritten.
 bool IsPluginChat(const Record& r);
 

@@ -111,6 +111,12 @@ void ReleaseHeldPropRecords(State& st, States& others) {
   st.holdPropMsg1 = st.holdPropMsg2 = false;
 }
 
+void SendReadyAgain(State& st, States& others) {
+  if (!st.readyUnanswered) return;
+  Record r = ReadyRecord(others.cards.custom[0].seat);
+  SendMsg(st, others, r);
+}
+
 void SendMatchMsg(State& st, SessionTagBytes tag, Record& message) {
   WriteTag(message, tag);
   QueueRecord(st, message);

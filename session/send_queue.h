@@ -50,6 +50,10 @@ std::vector<Record> TakePluginRecords(State& st);
 // then on.
 void ReleaseHeldPropRecords(State& st, States& others);
 
+// The ready that went out and was never answered is queued once more (readyUnanswered): the
+// link it went out on may have been lost with it.
+void SendReadyAgain(State& st, States& others);
+
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in
 // sendRefused) rather than overwrite what waits. Returns whether it was queued.
 bool QueueRecord(State& st, const Record& r);

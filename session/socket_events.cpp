@@ -26,8 +26,12 @@ void Transport::StoreReceived(std::span<const uint8_t> bytes) {
   st_.recvTicks = 0;
 }
 
+// The peer's close, a silent link given up, or a connect that failed (refused, unreachable): a
+// fresh login on it is lost and the player told at once, a relogin is one failed attempt. The
+// proxy's own connect says so in its box.
 void Transport::SocketClosed() {
   socket_.Close();
+  if (st_.TimerProxy.Enabled()) return ProxyConnectTick();
   ConnectionEnded();
 }
 

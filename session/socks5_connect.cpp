@@ -13,6 +13,7 @@ void Transport::BeginConnection() {
   st_.leaveOut = false;
   st_.PauseLinkWatch();
   st_.WatchLogin();
+  st_.connectSinceMs = clock_.TickMs();
 }
 
 void Transport::OpenConnection() {
@@ -21,6 +22,11 @@ void Transport::OpenConnection() {
   if (st_.cmdLine.ProxyType == kProxySocks5) return ConnectToSock5Server();
   ConnectDirect();
   if (!st_.TimerBong.Enabled()) st_.TimerBong.Start();
+}
+
+bool Transport::ConnectUnderWay() {
+  return socket_.State() == platform::Socket::kConnecting &&
+         clock_.TickMs() - st_.connectSinceMs < kConnectTimeoutMs;
 }
 
 // A connect under way ended where its connection's end was met (the session's table).
@@ -40,7 +46,6 @@ void Transport::ConnectToSock5Server() {
   const CommandLine& c = st_.cmdLine;
   socket_.Connect(c.ProxyHost, c.ProxyPort);
   if (socket_.State() == platform::Socket::kConnected) return StartHandshake();
-  st_.proxyConnectSinceMs = clock_.TickMs();
   st_.TimerProxy.Start();
 }
 
@@ -56,7 +61,7 @@ void Transport::ProxyConnectTick() {
     st_.TimerProxy.Stop();
     StartHandshake();
   } else if (state == platform::Socket::kClosed ||
-             clock_.TickMs() - st_.proxyConnectSinceMs >= st_.proxyConnectTimeoutMs) {
+             clock_.TickMs() - st_.connectSinceMs >= kConnectTimeoutMs) {
     st_.TimerProxy.Stop();
     ProxyFailed(kProxyRequestFailed);
   }

@@ -53,14 +53,20 @@ inline uint32_t MsUntilCountdownDue(double stamp, double now) {
 }
 inline bool CountdownDue(double stamp, double now) { return MsUntilCountdownDue(stamp, now) == 0; }
 
+// How long a connect may take: the proxy's TCP connection, and a reconnection attempt's, which
+// the attempts' ticks leave alone meanwhile. A lossy link's kernel sends its SYN again after 1 s
+// and 3 s.
+constexpr uint32_t kConnectTimeoutMs = 10000;
+
 // Reconnection after the connection was lost with the login accepted.
 struct ReconnectState {
   bool loaded = false;  // the controller exists: its timers make the attempts
   // A series of attempts under way, from the loss until a relogin is accepted. The attempts stop
   // when a tick finds the socket connected; a relogin that then fails resumes them with the count
-  // kept, so that a server that never answers still meets the give-up.
+  // and time kept, so that a server that never answers still meets the give-up.
   bool underWay = false;
   int16_t ReconnectCount = 0;
+  uint32_t seriesSinceMs = 0;  // when the loss that began the series was found
   int16_t ReconnectSeconds = 0;
   platform::ClockTimer TimerReconnect{1, "reconnect"};
   platform::ClockTimer TimerCount{3000, "reconnect attempt"};
@@ -130,6 +136,11 @@ struct State {
   // The hand result waits for the main loop's end-of-hand step (HandResultArrived).
   bool handEndShowOn = false;
 
+  // The ready for the next hand went out on a link, and the server's player-ready record for the
+  // own account has not come back: a link lost meanwhile may have taken it along, so an accepted
+  // relogin sends it again (once each). The deal, or the end of the table's session, ends it.
+  bool readyUnanswered = false;
+
   CountdownState cd;
   ReconnectState rc;
   // The watch on a connection until its login is answered: from the connection's start until
@@ -150,11 +161,10 @@ struct State {
   bool UseProxy = false;
   bool ProxyDone = true;  // while clear, arriving bytes go to the handshake
   std::unique_ptr<Socks5Handshake> proxy;
-  // How long to wait for the proxy to accept the TCP connection; the wait looks at the socket at
-  // each tick of its timer, from the time the connect began.
-  uint32_t proxyConnectTimeoutMs = 10000;
+  // The proxy's wait for its TCP connection looks at the socket at each tick of its timer, until
+  // kConnectTimeoutMs after the connect began.
   platform::ClockTimer TimerProxy{50, "proxy connect"};
-  uint32_t proxyConnectSinceMs = 0;
+  uint32_t connectSinceMs = 0;  // when the connection under way began
 
   // The chat blink's step, every 8th tick of the main loop, is due at this time on the clock,
   // so that the loop sleeps between steps. Another seat's chat starts the blink over.
@@ -174,6 +184,10 @@ struct State {
     }
     if (heldForPlugin) handEndShowOn = true;
   }
+  // The ready went out on the link; it waits for its answer no more once the own player-ready
+  // record has come, or its table's session is over.
+  void ReadySent() { readyUnanswered = true; }
+  void EndReadyWait() { readyUnanswered = false; }
   // The end-of-hand step took the held results, or they were shown or dropped: it waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
   // The own deal, the own coin shortage and a tournament roster stop the keep-alive.

@@ -44,7 +44,7 @@ class Transport {
   void OpenConnection();
 
   // Opens the proxy connection; once the proxy accepts it (TimerProxy looks, at most
-  // proxyConnectTimeoutMs), the handshake starts and sends the login record when the proxy is
+  // kConnectTimeoutMs), the handshake starts and sends the login record when the proxy is
   // through (the login step stays idle). A connection already made goes on at once. A proxy that
   // does not accept or refuses closes the socket, then says so: in a box, or on the first system
   // line for a relogin attempt. The rings are left as they are: the caller's event says what of
@@ -56,6 +56,9 @@ class Transport {
   // Connects straight to the game server and arms the login step, which sends the login record
   // once the socket stands.
   void ConnectDirect();
+
+  // The socket is still connecting, and its connect has not had its time (kConnectTimeoutMs).
+  bool ConnectUnderWay();
 
   // The connection stands, has carried its login and no leave record: records may go on it.
   bool LinkCarries();

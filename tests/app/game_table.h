@@ -36,6 +36,7 @@ class GameTable : public ClientOnFakes {
   server::Game& NewGame(uint32_t seed, uint8_t seat = kOwnSeat) {
     game = std::make_unique<server::Game>(seat, seed);
     game->automatic = true;
+    game->clientAccount = kAccounts[0];  // as the seating records name the client
     return *game;
   }
 

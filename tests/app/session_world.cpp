@@ -141,12 +141,14 @@ const Event kEvents[] = {
     {"ReplyCut", "the login's or relogin's answer cut off by the link's end", Pace::kMoment,
      AnyReplyRule, LinkEnds, [](TableRun& r, const World&) { r.CutReply(); }, nullptr, 0, 10,
      200},
+    // The link carries again: the next attempt connects, or the one whose connect is under way
+    // stands (its SYN sent again gets through).
     {"Attempt", "a reconnection attempt", Pace::kComesAbout,
      [](const World& w) { return Retrying(w) ? Rule::kNone : Rule::kRetryNeedsLoss; },
      [](World& w) { w.link = w.proxyHolds ? Link::kProxyRelogin : Link::kReloginOut; },
-     [](TableRun& r, const World&) { r.t.socket.connectAtOnce = !r.proxyHolds; },
+     [](TableRun& r, const World&) { r.ConnectsAgain(); },
      [](const TableRun& r, const World& w, const Marks& m) {
-       return w.proxyHolds ? ConnectHeld(r, m) : r.LoginOutSince(m.connects);
+       return w.proxyHolds ? ConnectHeld(r, m) : r.relogins > m.relogins;
      },
      4000},
     {"ReloginAccepted", "the relogin accepted", Pace::kComesAbout,
@@ -173,6 +175,31 @@ const Event kEvents[] = {
        return r.t.socket.state != platform::Socket::kConnected;
      },
      31000, 50},
+    // Each connect takes 4 s to stand (a lossy link's SYN sent again): the attempt's connect is
+    // left alone until it stands, and its relogin goes out on it.
+    {"SlowAttempt", "a reconnection attempt whose connect takes 4 s", Pace::kComesAbout,
+     [](const World& w) { return w.link == Link::kDown ? Rule::kNone : Rule::kRetryNeedsLoss; },
+     [](World& w) { w.link = Link::kReloginOut; },
+     [](TableRun& r, const World&) {
+       r.connectMs = 4000;
+       r.t.socket.connectAtOnce = false;
+     },
+     [](const TableRun& r, const World&, const Marks& m) { return r.relogins > m.relogins; },
+     9000},
+    // The server takes every connection and answers no relogin: each attempt's relogin waits its
+    // 30 s, and the client gives up about 100 minutes after the loss.
+    {"GiveUpUnanswered", "the reconnection given up, its relogins unanswered", Pace::kComesAbout,
+     [](const World& w) {
+       return Retrying(w) || w.link == Link::kReloginOut ? Rule::kNone : Rule::kRetryNeedsLoss;
+     },
+     [](World& w) { EventNamed("GiveUp").effect(w); },
+     [](TableRun& r, const World&) {
+       r.Trace("the server answers no relogin");
+       if (r.proxyHolds) r.ProxyAccepts();
+       r.t.socket.connectAtOnce = true;
+     },
+     [](const TableRun& r, const World&, const Marks&) { return OtherExitShown(r); }, 7000000,
+     500},
     {"GiveUp", "the reconnection given up", Pace::kComesAbout,
      [](const World& w) { return Retrying(w) ? Rule::kNone : Rule::kRetryNeedsLoss; },
      [](World& w) {
@@ -191,7 +218,7 @@ const Event kEvents[] = {
          r.connectsFail = true;
        }
      },
-     // 2,001 attempts three seconds apart.
+     // About 100 minutes after the loss.
      [](const TableRun& r, const World&, const Marks&) { return OtherExitShown(r); }, 7000000, 500},
     {"Hall22", "the hall's 22", Pace::kComesAbout, [](const World&) { return Rule::kNone; },
      [](World& w) {
@@ -705,7 +732,8 @@ const char* RuleText(Rule r) {
 }
 
 Marks MarksOf(const TableRun& r) {
-  return {r.t.socket.connectCount, r.BoxesShown(), r.t.plugin.CallsOf("UpdataMyProp").size()};
+  return {r.t.socket.connectCount, r.BoxesShown(), r.t.plugin.CallsOf("UpdataMyProp").size(),
+          r.relogins};
 }
 
 const std::string& CommandLineOf(Line line) {

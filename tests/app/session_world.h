@@ -87,6 +87,7 @@ struct Marks {
   int connects = 0;
   size_t boxes = 0;
   size_t propSaves = 0;
+  int relogins = 0;  // relogins sent
 };
 Marks MarksOf(const TableRun& r);
 

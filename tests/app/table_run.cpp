@@ -286,8 +286,10 @@ void TableRun::Observe() {
 
 void TableRun::AfterExchange() {
   ExcuseTimeOuts();
-  if (connectsFail && t.socket.state == platform::Socket::kConnecting)
-    t.socket.state = platform::Socket::kClosed;
+  if (connectsFail && t.socket.state == platform::Socket::kConnecting) t.socket.ConnectFails();
+  if (connectMs > 0 && t.socket.state == platform::Socket::kConnecting &&
+      t.clock.TickMs() - connectedAt_ >= connectMs)
+    t.socket.state = platform::Socket::kConnected;
   if (t.proxy) {
     for (const std::string& f : t.proxy->faults) Fault("a connection begins with its login", f);
     t.proxy->faults.clear();
@@ -399,6 +401,9 @@ void TableRun::OnSent(const session::Record& r) {
 void TableRun::OnWritten(const session::Record& r, bool delivered) {
   Trace((delivered ? "got " : "lost ") + Describe(r));
   if (delivered && r[session::kCmdOffset] == hand::kCmdHandResult) resultRecordLogin_ = logins;
+  // The server's answer to the client's ready lost with the link: the client cannot tell that
+  // the ready was taken, and sends it again after the relogin.
+  if (!delivered && r[session::kCmdOffset] == dispatch::kCmdPlayerReady) ++readyAnswersLost_;
   const uint8_t own = kOwnSeat;
   if (!delivered && r[session::kCmdOffset] != session::kCmdTribute) return;
   switch (r[session::kCmdOffset]) {
@@ -706,6 +711,12 @@ void TableRun::HallSends(int msg) {
   t.hall.Deliver(msg);
 }
 
+void TableRun::ConnectsAgain() {
+  t.socket.connectAtOnce = !proxyHolds;
+  if (!proxyHolds && t.socket.state == platform::Socket::kConnecting)
+    t.socket.state = platform::Socket::kConnected;
+}
+
 void TableRun::ProxyAccepts() {
   Trace("the proxy accepts the connection");
   proxyHolds = false;
@@ -988,8 +999,9 @@ void TableRun::Recover() {
   Trace("recovery: replies given, connections open, boxes answered, the plug-in answers");
   holdReplies = false;
   connectsFail = false;
+  connectMs = 0;
   if (t.proxy && (proxyHolds || t.socket.state == platform::Socket::kConnecting)) ProxyAccepts();
-  t.socket.connectAtOnce = true;
+  ConnectsAgain();
   while (BoxOpen()) AnswerBox();
   if (loginOut_ != 0) AnswerLogin();
   if (reloginOut_ != 0) AnswerRelogin(true);
@@ -1042,9 +1054,11 @@ void TableRun::CheckSession(Expect expect) {
               " answers (1024, 1125, 1126)");
   }
   for (const AwaitedRecord& a : awaited_) {
-    // Left since: the server waits for it no longer.
+    // Left since: the server waits for it no longer. A ready whose answer the link lost comes
+    // again after the relogin.
+    const int again = a.kind == Awaited::kReady ? readyAnswersLost_ : 0;
     if (a.login != logins || a.departures != departures_ || reloginsAccepted_ <= a.accepted ||
-        a.delivered == 1)
+        (a.delivered >= 1 && a.delivered <= 1 + again))
       continue;
     Fault("sent once after an accepted relogin", std::string(AwaitedName(a.kind)) +
                                                      " reached the server " +

@@ -116,6 +116,12 @@ class TableRun {
   void ProxyAccepts();
   // Each connection the client opens is refused at once.
   bool connectsFail = false;
+  // Each connection the client opens stands this long after it began (0: as the socket's
+  // connectAtOnce has it).
+  uint32_t connectMs = 0;
+  // The link carries again: connections open at once, and a connect under way stands (its SYN
+  // sent again gets through), but where the proxy holds it.
+  void ConnectsAgain();
   // The boxes the shell has shown; the player answers the one in front.
   size_t BoxesShown() const { return t.shell.boxes.size(); }
   bool BoxOpen() const;
@@ -243,6 +249,7 @@ class TableRun {
   bool endAllowed_ = false;    // a refused relogin was delivered
   int reloginsAccepted_ = 0;
   int readiesDelivered_ = 0;
+  int readyAnswersLost_ = 0;  // the game's player-ready records for the client lost with the link
   int lastHall_ = 0;             // the hall's last message
   size_t boxesSeen_ = 0;         // the boxes shown, as last looked at
   std::vector<bool> answered_;   // by box: the player has answered it

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dispatch/records.h"
+#include "flow/reconnect.h"
 #include "social/chat_record.h"
 #include "tests/flow/leaves_and_boxes.h"
 
@@ -448,6 +449,219 @@ TEST(FlakyLink, ReloginsWhoseConnectionsEndMeetTheGiveUp) {
   EXPECT_TRUE(shell.boxes.empty());
   t.log.clear();
   t.wire.clear();
+}
+
+
+// The link lost: the relogin on the next connection accepted; the log's length then.
+std::optional<size_t> LostAndBack(TableClient& t) {
+  const int links = t.socket.connectCount;
+  t.socket.PeerClose();
+  const bool out = t.RunUntil(
+      [&] {
+        return t.socket.connectCount > links && SentOn(t, session::kCmdRelogin, t.socket.connectCount);
+      },
+      10000);
+  if (!out) return std::nullopt;
+  const size_t mark = t.log.size();
+  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  if (!t.RunUntil([&] { return t.client.session.isOnline; }, 1000)) return std::nullopt;
+  return mark;
+}
+
+// The game-over dialog is on the screen.
+bool GivenUp(TableClient& t) {
+  platform::Form* dialog = t.client.dialogs->otherExitForm();
+  return dialog && dialog->Visible();
+}
+
+// The server takes every connection and never answers a relogin: each attempt's relogin waits its
+// 30 s, then the next attempt follows 3 s later. The give-up still comes about 100 minutes after
+// the loss (when 2,001 attempts failing at once would have), not before: the game-over dialog
+// says so, and no box opens on the way.
+TEST(FlakyLink, ReloginsNeverAnsweredGiveUpAbout100MinutesAfterTheLoss) {
+  BoxesWait s;
+  TableClient& t = s.t;
+  ASSERT_TRUE(t.seated);
+  t.socket.PeerClose();
+  const uint32_t lost = t.clock.TickMs();
+  uint32_t givenUpAfter = 0;
+  while (t.clock.TickMs() - lost < flow::kSeriesMs + 60000) {
+    t.clock.Advance(500);
+    t.Take();
+    if (GivenUp(t)) {
+      givenUpAfter = t.clock.TickMs() - lost;
+      break;
+    }
+  }
+  ASSERT_NE(givenUpAfter, 0u) << "still reconnecting "
+                              << (flow::kSeriesMs + 60000) / 60000 << " minutes after the loss";
+  EXPECT_GE(givenUpAfter, flow::kSeriesMs);
+  EXPECT_LE(givenUpAfter, flow::kSeriesMs + 34000);  // an attempt's 30 s and the next tick
+  EXPECT_EQ(t.client.dialogs->otherLabel()->Caption(), flow::kReconnectFailedText);
+  EXPECT_TRUE(s.shell.boxes.empty());
+  const size_t relogins = t.Find(session::kCmdRelogin).size();
+  EXPECT_GE(relogins, flow::kSeriesMs / 34000);
+  EXPECT_LE(relogins, flow::kSeriesMs / 33000);
+  t.log.clear();
+  t.wire.clear();
+}
+
+// A relogin accepted before the attempts' next tick found its connection standing; the link is
+// lost again 0.2 s or 2.9 s later. That loss starts a series of its own: its first attempt a
+// whole wait and tick (3 s) after the loss, counted from 1, and its failed relogin counted on.
+TEST(FlakyLink, ALossRightAfterAnAcceptedReloginStartsItsOwnSeries) {
+  for (const uint32_t after : {200u, 2900u}) {
+    SCOPED_TRACE(std::to_string(after) + " ms after the accepted relogin");
+    BoxesWait s;
+    TableClient& t = s.t;
+    ASSERT_TRUE(t.seated);
+    ASSERT_TRUE(LostAndBack(t));
+    ASSERT_EQ(t.client.session.rc.ReconnectCount, 1);
+    t.Run(after);
+    const int links = t.socket.connectCount;
+    const uint32_t lost = t.clock.TickMs();
+    t.socket.PeerClose();
+    ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > links; }, 5000));
+    const uint32_t firstAttempt = t.clock.TickMs() - lost;
+    EXPECT_GE(firstAttempt, 3000u);
+    EXPECT_LE(firstAttempt, 3100u);
+    EXPECT_EQ(t.client.session.rc.ReconnectCount, 1);
+    t.Run(300);
+    t.socket.PeerClose();  // its relogin fails
+    ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > links + 1; }, 4000));
+    EXPECT_EQ(t.client.session.rc.ReconnectCount, 2);
+  }
+}
+
+// Each connect takes 4 s to stand (a lossy link's SYN sent again): the attempts' ticks leave the
+// connect under way alone, the relogin goes out once it stands and is accepted. A connect that
+// never stands has its 10 s, and then the next attempt replaces it at the next tick.
+TEST(FlakyLink, ASlowConnectIsGivenItsTime) {
+  for (const bool stands : {true, false}) {
+    SCOPED_TRACE(stands ? "each connect stands after 4 s" : "no connect stands");
+    BoxesWait s;
+    TableClient& t = s.t;
+    ASSERT_TRUE(t.seated);
+    t.socket.connectAtOnce = false;
+    std::vector<uint32_t> connects;
+    t.socket.onConnect = [&] { connects.push_back(t.clock.TickMs()); };
+    t.watch = [&] {
+      if (stands && t.socket.state == platform::Socket::kConnecting &&
+          t.clock.TickMs() - connects.back() >= 4000)
+        t.socket.state = platform::Socket::kConnected;
+    };
+    t.socket.PeerClose();
+    if (stands) {
+      ASSERT_TRUE(t.ReloginAccepted().has_value()) << connects.size() << " connects, no relogin";
+      EXPECT_TRUE(t.client.session.isOnline);
+      EXPECT_EQ(connects.size(), 1u) << "a connect under way replaced";
+    } else {
+      t.Run(40000);
+      ASSERT_GE(connects.size(), 3u);
+      for (size_t i = 1; i < connects.size(); ++i) {
+        EXPECT_GE(connects[i] - connects[i - 1], session::kConnectTimeoutMs) << i;
+        EXPECT_LE(connects[i] - connects[i - 1], session::kConnectTimeoutMs + 3100) << i;
+      }
+    }
+    EXPECT_TRUE(s.shell.boxes.empty());
+    t.watch = nullptr;
+    t.socket.onConnect = nullptr;
+  }
+}
+
+// Nothing listens on the server's port: the socket reports the refusal at once, and the player
+// is told at once, in the login time-out's box, at start-up as after the hall's 22. Through the
+// proxy the proxy's own box says it. A relogin attempt's refused connect is one failed attempt:
+// no box, the next attempt at the next tick.
+TEST(FlakyLink, ARefusedConnectionIsToldAtOnce) {
+  const struct {
+    const char* name;
+    const std::string& line;
+    bool afterHall22;
+    const char* box;
+  } cases[] = {
+      {"at start-up", kLine, false, kLoginFailedBox},
+      {"after the hall's 22", kLine, true, kLoginFailedBox},
+      {"at start-up, the proxy refusing", kProxyLine, false, ": 请求代理失败！"},  // untitled
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    flow::RecordingShell shell;
+    shell.answerAtOnce = false;
+    app::testing::ClientOnFakes f(app::testing::TestDataFolder() + "_refused",
+                                  app::testing::kProgramFolder, nullptr, {}, &shell);
+    if (c.line == kProxyLine) f.proxy.emplace();
+    if (c.afterHall22) {
+      ASSERT_TRUE(f.SitDown(c.line));
+      f.socket.connectAtOnce = false;
+      f.hall.Deliver(kHallReconnect);
+    } else {
+      f.socket.connectAtOnce = false;
+      ASSERT_TRUE(f.Start(c.line));
+    }
+    f.clock.Advance(100);
+    ASSERT_EQ(f.socket.state, platform::Socket::kConnecting);
+    f.socket.ConnectFails();
+    f.clock.Advance(1000);
+    EXPECT_EQ(shell.boxes, std::vector<std::string>{c.box});
+    EXPECT_FALSE(f.client.session.loginPending) << "the login still waits for a connection";
+  }
+
+  BoxesWait s;
+  TableClient& t = s.t;
+  ASSERT_TRUE(t.seated);
+  t.socket.connectAtOnce = false;
+  t.socket.PeerClose();
+  const int links = t.socket.connectCount;
+  ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > links; }, 4000));
+  const uint32_t attempt = t.clock.TickMs();
+  t.socket.ConnectFails();
+  ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > links + 1; }, 4000));
+  EXPECT_NEAR(t.clock.TickMs() - attempt, 3000.0, 100.0);
+  EXPECT_EQ(t.client.session.rc.ReconnectCount, 2);
+  EXPECT_TRUE(s.shell.boxes.empty());
+}
+
+// The ready records sent since the log's position `from`, with the connection each went out on.
+std::vector<int> ReadiesSince(const TableClient& t, size_t from) {
+  std::vector<int> links;
+  for (size_t at : t.Find([](const Record& r) { return session::IsReadyRecord(r); }, from))
+    links.push_back(t.log[at].link);
+  return links;
+}
+
+// Between hands the continue button's ready goes out as the link goes silent; the link is found
+// lost and the relogin accepted. The server never answered the ready with the player-ready record
+// for the own account, so it goes out once more on the relogin's connection, and again after each
+// relogin until the server answers it. A ready the server has marked is not sent again.
+TEST(FlakyLink, AReadyLostWithTheLinkIsSentAgainAfterTheRelogin) {
+  for (const bool marked : {false, true}) {
+    SCOPED_TRACE(marked ? "the ready marked before the loss" : "the ready never answered");
+    TableClient t;
+    ASSERT_TRUE(t.seated);
+    t.HandOver();
+    t.PressStart();
+    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
+    const Record answer = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
+    if (marked) t.Receive(answer);
+    const std::optional<size_t> mark = LostAndBack(t);
+    ASSERT_TRUE(mark.has_value());
+    t.Run(3000);
+    const int relogin = t.socket.connectCount;
+    EXPECT_EQ(ReadiesSince(t, *mark),
+              marked ? std::vector<int>{} : std::vector<int>{relogin});
+    if (marked) continue;
+
+    const std::optional<size_t> again = LostAndBack(t);  // before the server answered
+    ASSERT_TRUE(again.has_value());
+    t.Run(3000);
+    EXPECT_EQ(ReadiesSince(t, *again), std::vector<int>{t.socket.connectCount});
+    t.Receive(answer);
+    const std::optional<size_t> answered = LostAndBack(t);
+    ASSERT_TRUE(answered.has_value());
+    t.Run(3000);
+    EXPECT_EQ(ReadiesSince(t, *answered), std::vector<int>{}) << "a ready sent after its answer";
+  }
 }
 
 }  // namespace

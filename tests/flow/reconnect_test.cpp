@@ -88,6 +88,7 @@ TEST_F(ReconnectTest, AfterTheLastAttemptTheDialogShowsAndALaterLossReconnectsAg
   ASSERT_TRUE(rc().loaded);
   for (int i = 0; i < 2003 * 30 && !OtherExitShown(); ++i) {
     clock.Advance(100);
+    if (socket.state == platform::Socket::kConnecting) socket.ConnectFails();  // refused at once
   }
   EXPECT_EQ(socket.connectCount, 1 + 2001);  // the first connection and 2,001 attempts
   EXPECT_EQ(OtherExitShown(), "重连失败，请检查您的网络！");

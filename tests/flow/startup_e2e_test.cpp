@@ -1,5 +1,8 @@
 // Start-up's steps, its fatal conditions and shutdown, on the whole client, end to end against
 // the scripted server and the stand-in hall.
+#include <QElapsedTimer>
+#include <QTcpServer>
+
 #include "flow/startup.h"
 #include "table/card_area_layout.h"
 #include "table/chat_bar.h"
@@ -146,6 +149,27 @@ TEST_F(StartupTest, UnloadStopsListeningAndEnds) {
   EXPECT_FALSE(form().Visible());
   hall->Command("send 1125");
   EXPECT_TRUE(hall->WaitFor("sent 1125: no client"));
+}
+
+// Nothing listens on the server's port (the server down, a wrong port): the kernel refuses the
+// connection at once, and the player is told at once, without the login's 30 s.
+TEST_F(StartupTest, ARefusedConnectionShowsItsBoxAtOnce) {
+  ASSERT_TRUE(StartServerAndHall(""));
+  QTcpServer probe;
+  ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+  options.serverPort = std::to_string(probe.serverPort());
+  probe.close();  // the port is free: nobody listens there
+  shell.answerAtOnce = false;
+  ASSERT_TRUE(Start());
+  QElapsedTimer real;
+  real.start();
+  const uint32_t started = clock.TickMs();
+  ASSERT_TRUE(DriveUntil([&] { return !shell.boxes.empty(); }, 1000))
+      << "no box after " << real.elapsed() << " ms";
+  EXPECT_EQ(shell.boxes, std::vector<std::string>{"警告: 连接服务器失败，请检查您的网络！"});
+  EXPECT_LT(clock.TickMs() - started, 1000u);
+  EXPECT_LT(real.elapsed(), 1000);
+  EXPECT_EQ(shell.ends, 0);
 }
 
 }  // namespace

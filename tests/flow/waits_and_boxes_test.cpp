@@ -318,9 +318,9 @@ TEST(WaitsAndBoxes, TheChestRoundStaysWithItsTable) {
   }
 }
 
-// The reconnection's attempts through a proxy that never accepts: no box at any attempt, an
-// attempt every 3 s, and none at all, nor a box, once the player or the hall has left during an
-// attempt's wait for the proxy.
+// The reconnection's attempts through a proxy that never accepts: no box at any attempt, each
+// attempt's connect given its 10 s and the next made at the tick after, and none at all, nor a
+// box, once the player or the hall has left during an attempt's wait for the proxy.
 TEST(WaitsAndBoxes, AProxyThatDoesNotAcceptShowsNoBoxAtTheAttempts) {
   const struct {
     const char* name;
@@ -362,11 +362,11 @@ TEST(WaitsAndBoxes, AProxyThatDoesNotAcceptShowsNoBoxAtTheAttempts) {
     std::string times;  // the first ones
     for (size_t i = 0; i < attempts.size() && i < 8; ++i)
       times += std::to_string(attempts[i] - attempts.front()) + " ";
-    EXPECT_GE(attempts.size(), 12u) << "attempts at (ms after the first): " << times;
-    uint32_t longest = 0;
-    for (size_t i = 1; i < attempts.size(); ++i)
-      longest = std::max(longest, attempts[i] - attempts[i - 1]);
-    EXPECT_LE(longest, 3000u) << "attempts at (ms after the first): " << times;
+    EXPECT_GE(attempts.size(), 3u) << "attempts at (ms after the first): " << times;
+    for (size_t i = 1; i < attempts.size(); ++i) {
+      EXPECT_GE(attempts[i] - attempts[i - 1], session::kConnectTimeoutMs) << times;
+      EXPECT_LE(attempts[i] - attempts[i - 1], session::kConnectTimeoutMs + 3000) << times;
+    }
   }
 }
 
@@ -532,27 +532,26 @@ TEST(WaitsAndBoxes, AReloginAnswerOfAReplacedConnectionIsNotTheNextOnes) {
   EXPECT_NE(CommandsOn(t, b), "28") << "what waited went out after the connection's own answer";
 }
 
-// Through the proxy: the relogin is accepted, the attempts go on to their next tick, and the link
-// is lost again just before it (with the main loop's tick first, or held in the deal's animation
-// meanwhile): the attempt's connect is its own, not the lost link's, and its greeting goes out
-// once the proxy accepts.
+// Through the proxy: the relogin is accepted, and the link is lost again right away (with the
+// main loop free, or held in the deal's animation meanwhile): the loss starts a series of its own,
+// whose attempt's connect is its own, not the lost link's: its greeting goes out once the proxy
+// accepts, and its relogin's answer brings the client back.
 TEST(WaitsAndBoxes, AnAttemptsProxyConnectOutlivesTheLinkLostBeforeIt) {
   for (const bool animation : {false, true}) {
-    SCOPED_TRACE(animation ? "the tick held in the deal's animation" : "the tick before");
+    SCOPED_TRACE(animation ? "the main loop held in the deal's animation" : "the main loop free");
     TableClient t(app::testing::kProxyLine);
     ASSERT_TRUE(t.seated);
     session::State& st = t.client.session;
     t.socket.PeerClose();
     ASSERT_TRUE(t.ReloginAccepted());
-    ASSERT_TRUE(st.rc.TimerCount.Enabled());
+    EXPECT_FALSE(st.rc.loaded) << "the accepted relogin's attempts go on";
     t.socket.connectAtOnce = false;
     const int before = t.socket.connectCount;
     if (animation) {
-      const uint32_t due = st.rc.TimerCount.NthTickMs(1);
-      while (platform::MsUntil(due, t.clock.TickMs()) > 400) t.Run(10);
+      const uint32_t dealt = t.clock.TickMs();
       bool dropped = false;
       t.watch = [&] {
-        if (dropped || platform::MsUntil(due, t.clock.TickMs()) >= 250) return;
+        if (dropped || t.clock.TickMs() - dealt < 300) return;
         dropped = true;
         t.socket.PeerClose();
       };
@@ -561,17 +560,19 @@ TEST(WaitsAndBoxes, AnAttemptsProxyConnectOutlivesTheLinkLostBeforeIt) {
       t.watch = nullptr;
       ASSERT_TRUE(dropped);
     } else {
-      ASSERT_TRUE(UpToTheNextAttempt(t, 20, false));
       t.socket.PeerClose();
-      t.Run(200);
     }
+    ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > before; }, 8000));
     ASSERT_EQ(t.socket.connectCount, before + 1) << "no attempt";
     const int attempt = t.socket.connectCount;
     t.socket.state = platform::Socket::kConnected;  // the proxy accepts
-    t.Run(15000);
+    t.Run(2000);
     EXPECT_EQ(std::ranges::count(t.proxy->greetings, attempt), 1)
         << "no greeting on the attempt's connection";
-    EXPECT_TRUE(st.isOnline || t.socket.connectCount > attempt) << "stranded offline";
+    EXPECT_EQ(CommandsOn(t, attempt), "28");
+    t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+    t.Run(500);
+    EXPECT_TRUE(st.isOnline) << "stranded offline";
   }
 }
 

@@ -196,7 +196,7 @@ TEST_F(ProxyNetTest, ProxyThatNeverAcceptsTimesOut) {
   transport.ConnectToSock5Server();
   EXPECT_TRUE(DriveUntil([&] { return !hooks.messages.empty(); }, 20000));
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
-  EXPECT_GE(clock.TickMs(), st.proxyConnectTimeoutMs);
+  EXPECT_GE(clock.TickMs(), session::kConnectTimeoutMs);
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);
   ::close(filler);
   ::close(fd);

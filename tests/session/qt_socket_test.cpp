@@ -59,12 +59,23 @@ TEST_F(QtSocketTest, PeerCloseRaisesTheCloseEventOwnCloseDoesNot) {
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);
 }
 
-TEST_F(QtSocketTest, RefusedConnectionEndsClosed) {
+// A refused connect ends closed and says so with the close event, once and never from inside
+// Connect; a refusal of a connect that another has replaced since is not told.
+TEST_F(QtSocketTest, ARefusedConnectionEndsClosedWithTheCloseEvent) {
   const uint16_t port = FreePort();  // nobody listens there
   socket.Connect("127.0.0.1", port);
   EXPECT_NE(socket.State(), platform::Socket::kConnected);
-  EXPECT_TRUE(PumpUntil([this] { return socket.State() == platform::Socket::kClosed; }));
   EXPECT_EQ(closeEvents, 0);
+  EXPECT_TRUE(PumpUntil([this] { return closeEvents > 0; }));
+  EXPECT_EQ(socket.State(), platform::Socket::kClosed);
+  PumpReady();
+  EXPECT_EQ(closeEvents, 1);
+
+  socket.Connect("127.0.0.1", port);
+  ConnectToListener();
+  PumpReady();
+  EXPECT_EQ(closeEvents, 1) << "the replaced connect's refusal was told";
+  EXPECT_EQ(socket.State(), platform::Socket::kConnected);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // A link that stops carrying packets without a word (no FIN, no RST), made by taking the private
 // network's loopback down: the client's socket finds it lost on the kernel's own timers, and the
-// test server sends again, after the relogin, what the silent link did not deliver. The first
-// test waits on those timers in real time (about 13 s).
+// test server sends again, after the relogin, what the silent link did not deliver. The silences
+// wait on those timers in real time; each runs as a test of its own, beside the others.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <array>
+#include <cstdio>
+#include <functional>
+#include <vector>
 
 #include "platform/socket_qt.h"
 #include "session/records.h"
@@ -21,21 +24,30 @@ using platform::QtSocket;
 #define SKIP_WITHOUT_PRIVATE_NETWORK()                                                    \
   if (!net_test::PrivateNetworkMissing().empty()) GTEST_SKIP() << net_test::PrivateNetworkMissing()
 
-// Two links go silent at once, one idle and one just written to: each is found lost within the
-// bound, with the close event a peer's close raises; with the network back, the socket connects
-// again.
-TEST(SilentLink, TheSocketFindsASilentLinkLostAndRaisesTheCloseEvent) {
+// Two links go silent at once, one idle and one written to 1 s into the silence. A silence of 3 s
+// or 15 s (a Wi-Fi roam, a handover, a busy router) passes: neither link is given up, and the
+// record written into it arrives on the same connection once the link carries again. A silence
+// that lasts (45 s) is found lost within the bound, counted from the silence's start when idle and
+// from the record it did not carry when written to, with the close event a peer's close raises;
+// with the network back, the socket connects again. Real time: up to about 30 s each.
+class SilentLink : public ::testing::TestWithParam<int> {};
+
+TEST_P(SilentLink, AShortSilencePassesALongOneIsFoundLost) {
   SKIP_WITHOUT_PRIVATE_NETWORK();
+  const int silenceMs = GetParam();
+  const bool passes = silenceMs <= QtSocket::kSilencePassesMs;
+  constexpr int kWrittenAtMs = 1000;
   QTcpServer listener;
   ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
-  int accepted = 0;
+  std::vector<QTcpSocket*> peers;  // the listener owns them
   QObject::connect(&listener, &QTcpServer::newConnection, [&] {
-    while (listener.nextPendingConnection()) ++accepted;  // the listener owns them
+    while (QTcpSocket* p = listener.nextPendingConnection()) peers.push_back(p);
   });
   struct Link {
     QtSocket socket;
     int closes = 0;
     qint64 lostAfterMs = -1;
+    size_t received = 0;
   };
   std::array<Link, 2> links;  // idle, written to
   QElapsedTimer silent;
@@ -44,34 +56,79 @@ TEST(SilentLink, TheSocketFindsASilentLinkLostAndRaisesTheCloseEvent) {
       ++l.closes;
       l.lostAfterMs = silent.elapsed();
     };
+    l.socket.onDataArrival = [&l](size_t) { l.received += l.socket.GetData().size(); };
     l.socket.Connect("127.0.0.1", listener.serverPort());
+    ASSERT_TRUE(PumpUntil([&] { return peers.size() == static_cast<size_t>(&l - &links[0] + 1); }));
   }
   ASSERT_TRUE(PumpUntil([&] {
-    return accepted == 2 && links[0].socket.State() == QtSocket::kConnected &&
+    return links[0].socket.State() == QtSocket::kConnected &&
            links[1].socket.State() == QtSocket::kConnected;
   }));
 
   ASSERT_TRUE(net_test::SetLoopbackUp(false));
   silent.start();
+  PumpUntil([] { return false; }, kWrittenAtMs);
   const Record keepAlive = KeepAliveRecord(1);
   links[1].socket.SendData(keepAlive);
-  const bool found =
-      PumpUntil([&] { return links[0].closes > 0 && links[1].closes > 0; },
-                QtSocket::kLostWithinMs + 5000);
+  const std::function<bool()> bothLost = [&] { return links[0].closes > 0 && links[1].closes > 0; };
+  const std::function<bool()> anyLost = [&] { return links[0].closes > 0 || links[1].closes > 0; };
+  PumpUntil(passes ? anyLost : bothLost,
+            (passes ? silenceMs : QtSocket::kLostWithinMs + 5000) - kWrittenAtMs);
   ASSERT_TRUE(net_test::SetLoopbackUp(true));
-  ASSERT_TRUE(found) << "a silent link still reads as connected after "
-                     << QtSocket::kLostWithinMs + 5000 << " ms";
-  for (const char* name : {"idle", "written to"}) {
-    Link& l = links[name[0] == 'i' ? 0 : 1];
-    SCOPED_TRACE(name);
-    EXPECT_LE(l.lostAfterMs, QtSocket::kLostWithinMs);
+  const qint64 backAfterMs = silent.elapsed();
+
+  if (passes) {
+    // The record written into the silence arrives on its connection; then both links carry the
+    // server's record to the client.
+    const bool arrived = PumpUntil(
+        [&] { return anyLost() || peers[1]->bytesAvailable() >= static_cast<qint64>(kRecordSize); },
+        QtSocket::kUnackedMs);
+    const qint64 arrivedAfterMs = silent.elapsed();
+    for (QTcpSocket* p : peers) {
+      p->write(reinterpret_cast<const char*>(keepAlive.data()), kRecordSize);
+    }
+    PumpUntil([&] {
+      return anyLost() || (links[0].received >= kRecordSize && links[1].received >= kRecordSize);
+    });
+    EXPECT_TRUE(arrived) << "the record written into a " << silenceMs << " ms silence, "
+                         << arrivedAfterMs << " ms after its start";
+    if (arrived) {
+      RecordProperty("written_arrived_after_ms", static_cast<int>(arrivedAfterMs));
+      std::printf("a %d ms silence: the written record arrived %lld ms after its start\n",
+                  silenceMs, static_cast<long long>(arrivedAfterMs));
+    }
+    for (int i : {0, 1}) {
+      SCOPED_TRACE(i == 0 ? "idle" : "written to");
+      EXPECT_EQ(links[i].closes, 0) << "given up " << links[i].lostAfterMs << " ms in";
+      EXPECT_EQ(links[i].socket.State(), QtSocket::kConnected);
+      EXPECT_GE(links[i].received, kRecordSize) << "the link carries nothing after the silence";
+    }
+    return;
+  }
+
+  ASSERT_TRUE(bothLost()) << "a silent link still reads as connected after " << backAfterMs
+                          << " ms";
+  const qint64 lostFrom[] = {0, kWrittenAtMs};
+  for (int i : {0, 1}) {
+    SCOPED_TRACE(i == 0 ? "idle" : "written to");
+    Link& l = links[i];
+    EXPECT_LE(l.lostAfterMs - lostFrom[i], QtSocket::kLostWithinMs);
     EXPECT_EQ(l.closes, 1);
     EXPECT_EQ(l.socket.State(), QtSocket::kClosed);
+    std::printf("a %d ms silence: the %s link found lost %lld ms after its start\n", silenceMs,
+                i == 0 ? "idle" : "written", static_cast<long long>(l.lostAfterMs));
   }
+  RecordProperty("idle_lost_after_ms", static_cast<int>(links[0].lostAfterMs));
+  RecordProperty("written_lost_after_ms", static_cast<int>(links[1].lostAfterMs));
 
   links[0].socket.Connect("127.0.0.1", listener.serverPort());
   EXPECT_TRUE(PumpUntil([&] { return links[0].socket.State() == QtSocket::kConnected; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Silences, SilentLink, ::testing::Values(3000, 15000, 45000),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param / 1000) + "s";
+                         });
 
 class SilentServer : public ServerTest {
  protected:

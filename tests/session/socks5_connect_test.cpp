@@ -65,7 +65,7 @@ TEST_F(ProxyConnectTest, AProxyConnectionMadeAtOnceGreetsAtOnce) {
 
 TEST_F(ProxyConnectTest, ProxyThatNeverAcceptsTimesOut) {
   transport.ConnectToSock5Server();
-  clock.Advance(st.proxyConnectTimeoutMs - kLookMs);
+  clock.Advance(session::kConnectTimeoutMs - kLookMs);
   EXPECT_TRUE(hooks.messages.empty());
   clock.Advance(kLookMs);
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
@@ -87,7 +87,7 @@ TEST_F(ProxyConnectTest, RefusedTcpConnectionFailsAtTheNextLook) {
 TEST_F(ProxyConnectTest, ARelogingAttemptsFailureShowsNoBox) {
   MakeReloginMsg(st.LoginMsg, {1, 2}, 384);
   transport.ConnectToSock5Server();
-  clock.Advance(st.proxyConnectTimeoutMs);
+  clock.Advance(session::kConnectTimeoutMs);
   EXPECT_TRUE(hooks.messages.empty());
   EXPECT_EQ(Only("sysmsg"), (Log{"sysmsg 请求代理失败！"}));
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);

@@ -23,6 +23,8 @@ class FakeSocket : public Socket {
   void Deliver(std::span<const uint8_t> bytes);
   // The peer closes: state closed, close event raised.
   void PeerClose();
+  // The connect under way fails (refused, unreachable): state closed, close event raised.
+  void ConnectFails() { PeerClose(); }
 
   int state = kClosed;
   // When set, Connect succeeds at once; otherwise the test moves the state itself.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "cards/notation.h"
+#include "dispatch/records.h"
 #include "hand/hand_records.h"
 #include "hand/move_records.h"
 #include "hand/tribute_rule.h"
@@ -418,9 +419,12 @@ std::string Game::OnClientRecord(const Record& r, uint32_t now) {
     case session::kCmdTribute:
       return OnClientTribute(r, now);
     case session::kCmdReadyOrLeave:
-      if (r[15] == 1 && (phase_ == Phase::kOver || phase_ == Phase::kNoHand)) {
+      // A ready taken is told to the table, the client's own seat included; one the game has
+      // already taken changes nothing.
+      if (r[15] == 1 && !readyReceived_ && (phase_ == Phase::kOver || phase_ == Phase::kNoHand)) {
         readyReceived_ = true;
         since_ = now;
+        if (!clientAccount.empty()) Send(dispatch::WritePlayerReady({true, clientAccount}));
       }
       return {};
     case session::kCmdChat:

@@ -49,6 +49,9 @@ class Game {
   // botChatMs; with none they say nothing.
   std::vector<std::string> phrases;
   uint32_t botChatMs = 25000;
+  // The client's account, named in the player-ready record that answers its ready; none: its
+  // ready is taken without a word.
+  std::string clientAccount;
 
   // Deals the next hand: the client's cards begin with `fixed` (by rank and suit); a level of 0
   // keeps the table's, another makes it the client's team's level and puts it in play.

@@ -149,6 +149,7 @@ void ScriptServer::SendSeats() {
     return dispatch::WritePlayerInfo(info);
   };
   Send(player(clientSeat, "玩家", account_, 0));
+  game().clientAccount = account_;  // its ready is answered in its name
   int bot = 1;
   for (uint8_t seat : kSeats) {
     if (seat == clientSeat) continue;

@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 # server of their own only when there is no display; on the desktop's they would take its focus,
 # and a root user there lacks its X cookie.
 unset DISPLAY WAYLAND_DISPLAY
-# The web panel's tests run in a virtual X server, some beside a window manager.
+# The web panel's and the keyboard focus's tests run in a virtual X server, some beside a
+# window manager.
 tools/setup.sh xvfb xauth openbox
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

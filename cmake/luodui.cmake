@@ -98,6 +98,34 @@ function(luodui_test name)
   endif()
 endfunction()
 
+# luodui_x_server_test(binary [NAME test] [WINDOW_MANAGER] [ARGS arguments...])
+# A test binary that needs an X server, named as the binary by default: it runs in the display's
+# X server, or in a virtual one when there is no display. With WINDOW_MANAGER it always runs in a
+# virtual one beside openbox (LUODUI_TEST_WINDOW_MANAGER tells it so), and is left out where
+# openbox is not installed.
+function(luodui_x_server_test binary)
+  cmake_parse_arguments(T "WINDOW_MANAGER" "NAME" "ARGS" ${ARGN})
+  if(NOT T_NAME)
+    set(T_NAME ${binary})
+  endif()
+  set(env "QT_QPA_PLATFORM=xcb;LUODUI_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp_${T_NAME}")
+  if(T_WINDOW_MANAGER)
+    find_program(OPENBOX openbox)
+    if(NOT OPENBOX)
+      return()
+    endif()
+    add_test(NAME ${T_NAME}
+      COMMAND xvfb-run -a -s "-screen 0 1280x1024x24"
+        sh -c "${OPENBOX} >/dev/null 2>&1 & exec \"$@\"" sh $<TARGET_FILE:${binary}> ${T_ARGS})
+    list(APPEND env LUODUI_TEST_WINDOW_MANAGER=1)
+  else()
+    add_test(NAME ${T_NAME}
+      COMMAND sh -c "if [ -n \"$DISPLAY\" ]; then exec \"$@\"; else exec xvfb-run -a -s '-screen 0 1280x1024x24' \"$@\"; fi"
+        sh $<TARGET_FILE:${binary}> ${T_ARGS})
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
 # luodui_bench(name [HALL] SOURCES a.cpp LIBS lib1 [SMOKE_ARGS args...])
 # One Google Benchmark binary. CTest runs it once, briefly, under the label bench: each case for
 # a hundredth of a second, or as SMOKE_ARGS (more options, after that one) say. No figure is

@@ -131,7 +131,8 @@ class Control {
   // Shapes the control (or window) to a region in its own pixels; an empty region removes it.
   void SetRegion(const QRegion& pixels);
 
-  void SetFocus();
+  // The keyboard focus to the control; a form overrides it (see Form).
+  virtual void SetFocus();
   void Refresh();
 
   Container* Parent() const { return parent_; }

@@ -190,6 +190,14 @@ void Form::Show(int modal, Form* owner) {
   if (Widget()) Widget()->setWindowModality(Qt::NonModal);
 }
 
+void Form::SetFocus() {
+  Control::SetFocus();
+  // The widget's focus alone asks the window manager for nothing while another window is active.
+  if (!Visible()) return;
+  Widget()->raise();
+  if (!takesNoFocus_) Widget()->activateWindow();
+}
+
 void Form::SetVisible(bool visible) {
   Control::SetVisible(visible);
   QWindow* window = Widget()->windowHandle();

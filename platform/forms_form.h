@@ -7,6 +7,8 @@
 //   (from Control) shape the window. TakesNoFocus: shown without activation and never given the
 //   keyboard focus, so the focus stays where it was. BackColor, Picture and the persistent drawing (Cls,
 //   PaintPicture, Point) form its background. WindowState: 0 normal, 1 minimised, 2 maximised.
+//   SetFocus gives the form the keyboard focus and, when it is shown, raises and activates its
+//   window, as the window system gives a top-level window the focus; a hidden form stays hidden.
 //   StartWindowDrag (from a MouseDown) lets the user drag a borderless window.
 //   KeyPreview: keys reach the form's KeyDown before the focused control's.
 //   Events besides the Control ones: Resize (after any size or state change), Unload (the user
@@ -54,6 +56,7 @@ class Form : public Control, public Container, public PictureHolder {
   const FontSpec& Font() const { return font_; }
   void SetFont(const FontSpec& font);
 
+  void SetFocus() override;
   void Show(int modal = 0, Form* owner = nullptr);
   void Hide() { SetVisible(false); }
   void SetVisible(bool visible) override;

@@ -9,11 +9,13 @@ bool FakeHallLink::Find(const std::string&) {
 
 bool FakeHallLink::Restore(const std::string&) {
   calls.push_back("restore");
+  if (present && restoreWindow) restoreWindow();
   return present;
 }
 
 bool FakeHallLink::Minimize(const std::string&) {
   calls.push_back("minimise");
+  if (present && minimiseWindow) minimiseWindow();
   return present;
 }
 

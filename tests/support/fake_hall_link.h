@@ -22,6 +22,10 @@ class FakeHallLink : public HallLink {
   void Deliver(int32_t msg);
 
   bool present = true;
+  // What the hall does to its window when asked to restore or minimise it (a test's window
+  // standing for it).
+  std::function<void()> restoreWindow;
+  std::function<void()> minimiseWindow;
   std::vector<int32_t> posted;     // messages that reached the hall
   std::vector<std::string> calls;  // "find", "restore", "minimise", "post 22", "listen", ...
   std::string listenCaption;

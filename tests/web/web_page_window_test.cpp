@@ -13,44 +13,26 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
+#include "tests/platform/x_server_util.h"
 #include "tests/session/net_helpers.h"
 
 namespace {
 
 using platform::PageWindow;
 using session::testing::PumpUntil;
+using x_test::Root;
+using x_test::RootWindows;
+using x_test::WindowManagerRuns;
+using x_test::X;
 
 constexpr int kWaitMs = 10000;
 const QColor kTable(0, 100, 0);
 const QColor kContainer(0, 0, 160);
 const QColor kPage(240, 200, 60);
 const QColor kCover(200, 30, 30);
-
-xcb_connection_t* X() {
-  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_window_t Root() { return xcb_setup_roots_iterator(xcb_get_setup(X())).data->root; }
-
-// The windows a property of the root window names, as a window manager sets them.
-std::vector<xcb_window_t> RootWindows(const char* name) {
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-      xcb_intern_atom_reply(X(), xcb_intern_atom(X(), 0, std::strlen(name), name), nullptr), free);
-  if (!atom) return {};
-  std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> property(
-      xcb_get_property_reply(
-          X(), xcb_get_property(X(), 0, Root(), atom->atom, XCB_ATOM_WINDOW, 0, 1024), nullptr),
-      free);
-  if (!property) return {};
-  const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(property.get()));
-  return {ids, ids + xcb_get_property_value_length(property.get()) / sizeof(xcb_window_t)};
-}
-
-bool WindowManagerRuns() { return !RootWindows("_NET_SUPPORTING_WM_CHECK").empty(); }
 
 xcb_window_t ParentOf(xcb_window_t id) {
   std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
@@ -70,16 +52,14 @@ XWindow Inspect(QWidget& widget) {
   XWindow out;
   if (!widget.windowHandle()) return out;
   const auto id = static_cast<xcb_window_t>(widget.windowHandle()->winId());
-  std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
-      xcb_get_window_attributes_reply(X(), xcb_get_window_attributes(X(), id), nullptr), free);
   std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
       xcb_get_geometry_reply(X(), xcb_get_geometry(X(), id), nullptr), free);
   std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> origin(
       xcb_translate_coordinates_reply(X(), xcb_translate_coordinates(X(), id, Root(), 0, 0),
                                       nullptr),
       free);
-  if (!attributes || !geometry || !origin) return out;
-  out.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  if (!geometry || !origin) return out;
+  out.viewable = x_test::Viewable(id);
   out.onScreen = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
   return out;
 }

@@ -13,8 +13,7 @@ void OnReloginResult(Context& c, const Record& m) {
   // out yet, and its own answer will come.
   if (!c.session.loginOut) return;
   const int16_t PropState = c.states.economy.PropState;
-  const ReloginOutcome out =
-      DecideReloginResult(*result, PropState, c.form.Minimized());
+  const ReloginOutcome out = DecideReloginResult(*result, PropState, c.form.Minimized());
   if (out.accepted) {
     // The link is watched again (the attempts go on until a tick finds it standing).
     c.session.ReloginAccepted();

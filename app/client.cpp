@@ -174,7 +174,7 @@ bool Client::Start(int argc, char** argv) {
   if (!flow->Load(flow::CommandLineText(argc, argv))) return false;
   // Start-up ran the restore handling itself when it showed the window; from now on every
   // change of the window's state runs it.
-  mainForm->Resize = [this] { flow->OnResize(mainForm->WindowState() == 1); };
+  mainForm->Resize = [this] { flow->OnResize(mainForm->Minimized()); };
   return true;
 }
 

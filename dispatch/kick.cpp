@@ -16,7 +16,7 @@ void OnKick(Context& c, const Record& m) {
   const std::optional<std::string> text = ReadKick(m);
   if (!text) return;
   c.sessionCalls.Meet(session::SessionEvent::kKick);
-  if (c.form.WindowState() != 1) {
+  if (!c.form.Minimized()) {
     ShowHistoryWindow(c);
     platform::SleepSeconds(c.sessionCalls.Clock(), kHistoryWait);
   }

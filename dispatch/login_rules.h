@@ -11,7 +11,7 @@ constexpr const char* kConnectedText = "连接服务器成功！";
 constexpr const char* kWelcomeText = "欢迎进入";
 constexpr const char* kStartFailedText = "启动游戏失败，请重新在大厅就座后进入游戏！";
 constexpr const char* kRefusedText = "验证错误，请重新在大厅就座后进入游戏！";
-constexpr const char* kReconnectingText = "正在重连服务器，请等待...！";
+constexpr const char* kReconnectingPleaseWaitText = "正在重连服务器，请等待...！";
 constexpr const char* kReloginFailedText = "重连服务器失败，退出后请重新入座！";
 constexpr const char* kShufflePageSuffix = ".gamead";
 

@@ -17,8 +17,8 @@ using session::Record;
 // Received commands that only the dispatcher reads or routes.
 constexpr uint8_t kCmdTableAnim = 13;
 constexpr uint8_t kCmdPlayerReady = 23;
-constexpr uint8_t kCmdPluginFirst = 44;  // the plug-in's records, 44 to session::kCmdPlugin
-constexpr uint8_t kCmdChest = 46;
+using session::kCmdChest;
+using session::kCmdPluginFirst;
 constexpr uint8_t kCmdRoster = 47;
 // The tournament's range, handed to its decoder.
 constexpr uint8_t kCmdMatchFirst = 72, kCmdMatchLast = 99;
@@ -82,9 +82,9 @@ using hand::PlayerReady;
 std::optional<PlayerReady> ReadPlayerReady(const Record& r);
 Record WritePlayerReady(const PlayerReady& ready);
 
-constexpr uint8_t kCmdNotice = 88;
-constexpr uint8_t kCmdSeatState = 16;
-constexpr uint8_t kCmdKick = 22;
+using session::kCmdKick;
+using session::kCmdNotice;
+using session::kCmdSeatState;
 
 // Notice, command 88.
 constexpr uint8_t kNoticeStop = 1;      // the next player-left record ends the hand

@@ -5,11 +5,6 @@
 #include "table/table_animation.h"
 
 namespace dispatch {
-namespace {
-
-constexpr int kMinimised = 1;
-
-}  // namespace
 
 void OnReloginResult(Context& c, const Record& m) {
   const std::optional<uint8_t> result = ReadReloginResult(m);
@@ -18,8 +13,7 @@ void OnReloginResult(Context& c, const Record& m) {
   // out yet, and its own answer will come.
   if (!c.session.loginOut) return;
   const int16_t PropState = c.states.economy.PropState;
-  const ReloginOutcome out =
-      DecideReloginResult(*result, PropState, c.form.WindowState() == kMinimised);
+  const ReloginOutcome out = DecideReloginResult(*result, PropState, c.form.Minimized());
   if (out.accepted) {
     // The link is watched again (the attempts go on until a tick finds it standing).
     c.session.ReloginAccepted();
@@ -28,7 +22,7 @@ void OnReloginResult(Context& c, const Record& m) {
     table::ChatBar bar(c.form);
     bar.ClearSysmsg(0);
     bar.ClearSysmsg(1);
-    bar.AddSysmsg(0, kReconnectingText);
+    bar.AddSysmsg(0, kReconnectingPleaseWaitText);
     if (c.states.table.aniPlaying) {
       table::TableAnimation animation(c.form);
       animation.Stop();

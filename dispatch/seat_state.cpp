@@ -36,7 +36,7 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
   c.states.economy.scorePanelTime = c.sessionCalls.Clock().TickMs();
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.
   c.dialogs.SetOtherExitText(dialogText);
-  if (c.form.WindowState() != 1) c.dialogs.RaiseOtherExit();
+  if (!c.form.Minimized()) c.dialogs.RaiseOtherExit();
   for (int j = 1; j < 4; ++j) {
     if (!c.states.cards.custom[j].name.empty()) ClearSeat(c, j);
   }

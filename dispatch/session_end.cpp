@@ -48,7 +48,7 @@ void EndGameSession(Context& c) {
                        {.dialect = true, .vip = true, .spareValue4 = true});
   }
   c.sessionCalls.CloseSocket();
-  const bool minimised = c.form.WindowState() == 1;
+  const bool minimised = c.form.Minimized();
   if (!minimised) {
     ShowHistoryWindow(c);
     hand::ScoreForm& score = c.scoreWindows.Score();

@@ -13,7 +13,7 @@ void HideJade(State& st, AfterHandSteps& s) {
 void StartDraw(State& st, AfterHandSteps& s) {
   s.startDraw = true;
   st.drawTime = 0;
-  st.drawStage = 0;
+  st.drawStage = State::DrawStage::kStart;
   st.drawOn = true;
 }
 

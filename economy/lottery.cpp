@@ -9,6 +9,7 @@ namespace {
 constexpr uint32_t kSlowRollMs = 1000;
 constexpr uint32_t kFastRollMs = 2000;
 constexpr uint32_t kHoldMs = 5000;
+using Stage = State::DrawStage;
 
 }  // namespace
 
@@ -25,21 +26,17 @@ uint32_t MsUntilDrawStep(const State& st, uint32_t now) {
   const uint32_t elapsed = now - st.drawTime;
   const auto after = [elapsed](uint32_t ms) { return elapsed > ms ? 0 : ms + 1 - elapsed; };
   switch (st.drawStage) {
-    case 0:
-    case 10:
+    case Stage::kStart:
+    case Stage::kStop:
       return 0;
-    case 1:
-    case 2:
-    case 3:
-    case 4:
+    case Stage::kSlowRoll:
       return after(kSlowRollMs);
-    case 5:
+    case Stage::kFastRoll:
       return after(kFastRollMs);
-    case 11:
+    case Stage::kHold:
       return after(kHoldMs);
-    default:
-      return platform::kNoDeadline;
   }
+  return platform::kNoDeadline;
 }
 
 DrawTick PrizeDrawTick(State& st, uint32_t now) {
@@ -49,41 +46,37 @@ DrawTick PrizeDrawTick(State& st, uint32_t now) {
     return {DrawStep::kStopped};
   }
   switch (st.drawStage) {
-    case 0:
-      st.drawStage = 1;
+    case Stage::kStart:
+      st.drawStage = Stage::kSlowRoll;
       st.drawTime = now;
       return {DrawStep::kBegin};
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-      st.drawStage = 5;
+    case Stage::kSlowRoll:
+      st.drawStage = Stage::kFastRoll;
       st.drawTime = now;
       return {DrawStep::kFast};
-    case 5:
-      st.drawStage = 10;
+    case Stage::kFastRoll:
+      st.drawStage = Stage::kStop;
       st.drawTime = now;
       return {};
-    case 10:
+    case Stage::kStop:
       st.drawTime = now;
-      st.drawStage = 11;
+      st.drawStage = Stage::kHold;
       return {DrawStep::kLand};
-    case 11: {
+    case Stage::kHold: {
       st.drawOn = false;
       st.prizeShowPending = false;
       const bool board = st.scorePanelPending;
       st.scorePanelPending = false;
       return {DrawStep::kClose, board};
     }
-    default:
-      return {};
   }
+  return {};
 }
 
 void ResetLottery(State& st) {
   st.drawTime = 0;
   st.drawOn = false;
-  st.drawStage = 0;
+  st.drawStage = Stage::kStart;
   st.prizeAmount = 0;
 }
 

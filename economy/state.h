@@ -145,7 +145,8 @@ struct State {
   uint32_t resultStepTime = 0;
   // The lottery draw.
   bool drawOn = false;
-  uint8_t drawStage = 0;  // 0 start, 1 slow roll, 5 fast roll, 10 stop, 11 hold
+  enum class DrawStage : uint8_t { kStart, kSlowRoll, kFastRoll, kStop, kHold };
+  DrawStage drawStage = DrawStage::kStart;
   uint32_t drawTime = 0;
   // The big-prize list: entries 1..9 the newest records, id descending; pinned entries 1..3
   // (filled from 1) the newest of each category that left the visible rows.

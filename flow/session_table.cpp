@@ -15,8 +15,9 @@ static_assert(session::OneCellPerPiece<Pending, PendingCells, kPendingCount>(Cel
               "a cell of its own for every piece");
 
 // While the link is lost, every queued record waits for the relogin; the accepted relogin sends
-// them, for the server still waits for them; the attempts end only when one finds the link up
-// (reconnect_schedule.h). A fresh connection and leaving the table end everything of the old link
+// them, for the server still waits for them, and the ready the lost link may have taken along;
+// the attempts stop when one finds the link up (reconnect_schedule.h), and the accepted relogin
+// ends their series. A fresh connection and leaving the table end everything of the old link
 // and table, and the last request is the one honoured: the hall's 22, a leave and a kick end a
 // leave under way (what it owes still happens: leave.h). A kick lets the plug-in's round of the
 // last hand end at this table; the login reply drops what was held from the last hand and the
@@ -137,6 +138,7 @@ constexpr SessionRow RowFor(SessionEvent e) {
 }
 
 constexpr auto kTable = session::RowsInOrder<SessionEvent, kSessionEventCount>(RowFor);
+static_assert(session::EveryCellGiven<Pending, kPendingCount, kTable>(), "a cell for every piece");
 
 constexpr bool IsQueueColumn(Pending p) {
   for (size_t k = 0; k < session::kQueueKindCount; ++k) {
@@ -170,58 +172,97 @@ constexpr bool FatesFitTheirPieces() {
 }
 static_assert(FatesFitTheirPieces(), "only the queue waits, and it waits or goes out whole");
 
-constexpr std::array<const char*, kSessionEventCount> kEventNames = {
-    "link lost",
-    "reconnection attempt",
-    "relogin accepted",
-    "relogin refused",
-    "reconnection given up",
-    "the hall's 22",
-    "the table left (a leave, or the client reset on its own)",
-    "a kick or the own seat out of coins",
-    "login reply",
-    "a fresh login's connection lost before its answer",
-    "next deal"};
-
-constexpr std::array<const char*, kPendingCount> kPendingNames = {
-    "queued moves (sent in a hand only)", "other queued records", "the link (login, link watch, attempts)", "online",
-    "the table shown", "proxy connect",  "relogin record", "attempt series", "timed ready",
-    "the ready unanswered",
-    "plug-in round",  "held records",         "armed restart",
-    "leave under way", "login time-out watch",         "login failure's box", "dialogs", "the chat button's blink",
-    "the dialogs' answers"};
-
-constexpr bool EveryNameSet() {
-  for (const char* n : kEventNames) if (!n) return false;
-  for (const char* n : kPendingNames) if (!n) return false;
-  return true;
-}
-static_assert(EveryNameSet(), "a name for every event and piece");
-
 }  // namespace
 
 const SessionRow& RowOf(SessionEvent e) { return kTable[static_cast<size_t>(e)]; }
 
 Fate FateOf(SessionEvent e, Pending p) { return RowOf(e).FateOf(p); }
 
-const char* SessionEventName(SessionEvent e) { return kEventNames[static_cast<size_t>(e)]; }
+// A switch without a default: an event or a piece without its name does not build, and the
+// compiler names it (-Werror=switch).
+const char* SessionEventName(SessionEvent e) {
+  switch (e) {
+    case kLinkLost:
+      return "link lost";
+    case kAttempt:
+      return "reconnection attempt";
+    case kReloginAccepted:
+      return "relogin accepted";
+    case kReloginRefused:
+      return "relogin refused";
+    case kGivenUp:
+      return "reconnection given up";
+    case kHallReconnect:
+      return "the hall's 22";
+    case kLeave:
+      return "the table left (a leave, or the client reset on its own)";
+    case kKick:
+      return "a kick or the own seat out of coins";
+    case kLoginReply:
+      return "login reply";
+    case kLoginLost:
+      return "a fresh login's connection lost before its answer";
+    case kNextDeal:
+      return "next deal";
+    case kCount:
+      break;
+  }
+  return "no event";
+}
 
-const char* PendingName(Pending p) { return kPendingNames[static_cast<size_t>(p)]; }
+const char* PendingName(Pending p) {
+  using enum Pending;
+  switch (p) {
+    case kQueuedMoves:
+      return "queued moves (sent in a hand only)";
+    case kQueuedOther:
+      return "other queued records";
+    case kLink:
+      return "the link (login, link watch, attempts)";
+    case kOnline:
+      return "online";
+    case kTable:
+      return "the table shown";
+    case kProxyConnect:
+      return "proxy connect";
+    case kRelogin:
+      return "relogin record";
+    case kAttemptSeries:
+      return "attempt series";
+    case kTimedReady:
+      return "timed ready";
+    case kUnansweredReady:
+      return "the ready unanswered";
+    case kPluginRound:
+      return "plug-in round";
+    case kHeldRecords:
+      return "held records";
+    case kArmedRestart:
+      return "armed restart";
+    case kLeave:
+      return "leave under way";
+    case kLoginWatch:
+      return "login time-out watch";
+    case kFailureAnswer:
+      return "login failure's box";
+    case kDialogs:
+      return "dialogs";
+    case kChatBlink:
+      return "the chat button's blink";
+    case kDialogAnswers:
+      return "the dialogs' answers";
+    case kCount:
+      break;
+  }
+  return "no piece";
+}
 
 std::string SessionTableMarkdown() {
-  std::string out = "| event |";
-  for (const char* name : kPendingNames) out += std::string(" ") + name + " |";
-  out += " the hand |\n|---|";
-  for (size_t p = 0; p <= kPendingCount; ++p) out += "---|";
-  out += "\n";
-  for (const SessionRow& row : kTable) {
-    out += std::string("| ") + SessionEventName(row.event) + " |";
-    for (size_t p = 0; p < kPendingCount; ++p) {
-      out += std::string(" ") + session::FateName(row.FateOf(static_cast<Pending>(p))) + " |";
-    }
-    out += std::string(" ") + (row.hand ? hand::InterruptionName(*row.hand) : "—") + " |\n";
-  }
-  return out;
+  constexpr session::LastColumn<SessionRow> kHand = {
+      "the hand",
+      [](const SessionRow& row) { return row.hand ? hand::InterruptionName(*row.hand) : "—"; }};
+  return session::TableMarkdown<Pending, kPendingCount>("event", kTable, SessionEventName,
+                                                        PendingName, &kHand);
 }
 
 }  // namespace flow

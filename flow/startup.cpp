@@ -80,7 +80,7 @@ bool Flow::Load(std::string_view commandLine) {
 
   o.sounds.InitSoundFiles(o.programFolder);
   if (o.social.soundSystemOn) {
-    o.sounds.InitSound([&form = o.form] { return form.WindowState() == 1; });
+    o.sounds.InitSound([&form = o.form] { return form.Minimized(); });
     o.sounds.StartMusic();
   }
   st.cd.NotReady();

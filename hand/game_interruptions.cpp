@@ -1,5 +1,4 @@
 // The interruptions of a hand as one table, and the engine's entry that applies a row.
-#include <array>
 #include <string>
 
 #include "hand/game.h"
@@ -52,33 +51,19 @@ constexpr InterruptionRow RowFor(Interruption what) {
 }
 
 constexpr auto kTable = session::RowsInOrder<Interruption, kInterruptionCount>(RowFor);
+static_assert(session::EveryCellGiven<Piece, kPieceCount, kTable>(), "a cell for every piece");
 
 // A piece of the hand ends or carries on: nothing of it waits for the link or goes out.
 constexpr bool EndsOrCarriesOn() {
   for (const InterruptionRow& row : kTable) {
     for (size_t p = 0; p < kPieceCount; ++p) {
       const Fate fate = row.FateOf(static_cast<Piece>(p));
-      if (fate != E && fate != C) return false;
+      if (fate == Fate::kWaits || fate == Fate::kGoesOut) return false;
     }
   }
   return true;
 }
 static_assert(EndsOrCarriesOn(), "a piece of the hand ends or carries on");
-
-constexpr std::array<const char*, kInterruptionCount> kNames = {
-    "the session at the table ends", "the hall's 22", "the table left", "a result record",
-    "the hand's result shown", "the next deal"};
-
-constexpr std::array<const char*, kPieceCount> kPieceNames = {
-    "the player's moves and the waits", "the result and its ready clock", "the hand on",
-    "the deal", "purchases waiting", "the login's hands"};
-
-constexpr bool EveryNameSet() {
-  for (const char* n : kNames) if (!n) return false;
-  for (const char* n : kPieceNames) if (!n) return false;
-  return true;
-}
-static_assert(EveryNameSet(), "a name for every interruption and piece");
 
 }  // namespace
 
@@ -86,24 +71,53 @@ const InterruptionRow& RowOf(Interruption what) { return kTable[static_cast<size
 
 Fate FateOf(Interruption what, Piece piece) { return RowOf(what).FateOf(piece); }
 
-const char* InterruptionName(Interruption what) { return kNames[static_cast<size_t>(what)]; }
+// A switch without a default: an interruption or a piece without its name does not build, and
+// the compiler names it (-Werror=switch).
+const char* InterruptionName(Interruption what) {
+  using enum Interruption;
+  switch (what) {
+    case kSessionEnd:
+      return "the session at the table ends";
+    case kHallReconnect:
+      return "the hall's 22";
+    case kLeave:
+      return "the table left";
+    case kResult:
+      return "a result record";
+    case kResultShown:
+      return "the hand's result shown";
+    case kNextDeal:
+      return "the next deal";
+    case kCount:
+      break;
+  }
+  return "no interruption";
+}
 
-const char* PieceName(Piece piece) { return kPieceNames[static_cast<size_t>(piece)]; }
+const char* PieceName(Piece p) {
+  using enum Piece;
+  switch (p) {
+    case kMoves:
+      return "the player's moves and the waits";
+    case kResult:
+      return "the result and its ready clock";
+    case kInPlay:
+      return "the hand on";
+    case kDealt:
+      return "the deal";
+    case kShopWaits:
+      return "purchases waiting";
+    case kLoginCounts:
+      return "the login's hands";
+    case kCount:
+      break;
+  }
+  return "no piece";
+}
 
 std::string InterruptionTableMarkdown() {
-  std::string out = "| interruption |";
-  for (const char* name : kPieceNames) out += std::string(" ") + name + " |";
-  out += "\n|---|";
-  for (size_t p = 0; p < kPieceCount; ++p) out += "---|";
-  out += "\n";
-  for (const InterruptionRow& row : kTable) {
-    out += std::string("| ") + InterruptionName(row.event) + " |";
-    for (size_t p = 0; p < kPieceCount; ++p) {
-      out += std::string(" ") + session::FateName(row.FateOf(static_cast<Piece>(p))) + " |";
-    }
-    out += "\n";
-  }
-  return out;
+  return session::TableMarkdown<Piece, kPieceCount>("interruption", kTable, InterruptionName,
+                                                    PieceName);
 }
 
 void Game::Interrupt(Interruption what) {

@@ -20,7 +20,7 @@ namespace hand {
 using cards::CardCode;
 using session::Record;
 
-constexpr uint8_t kCmdDeal = 1;
+using session::kCmdDeal;
 constexpr uint8_t kCmdTributePhase = 2;
 constexpr uint8_t kCmdPlayed = 6;
 constexpr uint8_t kCmdPartnerHand = 8;
@@ -103,7 +103,7 @@ Record WritePartnerHand(const PartnerHand& hand);
 
 // Hand result, command 9: one record per seat, four per hand; the engine gathers them as they
 // came and the result display reads them.
-constexpr uint8_t kCmdHandResult = 9;
+using session::kCmdHandResult;
 constexpr uint8_t kOutcomeWon = 1;
 constexpr uint8_t kOutcomeLost = 2;
 constexpr size_t kMaxResultCards = cards::kHandSize;

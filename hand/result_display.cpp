@@ -58,7 +58,7 @@ void ResultDisplay::SuanFen(const std::array<session::Record, 4>& records) {
     for (auto& row : score.texts) row.fill({});
   }
 
-  if (form_.WindowState() != 1) {
+  if (!form_.Minimized()) {
     windows_.CentreScore();
     economy_.scorePanelPending = true;  // the score board waits from now
     economy_.scorePanelTime = s_.clock.TickMs();

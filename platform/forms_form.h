@@ -49,6 +49,7 @@ class Form : public Control, public Container, public PictureHolder {
   void SetKeyPreview(bool preview) { keyPreview_ = preview; }
   int WindowState() const;
   void SetWindowState(int state);
+  bool Minimized() const { return WindowState() == 1; }
 
   void SetBackColor(Color color);
   const Picture& GetPicture() const override { return surface_.picture; }

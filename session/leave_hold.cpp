@@ -2,22 +2,19 @@
 
 namespace session {
 namespace {
-constexpr uint8_t kCmdDeal = 1;
-constexpr uint8_t kCmdSeatState = 16;
 constexpr size_t kSeatStateKindOffset = 15;  // 0: the table starts
-constexpr uint8_t kCmdNotice = 88;
 }  // namespace
 
 bool PassesHeldLeave(uint8_t cmd) {
   switch (cmd) {
-    case 9:
+    case kCmdHandResult:
     case kCmdLogin:
     case kCmdChat:
-    case 22:
+    case kCmdKick:
     case kCmdReloginResult:
-    case 44:
-    case 45:
-    case 46:
+    case kCmdPluginFirst:
+    case kCmdPlugin:
+    case kCmdChest:
       return true;
     default:
       return cmd >= 72 && cmd <= 99 && cmd != kCmdNotice;

@@ -30,18 +30,25 @@ constexpr size_t kChatMarkerOffset = 236;
 constexpr size_t kChatMaxChars = 100;
 
 // Command numbers.
+constexpr uint8_t kCmdDeal = 1;  // received
 constexpr uint8_t kCmdTribute = 3;
 constexpr uint8_t kCmdPlay = 7;
-constexpr uint8_t kCmdReadyOrLeave = 16;
+constexpr uint8_t kCmdHandResult = 9;     // received
+constexpr uint8_t kCmdReadyOrLeave = 16;  // sent; the same number received is a seat's state
+constexpr uint8_t kCmdSeatState = 16;
 constexpr uint8_t kCmdLogin = 18;
 constexpr uint8_t kCmdChat = 19;
 constexpr uint8_t kCmdPlayerInfo = 20;
 constexpr uint8_t kCmdPlayerLeft = 21;
+constexpr uint8_t kCmdKick = 22;  // received: a forced exit
 constexpr uint8_t kCmdKeepAlive = 24;
 constexpr uint8_t kCmdRelogin = 28;
 constexpr uint8_t kCmdReloginResult = 29;
+constexpr uint8_t kCmdPluginFirst = 44;  // the plug-in's records, 44 to 46
 constexpr uint8_t kCmdPlugin = 45;
-constexpr uint8_t kCmdChip = 93;  // cigarette purchases and bets
+constexpr uint8_t kCmdChest = 46;
+constexpr uint8_t kCmdNotice = 88;  // received
+constexpr uint8_t kCmdChip = 93;    // cigarette purchases and bets
 
 // Chat markers of plug-in records, whose payload is never rewritten.
 constexpr uint32_t kPluginChatMarkerA = 272;

@@ -255,7 +255,6 @@ void MainForm::BuildCardAreaDesign() {
   ui_->LblShuffle.Move(0, 0, ui_->ImgShuffle.Width(), ui_->ImgShuffle.Height());
   ui_->LblShuffle.SetCaption("正在进入游戏.......");
   ui_->LblShuffle.SetVisible(false);
-  ui_->TimerShuffle.SetInterval(1000);
   ui_->TimerShuffle.SetEnabled(false);
   ui_->WebBrowser2.SetVisible(false);
   for (int k = 0; k < 8; ++k) {

@@ -1,8 +1,9 @@
 # Plants a new piece into copies of a table's files (session/fate.h): a value kPlanted of the
 # enumeration ENUM before its kCount, its cell, the last member of the struct <ENUM>Cells, and its
 # case in CellOf (all three in HEADER), its cell in every row of TABLE (after each row's last
-# designated cell) and a name in the array NAMES; with EFFECT=1 also its case in the applier's
-# switch, the first "switch (SWITCH) {" of APPLIER (which may be TABLE). Run at build time:
+# designated cell) and its name, a case in the switch of the function NAMES (in TABLE); with
+# EFFECT=1 also its case in the applier's switch, "switch (SWITCH) {" in APPLIER (which may be
+# TABLE, where no other switch takes the same variable). Run at build time:
 #   cmake -DROOT=<source folder> -DOUT=<folder> -DEFFECT=<0 or 1> -DENUM=... -DNAMES=...
 #         -DSWITCH=... -DHEADER=... -DTABLE=... -DAPPLIER=... -P planted_piece.cmake
 # It writes the copies under OUT, at the files' paths. Where the real files no longer have the
@@ -24,7 +25,8 @@ plant(header "(CellOf\\(${ENUM} [a-z]+\\) {\n  switch \\([a-z]+\\) {)"
       "\\1\n    case ${ENUM}::kPlanted:\n      return &${ENUM}Cells::planted;" "the cell's case")
 file(READ ${ROOT}/${TABLE} table)
 plant(table "(\\.[A-Za-z]+ = [A-Z])}" "\\1, .planted = C}" "the cells")
-plant(table "(${NAMES} = {[^}]*)}" "\\1, \"a planted piece\"}" "the name")
+plant(table "(${NAMES}\\([^)]*\\) {[^}]*switch \\([a-z]+\\) {)"
+      "\\1\n    case ${ENUM}::kPlanted:\n      return \"a planted piece\";" "the name")
 set(applier "${table}")
 if(NOT APPLIER STREQUAL TABLE)
   file(READ ${ROOT}/${APPLIER} applier)

@@ -120,7 +120,6 @@ struct State {
   std::vector<MatchTypeInfo> AllMatch;  // GetAllMatch; emptied by the reset and a failed read
   int16_t AllMatchNum() const { return static_cast<int16_t>(AllMatch.size()); }
   std::vector<NameNum> roomChip;  // GetAllMatch when the file has room_chip; the reset keeps it
-  int16_t roomChipNum() const { return static_cast<int16_t>(roomChip.size()); }
   std::vector<MatchInstance> CurMatch;  // command 82; emptied by the reset and command 80
   int16_t CurMatchNum() const { return static_cast<int16_t>(CurMatch.size()); }
   std::vector<MatchInstance> CurMatchShow;  // the display-list rebuild

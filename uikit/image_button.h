@@ -34,7 +34,6 @@ class InodePic : public platform::Control {
   void SetIState(uint8_t state);
   // Redraws, unlike the font size and colour setters.
   void SetEnabled(bool enabled);
-  const std::string& iCaption() const { return iCaption_; }
   void SetICaption(std::string caption);
   void SetIFontSize(int16_t size);
   // &H00BBGGRR.

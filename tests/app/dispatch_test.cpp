@@ -298,7 +298,7 @@ TEST_F(Handlers, TheFourthPlayerReadiesTheTable) {
   form().SetWindowState(1);
   for (int i = 0; i < 3; ++i) Dispatch(Player(kSeats[i], kNames[i], kAccounts[i]));
   EXPECT_FALSE(client.session.cd.readyDone);
-  EXPECT_EQ(form().WindowState(), 1);
+  EXPECT_TRUE(form().Minimized());
   hall.calls.clear();
   Dispatch(Player(kSeats[3], kNames[3], kAccounts[3]));
   EXPECT_TRUE(client.session.cd.readyDone);

@@ -126,7 +126,7 @@ TEST_F(TableControls, F1HidesTheGameAndTheHall) {
   ASSERT_TRUE(ExitShown());
   client.Information->Show(1);
   Key(kF1);
-  EXPECT_EQ(form().WindowState(), 1);
+  EXPECT_TRUE(form().Minimized());
   EXPECT_EQ(hall.calls.back(), "minimise");
   EXPECT_TRUE(client.table.autoTurn && client.table.hiddenPlay && client.table.restoreAtHandEnd);
   EXPECT_EQ(client.table.turnSeconds, 1);
@@ -174,7 +174,7 @@ TEST_F(TableControls, StartWithTheSocketDownGoesBackToTheHall) {
   Sent();
   ui().AnNiu[2].Click();
   EXPECT_EQ(hall.calls.back(), "restore");
-  EXPECT_EQ(form().WindowState(), 1);
+  EXPECT_TRUE(form().Minimized());
   EXPECT_EQ(client.cards.custom[1].name, "");  // the client reset
   EXPECT_TRUE(client.table.showStartButton);
   EXPECT_FALSE(client.table.readyPressed);
@@ -347,7 +347,7 @@ TEST_F(TableControls, TheTitleBarHidesTheChatWindows) {
     EXPECT_EQ(chat.huifu.Visible(), c.huifu);
     EXPECT_EQ(vos.Visible(), c.vos);
   }
-  ASSERT_EQ(form().WindowState(), 1);
+  ASSERT_TRUE(form().Minimized());
   form().SetWindowState(0);
   QCoreApplication::processEvents();
   EXPECT_FALSE(chat.Talk.Visible() || chat.huifu.Visible() || vos.Visible());

@@ -75,7 +75,7 @@ TEST_F(ClientStartup, TheHallsLeaveRequestLeavesResetsAndReconnectsOn22) {
   EXPECT_FALSE(flow.st.LoggedIn);
   EXPECT_FALSE(flow.st.TimerBong.Enabled());
   EXPECT_TRUE(client.cards.custom[3].name.empty());
-  EXPECT_EQ(form().WindowState(), 1);  // minimised, the hall in front
+  EXPECT_TRUE(form().Minimized());  // the hall in front
 
   // Back on the hall's word: a fresh connection and a login (18), not a relogin.
   flow.st.LoginMsg[3] = session::kCmdRelogin;
@@ -152,7 +152,7 @@ TEST_F(ClientStartup, ACardThatNamesNoCardRestoresTheHall) {
   hall->TakeLines();
 
   client.mainForm->cardView.SetCardPicture(1, 0, 0);
-  EXPECT_EQ(form().WindowState(), 1);
+  EXPECT_TRUE(form().Minimized());
   EXPECT_TRUE(hall->WaitFor("restore"));
   EXPECT_FALSE(client.flow->ended);
 }

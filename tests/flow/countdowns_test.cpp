@@ -170,7 +170,7 @@ class CountdownTest : public ::testing::Test, public app::testing::TestClient {
   }
 
   // The boss key's mark: the table hidden behind the hall, automatic play on.
-  bool BossKeyPressed() { return form().WindowState() == 1 && client.table.hiddenPlay; }
+  bool BossKeyPressed() { return form().Minimized() && client.table.hiddenPlay; }
 
  private:
   std::vector<QImage> digits_;  // the clock's digit pictures, 0 first

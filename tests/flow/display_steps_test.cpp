@@ -91,7 +91,7 @@ TEST_F(DisplayStepsTest, PluginQueueItemsActByKindInOneTick) {
   EXPECT_EQ(ui().Chat.Text(), social::PrivatePrefix("北"));
   // The info card of seat 0, then the key: F1 hides the table and tells the plug-in.
   EXPECT_EQ(cardShown, (std::vector<std::pair<int, bool>>{{0, true}}));
-  EXPECT_EQ(client.mainForm->WindowState(), 1);
+  EXPECT_TRUE(client.mainForm->Minimized());
   EXPECT_EQ(plugin.CallsOf("SetKeyDown"), std::vector<std::string>{"SetKeyDown 112"});
   EXPECT_TRUE(plugin.queue.empty());
   clock.Advance(300);

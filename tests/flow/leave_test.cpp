@@ -126,7 +126,7 @@ TEST_F(LeaveTest, ResetReturnsToAFreshStartBehindTheHall) {
     }
     EXPECT_EQ(socket.State(), platform::Socket::kClosed);
     EXPECT_FALSE(flow.st.Disconnect_Flag || flow.st.HoldLeaveMsg);
-    EXPECT_EQ(client.mainForm->WindowState(), 1);  // minimised
+    EXPECT_TRUE(client.mainForm->Minimized());
     // A running plug-in is told the table is left, and is off.
     const bool exited = plugin.CallsOf("InitExit") == std::vector<std::string>{"InitExit 0"};
     EXPECT_EQ(exited, prop > 0);
@@ -168,7 +168,7 @@ TEST_F(LeaveTest, ConnectionLostDialogButtons) {
   client.hand.InGame = true;
   EXPECT_FALSE(flow.exits.OtherExitCancel());  // during a hand: nothing
   EXPECT_FALSE(flow.st.restartPending);
-  EXPECT_EQ(client.mainForm->WindowState(), 1);
+  EXPECT_TRUE(client.mainForm->Minimized());
   client.hand.InGame = false;
   EXPECT_TRUE(flow.exits.OtherExitCancel());
   EXPECT_TRUE(flow.st.restartPending);

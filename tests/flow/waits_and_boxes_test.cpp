@@ -414,7 +414,7 @@ TEST(WaitsAndBoxes, AKickInTheExitsPropsWaitLeavesNoGameOverDialogOverTheHall) {
   t.Run(6000);
   t.watch = nullptr;
   ASSERT_TRUE(kicked) << "the props wait did not come";
-  const bool atHall = t.client.mainForm->WindowState() == 1;
+  const bool atHall = t.client.mainForm->Minimized();
   platform::Form* over = t.dialogs().otherExitForm();
   const bool dialogShown = over && over->Visible();
   EXPECT_FALSE(atHall && dialogShown)
@@ -423,7 +423,7 @@ TEST(WaitsAndBoxes, AKickInTheExitsPropsWaitLeavesNoGameOverDialogOverTheHall) {
   t.dialogs().otherCancelButton()->Click();
   QCoreApplication::processEvents();
   t.Run(500);
-  EXPECT_FALSE(atHall && t.client.mainForm->WindowState() != 1)
+  EXPECT_FALSE(atHall && !t.client.mainForm->Minimized())
       << "the dialog's Cancel brought back the emptied table window of a client that had gone "
          "back to the hall";
 }

@@ -112,7 +112,7 @@ TEST(HallDecisions, EachMessageGetsItsReplyAndAction) {
     const bool leave = sent.size() == 1 && session::IsLeaveRecord(sent[0]) && sent[0][6] == 2;
     EXPECT_EQ(leave, row.leaveRecord);
     EXPECT_EQ(socket.sent.empty(), !row.leaveRecord);
-    const bool reset = client.mainForm->WindowState() == 1;  // the reset minimises the table
+    const bool reset = client.mainForm->Minimized();  // the reset minimises the table
     EXPECT_EQ(reset, row.reset);
     EXPECT_EQ(socket.connectCount > 0, row.reconnect);
     if (row.reconnect) {

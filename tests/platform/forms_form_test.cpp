@@ -45,7 +45,7 @@ TEST(FormsForm, OpacityRangeTopMostAndState) {
 
   bubble.Show();
   bubble.SetWindowState(1);
-  EXPECT_EQ(bubble.WindowState(), 1);
+  EXPECT_TRUE(bubble.Minimized());
   bubble.SetWindowState(0);
   EXPECT_EQ(bubble.WindowState(), 0);
 }

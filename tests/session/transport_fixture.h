@@ -108,12 +108,6 @@ class TransportTest : public ::testing::Test {
     others.dispatch.SessionTag = {0x12, 0x34};
   }
 
-  // Log entries after the given mark, and moves the mark to the end.
-  Log Since(size_t& mark) {
-    Log out(log.begin() + static_cast<long>(mark), log.end());
-    mark = log.size();
-    return out;
-  }
   // Only the entries that start with prefix.
   Log Only(const std::string& prefix) const {
     Log out;

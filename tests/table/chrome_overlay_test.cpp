@@ -121,7 +121,7 @@ TEST_F(Chrome, DragAreaMovesTheWindowOnlyWithTheLeftButtonOutsideAutoPlay) {
 TEST_F(Chrome, MinimiseButtonMinimisesTheWindow) {
   Show(1280, 1024);
   ui().ImgMin[0].Click();
-  EXPECT_EQ(form().WindowState(), 1);
+  EXPECT_TRUE(form().Minimized());
 }
 
 using Overlay = TableFixture;

@@ -59,7 +59,7 @@ class PagesOnTheTable : public ::testing::Test, public GameTable {
     clock.Advance(kStepMs);
     Exchange();
     QCoreApplication::processEvents();
-    hidden_ = hidden_ || client.mainForm->WindowState() == 1;
+    hidden_ = hidden_ || client.mainForm->Minimized();
   }
   bool RunUntil(const std::function<bool()>& done, uint32_t maxMs) {
     for (uint32_t ran = 0; !done(); ran += kStepMs) {

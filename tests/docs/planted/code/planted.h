@@ -3,4 +3,8 @@ namespace planted {
 struct PlantedTable {
   void Lookup();
 };
+struct OtherTable {
+  void Insert();
+};
+struct DerivedTable : public PlantedTable {};
 }  // namespace planted

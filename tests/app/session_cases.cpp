@@ -237,8 +237,10 @@ std::vector<Case> PairCases(LeftOut* leftOut) {
 // The triples: each moment with
 // - the sequences named for the session: the link lost, the hall's 22 and the login's reply;
 //   the link lost, an attempt and the relogin accepted; the link lost, an attempt and the relogin
-//   unanswered in its time; an attempt, the relogin accepted and the link lost in the same tick
-//   as it; the hall's 22, the login's reply and the link lost in the same tick as it;
+//   unanswered in its time; the link lost, an attempt whose connect takes 4 s and the relogin
+//   accepted; the link lost, an attempt and the give-up with every relogin unanswered; an
+//   attempt, the relogin accepted and the link lost in the same tick as it; the hall's 22, the
+//   login's reply and the link lost in the same tick as it;
 // - inside a wait or a box, the hall's 22 and then the link lost, the box answered or the
 //   proxy's accept, with every third event;
 // - a sample: the first event the link lost, the hall's 22, a kick or the hall's 1024, the
@@ -261,6 +263,8 @@ std::vector<Case> TripleCases(LeftOut* leftOut) {
         {{e("LinkLost"), e("Hall22"), e("LoginReply")}, false},
         {{e("LinkLost"), e("Attempt"), e("ReloginAccepted")}, false},
         {{e("LinkLost"), e("Attempt"), e("ReloginTimeOut")}, false},
+        {{e("LinkLost"), e("SlowAttempt"), e("ReloginAccepted")}, false},
+        {{e("LinkLost"), e("Attempt"), e("GiveUpUnanswered")}, false},
         {{e("Attempt"), e("ReloginAccepted"), e("LinkLost")}, true},
         {{e("Hall22"), e("LoginReply"), e("LinkLost")}, true},
     };

@@ -52,8 +52,8 @@ void Flow::Apply(Pending p, const SessionRow& row) {
     case Pending::kUnansweredReady:
       if (ends) {
         st.EndReadyWait();
-      } else if (fate == Fate::kGoesOut) {
-        session::SendReadyAgain(st, s_);
+      } else if (fate == Fate::kGoesOut && !leaving.UnderWay()) {
+        session::SendReadyAgain(st, s_);  // a table being left owes no ready
       }
       return;
     case Pending::kPluginRound:

@@ -111,8 +111,11 @@ void ReleaseHeldPropRecords(State& st, States& others) {
   st.holdPropMsg1 = st.holdPropMsg2 = false;
 }
 
+// Queued, it waits for no answer until it has gone out again: a link lost before then keeps it
+// queued for the next relogin, and no second copy joins it.
 void SendReadyAgain(State& st, States& others) {
   if (!st.readyUnanswered) return;
+  st.EndReadyWait();
   Record r = ReadyRecord(others.cards.custom[0].seat);
   SendMsg(st, others, r);
 }

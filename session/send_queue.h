@@ -51,7 +51,8 @@ std::vector<Record> TakePluginRecords(State& st);
 void ReleaseHeldPropRecords(State& st, States& others);
 
 // The ready that went out and was never answered is queued once more (readyUnanswered): the
-// link it went out on may have been lost with it.
+// link it went out on may have been lost with it. It waits for its answer again once it has
+// gone out.
 void SendReadyAgain(State& st, States& others);
 
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in

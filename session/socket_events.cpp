@@ -67,11 +67,14 @@ void Transport::LoginWatchRanOut() {
   hooks_.LoginTimedOut();
 }
 
+// While the attempts' timer runs (the connect refused, or not through yet), its next tick makes
+// the next attempt. Once a tick found the connection standing, the main loop's check finds the
+// link lost, as after any loss, and resumes the series.
 void Transport::ReloginFailed() {
   st_.EndLoginWatch();
   if (socket_.State() != platform::Socket::kClosed) socket_.Close();
   EndProxyConnect();
-  st_.WatchLink();
+  if (!st_.rc.loaded) st_.WatchLink();
 }
 
 // One keep-alive waiting is enough: while no link carries it, hours of them would fill the ring.

@@ -99,8 +99,9 @@ class Transport {
   bool AnswerReceived() const;
   // The login under way got no answer in its time.
   void LoginWatchRanOut();
-  // A relogin attempt failed: its connection closed, and the main loop's check finds the
-  // accepted login's link lost, as after any loss, and resumes the attempts.
+  // A relogin attempt failed: its connection closed, and the next attempt follows at the
+  // attempts' next tick, or, where they had stopped at a connection standing, once the main
+  // loop's check finds the accepted login's link lost, as after any loss.
   void ReloginFailed();
 
   State& st_;

@@ -902,7 +902,8 @@ void TableRun::ConfirmExit(bool leaves) {
 
 void TableRun::Await(Awaited kind, const std::string& chatText) {
   awaited_.push_back(
-      {kind, chatText, logins, reloginsAccepted_, departures_, openings_, dealsDelivered_});
+      {kind, chatText, logins, reloginsAccepted_, departures_, openings_, dealsDelivered_,
+       readyAnswersLost_});
 }
 
 void TableRun::SendChat(const std::string& text) {
@@ -1056,7 +1057,7 @@ void TableRun::CheckSession(Expect expect) {
   for (const AwaitedRecord& a : awaited_) {
     // Left since: the server waits for it no longer. A ready whose answer the link lost comes
     // again after the relogin.
-    const int again = a.kind == Awaited::kReady ? readyAnswersLost_ : 0;
+    const int again = a.kind == Awaited::kReady ? readyAnswersLost_ - a.answersLost : 0;
     if (a.login != logins || a.departures != departures_ || reloginsAccepted_ <= a.accepted ||
         (a.delivered >= 1 && a.delivered <= 1 + again))
       continue;

@@ -296,6 +296,7 @@ class TableRun {
     int departures;  // departures_ when queued
     int openings;    // the own turn it belongs to (a move)
     int deals;       // the deals delivered when queued (the ready)
+    int answersLost;  // the game's answers to a ready lost with the link, when queued
     int delivered = 0;
   };
   std::vector<AwaitedRecord> awaited_;

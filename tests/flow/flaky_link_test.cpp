@@ -607,19 +607,29 @@ TEST(FlakyLink, ARefusedConnectionIsToldAtOnce) {
     EXPECT_FALSE(f.client.session.loginPending) << "the login still waits for a connection";
   }
 
-  BoxesWait s;
+  // The attempts' connects refused, one after the other: each attempt 3 s after the one before,
+  // no box, and the props plug-in told the link lost and the hall looked up once, at the loss.
+  BoxesWait s(kPluginLine);
   TableClient& t = s.t;
   ASSERT_TRUE(t.seated);
   t.socket.connectAtOnce = false;
   t.socket.PeerClose();
-  const int links = t.socket.connectCount;
-  ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > links; }, 4000));
-  const uint32_t attempt = t.clock.TickMs();
-  t.socket.ConnectFails();
-  ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > links + 1; }, 4000));
-  EXPECT_NEAR(t.clock.TickMs() - attempt, 3000.0, 100.0);
-  EXPECT_EQ(t.client.session.rc.ReconnectCount, 2);
+  t.Run(100);
+  const size_t finds = Count(t.hall.calls, "find");
+  const size_t told = Count(t.plugin.calls, "rec_state 3 0");
+  std::vector<uint32_t> attempts;
+  for (int k = 0; k < 5; ++k) {
+    const int links = t.socket.connectCount;
+    ASSERT_TRUE(t.RunUntil([&] { return t.socket.connectCount > links; }, 4000));
+    attempts.push_back(t.clock.TickMs());
+    t.socket.ConnectFails();
+  }
+  for (size_t i = 1; i < attempts.size(); ++i)
+    EXPECT_NEAR(attempts[i] - attempts[i - 1], 3000.0, 100.0) << i;
+  EXPECT_EQ(t.client.session.rc.ReconnectCount, 5);
   EXPECT_TRUE(s.shell.boxes.empty());
+  EXPECT_EQ(Count(t.hall.calls, "find"), finds) << "the hall looked up at each attempt";
+  EXPECT_EQ(Count(t.plugin.calls, "rec_state 3 0"), told) << "the plug-in told at each attempt";
 }
 
 // The ready records sent since the log's position `from`, with the connection each went out on.
@@ -661,6 +671,65 @@ TEST(FlakyLink, AReadyLostWithTheLinkIsSentAgainAfterTheRelogin) {
     ASSERT_TRUE(answered.has_value());
     t.Run(3000);
     EXPECT_EQ(ReadiesSince(t, *answered), std::vector<int>{}) << "a ready sent after its answer";
+  }
+}
+
+// The ready sent again is queued as the relogin is accepted; the link is lost again in the same
+// moment (the answer and the end arrive together), so it waits in the queue. The next relogin is
+// accepted: the ready goes out once on its connection, with no second copy beside it.
+TEST(FlakyLink, AReadyQueuedAgainWaitsThroughASecondDropAndGoesOutOnce) {
+  TableClient t;
+  ASSERT_TRUE(t.seated);
+  t.HandOver();
+  t.PressStart();
+  ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
+  t.socket.PeerClose();
+  ASSERT_TRUE(t.RunUntil([&] { return SentOn(t, session::kCmdRelogin, t.socket.connectCount); },
+                         10000));
+  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+  const std::optional<size_t> mark = LostAndBack(t);  // the answer waits in the ring
+  ASSERT_TRUE(mark.has_value());
+  t.Run(3000);
+  EXPECT_EQ(ReadiesSince(t, *mark), std::vector<int>{t.socket.connectCount});
+}
+
+// The ready lost with the link, the relogin out; the table is left, and the relogin is accepted
+// right after (inside the exit's props' 0.25 s where the props plug-in runs, which the session
+// spends as at the table). A table being left owes no ready: none goes out after the leave began.
+TEST(FlakyLink, NoReadyGoesAgainToATableBeingLeft) {
+  const struct {
+    const char* name;
+    const flow_test::Leave& leave;
+    const std::string& line;
+  } cases[] = {
+      {"the exit's confirm, the props plug-in running", flow_test::kExitConfirm, kPluginLine},
+      {"the exit's confirm", flow_test::kExitConfirm, kLine},
+      {"the hall's 1024, the props plug-in running", flow_test::kHallsLeave, kPluginLine},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableClient t(c.line);
+    ASSERT_TRUE(t.seated);
+    t.HandOver();
+    t.PressStart();
+    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
+    t.plugin.saveRequest = economy_test::PropsSave();
+    const int links = t.socket.connectCount;
+    t.socket.PeerClose();
+    ASSERT_TRUE(t.RunUntil(
+        [&] {
+          return t.socket.connectCount > links &&
+                 SentOn(t, session::kCmdRelogin, t.socket.connectCount);
+        },
+        10000));
+    const int link = t.socket.connectCount;
+    const size_t mark = t.log.size();
+    c.leave.start(t);
+    t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+    t.Run(3000);
+    EXPECT_EQ(ReadiesSince(t, mark), std::vector<int>{})
+        << "on the relogin's connection: " << flow_test::CommandsOn(t, link);
+    EXPECT_TRUE(flow_test::AnyLeaveRecord(t));
   }
 }
 

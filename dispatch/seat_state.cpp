@@ -32,8 +32,7 @@ void ClearSeat(Context& c, int j) {
 
 void OwnSeatOut(Context& c, const std::string& dialogText) {
   c.sessionCalls.Meet(session::SessionEvent::kKick);
-  c.states.economy.scorePanelPending = true;  // the score board waits from now
-  c.states.economy.scorePanelTime = c.sessionCalls.Clock().TickMs();
+  c.states.economy.ScoreBoardWaits(c.sessionCalls.Clock().TickMs());
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.
   c.dialogs.SetOtherExitText(dialogText);
   if (c.form.WindowState() != 1) c.dialogs.RaiseOtherExit();

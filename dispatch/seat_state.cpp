@@ -45,7 +45,7 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
 }
 
 // The seats out of coins, each with its line, which replaces the one before; the own seat's
-// ends the session at the table. The hand's engine has ended the hand.
+// ends the session at the table, whose row ends the hand; else the hand's engine has ended it.
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out =
       DecideCoinShortage(s, c.states.cards.custom[0].seat, c.states.dispatch.Detail);

@@ -7,28 +7,9 @@
 #include "dispatch/routes.h"
 #include "dispatch/session_end.h"
 #include "table/chat_bar.h"
-#include "table/seat_panel.h"
 
 namespace dispatch {
 namespace {
-
-
-// Another seat emptied when the own seat runs out of coins.
-void ClearSeat(Context& c, int j) {
-  c.session.cd.NotReady();
-  table::SeatPanel panel(c.form, j);
-  panel.HideReadyMark();
-  c.states.dispatch.seatReady[static_cast<size_t>(j)] = false;
-  panel.Clear();
-  table::ChatBar(c.form).ClearSysmsg(0);
-  c.states.cards.SeatEmptied(j);
-  ClearDetailKeeping(c.states.dispatch.Detail[j], {.spareValue4 = true});
-  panel.HideVipBadge();
-  c.states.economy.SeatEmptied(j);
-  c.scoreWindows.ClearHeroSeat(j);
-  c.scoreWindows.ClearScoreSeat(j);
-  if (c.states.economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(j));
-}
 
 void OwnSeatOut(Context& c, const std::string& dialogText) {
   c.sessionCalls.Meet(session::SessionEvent::kKick);
@@ -36,10 +17,7 @@ void OwnSeatOut(Context& c, const std::string& dialogText) {
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.
   c.dialogs.SetOtherExitText(dialogText);
   if (c.form.WindowState() != 1) c.dialogs.RaiseOtherExit();
-  for (int j = 1; j < 4; ++j) {
-    if (!c.states.cards.custom[j].name.empty()) ClearSeat(c, j);
-  }
-  EndGameSession(c);
+  EndGameSession(c, false);  // the session's end shows the history
   c.sessionCalls.LeaveTable();
   ClosePluginAtEnd(c);
 }

@@ -46,7 +46,8 @@ struct State {
   // What other subsystems change here, each step named for its event.
   // The chat blink over: its count ran out, or its table ended.
   void EndChatBlink() { blinkOn = false; }
-  // The table emptied: no emoticon display runs, no click counts.
+  // The table emptied: its seats' emptying took the emoticons down, so their end has nothing
+  // left to do; no click counts.
   void TableEmptied() {
     DBQS_flag = false;
     DBQ_click_time = 0;

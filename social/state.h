@@ -28,7 +28,8 @@ struct State {
   bool blinkOn = false;
   int16_t blinkCount = 0;
   // The emoticon display sets the flag and the time the emoticons go (the clock's ms, 60 ticks
-  // of the main loop on); the main loop takes them down then and clears the flag.
+  // of the main loop on); the main loop takes them down then and clears the flag. A seat's
+  // emptying takes its own down sooner, and the table's emptying clears the flag.
   bool DBQS_flag = false;
   uint32_t emoticonsEndMs = 0;
   // The tick count of the player's last accepted emoticon click, valid once DBQ_clicked is

@@ -71,6 +71,7 @@ Client::Client(const ClientOptions& options)
           economy, session, States(), *mainForm, clock, chat->Log(), chat->frmBiaoqing, *rule,
           dataDir, http, urlOpener, programFolder, *scoreWindows,
           pluginLoader})),
+      seats(*mainForm, States(), *scoreWindows, economyModule->plugin),
       VosSet(social, sound, economyModule->plugin, picIds),
       sideWindows(*chat, VosSet, *scoreWindows),
       handFlow(std::make_unique<hand::HandFlow>(HandServices())),
@@ -113,7 +114,8 @@ Client::Client(const ClientOptions& options)
                     *tournamentModule,
                     *matchBar,
                     *game,
-                    *scoreWindows});
+                    *scoreWindows,
+                    seats});
   // The hand's display puts back and clears the card selection's drag; the selection is built on
   // the hand's engine, which is built on that display.
   handFlow->BindCards(*cardSelection);
@@ -164,10 +166,11 @@ table::TableServices Client::TableServices() {
 }
 
 flow::FlowServices Client::FlowServices() {
-  return {States(),       clock,          socket,        hallLink,          shell,
-          session,        *mainForm,      *frmTuoGuan,   *webPanels,        *cardSelection,
-          picIds,         oMagneticWnd,   *game,         *dispatcher,       sounds,
-          *chat,          *economyModule, *tournamentModule, *matchPanels, programFolder};
+  return {States(),     clock,        socket,         hallLink,          shell,
+          session,      *mainForm,    *frmTuoGuan,    *webPanels,        *cardSelection,
+          picIds,       oMagneticWnd, *game,          *dispatcher,       seats,
+          sounds,       *chat,        *economyModule, *tournamentModule, *matchPanels,
+          programFolder};
 }
 
 bool Client::Start(int argc, char** argv) {

@@ -10,6 +10,7 @@
 
 #include "cards/state.h"
 #include "dispatch/dispatcher.h"
+#include "dispatch/seats.h"
 #include "dispatch/state.h"
 #include "economy/economy.h"
 #include "economy/state.h"
@@ -148,6 +149,9 @@ struct Client {
   social::Sounds sounds;
   // The economy, with its props plug-in bridge.
   std::unique_ptr<economy::Economy> economyModule;
+  // A seat's emptying, whichever way: its panel, its heads on the result windows, the plug-in's
+  // user.
+  dispatch::Seats seats;
   // The settings window (on the plug-in bridge) and the windows the table hides and shows.
   social::SettingsWindow VosSet;
   social::SideWindows sideWindows;

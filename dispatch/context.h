@@ -2,8 +2,10 @@
 // What a handler of received records works on: the session's state; the other subsystems'
 // states; the session layer itself (the hall window, leaving, the end of the program); the
 // table window and the exit dialogs; the dispatcher's own neighbours, the notice line, the
-// tournament's decoders and the hand's engine. The client binds it once, in app/client.cpp.
+// tournament's decoders, the hand's engine and the seats' emptying. The client binds it once,
+// in app/client.cpp.
 #include "dispatch/calls.h"
+#include "dispatch/seats.h"
 #include "hand/game.h"
 #include "hand/score_windows.h"
 #include "social/log_ticker.h"
@@ -30,6 +32,7 @@ struct Context {
   tournament::MatchInfoBar& matchBar;
   hand::Game& game;                  // the hand's engine: its records, the relogin, the hand's ends
   hand::ScoreWindows& scoreWindows;  // the score board and the hand history
+  Seats& seats;                      // a seat's emptying, whichever way
 };
 
 }  // namespace dispatch

@@ -16,7 +16,8 @@ void OnKick(Context& c, const Record& m) {
   const std::optional<std::string> text = ReadKick(m);
   if (!text) return;
   c.sessionCalls.Meet(session::SessionEvent::kKick);
-  if (!c.form.Minimized()) {
+  const bool historyShown = !c.form.Minimized();
+  if (historyShown) {
     ShowHistoryWindow(c);
     platform::SleepSeconds(c.sessionCalls.Clock(), kHistoryWait);
   }
@@ -24,7 +25,8 @@ void OnKick(Context& c, const Record& m) {
   // The text goes in also while the window is minimised: the dialog shows it either way.
   c.dialogs.SetOtherExitText(*text);
   c.session.cd.NotReady();
-  EndGameSession(c);
+  // The history shown stays as it was, with the seats' heads, and the table behind the dialog.
+  EndGameSession(c, historyShown, {.dialect = true, .spareValue4 = true, .lastView = true});
   c.sessionCalls.LeaveTable();
 }
 

@@ -9,7 +9,6 @@
 #include "dispatch/seat_rules.h"
 #include "dispatch/session_end.h"
 #include "table/finishing_marks.h"
-#include "table/seat_panel.h"
 #include "table/table_animation.h"
 #include "table/wealth_display.h"
 
@@ -25,29 +24,19 @@ std::string TimeOfDay(double seconds) {
          std::to_string(s % 60);
 }
 
-void EmptySeat(Context& c, int p) {
+// The seat of a player who left: the leave line, the seat emptied, the wealth multiple without it.
+void SeatLeft(Context& c, int p) {
   table::MainForm& f = c.form;
   State& state = c.states.dispatch;
   c.session.cd.NotReady();
   if (state.SeatedCount > 0) --state.SeatedCount;
-  table::SeatPanel panel(f, p);
-  panel.HideReadyMark();
-  state.seatReady[static_cast<size_t>(p)] = false;
-  panel.Clear();
-  PlayerDetail& d = state.Detail[p];
-  d.vip = 0;
-  panel.HideVipBadge();
-  c.states.economy.SeatEmptied(p);
   social::WriteLogAndTicker(
-      c.log, d.username + kLeftText + TimeOfDay(c.sessionCalls.Clock().SecondsOfDay()),
+      c.log,
+      state.Detail[p].username + kLeftText + TimeOfDay(c.sessionCalls.Clock().SecondsOfDay()),
       social::kPlayerLeftRules);
-  c.states.cards.SeatEmptied(p);
-  ClearDetailKeeping(d, {.dialect = true, .spareValue4 = true});
-  const bool plugin = c.states.economy.PropState > 0;
-  if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
-  c.scoreWindows.ClearHeroSeat(p);
+  c.seats.Empty(p, {.dialect = true, .spareValue4 = true});
   // Twice on purpose, the second after the history's seat: plug-ins are built against this pair.
-  if (plugin) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
+  if (c.states.economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(p));
   table::WealthDisplay display(f, state);
   if (state.isWealthMutiple != 0) {
     c.states.cards.seatWealth[p] = 0;
@@ -88,7 +77,7 @@ void OnPlayerLeft(Context& c, const Record& m) {
                                            c.states.table.hiddenPlay);
   if (out.ownAccount) return c.sessionCalls.RestoreHallAndEnd();
   for (int p = 1; p < 4; ++p) {
-    if (out.cleared[p]) EmptySeat(c, p);
+    if (out.cleared[p]) SeatLeft(c, p);
   }
   ShowPendingNotice(c);
 

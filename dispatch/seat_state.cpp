@@ -7,46 +7,23 @@
 #include "dispatch/routes.h"
 #include "dispatch/session_end.h"
 #include "table/chat_bar.h"
-#include "table/seat_panel.h"
 
 namespace dispatch {
 namespace {
 
-
-// Another seat emptied when the own seat runs out of coins.
-void ClearSeat(Context& c, int j) {
-  c.session.cd.NotReady();
-  table::SeatPanel panel(c.form, j);
-  panel.HideReadyMark();
-  c.states.dispatch.seatReady[static_cast<size_t>(j)] = false;
-  panel.Clear();
-  table::ChatBar(c.form).ClearSysmsg(0);
-  c.states.cards.SeatEmptied(j);
-  ClearDetailKeeping(c.states.dispatch.Detail[j], {.spareValue4 = true});
-  panel.HideVipBadge();
-  c.states.economy.SeatEmptied(j);
-  c.scoreWindows.ClearHeroSeat(j);
-  c.scoreWindows.ClearScoreSeat(j);
-  if (c.states.economy.PropState > 0) c.calls.plugin.ClearUser(static_cast<int16_t>(j));
-}
-
 void OwnSeatOut(Context& c, const std::string& dialogText) {
   c.sessionCalls.Meet(session::SessionEvent::kKick);
-  c.states.economy.scorePanelPending = true;  // the score board waits from now
-  c.states.economy.scorePanelTime = c.sessionCalls.Clock().TickMs();
+  c.states.economy.ScoreBoardWaits(c.sessionCalls.Clock().TickMs());
   // The text goes in also while the window is minimised: EndGameSession shows the dialog.
   c.dialogs.SetOtherExitText(dialogText);
   if (!c.form.Minimized()) c.dialogs.RaiseOtherExit();
-  for (int j = 1; j < 4; ++j) {
-    if (!c.states.cards.custom[j].name.empty()) ClearSeat(c, j);
-  }
-  EndGameSession(c);
+  EndGameSession(c, false, {.spareValue4 = true});  // the session's end shows the history
   c.sessionCalls.LeaveTable();
   ClosePluginAtEnd(c);
 }
 
 // The seats out of coins, each with its line, which replaces the one before; the own seat's
-// ends the session at the table. The hand's engine has ended the hand.
+// ends the session at the table, whose row ends the hand; else the hand's engine has ended it.
 void CoinsShort(Context& c, const SeatState& s) {
   const CoinShortage out =
       DecideCoinShortage(s, c.states.cards.custom[0].seat, c.states.dispatch.Detail);

@@ -1,9 +1,7 @@
 #include "dispatch/session_end.h"
 
-#include "dispatch/seat_rules.h"
 #include "platform/waits.h"
 #include "table/chat_bar.h"
-#include "table/seat_panel.h"
 
 namespace dispatch {
 namespace {
@@ -11,16 +9,6 @@ namespace {
 constexpr float kResultWindowsWait = 2;
 
 }  // namespace
-
-void ClearDetailKeeping(PlayerDetail& d, DetailKept keep) {
-  std::string dialect = std::move(d.dialect);
-  const int16_t vip = d.vip;
-  const double spareValue4 = d.spareValue4;
-  ClearDetail(d);
-  if (keep.dialect) d.dialect = std::move(dialect);
-  if (keep.vip) d.vip = vip;
-  if (keep.spareValue4) d.spareValue4 = spareValue4;
-}
 
 void ShowHistoryWindow(Context& c) {
   hand::HeroForm& hero = c.scoreWindows.Hero();
@@ -36,21 +24,13 @@ void ClosePluginAtEnd(Context& c) {
   }
 }
 
-void EndGameSession(Context& c) {
-  for (int j = 1; j < 4; ++j) {
-    table::SeatPanel panel(c.form, j);
-    panel.HideReadyMark();
-    c.states.dispatch.seatReady[static_cast<size_t>(j)] = false;
-    panel.ClearPortrait();
-    table::ChatBar(c.form).ClearSysmsg(0);
-    c.states.cards.SeatEmptied(j);
-    ClearDetailKeeping(c.states.dispatch.Detail[j],
-                       {.dialect = true, .vip = true, .spareValue4 = true});
-  }
+void EndGameSession(Context& c, bool historyShown, SeatKept kept) {
+  for (int j = 1; j < 4; ++j) c.seats.Empty(j, kept);
+  table::ChatBar(c.form).ClearSysmsg(0);
   c.sessionCalls.CloseSocket();
   const bool minimised = c.form.Minimized();
   if (!minimised) {
-    ShowHistoryWindow(c);
+    if (!historyShown) ShowHistoryWindow(c);
     hand::ScoreForm& score = c.scoreWindows.Score();
     score.Show();
     c.dialogs.Centre(score);

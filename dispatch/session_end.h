@@ -1,24 +1,19 @@
 #pragma once
 // The end of a session at the table after a forced exit (command 22) or the own seat's coin
-// shortage (command 16): the other seats cleared, the connection closed, the result windows
+// shortage (command 16): the other seats emptied, the connection closed, the result windows
 // shown, both rings emptied and frmOtherExit on top. The caller leaves the table after it.
 #include "dispatch/context.h"
+#include "dispatch/seats.h"
 
 namespace dispatch {
 
 // A watched game ends when a player leaves or runs out of coins: this box, then the program's end.
 constexpr const char* kWatchEndsText = "有用户退出，旁观结束！";
 
-// A player's details emptied as the client reset empties them (the account, the name tag, the
-// dialect code and the watch-mode value stay), and besides these, what keep names stays too.
-struct DetailKept {
-  bool dialect = false;
-  bool vip = false;
-  bool spareValue4 = false;
-};
-void ClearDetailKeeping(PlayerDetail& d, DetailKept keep);
-
-void EndGameSession(Context& c);
+// The other seats emptied, each keeping what the caller's way keeps; the ticker's upper line
+// cleared. The result windows show unless the window is minimised: the hand history unless the
+// caller has shown it (historyShown), then the score board.
+void EndGameSession(Context& c, bool historyShown, SeatKept kept);
 
 // The hand history centred over the main window and shown, without an owner.
 void ShowHistoryWindow(Context& c);

@@ -137,7 +137,8 @@ struct State {
   bool jadeAnimOn = false;
   uint32_t jadeShowTime = 0;
   bool jadeDigitsShown = false;
-  // The hand's score board waits to be shown; the result display and the own coin shortage set it.
+  // The hand's score board waits to be shown, from scorePanelTime: ScoreBoardWaits; the
+  // after-hand displays show it and clear it.
   bool scorePanelPending = false;
   uint32_t scorePanelTime = 0;
   // The start button's skip phase, which ends with the ready record.
@@ -193,6 +194,12 @@ struct State {
 
   // What other subsystems change here, each step named for its event.
   void PluginOffForRun() { PropState = -1; }  // player info: the plug-in switched off
+  // The result shown (its window not minimised) or the own seat out of coins: the hand's score
+  // board waits from now.
+  void ScoreBoardWaits(uint32_t nowMs) {
+    scorePanelPending = true;
+    scorePanelTime = nowMs;
+  }
   // A seat emptied (also by the client reset): its VIP badge stops.
   void SeatEmptied(int s) {
     vipFrameDue[static_cast<size_t>(s)] = 0;

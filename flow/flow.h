@@ -36,8 +36,9 @@
 namespace flow {
 
 // What the life drives, each by its owner: the states, the table window and its handlers, the
-// hand's engine, the dispatcher, the sound and chat, the economy with its props plug-in bridge,
-// and the tournament with its panels. Each part of the flow is handed its share.
+// hand's engine, the dispatcher with the seats' emptying, the sound and chat, the economy with its
+// props plug-in bridge, and the tournament with its panels. Each part of the flow is handed its
+// share.
 struct FlowServices : session::States {
   platform::Clock& clock;
   platform::Socket& socket;
@@ -52,6 +53,7 @@ struct FlowServices : session::States {
   uikit::MagneticWnd& snapping;
   hand::Game& game;
   dispatch::Dispatcher& dispatcher;
+  dispatch::Seats& seats;
   social::Sounds& sounds;
   social::Chat& chat;
   economy::Economy& economyModule;

@@ -1,11 +1,9 @@
 #include "flow/leave.h"
 
-#include "dispatch/seat_rules.h"
 #include "flow/hall_decision.h"
 #include "session/records.h"
 #include "table/chat_bar.h"
 #include "table/match_bar.h"
-#include "table/seat_panel.h"
 #include "table/table_animation.h"
 #include "table/wealth_display.h"
 
@@ -184,22 +182,18 @@ void Leaving::EmptyTable() {
   o_.tableSteps.CancelRestoreAtHandEnd();
   StopLoop();
   st_.TimerKeepAlive.SetInterval(kKeepAliveMs);
-  o_.social.TableEmptied();
+  // The plug-in goes with the table, before the seats: it is told of no player leaving.
+  if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);
   o_.overlay.Hide();
   table::ChatBar(o_.form).ClearSysmsg(0);
   table::ChatBar(o_.form).ClearSysmsg(1);
   o_.cardSelection.ClearDrag();
 
   for (int i = 0; i < cards::kSeatCount; ++i) {
-    table::SeatPanel(o_.form, i).Clear();
-    o_.cards.custom[static_cast<size_t>(i)].name.clear();
+    o_.seats.Empty(i);
     o_.cards.custom[static_cast<size_t>(i)].seat = 0;
-    dispatch::ClearDetail(o_.dispatch.Detail[i]);
   }
-  for (int i = 0; i < cards::kSeatCount; ++i) {
-    table::SeatPanel(o_.form, i).HideBadges();
-    economy.SeatEmptied(i);
-  }
+  o_.social.TableEmptied();  // the emoticons went with their seats
   o_.chat.ClearChatLog();
   o_.dispatch.SeatsEmptied();
   o_.tableSteps.ShowStartButton();
@@ -209,7 +203,6 @@ void Leaving::EmptyTable() {
   o_.economyModule.InitPrizeChip();
   table::MatchBar(o_.form).HideClock();
   o_.economyModule.InitJadeTask();
-  if (economy.PropState > 0) o_.economyModule.ExitGameDll(0);
   table::ChatBar(o_.form).Clear();
   o_.dispatch.ForgetWealthCaption();
   table::WealthDisplay wealth(o_.form, o_.dispatch);

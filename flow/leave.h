@@ -1,5 +1,6 @@
 #pragma once
 // Leaving the table and returning the client to the state of a fresh start.
+#include "dispatch/seats.h"
 #include "economy/economy.h"
 #include "flow/display_steps.h"
 #include "flow/leave_steps.h"
@@ -33,6 +34,7 @@ struct LeaveOwners {
   social::Chat& chat;
   economy::Economy& economyModule;
   tournament::MatchPanels& matchPanels;
+  dispatch::Seats& seats;
   DisplaySteps& display;  // the plug-in's requests taken, as the main loop takes them
 };
 
@@ -67,9 +69,10 @@ class Leaving {
   // a leave without a record.
   void ResetGameClient() { Leave(LeaveCause::kReset); }
 
-  // Clears seats, players, panels, timers and flags: nothing of the table left shows or runs. The
-  // reset does this between closing the socket and minimising the window; the hall's 22 does it
-  // alone when the table shown is over (left, put off, given up).
+  // The table's emptying: every seat emptied as any seat is (dispatch::Seats), and the panels,
+  // timers and flags of the table: nothing of the table left shows or runs. The reset does this
+  // between closing the socket and minimising the window; the hall's 22 does it alone when the
+  // table shown is over (left, put off, given up).
   void EmptyTable();
 
  private:

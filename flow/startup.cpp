@@ -19,7 +19,7 @@ Flow::Flow(FlowServices s)
       leaving(st, transport, hallWindow, *this,
               {s_.cards, s_.table, s_.tableSteps, s_.hand, s_.dispatch, s_.social, s_.economy, s_.form,
                s_.overlay, s_.panels, s_.cardSelection, s_.game, s_.chat, s_.economyModule,
-               s_.matchPanels, display}),
+               s_.matchPanels, s_.seats, display}),
       reconnection(st, transport, s_.dispatch, s_.form, s_.economyModule, *this),
       hallMessages(s.hallLink, st, transport, leaving, s_.hand, s_.tableSteps, s_.form, *this),
       exits(st, s_.hand, s_.form, leaving) {

@@ -64,7 +64,7 @@ class Game : public table::HandActions,
   void OnHandResult(const session::Record& r, bool pluginFirst);
   void OnTableCountdown(const TableAnim& r);
   // A table start, or the coin shortage's end of the hand (the seats it names are the
-  // dispatcher's).
+  // dispatcher's; with the own seat among them, the session's end ends the hand).
   void OnSeatState(const SeatState& r);
   void OnPlayerReady(const PlayerReady& r);
 

@@ -182,7 +182,8 @@ void Game::OnSeatState(const SeatState& s) {
     }
     display_.ShowWealth(out.wealthShown);
   } else if (s.form >= 3) {
-    turn_.HandOff();
+    // The own seat out ends the session at the table, whose row ends the hand: once.
+    if (!OwnSeatOutOfCoins(s, cards_.custom[0].seat)) turn_.HandOff();
     turn_.ShopWaitsNoMore();
     tableSteps_.AllowFreeLeave();
     display_.TakeDownShuffleScreen();

@@ -62,6 +62,13 @@ TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
   return out;
 }
 
+bool OwnSeatOutOfCoins(const SeatState& s, uint8_t ownSeat) {
+  for (const int bit : {1, 2, 4, 8}) {
+    if ((s.outSeats & bit) != 0 && cards::RelativeSeat(bit, ownSeat) == 0) return true;
+  }
+  return false;
+}
+
 std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards) {
   std::array<bool, 4> seats{};
   if (!ready.ready) return seats;

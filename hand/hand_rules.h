@@ -55,6 +55,11 @@ struct TableStart {
 TableStart DecideTableStart(const SeatState& s, bool gTimeLimit, bool watchMode,
                             int32_t isWealthMutiple);
 
+// A coin shortage (command 16, byte 15 of 3 and up) names the own seat among those out of coins:
+// a seat bit seen from ownSeat as relative seat 0, as the dispatcher names the seats. The
+// session at the table ends then, and its row ends the hand.
+bool OwnSeatOutOfCoins(const SeatState& s, uint8_t ownSeat);
+
 // The seats a ready record marks: a seat someone sits at whose account is the record's.
 std::array<bool, 4> ReadySeats(const PlayerReady& ready, const cards::State& cards);
 

@@ -60,8 +60,7 @@ void ResultDisplay::SuanFen(const std::array<session::Record, 4>& records) {
 
   if (!form_.Minimized()) {
     windows_.CentreScore();
-    economy_.scorePanelPending = true;  // the score board waits from now
-    economy_.scorePanelTime = s_.clock.TickMs();
+    economy_.ScoreBoardWaits(s_.clock.TickMs());
   }
   ReadyNextHand();
 }

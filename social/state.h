@@ -28,7 +28,8 @@ struct State {
   bool blinkOn = false;
   int16_t blinkCount = 0;
   // The emoticon display sets the flag and the time the emoticons go (the clock's ms, 60 ticks
-  // of the main loop on); the main loop takes them down then and clears the flag.
+  // of the main loop on); the main loop takes them down then and clears the flag. A seat's
+  // emptying takes its own down sooner, and the table's emptying clears the flag.
   bool DBQS_flag = false;
   uint32_t emoticonsEndMs = 0;
   // The tick count of the player's last accepted emoticon click, valid once DBQ_clicked is
@@ -46,7 +47,8 @@ struct State {
   // What other subsystems change here, each step named for its event.
   // The chat blink over: its count ran out, or its table ended.
   void EndChatBlink() { blinkOn = false; }
-  // The table emptied: no emoticon display runs, no click counts.
+  // The table emptied: its seats' emptying took the emoticons down, so their end has nothing
+  // left to do; no click counts.
   void TableEmptied() {
     DBQS_flag = false;
     DBQ_click_time = 0;

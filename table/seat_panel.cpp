@@ -69,11 +69,15 @@ void SeatPanel::ShowCashAndLevel() {
   }
 }
 
-void SeatPanel::Clear() {
+void SeatPanel::Empty() {
   ClearPortrait();
   for (auto* labels :
        {&Ui(f_).Nid, &Ui(f_).Cash, &Ui(f_).Level, &Ui(f_).lbl_score, &Ui(f_).lbl_sort})
     Caption(labels->Find(seat_), "");
+  HideReadyMark();
+  HideSpeakingMark();
+  HideVipBadge();
+  ClearEmoticon();
 }
 
 void SeatPanel::SetReadyPicture(int picture) {
@@ -124,12 +128,6 @@ void SeatPanel::MoveSpeakingMark(double left, double top) {
 }
 
 void SeatPanel::HideSpeakingMark() { Hide(Ui(f_).Speak.Find(seat_)); }
-
-void SeatPanel::HideBadges() {
-  HideReadyMark();
-  HideSpeakingMark();
-  HideVipBadge();
-}
 
 void SeatPanel::ResetWarning(const Rect& place) {
   uikit::UcAniGif* lamp = Ui(f_).Waring.Find(seat_ - 1);

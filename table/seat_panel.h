@@ -30,8 +30,9 @@ class SeatPanel {
   void SetStanding(int score, int rank);
   // Out of a match: score and rank hidden, gold and level shown.
   void ShowCashAndLevel();
-  // Portrait and every caption emptied.
-  void Clear();
+  // Nothing of a player shows: the portrait and every caption emptied, the ready mark, the
+  // speaking mark and the VIP badge hidden, the emoticon emptied.
+  void Empty();
 
   void SetReadyPicture(int picture);
   void ShowReadyMark();  // shown, in front
@@ -46,9 +47,6 @@ class SeatPanel {
   void SpeakingMarkToFront();
   void MoveSpeakingMark(double left, double top);
   void HideSpeakingMark();
-
-  // Ready mark, speaking mark and VIP badge hidden.
-  void HideBadges();
 
   // The few-cards lamp of seats 1 to 3.
   void ResetWarning(const Rect& place);  // placed, emptied, hidden

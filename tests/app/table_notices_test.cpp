@@ -194,6 +194,7 @@ TEST_F(TableNotices, AnotherSeatOutOfCoins) {
 TEST_F(TableNotices, TheOwnSeatOutOfCoinsEndsTheSessionAtTheTable) {
   ASSERT_TRUE(SitDown());
   Sent();
+  client.hand.InGame = true;
   // The own seat and seat 1 out, the own first; a record behind it is never dispatched.
   session::Record behind = Player(kSeats[1], "新来的", "bot9");
   const session::Record coins = Coins(kOwnSeat | 8, kOwnSeat);
@@ -213,6 +214,7 @@ TEST_F(TableNotices, TheOwnSeatOutOfCoinsEndsTheSessionAtTheTable) {
   EXPECT_FALSE(client.session.TimerBong.Enabled());
   EXPECT_FALSE(client.session.TimerKeepAlive.Enabled());
   EXPECT_TRUE(client.economy.scorePanelPending);
+  EXPECT_FALSE(client.hand.InGame);             // the session's end ended the hand
   EXPECT_TRUE(SentBesidesKeepAlive().empty());  // no leave record
   EXPECT_EQ(client.dispatch.SeatedCount, 0);
   EXPECT_EQ(shell.ends, 0);

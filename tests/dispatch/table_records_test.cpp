@@ -2,6 +2,8 @@
 // records, with the bounds of their texts; and what the dispatcher decides from them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dispatch/notice_rules.h"
 #include "dispatch/records.h"
 #include "hand/hand_rules.h"
@@ -195,6 +197,21 @@ TEST(CoinShortage, LinesInBitOrderWithTheNamesAsTheyCame) {
   out = DecideCoinShortage({3, 1, 0, false, 0}, 4, Players());
   EXPECT_EQ(out.dialogText, "");
   EXPECT_FALSE(out.seats[0].own);
+}
+
+// The hand's engine leaves the hand to the session's end exactly when the dispatcher ends the
+// session: both read the own seat out of the same record the same way, also before the own seat
+// is known (0).
+TEST(CoinShortage, TheEngineAndTheDispatcherAgreeOnTheOwnSeat) {
+  for (const uint8_t own : {0, 1, 2, 4, 8}) {
+    for (uint8_t seats = 0; seats < 16; ++seats) {
+      const hand::SeatState s{3, seats, 0, false, 0};
+      const CoinShortage out = DecideCoinShortage(s, own, Players());
+      const bool ended = std::ranges::any_of(out.seats, [](const auto& seat) { return seat.own; });
+      EXPECT_EQ(hand::OwnSeatOutOfCoins(s, own), ended)
+          << "own " << int{own} << " out " << int{seats};
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "economy/goods.h"
 #include "economy/records.h"
 #include "session/records.h"
+#include "social/chat_record.h"
 #include "table/controls.h"
 #include "tests/flow/table_client.h"
 
@@ -338,5 +339,50 @@ TEST(SessionEvents, TheGameOverDialogsCancelLeavesTheNextTableAlone) {
   EXPECT_EQ(t.client.mainForm->WindowState(), window);
 }
 
+// An emoticon goes with the table it showed on. Shown just before the player leaves (a farewell)
+// or the session at the table ends, it is still within its 3 s when the main loop that would end
+// it stops with the table; the table's emptying takes it down, and the next table shows none. A
+// kick pauses 2 s for the history and 2 s for the session's end, and the loop's tick that took it
+// ends the emoticons due by then: minimised, the kick pauses only for the session's end, so its
+// emoticons are still up when the loop stops, and the case checks that they are.
+TEST(SessionEvents, AnEmoticonGoesWithItsTable) {
+  const struct {
+    const char* name;
+    std::function<void(TableClient&)> end;
+  } cases[] = {
+      {"the hall's leave", [](TableClient& t) { t.hall.Deliver(kHallLeave); }},
+      {"the exit dialog's confirm", [](TableClient& t) { ASSERT_TRUE(t.ConfirmExit()); }},
+      {"a kick while minimised, its dialog left open until the hall's reconnect",
+       [](TableClient& t) {
+         t.client.mainForm->SetWindowState(1);
+         t.Receive(Tagged(dispatch::WriteKick("再见")));
+         EXPECT_GT(t.ui().ucAni_BBQS[0].FrameCount(), 0)
+             << "the own seat's, up until the table goes";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableClient t;
+    ASSERT_TRUE(t.seated);
+    uikit::UcAniGif& own = t.ui().ucAni_BBQS[0];
+    uikit::UcAniGif& west = t.ui().ucAni_BBQS[3];
+    t.Receive(Tagged(social::WriteChatRecord({2, social::kChatEmoticon, 0, 18, "", "bot3", 0, 0})));
+    t.client.dispatch.Detail[0].gold = 1000;  // enough for an emoticon of one's own
+    t.ui().imgword1.Click();
+    t.client.chat->frmBiaoqing.ucAni_DBQ(2).Click();  // the player's farewell
+    t.Run(500);
+    ASSERT_GT(own.FrameCount(), 0);
+    ASSERT_GT(west.FrameCount(), 0);
+    c.end(t);
+    t.Run(1000);
+    t.hall.Deliver(kHallReconnect);
+    t.Run(400);
+    t.LoginAnswered();
+    ASSERT_TRUE(t.Seated());
+    t.Run(5000);
+    EXPECT_EQ(own.FrameCount(), 0);
+    EXPECT_EQ(west.FrameCount(), 0);
+  }
+}
 }  // namespace
 }  // namespace session_events_test

@@ -106,19 +106,24 @@ TEST_F(TableVerbs, OwnCardsRaiseLowerEnableAndCancelADrag) {
 TEST_F(TableVerbs, ResetClearsSeatsBadgesMarksAndWealth) {
   Show(1280, 1024);
   for (int seat = 0; seat < 4; ++seat) {
+    SeatPanel panel(form(), seat);
     ui().Nid[seat].SetCaption("name");
     ui().Cash[seat].SetCaption("100");
     ui().OK[seat].SetVisible(true);
     ui().img_vip[seat].SetVisible(true);
+    panel.ShowSpeakingMark();
+    panel.ShowEmoticon(1000);
   }
-  SeatPanel(form(), 2).Clear();
-  SeatPanel(form(), 2).HideBadges();
+  SeatPanel(form(), 2).Empty();
   EXPECT_EQ(ui().Nid[2].Caption(), "");
   EXPECT_EQ(ui().Cash[2].Caption(), "");
   EXPECT_TRUE(ui().Tou[2].GetPicture().isNull());
   EXPECT_FALSE(ui().OK[2].Visible());
   EXPECT_FALSE(SeatPanel(form(), 2).VipBadgeShown());
+  EXPECT_FALSE(ui().Speak[2].Visible());
+  EXPECT_EQ(ui().ucAni_BBQS[2].FrameCount(), 0);
   EXPECT_EQ(ui().Nid[1].Caption(), "name");
+  EXPECT_GT(ui().ucAni_BBQS[1].FrameCount(), 0);
   EXPECT_TRUE(SeatPanel(form(), 1).VipBadgeShown());
   SeatPanel(form(), 1).HideVipBadge();
   EXPECT_FALSE(SeatPanel(form(), 1).VipBadgeShown());

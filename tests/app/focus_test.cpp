@@ -156,7 +156,9 @@ TEST_F(Focus, TheTableTheBossKeyHidComesBackInFrontAtTheHandsEnd) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return Viewable(hallWindow) && InFrontOf(*main, hallWindow); },
                               kWaitMs));
   EXPECT_TRUE(Viewable(*main));
-  EXPECT_EQ(FocusedWindow(), main->windowHandle());
+  // The window manager hands the input focus on in its own time: bounded, not at once.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FocusedWindow() == main->windowHandle(); }, kWaitMs))
+      << "the input focus is on " << FocusedWindow() << ", not the table";
 }
 
 }  // namespace

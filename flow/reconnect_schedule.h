@@ -10,7 +10,7 @@
 namespace flow {
 
 constexpr int16_t kLastAttempt = 2000;  // counted from 0
-constexpr uint32_t kAttemptMs = 3000;   // the attempts' timer
+using session::kAttemptMs;  // the attempts' timer
 // A series ends on its time as well as on its count: an attempt whose relogin waits its 30 s for
 // an answer must not stretch the give-up from about 100 minutes to hours.
 constexpr uint32_t kSeriesMs = (kLastAttempt + 2) * kAttemptMs;

@@ -58,6 +58,8 @@ inline bool CountdownDue(double stamp, double now) { return MsUntilCountdownDue(
 // and 3 s.
 constexpr uint32_t kConnectTimeoutMs = 10000;
 
+constexpr uint32_t kAttemptMs = 3000;  // between two reconnection attempts
+
 // Reconnection after the connection was lost with the login accepted.
 struct ReconnectState {
   bool loaded = false;  // the controller exists: its timers make the attempts
@@ -69,7 +71,7 @@ struct ReconnectState {
   uint32_t seriesSinceMs = 0;  // when the loss that began the series was found
   int16_t ReconnectSeconds = 0;
   platform::ClockTimer TimerReconnect{1, "reconnect"};
-  platform::ClockTimer TimerCount{3000, "reconnect attempt"};
+  platform::ClockTimer TimerCount{kAttemptMs, "reconnect attempt"};
 };
 
 struct State {

@@ -3,7 +3,7 @@
 #   drop_cell  the row of the case ROW leaves out the cell of the piece FIRST
 #   drop_name  the names' switch of the function NAMES leaves out the case of FIRST
 #   move_name  in that switch, the name of FIRST goes to the case of SECOND
-#   none       the copy is the file as it stands
+#   none       the copy is the file unedited
 # Cells are the row's designated members (".<piece> = <fate>"), names the cases of the switch
 # ("case <enumerator>:"). Run at build time:
 #   cmake -DROOT=<source folder> -DOUT=<folder> -DTABLE=<file> -DEDIT=<edit> [-DROW=...]

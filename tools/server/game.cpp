@@ -8,6 +8,7 @@
 #include "hand/hand_records.h"
 #include "hand/move_records.h"
 #include "hand/tribute_rule.h"
+#include "session/records.h"
 #include "social/chat_record.h"
 
 namespace server {
@@ -421,7 +422,7 @@ std::string Game::OnClientRecord(const Record& r, uint32_t now) {
     case session::kCmdReadyOrLeave:
       // A ready taken is told to the table, the client's own seat included; one the game has
       // already taken changes nothing.
-      if (r[15] == 1 && !readyReceived_ && (phase_ == Phase::kOver || phase_ == Phase::kNoHand)) {
+      if (session::IsReadyRecord(r) && !readyReceived_ && (phase_ == Phase::kOver || phase_ == Phase::kNoHand)) {
         readyReceived_ = true;
         since_ = now;
         if (!clientAccount.empty()) Send(dispatch::WritePlayerReady({true, clientAccount}));

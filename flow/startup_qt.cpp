@@ -1,6 +1,9 @@
 #include "flow/startup_qt.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +12,16 @@ namespace flow {
 
 QtShell::QtShell(std::string lockPath) : lock_(QString::fromStdString(lockPath)) {
   lock_.setStaleLockTime(0);  // only a live process holds the lock
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  if (qtTexts_.load(QLocale(QLocale::Chinese, QLocale::China), "qtbase", "_", folder)) {
+    QCoreApplication::installTranslator(&qtTexts_);
+  } else {
+    qWarning("Qt's Chinese texts are not in %s: its buttons read in English",
+             qPrintable(folder));
+  }
 }
+
+QtShell::~QtShell() { QCoreApplication::removeTranslator(&qtTexts_); }
 
 std::string QtShell::DefaultLockPath() {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

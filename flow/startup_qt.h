@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ namespace flow {
 class QtShell : public Shell {
  public:
   // lockPath: the lock that marks a running client; by default in the runtime folder.
+  // Qt's own texts (a box's button, a text box's menu) read in Chinese while the shell lives.
   explicit QtShell(std::string lockPath = DefaultLockPath());
+  ~QtShell() override;
 
   BoxId MessageBox(const std::string& text, const std::string& title,
                    std::function<void()> answered = {}) override;
@@ -29,6 +32,7 @@ class QtShell : public Shell {
 
  private:
   QLockFile lock_;
+  QTranslator qtTexts_;
   std::vector<QPointer<QMessageBox>> boxes_;  // by BoxId; null once closed
 };
 

@@ -602,5 +602,35 @@ TEST(WaitsAndBoxes, TheWatchEndsWithOneBox) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the box closed goes
 }
 
+
+// The boxes speak the client's language, their button too: a start-up refusal's, and the
+// connection's when a fresh login loses its link.
+TEST(WaitsAndBoxes, TheBoxesButtonReadsChinese) {
+  const std::string folder = app::testing::TestDataFolder();
+  struct Case {
+    const char* name;
+    std::string line;
+    std::string text;
+  };
+  for (const Case& c : {Case{"start-up refusal", "   ", "本游戏需从游戏大厅中启动！"},
+                        Case{"connection lost", kLine, "连接服务器失败，请检查您的网络！"}}) {
+    SCOPED_TRACE(c.name);
+    BoxShell shell(folder);
+    TableClient t(c.line, &shell, folder);
+    if (t.seated) {
+      ASSERT_TRUE(flow_test::HallsLoginOut(t));
+      t.socket.PeerClose();
+      t.Run(100);
+    }
+    QCoreApplication::processEvents();
+    QMessageBox* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), c.text);
+    EXPECT_EQ(box->button(QMessageBox::Ok)->text().toStdString(), "确定");
+    box->button(QMessageBox::Ok)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 }  // namespace
 }  // namespace waits_and_boxes_test

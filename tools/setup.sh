@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ binutils lld pkg-config
   qt6-base-dev libxcb1-dev qt6-multimedia-dev qt6-image-formats-plugins qt6-webengine-dev
+  qt6-translations-l10n
   libpugixml-dev fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev
   microsocks procps

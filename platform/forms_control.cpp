@@ -234,6 +234,11 @@ void Control::StoreSize(double width, double height) {
   height_ = height;
 }
 
+void Control::StorePlace(double left, double top) {
+  left_ = left;
+  top_ = top;
+}
+
 void Control::SetLeft(double left) {
   left_ = left;
   ApplyGeometry();
@@ -288,7 +293,15 @@ void PaintInBands(QPainter& painter, const QRect& area, const std::function<void
 
 void Control::SetVisible(bool visible) {
   visible_ = visible;
-  if (widget_) widget_->setVisible(visible);
+  if (!widget_) return;
+  if (!visible && parent_) {
+    Form* form = TopForm();
+    Control* pressed = form ? form->capture_ : nullptr;
+    if (pressed && (pressed == this || widget_->isAncestorOf(pressed->widget_))) {
+      form->HoldMouseForCapture();
+    }
+  }
+  widget_->setVisible(visible);
 }
 
 void Control::SetEnabled(bool enabled) {
@@ -501,7 +514,7 @@ void Control::DispatchMouse(QMouseEvent* event, Form* form) {
       bool click = false;
       if (form) {
         form->heldButtons_ &= ~button;
-        if (form->heldButtons_ == 0) form->capture_ = nullptr;
+        if (form->heldButtons_ == 0) form->EndCapture();
         if (button == kLeftButton) {
           const bool inside = guard && QRectF(guard->rect()).contains(pixel);
           click = form->clickPending_ && !form->inDoubleClick_ && inside;

@@ -175,6 +175,8 @@ class Control {
 
   // Sets the stored size without touching the widget's (for controls that size themselves).
   void StoreSize(double width, double height);
+  // Sets the stored place without touching the widget's (for windows the window system moved).
+  void StorePlace(double left, double top);
   virtual void ApplyGeometry();
   // Draws a painted control; the painter is in the widget's pixels.
   virtual void Paint(QPainter&) {}

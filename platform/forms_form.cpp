@@ -14,10 +14,9 @@
 
 namespace platform {
 
-// Forms notice their closing and window-state changes on their widget, and route the mouse of
-// a held button on their window, ahead of the widgets: the window system would drop the events
-// of a pressed control that was hidden meanwhile (a dragged card), yet the control must keep
-// them until the release.
+// Forms notice their closing, window-state changes and moves on their widget, and watch the
+// mouse on their window for a window drag. Every event goes on to Qt, which ends a press on
+// its release.
 class FormWindowFilter : public QObject {
  public:
   explicit FormWindowFilter(Form& form) : form_(form) {}
@@ -31,17 +30,13 @@ class FormWindowFilter : public QObject {
       case QEvent::WindowStateChange:
         if (watched == form_.Widget() && form_.Resize) form_.Resize();
         return false;
-      case QEvent::MouseButtonPress:
+      case QEvent::Move:
+        if (watched == form_.Widget()) form_.Moved();
+        return false;
       case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove: {
-        if (watched == form_.Widget()) return false;
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (form_.dragging_) form_.FollowDrag(mouse);
-        if (!form_.MouseCapture()) return false;
-        form_.MouseCapture()->DispatchMouse(mouse, &form_);
-        return true;
-      }
+      case QEvent::MouseMove:
+        if (watched != form_.Widget()) form_.WindowDrag(static_cast<QMouseEvent*>(event));
+        return false;
       default:
         return false;
     }
@@ -146,7 +141,15 @@ void Form::ApplyWindowFlags() {
   if (topMost_) flags |= Qt::WindowStaysOnTopHint;
   if (takesNoFocus_) flags |= Qt::WindowDoesNotAcceptFocus;
   QWidget* ownerWidget = owner_ ? owner_->Widget() : nullptr;
-  if (widget->windowFlags() == flags && widget->parentWidget() == ownerWidget) return;
+  if (widget->parentWidget() == ownerWidget) {
+    if (widget->windowFlags() == flags) return;
+    // A window the window system has keeps it, and its place: its flags change on it.
+    if (QWindow* window = widget->windowHandle()) {
+      widget->overrideWindowFlags(flags);
+      window->setFlags(flags);
+      return;
+    }
+  }
   const bool shown = widget->isVisible();
   widget->setParent(ownerWidget, flags);
   ApplyGeometry();
@@ -169,6 +172,14 @@ void Form::Resized() {
     StoreSize(size.width() * kTwipsPerPixel, size.height() * kTwipsPerPixel);
   }
   if (Resize) Resize();
+}
+
+void Form::Moved() {
+  // The window system or the player may move the window: its place is the form's from then on.
+  const QPoint at = Widget()->pos();
+  if (Widget()->isVisible() && at != PixelRect().topLeft()) {
+    StorePlace(at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
+  }
 }
 
 void Form::Show(int modal, Form* owner) {
@@ -205,27 +216,42 @@ void Form::SetVisible(bool visible) {
     window->installEventFilter(windowFilter_.get());
     watchedWindow_ = window;
   }
+  if (!visible && QWidget::mouseGrabber() == Widget()) Widget()->releaseMouse();
   if (!visible && modalLoop_) modalLoop_->quit();
 }
 
 void Form::StartWindowDrag() {
-  QWindow* window = Widget()->windowHandle();
-  if (window && window->startSystemMove()) {
-    // The window system has the mouse now and may never report the release.
-    capture_ = nullptr;
-    heldButtons_ = 0;
-    clickPending_ = false;
-    return;
-  }
-  dragging_ = true;
-  dragOrigin_ = pressGlobal_;
-  dragStart_ = QPointF(Left(), Top());
+  // The window follows the held button's moves itself. The window system's move, asked for
+  // with the button down, begins only once its manager takes the pointer: after a quick tap's
+  // release, and the window then follows the pointer with no button held.
+  dragArmed_ = true;
 }
 
-void Form::FollowDrag(QMouseEvent* event) {
-  const QPointF moved = event->globalPosition() - dragOrigin_;
-  Move(dragStart_.x() + moved.x() * kTwipsPerPixel, dragStart_.y() + moved.y() * kTwipsPerPixel);
-  if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
+void Form::HoldMouseForCapture() {
+  if (capture_ && Widget()->isVisible() && QWidget::mouseGrabber() != Widget()) {
+    Widget()->grabMouse();
+  }
+}
+
+void Form::EndCapture() {
+  capture_ = nullptr;
+  if (QWidget::mouseGrabber() == Widget()) Widget()->releaseMouse();
+}
+
+void Form::WindowDrag(QMouseEvent* event) {
+  const bool held = event->buttons() & Qt::LeftButton;
+  if (dragArmed_ && held && event->type() == QEvent::MouseMove) {
+    dragArmed_ = false;
+    dragging_ = true;
+    dragOrigin_ = pressGlobal_;
+    dragStart_ = QPointF(Left(), Top());
+  }
+  if (dragging_) {
+    const QPointF moved = event->globalPosition() - dragOrigin_;
+    Move(dragStart_.x() + moved.x() * kTwipsPerPixel, dragStart_.y() + moved.y() * kTwipsPerPixel);
+  }
+  if (!held) {
+    dragArmed_ = false;
     dragging_ = false;
   }
 }

@@ -82,8 +82,8 @@ class Form : public Control, public Container, public PictureHolder {
   // The control that holds the mouse while a button is held (nullptr when none).
   Control* MouseCapture() const { return capture_; }
 
-  // Called from a MouseDown: the window follows the mouse until the button is released (the
-  // window system's own move where it has one).
+  // Called from a MouseDown: once the mouse moves with the left button held, the window follows
+  // it until the release. A release before any move drags nothing.
   void StartWindowDrag();
 
  protected:
@@ -96,7 +96,12 @@ class Form : public Control, public Container, public PictureHolder {
   friend class FormWindowFilter;
   void ApplyWindowFlags();
   void Closed();
-  void FollowDrag(QMouseEvent* event);
+  void Moved();
+  void WindowDrag(QMouseEvent* event);
+  // Qt lets go of a press whose widget is hidden: the form's widget takes Qt's mouse grab until
+  // the release, so that the pressed control still gets the mouse.
+  void HoldMouseForCapture();
+  void EndCapture();
 
   std::unique_ptr<QtClock> realClock_;
   Clock* clock_;
@@ -119,7 +124,8 @@ class Form : public Control, public Container, public PictureHolder {
   bool inDoubleClick_ = false;
   bool clickPending_ = false;
   QPointF pressGlobal_;
-  // A window drag without the window system's help: where it started.
+  // A window drag: asked for by the press, started by the first held move, from where.
+  bool dragArmed_ = false;
   bool dragging_ = false;
   QPointF dragOrigin_;
   QPointF dragStart_;

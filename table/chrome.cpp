@@ -1,6 +1,5 @@
 // The window's size for the screen, its painted frame and the title bar's buttons and drag area.
 #include <QMouseEvent>
-#include <QWindow>
 
 #include "table/controls.h"
 #include "table/design_art.h"
@@ -106,26 +105,17 @@ void MainForm::WireChrome() {
     if (HideChatWindows) HideChatWindows(true);
   };
 
-  ui_->LbMove.MouseMove = [this](int button, int, double x, double y) {
-    if (dragging_ && (button & platform::kLeftButton))
-      Move(Left() + x - dragX_, Top() + y - dragY_);
+  ui_->LbMove.MouseMove = [this](int, int, double, double) {
     ui_->LbMove.SetMousePointer(platform::kPointerArrow);
     if (!state_.chromeNormal) ShowChromeNormal();
   };
-  ui_->LbMove.MouseDown = [this](int button, int, double x, double y) {
+  ui_->LbMove.MouseDown = [this](int button, int, double, double) {
     if (state_.autoPlayOn || button != platform::kLeftButton) return;
     if (HideChatWindows) HideChatWindows(false);
     ui_->LbMove.SetMousePointer(platform::kPointerSizeAll);
     if (snapping_) return;  // the snapping object moves the window
-    QWindow* window = Widget()->windowHandle();
-    // The window system moves the window while the button is held; where it cannot, the drag
-    // area moves it by the pointer's travel.
-    if (window && window->startSystemMove()) return;
-    dragging_ = true;
-    dragX_ = x;
-    dragY_ = y;
+    StartWindowDrag();
   };
-  ui_->LbMove.MouseUp = [this](int, int, double, double) { dragging_ = false; };
 
   MouseMove = [this](int, int, double, double) {
     if (!state_.chromeNormal) ShowChromeNormal();

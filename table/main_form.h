@@ -132,9 +132,7 @@ class MainForm : public platform::Form {
   const uikit::PicIds& picIds_;
   std::unordered_map<int, platform::Picture> pictures_;  // decoded by LoadGifRes, by number
   Scale scale_;
-  // Drag of the window by the title bar where the window system has no move of its own.
-  bool dragging_ = false;
-  double dragX_ = 0, dragY_ = 0;
+  // The title bar's drag area moves the window through the snapping object.
   bool snapping_ = false;
   // Keeps the snapping object's drag from starting while auto-play is on.
   std::unique_ptr<QObject> dragGuard_;

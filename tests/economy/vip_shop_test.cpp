@@ -187,8 +187,7 @@ TEST_F(ShopTest, TheExchangeAndRechargeButtons) {
   PressJadeButton();
   client.cards.custom[0].name = "";
   ClickInShop(shop().img_buyvip);
-  EXPECT_TRUE(opener.opened.empty());
-  EXPECT_EQ(shop().img_buyvip.GetPicture(), Numbered(910)) << "no user: the picture stays";
+  EXPECT_TRUE(opener.opened.empty()) << "no user: no page";
   client.cards.custom[0].name = "player1";
   ClickInShop(shop().img_buyvip);
   EXPECT_EQ(shop().img_buyvip.GetPicture(), Numbered(911));

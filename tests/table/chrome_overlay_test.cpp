@@ -95,23 +95,26 @@ TEST_F(Chrome, HoverPressAndReleasePictures) {
   EXPECT_EQ(Picture(min, 0), Picture(min, 1));
 }
 
+// Through the window, as the window system delivers the mouse: the drag area's left press moves
+// the window by the pointer's travel, a right press or auto-play moves nothing.
 TEST_F(Chrome, DragAreaMovesTheWindowOnlyWithTheLeftButtonOutsideAutoPlay) {
   Show(1280, 1024);
   platform::Label& bar = ui().LbMove;
   struct Case {
     bool autoPlay;
-    int button;
+    Qt::MouseButton button;
     bool moves;
-  } cases[] = {{false, platform::kLeftButton, true},
-               {false, platform::kRightButton, false},
-               {true, platform::kLeftButton, false}};
+  } cases[] = {{false, Qt::LeftButton, true},
+               {false, Qt::RightButton, false},
+               {true, Qt::LeftButton, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.autoPlay << " " << c.button);
     form().Move(0, 0);
     table::Writable(*client.mainForm).autoPlayOn = c.autoPlay;
-    bar.MouseDown(c.button, 0, 3000, 100);
-    bar.MouseMove(c.button, 0, 3300, 250);
-    bar.MouseUp(c.button, 0, 3300, 250);
+    const QPoint grip = forms_test::At(bar, 200, 6);
+    forms_test::Press(form(), grip, c.button);
+    forms_test::MoveTo(form(), grip + QPoint(20, 10));
+    forms_test::Release(form(), grip, c.button);
     EXPECT_EQ(form().Left(), c.moves ? 300 : 0);
     EXPECT_EQ(form().Top(), c.moves ? 150 : 0);
     EXPECT_EQ(bar.MousePointer(), platform::kPointerArrow);

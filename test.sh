@@ -6,9 +6,9 @@ cd "$(dirname "$0")"
 # server of their own only when there is no display; on the desktop's they would take its focus,
 # and a root user there lacks its X cookie.
 unset DISPLAY WAYLAND_DISPLAY
-# The web panel's and the keyboard focus's tests run in a virtual X server, some beside a
-# window manager.
-tools/setup.sh xvfb xauth openbox
+# The web panel's, the keyboard focus's and the desktop window's tests run in a virtual X
+# server, some beside a window manager, the mouse sent through the X server by xdotool.
+tools/setup.sh xvfb xauth openbox xdotool
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"

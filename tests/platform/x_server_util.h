@@ -4,6 +4,9 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QPoint>
+#include <QProcess>
+#include <QStringList>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -38,6 +41,20 @@ inline bool Viewable(xcb_window_t id) {
   std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
       xcb_get_window_attributes_reply(X(), xcb_get_window_attributes(X(), id), nullptr), free);
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// The top-left corner of a window in the root window, as the X server has it now.
+inline QPoint PlaceOnScreen(xcb_window_t id) {
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> at(
+      xcb_translate_coordinates_reply(X(), xcb_translate_coordinates(X(), id, Root(), 0, 0),
+                                      nullptr),
+      free);
+  return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+}
+
+// Input as a mouse sends it, through the X server (XTest), by xdotool; true when it ran.
+inline bool Xdotool(const QStringList& arguments) {
+  return QProcess::execute("xdotool", arguments) == 0;
 }
 
 }  // namespace x_test

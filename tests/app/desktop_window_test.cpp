@@ -1,0 +1,324 @@
+// The table as a desktop window, beside a window manager, with the mouse's input sent through the
+// X server as a mouse sends it (xdotool): a release ends the press for Qt too, so the pointer
+// lights what it is over after a click; a restore keeps the window and the place the player
+// gave it; a quick tap on the score board drags nothing, a held press does.
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QTest>
+
+#include "hand/score_windows.h"
+#include "table/controls.h"
+#include "tests/app/client_fixture.h"
+#include "tests/app/table_run.h"
+#include "tests/dispatch/seated_client.h"
+#include "tests/platform/x_server_util.h"
+
+namespace app::testing {
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+xcb_window_t Id(const QWidget& window) {
+  return static_cast<xcb_window_t>(window.windowHandle()->winId());
+}
+// A point of a control on the screen: where the X server has its window, plus the control's
+// place in it. at: pixels from the control's top-left corner; its centre by default.
+QPoint OnScreen(platform::Control& control, QPoint at = {-1, -1}) {
+  QWidget* w = control.Widget();
+  if (at == QPoint(-1, -1)) at = w->rect().center();
+  return x_test::PlaceOnScreen(Id(*w->window())) + w->mapTo(w->window(), at);
+}
+void PointTo(QPoint at) {
+  ASSERT_TRUE(x_test::Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}));
+}
+void Click(QPoint at) {
+  PointTo(at);
+  ASSERT_TRUE(x_test::Xdotool({"click", "1"}));
+}
+// Waits until cond holds, the X server's events handled meanwhile.
+bool Eventually(const std::function<bool()>& cond) { return QTest::qWaitFor(cond, kWaitMs); }
+
+class DesktopWindow : public WholeClient {
+ protected:
+  void SetUp() override {
+    if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+      GTEST_SKIP() << "needs an X server";
+    }
+    ASSERT_TRUE(QTest::qWaitFor(x_test::WindowManagerRuns, kWaitMs)) << "needs a window manager";
+    ASSERT_TRUE(SitDown());
+    QWidget* main = form().Widget();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitMs));
+  }
+  // A test that stops with a button held leaves it up for the next.
+  void TearDown() override { x_test::Xdotool({"mouseup", "1", "mouseup", "3"}); }
+  table::MainForm& form() { return *client.mainForm; }
+  table::TableControls& ui() { return table::Ui(*client.mainForm); }
+  const table::State& table() { return client.table; }
+  hand::ScoreForm& board() { return client.scoreWindows->Score(); }
+
+  // A point of the bare table: on the surface itself, under no control and no other window.
+  QPoint BareTable() {
+    QWidget* surface = ui().Pic1.Widget();
+    for (int y = 150; y < surface->height(); y += 20) {
+      for (int x = 20; x < surface->width(); x += 20) {
+        const QPoint global = OnScreen(ui().Pic1, {x, y});
+        if (surface->childAt(x, y) || QGuiApplication::topLevelAt(global) !=
+                                          form().Widget()->windowHandle()) {
+          continue;
+        }
+        return global;
+      }
+    }
+    ADD_FAILURE() << "no bare table";
+    return {};
+  }
+  // Where the table is and how it shows, for a failure's message.
+  std::string Where() {
+    const xcb_window_t id = Id(*form().Widget());
+    const QPoint at = x_test::PlaceOnScreen(id);
+    return "window " + std::to_string(id) + " at " + std::to_string(at.x()) + "," +
+           std::to_string(at.y()) + (x_test::Viewable(id) ? ", viewable" : ", not viewable") +
+           (form().Minimized() ? ", minimised" : "");
+  }
+  // A point of a window's own background, under none of its controls.
+  static QPoint Background(platform::Form& window) {
+    QWidget* w = window.Widget();
+    for (int y = 10; y < w->height(); y += 10) {
+      for (int x = 10; x < w->width(); x += 10) {
+        if (!w->childAt(x, y)) return {x, y};
+      }
+    }
+    ADD_FAILURE() << "no background";
+    return {};
+  }
+};
+
+// After any click, the pointer's moves go to what it is over: a lit button goes dark over the
+// bare table and another lights, and a pending press lift is put back there.
+TEST_F(DesktopWindow, AfterAClickThePointerLightsWhatItIsOver) {
+  const bool& scores = table().AnNiuHover[5];
+  const bool& chat = table().AnNiuHover[1];
+  Click(OnScreen(ui().AnNiu[5]));  // 战绩
+  ASSERT_TRUE(Eventually([&] { return board().Visible(); })) << "the board did not open";
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(board().Widget(), kWaitMs));
+  PointTo(BareTable());
+  EXPECT_TRUE(Eventually([&] { return !scores; })) << "战绩 stays lit over the bare table";
+  PointTo(OnScreen(ui().AnNiu[1]));  // 聊天
+  EXPECT_TRUE(Eventually([&] { return chat; })) << "聊天 does not light";
+
+  // A click on the bare table closes the board; then 战绩 lights again under the pointer.
+  Click(BareTable());
+  EXPECT_TRUE(Eventually([&] { return !board().Visible() && !chat; }));
+  PointTo(OnScreen(ui().AnNiu[5]));
+  EXPECT_TRUE(Eventually([&] { return scores; })) << "战绩 does not light after a click";
+}
+
+// A press lift still pending when the button comes up (a right press moved over a card lifts
+// it, and its release toggles nothing) is put back by the next move over the bare table,
+// whether a click came before or not.
+TEST_F(DesktopWindow, APendingPressLiftIsPutBackOverTheBareTableAfterAClick) {
+  socket.Deliver(DealRecordOf(dispatch_test::kHand, 2, kOwnSeat));
+  clock.Advance(3000);
+  ASSERT_TRUE(client.hand.InGame);
+  for (bool clickFirst : {false, true}) {
+    SCOPED_TRACE(clickFirst ? "after a click on the table" : "first");
+    if (clickFirst) Click(BareTable());
+    const int index = client.cards.custom[0].cards[clickFirst ? 9 : 5].ind;
+    platform::Image& card = ui().cardImage0[index];
+    const double lowered = card.Top();
+    PointTo(OnScreen(card, {3, 8}));
+    ASSERT_TRUE(x_test::Xdotool({"mousedown", "3"}));
+    PointTo(OnScreen(card, {5, 10}));
+    ASSERT_TRUE(Eventually([&] { return table().pendingCardIdx == index; }))
+        << "the press did not lift the card";
+    ASSERT_TRUE(x_test::Xdotool({"mouseup", "3"}));
+    PointTo(BareTable());
+    EXPECT_TRUE(Eventually([&] { return table().pendingCardIdx == -1; }))
+        << "the lift stays after the move over the table";
+    EXPECT_EQ(card.Top(), lowered);
+  }
+}
+
+// A raised card dragged along the row: the pressed card is hidden under the drag's picture and
+// still gets the moves and the release, which drops it further right; the pointer then lights
+// what it is over.
+TEST_F(DesktopWindow, ARaisedCardDraggedAlongTheRowIsDroppedWhereItWasLet) {
+  socket.Deliver(DealRecordOf(dispatch_test::kHand, 2, kOwnSeat));
+  clock.Advance(3000);
+  socket.Deliver(dispatch_test::PlayedOf(8, 1, 1, 0));  // the first play record lets cards move
+  clock.Advance(500);
+  ASSERT_TRUE(client.hand.InGame);
+  ASSERT_FALSE(client.hand.dragDisabled);
+  const cards::SeatRecord& own = client.cards.custom[0];
+  auto slotOf = [&](int index) {
+    for (int k = 0; k < own.sum; ++k) {
+      if (own.cards[k].ind == index) return k;
+    }
+    return -1;
+  };
+  const int index = own.cards[3].ind;
+  platform::Image& card = ui().cardImage0[index];
+  Click(OnScreen(card, {3, 8}));
+  ASSERT_TRUE(Eventually([&] { return form().RaisedOwnCards().count() == 1; }));
+
+  // Pressed away from the click, which would make the press a double click's second.
+  const QPoint grip = OnScreen(card, {3, 40});
+  const int overlap = static_cast<int>(client.table.cardOverlap);
+  PointTo(grip);
+  ASSERT_TRUE(x_test::Xdotool({"mousedown", "1"}));
+  for (int step = 1; step <= 6; ++step) PointTo(grip + QPoint(step * overlap, 0));
+  ASSERT_TRUE(Eventually([&] { return !card.Visible() && ui().FrmMovePai.Visible(); }))
+      << "no drag picture";
+  ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"}));
+  EXPECT_TRUE(Eventually([&] { return !ui().FrmMovePai.Visible() && card.Visible(); }));
+  EXPECT_GT(slotOf(index), 3) << "not dropped further right";
+  EXPECT_EQ(form().RaisedOwnCards().count(), 0u);
+  PointTo(OnScreen(ui().AnNiu[1]));  // 聊天
+  EXPECT_TRUE(Eventually([&] { return table().AnNiuHover[1]; })) << "聊天 does not light";
+}
+
+// A table the window system moved keeps that place, on the same native window, through a
+// minimise by its own button and a restore by the window manager, and through the boss key and
+// the hand's end that brings it back.
+TEST_F(DesktopWindow, ARestoreKeepsTheWindowAndItsPlace) {
+  QWidget* main = form().Widget();
+  const xcb_window_t id = Id(*main);
+  const QPoint place(120, 90);
+  ASSERT_TRUE(x_test::Xdotool({"windowmove", QString::number(id), "120", "90"}));
+  ASSERT_TRUE(Eventually([&] { return x_test::PlaceOnScreen(id) == place; }));
+  auto backInPlace = [&] {
+    return Id(*main) == id && x_test::Viewable(id) && !form().Minimized() &&
+           x_test::PlaceOnScreen(id) == place;
+  };
+
+  // Minimised, as the window system answers and Qt has taken the answer: a restore sooner than
+  // that, the window manager's iconic state not yet read, leaves Qt's state behind.
+  auto minimised = [&] {
+    return form().Minimized() && !x_test::Viewable(id) && !main->windowHandle()->isExposed();
+  };
+  Click(OnScreen(ui().ImgMin[0]));
+  ASSERT_TRUE(Eventually(minimised))
+      << "not minimised by its button at " << OnScreen(ui().ImgMin[0]).x() << ","
+      << OnScreen(ui().ImgMin[0]).y() << " shown " << ui().ImgMin[0].Visible() << " window at "
+      << x_test::PlaceOnScreen(id).x() << "," << x_test::PlaceOnScreen(id).y() << " size "
+      << main->width() << "x" << main->height() << " minimised " << form().Minimized();
+  ASSERT_TRUE(x_test::Xdotool({"windowactivate", QString::number(id)}));
+  EXPECT_TRUE(Eventually(backInPlace)) << Where();
+  EXPECT_EQ(Id(*main), id) << "the window was made anew";
+  EXPECT_EQ(form().Left(), place.x() * platform::kTwipsPerPixel);
+  EXPECT_EQ(form().Top(), place.y() * platform::kTwipsPerPixel);
+
+  socket.Deliver(DealRecordOf(dispatch_test::kHand, 2, kOwnSeat));
+  clock.Advance(3000);
+  ASSERT_TRUE(x_test::Xdotool({"key", "F1"}));  // the boss key
+  ASSERT_TRUE(Eventually([&] { return table().restoreAtHandEnd && minimised(); }));
+  socket.Deliver(ResultsOf(300)[0]);
+  clock.Advance(100);
+  ASSERT_FALSE(table().restoreAtHandEnd);
+  EXPECT_TRUE(Eventually(backInPlace)) << Where();
+  EXPECT_EQ(Id(*main), id) << "the window was made anew";
+}
+
+// A quick tap on the score board (press and release at once) moves nothing: the pointer moved
+// afterwards leaves it in place and lights its close button. A press held and moved drags it,
+// and the release ends the drag.
+TEST_F(DesktopWindow, AQuickTapOnTheBoardDragsNothingAHeldPressDoes) {
+  Click(OnScreen(ui().AnNiu[5]));  // 战绩
+  ASSERT_TRUE(Eventually([&] { return board().Visible(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(board().Widget(), kWaitMs));
+  const xcb_window_t id = Id(*board().Widget());
+  const QPoint background = Background(board());
+  const QPoint grip = OnScreen(board(), background);
+  auto lit = [&] { return board().Image1[1].Visible(); };
+  auto lightClose = [&] {
+    PointTo(OnScreen(board(), background));
+    EXPECT_TRUE(Eventually([&] { return !lit(); }));
+    PointTo(OnScreen(board().Image1[0]));
+    return Eventually(lit);
+  };
+
+  const QPoint place = x_test::PlaceOnScreen(id);
+  PointTo(grip);
+  ASSERT_TRUE(x_test::Xdotool({"mousedown", "1", "mouseup", "1"}));
+  PointTo(grip + QPoint(60, 40));
+  EXPECT_TRUE(lightClose()) << "the close button does not light after the tap";
+  EXPECT_EQ(x_test::PlaceOnScreen(id), place) << "the tap dragged the board";
+
+  PointTo(grip);
+  ASSERT_TRUE(x_test::Xdotool({"mousedown", "1"}));
+  for (int step = 1; step <= 6; ++step) PointTo(grip + QPoint(10 * step, 8 * step));
+  ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"}));
+  EXPECT_TRUE(Eventually([&] {
+    const QPoint moved = x_test::PlaceOnScreen(id) - place;
+    return moved.x() >= 45 && moved.x() <= 60 && moved.y() >= 35 && moved.y() <= 48;
+  })) << "dragged by " << (x_test::PlaceOnScreen(id) - place).x() << ","
+      << (x_test::PlaceOnScreen(id) - place).y();
+  const QPoint dragged = x_test::PlaceOnScreen(id);
+  EXPECT_TRUE(lightClose()) << "the close button does not light after the drag";
+  EXPECT_EQ(x_test::PlaceOnScreen(id), dragged) << "the board goes on following the pointer";
+  EXPECT_EQ(board().Left(), dragged.x() * platform::kTwipsPerPixel);
+  EXPECT_EQ(board().Top(), dragged.y() * platform::kTwipsPerPixel);
+}
+
+
+// A whole hand played through the X server at the test server's game: a card raised by a click
+// and played with 出牌 on a lead, 提示 and then 过 on a follow, and a chat line typed and sent
+// with 发送. The hand ends with every move of the player's taken by the game.
+TEST(DesktopHand, AWholeHandPlaysThroughTheXServer) {
+  if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    GTEST_SKIP() << "needs an X server";
+  }
+  ASSERT_TRUE(QTest::qWaitFor(x_test::WindowManagerRuns, kWaitMs)) << "needs a window manager";
+  TableRun run(TestDataFolder());
+  ASSERT_TRUE(run.Start({.ownLead = true}));
+  Client& client = run.client;
+  table::TableControls& ui = table::Ui(*client.mainForm);
+  QWidget* main = client.mainForm->Widget();
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitMs));
+  auto click = [](platform::Control& control) { Click(OnScreen(control)); };
+
+  ASSERT_TRUE(run.RunUntil([&] { return client.hand.ownTurn && client.hand.myTurn; }, 60000));
+  click(ui.Chat);
+  ASSERT_TRUE(x_test::Xdotool({"type", "hello"}));
+  ASSERT_TRUE(Eventually([&] { return ui.Chat.Text() == "hello"; }));
+  run.Await(TableRun::Awaited::kChat, "hello");
+  click(ui.AnNiu[0]);  // 发送
+  ASSERT_TRUE(Eventually([&] { return ui.Chat.Text().empty(); }));
+
+  const int hand = client.hand.handNo;
+  int leads = 0, follows = 0;
+  const bool ended = run.RunUntil(
+      [&] {
+        const hand::State& h = client.hand;
+        if (h.ownTurn && h.myTurn && ui.Operation[0].Visible()) {
+          const cards::SeatRecord& own = client.cards.custom[0];
+          if (h.lastPlayType == 0) {
+            click(ui.cardImage0[own.cards[own.sum - 1].ind]);  // the lowest card
+            EXPECT_TRUE(Eventually([&] { return client.mainForm->RaisedOwnCards().count() == 1; }))
+                << "the click raised no card";
+            click(ui.Operation[0]);  // 出牌
+            ++leads;
+          } else {
+            click(ui.Operation[1]);  // 提示
+            click(ui.Operation[2]);  // 过
+            ++follows;
+          }
+          EXPECT_TRUE(Eventually([&] { return !h.ownTurn; })) << "the move was not taken";
+        }
+        return client.hand.handNo > hand || run.Ended();
+      },
+      900000, 50);
+  EXPECT_TRUE(ended) << "the hand did not end";
+  EXPECT_FALSE(run.Ended());
+  EXPECT_GT(leads, 0);
+  EXPECT_GT(follows, 0);
+  run.CheckSession(TableRun::Expect::kSeated);
+  EXPECT_TRUE(run.faults.empty()) << ::testing::PrintToString(run.faults);
+}
+
+}  // namespace
+}  // namespace app::testing

@@ -25,8 +25,14 @@ void OnKick(Context& c, const Record& m) {
   // The text goes in also while the window is minimised: the dialog shows it either way.
   c.dialogs.SetOtherExitText(*text);
   c.session.cd.NotReady();
-  // The history shown stays as it was, with the seats' heads, and the table behind the dialog.
-  EndGameSession(c, historyShown, {.dialect = true, .spareValue4 = true, .lastView = true});
+  // The table's last view of the seats stays behind the dialog, with the history shown and the
+  // seats' heads in it.
+  EndGameSession(c, historyShown,
+                 {.dialect = true,
+                  .spareValue4 = true,
+                  .panel = {.captions = true, .vipBadge = true},
+                  .resultHeads = true,
+                  .pluginUser = true});
   c.sessionCalls.LeaveTable();
 }
 

@@ -1,7 +1,6 @@
 #include "dispatch/seats.h"
 
 #include "dispatch/seat_rules.h"
-#include "table/seat_panel.h"
 
 namespace dispatch {
 namespace {
@@ -13,25 +12,19 @@ void ClearDetailKeeping(PlayerDetail& d, SeatKept keep) {
   ClearDetail(d);
   if (keep.dialect) d.dialect = std::move(dialect);
   if (keep.spareValue4) d.spareValue4 = spareValue4;
-  if (keep.lastView) d.vip = vip;
+  if (keep.panel.vipBadge) d.vip = vip;
 }
 
 }  // namespace
 
 void Seats::Empty(int seat, SeatKept keep) {
   const size_t s = static_cast<size_t>(seat);
-  table::SeatPanel panel(form_, seat);
-  if (keep.lastView) {
-    panel.ClearPortrait();
-    panel.HideReadyMark();
-    panel.HideSpeakingMark();
-    panel.ClearEmoticon();
-  } else {
-    panel.Empty();
-    s_.economy.SeatEmptied(seat);
-    if (!s_.cards.custom[s].name.empty() && s_.economy.PropState > 0) {
-      plugin_.ClearUser(static_cast<int16_t>(seat));
-    }
+  table::SeatPanel(form_, seat).Empty(keep.panel);
+  if (!keep.panel.vipBadge) s_.economy.SeatEmptied(seat);  // the badge's frames
+  if (!keep.pluginUser && !s_.cards.custom[s].name.empty() && s_.economy.PropState > 0) {
+    plugin_.ClearUser(static_cast<int16_t>(seat));
+  }
+  if (!keep.resultHeads) {
     scoreWindows_.ClearHeroSeat(seat);
     scoreWindows_.ClearScoreSeat(seat);
   }

@@ -2,23 +2,25 @@
 // A seat emptied, whichever way: its player left, the session at the table ended (a kick, the own
 // seat out of coins), the table was emptied (the client reset, the hall's 22 on a table that is
 // over). One step takes down everything the seat shows and forgets its player, so that a display
-// added to a seat is taken down however the seat empties; each way adds only what is its own.
+// added to a seat is taken down however the seat empties; a way says only what it keeps.
 #include "economy/plugin_bridge.h"
 #include "hand/score_windows.h"
 #include "session/states.h"
 #include "table/main_form.h"
+#include "table/seat_panel.h"
 
 namespace dispatch {
 
-// What a way of emptying a seat keeps.
+// What a way of emptying a seat keeps. A kick's end of the session keeps the table's last view of
+// the seat behind its dialog until the table is emptied: the panel's captions and VIP badge (with
+// the VIP level and the badge's frames), the seat's heads in the result windows and the props
+// plug-in's user. The player is forgotten either way.
 struct SeatKept {
   bool dialect = false;  // of the player's details, besides what ClearDetail keeps
   bool spareValue4 = false;
-  // A kick's end of the session leaves what the table last showed of the seat behind its dialog,
-  // until the table is emptied: the captions, the VIP badge with the VIP level, the heads in the
-  // result windows it shows, and the props plug-in's user. The player is forgotten; the portrait
-  // and the marks go.
-  bool lastView = false;
+  table::SeatPanelKept panel = {};
+  bool resultHeads = false;  // on the score board and the hand history
+  bool pluginUser = false;   // the props plug-in not told that the player is gone
 };
 
 class Seats {

@@ -1,6 +1,9 @@
 #include "economy/plugin_bridge.h"
 
+#include <QtGlobal>
+#include <exception>
 #include <filesystem>
+#include <iterator>
 
 #include "economy/plugin_rules.h"
 #include "hand/game.h"
@@ -60,6 +63,7 @@ bool PluginBridge::Create() {
     plugin_ = create_();
   } catch (...) {
     plugin_ = nullptr;
+    Threw(Throw::kCreate);
   }
   return plugin_ != nullptr;
 }
@@ -71,7 +75,33 @@ void PluginBridge::Destroy() {
   try {
     destroy_(p);
   } catch (...) {
+    Threw(Throw::kDestroy);
   }
+}
+
+void PluginBridge::Threw(Throw kind) {
+  const size_t k = static_cast<size_t>(kind);
+  if (throwsTold_[k]) return;
+  throwsTold_[k] = true;
+  std::string what = "not a standard exception";
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    what = e.what();
+  } catch (...) {
+  }
+  // By kind: who threw, and what follows.
+  static constexpr struct {
+    const char* who;
+    const char* then;
+  } kWords[] = {
+      {"its factory", "no plug-in for the run"},
+      {"its destroyer", "the object is let go"},
+      {"Initdll or GetBaoInfo", "the plug-in is off for the run"},
+      {"a member", "the call counts as failed"},
+  };
+  static_assert(std::size(kWords) == static_cast<size_t>(Throw::kCount));
+  qWarning("props plug-in: %s threw (%s); %s", kWords[k].who, what.c_str(), kWords[k].then);
 }
 
 bool PluginBridge::InitGameDll() {
@@ -102,6 +132,7 @@ bool PluginBridge::InitGameDll() {
                                kInitMode, handle, kInitTag, scaleKind, session.cmdLine.propArg15);
     if (started) chests = plugin_->GetBaoInfo(layout);
   } catch (...) {
+    Threw(Throw::kStart);
     return false;  // off for the run
   }
   if (!started) {

@@ -5,7 +5,9 @@
 //
 // Every call into the plug-in is guarded: a member that throws counts as failed (false, 0, no
 // request); at the start, a throw inside Initdll or GetBaoInfo keeps the plug-in off for the
-// run. Members are called only while PropState is above 0, the start's two excepted.
+// run. The log says the first throw of each kind. Members are called only while PropState is
+// above 0, the start's two excepted.
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -111,6 +113,9 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   void Call(F&& member);
   bool Create();
   void Destroy();
+  // What the plug-in threw, said in the log the first time of each kind; called inside the catch.
+  enum class Throw { kCreate, kDestroy, kStart, kMember, kCount };
+  void Threw(Throw kind);
   bool TakeLayout(const ChestLayout& layout);
   void Stop(int16_t mode);
   void TimerPropTick();
@@ -135,6 +140,7 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   PropDestroyFn destroy_ = nullptr;
   PropPlugin* plugin_ = nullptr;  // PropDllObj
   std::mt19937 rng_;
+  std::bitset<static_cast<size_t>(Throw::kCount)> throwsTold_;
 
   // The timed notice.
   bool noticeOn_ = false;
@@ -159,6 +165,7 @@ R PluginBridge::Call(F&& member, R fallback) {
   try {
     return member(*plugin_);
   } catch (...) {
+    Threw(Throw::kMember);
     return fallback;
   }
 }

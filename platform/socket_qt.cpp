@@ -1,31 +1,47 @@
 #include "platform/socket_qt.h"
 
-#include <QTimer>
-
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+
 namespace platform {
 namespace {
 
-// TCP_RTO_MAX_MS, which Debian 12's headers do not name yet.
+// TCP_RTO_MAX_MS (Linux 6.15), which Debian 12's headers do not name.
 constexpr int kTcpRtoMaxMs = 44;
 
-void WatchLink(qintptr fd) {
-  const auto set = [fd](int level, int name, int value) {
-    setsockopt(static_cast<int>(fd), level, name, &value, sizeof value);
-  };
-  set(SOL_SOCKET, SO_KEEPALIVE, 1);
-  set(IPPROTO_TCP, TCP_KEEPIDLE, QtSocket::kIdleSeconds);
-  set(IPPROTO_TCP, TCP_KEEPINTVL, QtSocket::kProbeSeconds);
-  set(IPPROTO_TCP, TCP_KEEPCNT, QtSocket::kProbes);
-  set(IPPROTO_TCP, TCP_USER_TIMEOUT, QtSocket::kUnackedMs);
-  // Linux 6.15 and later; an older kernel refuses it and backs off as before.
-  set(IPPROTO_TCP, kTcpRtoMaxMs, QtSocket::kRetryCapMs);
-}
-
 }  // namespace
+
+void QtSocket::WatchLink(qintptr fd) {
+  const struct {
+    int level, name, value;
+    const char* text;
+  } options[] = {
+      {SOL_SOCKET, SO_KEEPALIVE, 1, "SO_KEEPALIVE"},
+      {IPPROTO_TCP, TCP_KEEPIDLE, kIdleSeconds, "TCP_KEEPIDLE"},
+      {IPPROTO_TCP, TCP_KEEPINTVL, kProbeSeconds, "TCP_KEEPINTVL"},
+      {IPPROTO_TCP, TCP_KEEPCNT, kProbes, "TCP_KEEPCNT"},
+      {IPPROTO_TCP, TCP_USER_TIMEOUT, kUnackedMs, "TCP_USER_TIMEOUT"},
+      {IPPROTO_TCP, kTcpRtoMaxMs, kRetryCapMs, "TCP_RTO_MAX_MS"},
+  };
+  static_assert(std::size(options) <= sizeof refusalsTold_ * 8);
+  for (size_t i = 0; i < std::size(options); ++i) {
+    const auto& o = options[i];
+    if (setsockopt(static_cast<int>(fd), o.level, o.name, &o.value, sizeof o.value) == 0) continue;
+    // A kernel before 6.15 (Debian 12's 6.1) knows no cap and keeps its own backoff.
+    if (o.name == kTcpRtoMaxMs && errno == ENOPROTOOPT) continue;
+    const unsigned bit = 1u << i;
+    if (refusalsTold_ & bit) continue;
+    refusalsTold_ |= bit;
+    qWarning("game socket: the kernel refused %s (%s); the link is not watched as set", o.text,
+             std::strerror(errno));
+  }
+}
 
 QtSocket::QtSocket() {
   QObject::connect(&socket_, &QTcpSocket::connected, [this] {

@@ -49,12 +49,17 @@ class QtSocket : public Socket {
   std::vector<uint8_t> GetData() override;
   void Close() override;
 
+  // The kernel's watch above, set on the connection `fd` once it stands. A refusal is said in the
+  // log once per option and socket, but the cap's on a kernel that predates it, which is expected.
+  void WatchLink(qintptr fd);
+
  private:
   QTcpSocket socket_;
   bool closingHere_ = false;
   // Each connect and close counts one up: a failure told late may belong to an older connect.
   uint64_t connection_ = 0;
-  bool stood_ = false;  // this connect has stood
+  bool stood_ = false;         // this connect has stood
+  unsigned refusalsTold_ = 0;  // the options of the watch whose refusal the log has, by bit
 };
 
 }  // namespace platform

@@ -69,14 +69,16 @@ void SeatPanel::ShowCashAndLevel() {
   }
 }
 
-void SeatPanel::Empty() {
+void SeatPanel::Empty(SeatPanelKept keep) {
   ClearPortrait();
-  for (auto* labels :
-       {&Ui(f_).Nid, &Ui(f_).Cash, &Ui(f_).Level, &Ui(f_).lbl_score, &Ui(f_).lbl_sort})
-    Caption(labels->Find(seat_), "");
+  if (!keep.captions) {
+    for (auto* labels :
+         {&Ui(f_).Nid, &Ui(f_).Cash, &Ui(f_).Level, &Ui(f_).lbl_score, &Ui(f_).lbl_sort})
+      Caption(labels->Find(seat_), "");
+  }
   HideReadyMark();
   HideSpeakingMark();
-  HideVipBadge();
+  if (!keep.vipBadge) HideVipBadge();
   ClearEmoticon();
 }
 

@@ -13,6 +13,12 @@ namespace table {
 
 class MainForm;
 
+// What a seat panel's emptying leaves up (a kick leaves the table's last view of the seat).
+struct SeatPanelKept {
+  bool captions = false;  // name, gold, level, match score and rank
+  bool vipBadge = false;
+};
+
 class SeatPanel {
  public:
   SeatPanel(MainForm& form, int seat) : f_(form), seat_(seat) {}
@@ -30,9 +36,9 @@ class SeatPanel {
   void SetStanding(int score, int rank);
   // Out of a match: score and rank hidden, gold and level shown.
   void ShowCashAndLevel();
-  // Nothing of a player shows: the portrait and every caption emptied, the ready mark, the
-  // speaking mark and the VIP badge hidden, the emoticon emptied.
-  void Empty();
+  // Nothing of a player shows but what `keep` names: the portrait and every caption emptied, the
+  // ready mark, the speaking mark and the VIP badge hidden, the emoticon emptied.
+  void Empty(SeatPanelKept keep = {});
 
   void SetReadyPicture(int picture);
   void ShowReadyMark();  // shown, in front

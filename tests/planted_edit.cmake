@@ -1,4 +1,5 @@
-# Plants one edit into a copy of a table's file (session/fate.h), as a newcomer's slip:
+# Plants one edit into a copy of a table's file (flow/session_table.cpp or
+# hand/game_interruptions.cpp), as a newcomer's slip:
 #   swap       in the row of the case ROW, the cells of the pieces FIRST and SECOND change places
 #   drop_cell  the row of the case ROW leaves out the cell of the piece FIRST
 #   drop_name  the names' switch of the function NAMES leaves out the case of FIRST
@@ -8,8 +9,8 @@
 # ("case <enumerator>:"). Run at build time:
 #   cmake -DROOT=<source folder> -DOUT=<folder> -DTABLE=<file> -DEDIT=<edit> [-DROW=...]
 #         [-DFIRST=...] [-DSECOND=...] [-DNAMES=...] -P planted_edit.cmake
-# It writes the copy under OUT, at the file's path. Where the file no longer has the shape the
-# edit needs, the copy starts with an #error that says so.
+# It writes the copy under OUT, at the file's path. Where the file lacks the shape the edit needs,
+# the copy starts with an #error that says so.
 file(READ ${ROOT}/${TABLE} table)
 set(names "(${NAMES}\\([^)]*\\) {[^}]*)")  # the names' function up to its switch's end
 if(EDIT STREQUAL "swap")

@@ -1,7 +1,8 @@
-# Plants a new piece into copies of a table's files (session/fate.h): a value kPlanted of the
-# enumeration ENUM before its kCount, its cell, the last member of the struct <ENUM>Cells, and its
-# case in CellOf (all three in HEADER), its cell in every row of TABLE (after each row's last
-# designated cell) and its name, a case in the switch of the function NAMES (in TABLE); with
+# Plants a new piece into copies of a table's files (flow/session_table.h and .cpp, or
+# hand/interruptions.h and hand/game_interruptions.cpp): a value kPlanted of the enumeration ENUM
+# before its kCount, its cell, the last member of the struct <ENUM>Cells, and its case in CellOf
+# (all three in HEADER), its cell in every row of TABLE (after each row's last designated cell)
+# and its name, a case in the switch of the function NAMES (in TABLE); with
 # EFFECT=1 also its case in the applier's switch, "switch (SWITCH) {" in APPLIER (which may be
 # TABLE, where no other switch takes the same variable). Run at build time:
 #   cmake -DROOT=<source folder> -DOUT=<folder> -DEFFECT=<0 or 1> -DENUM=... -DNAMES=...

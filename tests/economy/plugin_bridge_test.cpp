@@ -5,6 +5,7 @@
 
 #include "social/outgoing_chat.h"
 #include "tests/economy/plugin_client.h"
+#include "tests/support/kept_log.h"
 
 namespace economy_test {
 namespace {
@@ -89,6 +90,39 @@ TEST(PluginStart, AFalseInitdllIsTriedAgainAtTheNextPlayerInformation) {
   f.Dispatch(app::testing::Player(8, "东", "bot1"));
   EXPECT_EQ(f.client.economy.PropState, 2);
   EXPECT_EQ(f.pluginLoader.opens, 1);  // the library was opened once
+}
+
+// A throw inside the plug-in is said in the log the first time of its kind, with what follows:
+// the factory's and the start's keep the plug-in off for the run; the destroyer's, met at each of
+// the four starts that Initdll refuses, leaves the next start to try again; a member's counts as
+// failed, at each poll of the plug-in's queue.
+TEST(PluginStart, EachKindOfThrowIsSaidOnce) {
+  const struct {
+    const char* throwFrom;
+    bool initResult;
+    int16_t PropState;
+    const char* said;
+  } cases[] = {
+      {"Create", true, -1, "its factory threw (Create); no plug-in for the run"},
+      {"Initdll", true, -1,
+       "Initdll or GetBaoInfo threw (Initdll); the plug-in is off for the run"},
+      {"GetBaoInfo", true, -1,
+       "Initdll or GetBaoInfo threw (GetBaoInfo); the plug-in is off for the run"},
+      {"Destroy", false, 0, "its destroyer threw (Destroy); the object is let go"},
+      {"CheckSendBuff", true, 2, "a member threw (CheckSendBuff); the call counts as failed"},
+  };
+  int k = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.throwFrom);
+    platform::KeptLog log;
+    ClientOnFakes f(TestDataFolder() + "_" + std::to_string(k++));
+    f.plugin.throwFrom = c.throwFrom;
+    f.plugin.initResult = c.initResult;
+    ASSERT_TRUE(f.SitDown(kPluginLine));
+    EXPECT_EQ(f.client.economy.PropState, c.PropState);
+    EXPECT_EQ(log.Starting("props plug-in:"),
+              std::vector<std::string>{std::string("props plug-in: ") + c.said});
+  }
 }
 
 TEST(PluginStart, TheLibrariesTheProjectBuilds) {

@@ -1,7 +1,8 @@
 // Every way a seat empties takes down all that the seat shows, on the whole client: a player
 // leaving, the session at the table ending (the own seat out of coins, a kick) and the table
 // emptied (the hall's leave, which resets the client), but for what a way keeps: a kick leaves
-// the table's last view behind its dialog. The seats a way does not empty keep theirs.
+// the table's last view behind its dialog. Each part of the panel is listed, so that a way that
+// empties the panel with steps of its own fails here. The seats a way does not empty keep theirs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,8 @@ using flow_test::TableClient;
 // no end of the main loop's takes it down: only the seat's emptying can.
 void ShowEverything(TableClient& t, int seat) {
   table::SeatPanel panel(*t.client.mainForm, seat);
+  panel.SetLevel("A");
+  panel.SetStanding(12, 1);
   panel.ShowReadyMark();
   t.client.dispatch.seatReady[static_cast<size_t>(seat)] = true;
   t.client.dispatch.Detail[static_cast<size_t>(seat)].vip = 3;
@@ -44,6 +47,9 @@ std::vector<std::string> StillThere(TableClient& t, int seat) {
   const std::pair<bool, const char*> parts[] = {
       {!ui.Nid[seat].Caption().empty(), "name"},
       {!ui.Cash[seat].Caption().empty(), "gold"},
+      {!ui.Level[seat].Caption().empty(), "level"},
+      {!ui.lbl_score[seat].Caption().empty(), "match score"},
+      {!ui.lbl_sort[seat].Caption().empty(), "rank"},
       {!ui.Tou[seat].GetPicture().isNull(), "portrait"},
       {ui.OK[seat].Visible(), "ready mark"},
       {ui.img_vip[seat].Visible(), "VIP badge"},
@@ -80,7 +86,8 @@ TEST(SeatsEmptied, EveryWayTakesDownAllTheSeatShows) {
       {"a kick",
        {1, 2, 3},
        [](TableClient& t) { t.Receive(Tagged(dispatch::WriteKick("再见"))); },
-       {"name", "gold", "VIP badge", "the history's head", "the score board's head"}},
+       {"name", "gold", "level", "match score", "rank", "VIP badge", "the history's head",
+        "the score board's head"}},
       {"the hall's leave: the client reset",
        {0, 1, 2, 3},
        [](TableClient& t) {
@@ -97,7 +104,7 @@ TEST(SeatsEmptied, EveryWayTakesDownAllTheSeatShows) {
     t.plugin.calls.clear();  // the seating told it of each seat's player
     for (int seat = 0; seat < cards::kSeatCount; ++seat) {
       ShowEverything(t, seat);
-      ASSERT_EQ(StillThere(t, seat).size(), 13u) << seat;
+      ASSERT_EQ(StillThere(t, seat).size(), 16u) << seat;
     }
     c.empty(t);
     for (int seat = 0; seat < cards::kSeatCount; ++seat) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "platform/socket_qt.h"
 #include "tests/session/net_helpers.h"
+#include "tests/support/kept_log.h"
 
 namespace session::testing {
 namespace {
@@ -76,6 +79,31 @@ TEST_F(QtSocketTest, ARefusedConnectionEndsClosedWithTheCloseEvent) {
   PumpReady();
   EXPECT_EQ(closeEvents, 1) << "the replaced connect's refusal was told";
   EXPECT_EQ(socket.State(), platform::Socket::kConnected);
+}
+
+// The kernel's watch of the link says nothing on a connection: every option is taken, or the cap
+// is refused by a kernel before 6.15, as expected. Any other refusal is said once per option,
+// however often the watch is set: on a datagram socket every TCP option is refused, the cap as
+// unknown, the way an old kernel refuses it.
+TEST_F(QtSocketTest, TheLinkWatchSaysEachUnexpectedRefusalOnce) {
+  platform::KeptLog log;
+  ConnectToListener();
+  socket.Close();
+  peer = nullptr;
+  ConnectToListener();
+  EXPECT_EQ(log.lines, std::vector<std::string>{});
+
+  for (int i = 0; i < 2; ++i) {
+    const int datagram = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ASSERT_GE(datagram, 0);
+    socket.WatchLink(datagram);
+    ::close(datagram);
+  }
+  ASSERT_EQ(log.lines.size(), 4u);
+  const char* refused[] = {"TCP_KEEPIDLE", "TCP_KEEPINTVL", "TCP_KEEPCNT", "TCP_USER_TIMEOUT"};
+  for (size_t i = 0; i < std::size(refused); ++i) {
+    EXPECT_NE(log.lines[i].find(refused[i]), std::string::npos) << log.lines[i];
+  }
 }
 
 }  // namespace

@@ -118,14 +118,26 @@ inline economy::PropRequest PropsSave() {
 }
 
 // The fake library's exports: its interface version, and a factory that hands out `created`
-// (null: it makes none). Destroy counts.
+// (null: it makes none). Destroy counts. Either throws when `created` throws from "Create" or
+// "Destroy".
 struct PluginExports {
   static inline int32_t abi = economy::kPropPluginAbi;
   static inline ScriptedPlugin* created = nullptr;
   static inline int destroyed = 0;
   static int32_t Abi() { return abi; }
-  static economy::PropPlugin* Create() { return created; }
-  static void Destroy(economy::PropPlugin*) { ++destroyed; }
+  static economy::PropPlugin* Create() {
+    ThrowFrom("Create");
+    return created;
+  }
+  static void Destroy(economy::PropPlugin*) {
+    ++destroyed;
+    ThrowFrom("Destroy");
+  }
+
+ private:
+  static void ThrowFrom(const std::string& member) {
+    if (created && created->throwFrom == member) throw std::runtime_error(member);
+  }
 };
 
 // The library under programFolder: every export, or all but one.

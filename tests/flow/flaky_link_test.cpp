@@ -25,6 +25,7 @@ using app::testing::Tagged;
 using flow_test::kHallReconnect;
 using flow_test::kHallStatus;
 using flow_test::HallsLoginOut;
+using flow_test::LostAndBack;
 using flow_test::Posted;
 using flow_test::SentOn;
 using flow_test::TableClient;
@@ -78,23 +79,37 @@ struct Starting : app::testing::ClientOnFakes {
   bool started = false;
 };
 
+// The ways a fresh login goes out: at start-up or after the hall's 22, directly or through the
+// proxy.
+struct FreshLogin {
+  const char* name;
+  const std::string& line;
+  bool afterHall22;
+};
+const FreshLogin kFreshLogins[] = {
+    {"at start-up", kLine, false},
+    {"at start-up, through the proxy", kProxyLine, false},
+    {"after the hall's 22", kLine, true},
+    {"after the hall's 22, through the proxy", kProxyLine, true},
+};
+
+// A fresh login's connect under way, not standing: at start-up, or seated and then the hall's 22.
+bool FreshConnect(app::testing::ClientOnFakes& f, const std::string& line, bool afterHall22) {
+  if (line == kProxyLine) f.proxy.emplace();
+  if (afterHall22 && !f.SitDown(line)) return false;
+  f.socket.connectAtOnce = false;
+  if (!afterHall22) return f.Start(line);
+  f.hall.Deliver(kHallReconnect);
+  return true;
+}
+
 // The login (18) goes out; before the server answers, the connection ends. The player is told at
 // once, in the login time-out's box; no reconnection starts (none before an accepted login), the
 // main loop no longer looks the hall window up, and the box's answer tells the hall, resets the
 // client and gives the hall its window. The control: the answer arrived just before the end, and
 // the reconnection takes the accepted login's link up again.
 TEST(FlakyLink, AFreshLoginLostBeforeItsAnswerTellsThePlayerAtOnce) {
-  const struct {
-    const char* name;
-    const std::string& line;
-    bool afterHall22;
-  } cases[] = {
-      {"at start-up", kLine, false},
-      {"at start-up, through the proxy", kProxyLine, false},
-      {"after the hall's 22", kLine, true},
-      {"after the hall's 22, through the proxy", kProxyLine, true},
-  };
-  for (const auto& c : cases) {
+  for (const FreshLogin& c : kFreshLogins) {
     SCOPED_TRACE(c.name);
     flow::RecordingShell shell;
     shell.answerAtOnce = false;
@@ -451,27 +466,23 @@ TEST(FlakyLink, ReloginsWhoseConnectionsEndMeetTheGiveUp) {
   t.wire.clear();
 }
 
-
-// The link lost: the relogin on the next connection accepted; the log's length then.
-std::optional<size_t> LostAndBack(TableClient& t) {
-  const int links = t.socket.connectCount;
-  t.socket.PeerClose();
-  const bool out = t.RunUntil(
-      [&] {
-        return t.socket.connectCount > links && SentOn(t, session::kCmdRelogin, t.socket.connectCount);
-      },
-      10000);
-  if (!out) return std::nullopt;
-  const size_t mark = t.log.size();
-  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-  if (!t.RunUntil([&] { return t.client.session.isOnline; }, 1000)) return std::nullopt;
-  return mark;
-}
-
 // The game-over dialog is on the screen.
 bool GivenUp(TableClient& t) {
   platform::Form* dialog = t.client.dialogs->otherExitForm();
   return dialog && dialog->Visible();
+}
+
+// The link lost: how long until the client gives up, at most the series' time and a minute (0:
+// not by then).
+uint32_t GiveUpAfterTheLoss(TableClient& t) {
+  t.socket.PeerClose();
+  const uint32_t lost = t.clock.TickMs();
+  while (t.clock.TickMs() - lost < flow::kSeriesMs + 60000) {
+    t.clock.Advance(500);
+    t.Take();
+    if (GivenUp(t)) return t.clock.TickMs() - lost;
+  }
+  return 0;
 }
 
 // The server takes every connection and never answers a relogin: each attempt's relogin waits its
@@ -482,19 +493,8 @@ TEST(FlakyLink, ReloginsNeverAnsweredGiveUpAbout100MinutesAfterTheLoss) {
   BoxesWait s;
   TableClient& t = s.t;
   ASSERT_TRUE(t.seated);
-  t.socket.PeerClose();
-  const uint32_t lost = t.clock.TickMs();
-  uint32_t givenUpAfter = 0;
-  while (t.clock.TickMs() - lost < flow::kSeriesMs + 60000) {
-    t.clock.Advance(500);
-    t.Take();
-    if (GivenUp(t)) {
-      givenUpAfter = t.clock.TickMs() - lost;
-      break;
-    }
-  }
-  ASSERT_NE(givenUpAfter, 0u) << "still reconnecting "
-                              << (flow::kSeriesMs + 60000) / 60000 << " minutes after the loss";
+  const uint32_t givenUpAfter = GiveUpAfterTheLoss(t);
+  ASSERT_NE(givenUpAfter, 0u) << "still reconnecting a minute after the series' time";
   EXPECT_GE(givenUpAfter, flow::kSeriesMs);
   EXPECT_LE(givenUpAfter, flow::kSeriesMs + 34000);  // an attempt's 30 s and the next tick
   EXPECT_EQ(t.client.dialogs->otherLabel()->Caption(), flow::kReconnectFailedText);
@@ -590,15 +590,7 @@ TEST(FlakyLink, ARefusedConnectionIsToldAtOnce) {
     shell.answerAtOnce = false;
     app::testing::ClientOnFakes f(app::testing::TestDataFolder() + "_refused",
                                   app::testing::kProgramFolder, nullptr, {}, &shell);
-    if (c.line == kProxyLine) f.proxy.emplace();
-    if (c.afterHall22) {
-      ASSERT_TRUE(f.SitDown(c.line));
-      f.socket.connectAtOnce = false;
-      f.hall.Deliver(kHallReconnect);
-    } else {
-      f.socket.connectAtOnce = false;
-      ASSERT_TRUE(f.Start(c.line));
-    }
+    ASSERT_TRUE(FreshConnect(f, c.line, c.afterHall22));
     f.clock.Advance(100);
     ASSERT_EQ(f.socket.state, platform::Socket::kConnecting);
     f.socket.ConnectFails();
@@ -630,107 +622,6 @@ TEST(FlakyLink, ARefusedConnectionIsToldAtOnce) {
   EXPECT_TRUE(s.shell.boxes.empty());
   EXPECT_EQ(Count(t.hall.calls, "find"), finds) << "the hall looked up at each attempt";
   EXPECT_EQ(Count(t.plugin.calls, "rec_state 3 0"), told) << "the plug-in told at each attempt";
-}
-
-// The ready records sent since the log's position `from`, with the connection each went out on.
-std::vector<int> ReadiesSince(const TableClient& t, size_t from) {
-  std::vector<int> links;
-  for (size_t at : t.Find([](const Record& r) { return session::IsReadyRecord(r); }, from))
-    links.push_back(t.log[at].link);
-  return links;
-}
-
-// Between hands the continue button's ready goes out as the link goes silent; the link is found
-// lost and the relogin accepted. The server never answered the ready with the player-ready record
-// for the own account, so it goes out once more on the relogin's connection, and again after each
-// relogin until the server answers it. A ready the server has marked is not sent again.
-TEST(FlakyLink, AReadyLostWithTheLinkIsSentAgainAfterTheRelogin) {
-  for (const bool marked : {false, true}) {
-    SCOPED_TRACE(marked ? "the ready marked before the loss" : "the ready never answered");
-    TableClient t;
-    ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
-    const Record answer = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
-    if (marked) t.Receive(answer);
-    const std::optional<size_t> mark = LostAndBack(t);
-    ASSERT_TRUE(mark.has_value());
-    t.Run(3000);
-    const int relogin = t.socket.connectCount;
-    EXPECT_EQ(ReadiesSince(t, *mark),
-              marked ? std::vector<int>{} : std::vector<int>{relogin});
-    if (marked) continue;
-
-    const std::optional<size_t> again = LostAndBack(t);  // before the server answered
-    ASSERT_TRUE(again.has_value());
-    t.Run(3000);
-    EXPECT_EQ(ReadiesSince(t, *again), std::vector<int>{t.socket.connectCount});
-    t.Receive(answer);
-    const std::optional<size_t> answered = LostAndBack(t);
-    ASSERT_TRUE(answered.has_value());
-    t.Run(3000);
-    EXPECT_EQ(ReadiesSince(t, *answered), std::vector<int>{}) << "a ready sent after its answer";
-  }
-}
-
-// The ready sent again is queued as the relogin is accepted; the link is lost again in the same
-// moment (the answer and the end arrive together), so it waits in the queue. The next relogin is
-// accepted: the ready goes out once on its connection, with no second copy beside it.
-TEST(FlakyLink, AReadyQueuedAgainWaitsThroughASecondDropAndGoesOutOnce) {
-  TableClient t;
-  ASSERT_TRUE(t.seated);
-  t.HandOver();
-  t.PressStart();
-  ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
-  t.socket.PeerClose();
-  ASSERT_TRUE(t.RunUntil([&] { return SentOn(t, session::kCmdRelogin, t.socket.connectCount); },
-                         10000));
-  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-  const std::optional<size_t> mark = LostAndBack(t);  // the answer waits in the ring
-  ASSERT_TRUE(mark.has_value());
-  t.Run(3000);
-  EXPECT_EQ(ReadiesSince(t, *mark), std::vector<int>{t.socket.connectCount});
-}
-
-// The ready lost with the link, the relogin out; the table is left, and the relogin is accepted
-// right after (inside the exit's props' 0.25 s where the props plug-in runs, which the session
-// spends as at the table). A table being left owes no ready: none goes out after the leave began.
-TEST(FlakyLink, NoReadyGoesAgainToATableBeingLeft) {
-  const struct {
-    const char* name;
-    const flow_test::Leave& leave;
-    const std::string& line;
-  } cases[] = {
-      {"the exit's confirm, the props plug-in running", flow_test::kExitConfirm, kPluginLine},
-      {"the exit's confirm", flow_test::kExitConfirm, kLine},
-      {"the hall's 1024, the props plug-in running", flow_test::kHallsLeave, kPluginLine},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TableClient t(c.line);
-    ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
-    t.plugin.saveRequest = economy_test::PropsSave();
-    const int links = t.socket.connectCount;
-    t.socket.PeerClose();
-    ASSERT_TRUE(t.RunUntil(
-        [&] {
-          return t.socket.connectCount > links &&
-                 SentOn(t, session::kCmdRelogin, t.socket.connectCount);
-        },
-        10000));
-    const int link = t.socket.connectCount;
-    const size_t mark = t.log.size();
-    c.leave.start(t);
-    t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-    t.Run(3000);
-    EXPECT_EQ(ReadiesSince(t, mark), std::vector<int>{})
-        << "on the relogin's connection: " << flow_test::CommandsOn(t, link);
-    EXPECT_TRUE(flow_test::AnyLeaveRecord(t));
-  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,9 @@ struct State {
   // own account has not come back: a link lost meanwhile may have taken it along, so an accepted
   // relogin sends it again (once each). The deal, or the end of the table's session, ends it.
   bool readyUnanswered = false;
+  // An accepted relogin owes that ready once the records that came with its answer are taken,
+  // for they may answer it: how many of them the receive ring still holds (none: nothing owed).
+  std::optional<uint32_t> readyAgainBehind;
 
   CountdownState cd;
   ReconnectState rc;
@@ -189,7 +193,14 @@ struct State {
   // The ready went out on the link; it waits for its answer no more once the own player-ready
   // record has come, or its table's session is over.
   void ReadySent() { readyUnanswered = true; }
-  void EndReadyWait() { readyUnanswered = false; }
+  void EndReadyWait() {
+    readyUnanswered = false;
+    readyAgainBehind.reset();
+  }
+  // A record left the receive ring: one fewer of those that came with a relogin's answer.
+  void RecordTaken() {
+    if (readyAgainBehind && *readyAgainBehind > 0) --*readyAgainBehind;
+  }
   // The end-of-hand step took the held results, or they were shown or dropped: it waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
   // The own deal, the own coin shortage and a tournament roster stop the keep-alive.

@@ -29,6 +29,40 @@ std::vector<int> ReadiesSince(const TableClient& t, size_t from) {
   return links;
 }
 
+// The ready goes out between hands and the link is lost before its answer arrives. The server
+// accepts the relogin and sends, in the same segment as its answer (29), what the lost link
+// missed: the ready goes again only once those records have been taken and none of them was its
+// answer. The 23 lost for good, or another seat's 23 alone behind the 29: the ready goes once.
+TEST(ReadyAgain, TheReadyGoesAgainOnlyWhereNothingBehindTheReloginsAnswerAnsweredIt) {
+  const Record own = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
+  const Record other = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[1]}));
+  const Record deal = app::testing::DealRecordOf(dispatch_test::kHand, 2, app::testing::kOwnSeat);
+  const struct {
+    const char* name;
+    std::vector<Record> behind;
+    size_t readies;
+  } cases[] = {
+      {"the 29 alone (the 23 lost for good)", {}, 1},
+      {"the 29 and another seat's 23", {other}, 1},
+      {"the 29 and the 23", {own}, 0},
+      {"the 29, the 23 and the next deal", {own, deal}, 0},
+      {"the 29, another seat's 23, the 23 and the next deal", {other, own, deal}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TableClient t;
+    ASSERT_TRUE(t.seated);
+    t.HandOver();
+    t.PressStart();
+    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
+    const std::optional<size_t> mark = LostAndBack(t, c.behind);
+    ASSERT_TRUE(mark.has_value());
+    t.Run(3000);
+    EXPECT_EQ(ReadiesSince(t, *mark), std::vector<int>(c.readies, t.socket.connectCount))
+        << "readies on the relogin's connection";
+  }
+}
+
 // Between hands the continue button's ready goes out as the link goes silent; the link is found
 // lost and the relogin accepted. The server never answered the ready with the player-ready record
 // for the own account, so it goes out once more on the relogin's connection, and again after each

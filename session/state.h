@@ -54,9 +54,8 @@ inline uint32_t MsUntilCountdownDue(double stamp, double now) {
 }
 inline bool CountdownDue(double stamp, double now) { return MsUntilCountdownDue(stamp, now) == 0; }
 
-// How long a connect may take: the proxy's TCP connection, and a reconnection attempt's, which
-// the attempts' ticks leave alone meanwhile. A lossy link's kernel sends its SYN again after 1 s
-// and 3 s.
+// How long a reconnection attempt's connect (direct, or to the proxy) may take: the attempts'
+// ticks leave it alone meanwhile. A lossy link's kernel sends its SYN again after 1 s and 3 s.
 constexpr uint32_t kConnectTimeoutMs = 10000;
 
 constexpr uint32_t kAttemptMs = 3000;  // between two reconnection attempts
@@ -167,8 +166,9 @@ struct State {
   bool UseProxy = false;
   bool ProxyDone = true;  // while clear, arriving bytes go to the handshake
   std::unique_ptr<Socks5Handshake> proxy;
-  // The proxy's wait for its TCP connection looks at the socket at each tick of its timer, until
-  // kConnectTimeoutMs after the connect began.
+  // The proxy's wait for its TCP connection looks at the socket at each tick of its timer, for as
+  // long as a direct connect is given: a fresh login's watch (TimerLogin), an attempt's
+  // kConnectTimeoutMs.
   platform::ClockTimer TimerProxy{50, "proxy connect"};
   uint32_t connectSinceMs = 0;  // when the connection under way began
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -397,6 +398,38 @@ TEST(FlakyLink, ALoginTimedOutBeforeItsConnectionStoodEndsThere) {
       << "the login went out after its box said the connection failed";
 }
 
+// A fresh login whose connect stands 11 s after it began (a slow route or proxy), at start-up
+// and after the hall's 22, directly and through the proxy: the login goes out once the connect
+// stands, as its watch gives it 30 s, and its answer seats the player; no box on the way.
+TEST(FlakyLink, AFreshLoginWhoseConnectStandsAt11sIsSeated) {
+  for (const FreshLogin& c : kFreshLogins) {
+    SCOPED_TRACE(c.name);
+    flow::RecordingShell shell;
+    shell.answerAtOnce = false;
+    app::testing::ClientOnFakes f(app::testing::TestDataFolder() + "_slow",
+                                  app::testing::kProgramFolder, nullptr, {}, &shell);
+    ASSERT_TRUE(FreshConnect(f, c.line, c.afterHall22));
+    f.Sent();  // what the old connection carried
+    const int link = f.socket.connectCount;
+    f.clock.Advance(11000);
+    ASSERT_EQ(f.socket.connectCount, link);
+    f.socket.state = platform::Socket::kConnected;
+    f.clock.Advance(300);
+    const std::vector<Record> sent = f.Sent();
+    ASSERT_FALSE(sent.empty()) << "no login once the connect stood";
+    EXPECT_TRUE(session::ReadLoginMsg(sent[0]).has_value());
+    f.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
+    for (int i = 0; i < 4; ++i) {
+      f.socket.Deliver(app::testing::Player(app::testing::kSeats[i], app::testing::kNames[i],
+                                            app::testing::kAccounts[i]));
+    }
+    f.clock.Advance(1000);
+    EXPECT_TRUE(f.client.session.LoggedIn);
+    for (const cards::SeatRecord& seat : f.client.cards.custom) EXPECT_FALSE(seat.name.empty());
+    EXPECT_TRUE(shell.boxes.empty()) << shell.boxes.front();
+  }
+}
+
 // The hall's 771 between hands in each state of the link.
 TEST(FlakyLink, TheStatusQueryInEachStateOfTheLink) {
   const struct {
@@ -533,26 +566,43 @@ TEST(FlakyLink, ALossRightAfterAnAcceptedReloginStartsItsOwnSeries) {
   }
 }
 
-// Each connect takes 4 s to stand (a lossy link's SYN sent again): the attempts' ticks leave the
-// connect under way alone, the relogin goes out once it stands and is accepted. A connect that
-// never stands has its 10 s, and then the next attempt replaces it at the next tick.
+// Each connect stands only after a while (a lossy link's SYN sent again: 4 s; a slow route or
+// proxy: 11 s), directly and through the proxy: the attempts' ticks leave the connect under way
+// alone, and the relogin goes out on the first attempt's connection once it stands and is
+// accepted. A connect that never stands has its 10 s, and then the next attempt replaces it at the
+// next tick.
 TEST(FlakyLink, ASlowConnectIsGivenItsTime) {
-  for (const bool stands : {true, false}) {
-    SCOPED_TRACE(stands ? "each connect stands after 4 s" : "no connect stands");
-    BoxesWait s;
+  const struct {
+    const char* name;
+    const std::string& line;
+    std::optional<uint32_t> standsAfterMs;
+  } cases[] = {
+      {"each connect stands after 4 s", kLine, 4000},
+      {"each connect stands after 11 s", kLine, 11000},
+      {"through the proxy, each connect stands after 4 s", kProxyLine, 4000},
+      {"through the proxy, each connect stands after 11 s", kProxyLine, 11000},
+      {"no connect stands", kLine, std::nullopt},
+      {"through the proxy, no connect stands", kProxyLine, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxesWait s(c.line);
     TableClient& t = s.t;
     ASSERT_TRUE(t.seated);
     t.socket.connectAtOnce = false;
     std::vector<uint32_t> connects;
     t.socket.onConnect = [&] { connects.push_back(t.clock.TickMs()); };
     t.watch = [&] {
-      if (stands && t.socket.state == platform::Socket::kConnecting &&
-          t.clock.TickMs() - connects.back() >= 4000)
+      if (c.standsAfterMs && t.socket.state == platform::Socket::kConnecting &&
+          t.clock.TickMs() - connects.back() >= *c.standsAfterMs)
         t.socket.state = platform::Socket::kConnected;
     };
     t.socket.PeerClose();
-    if (stands) {
-      ASSERT_TRUE(t.ReloginAccepted().has_value()) << connects.size() << " connects, no relogin";
+    if (c.standsAfterMs) {
+      ASSERT_TRUE(t.RunUntil([&] { return !t.Find(session::kCmdRelogin).empty(); }, 30000))
+          << connects.size() << " connects, no relogin";
+      t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+      t.Run(200);
       EXPECT_TRUE(t.client.session.isOnline);
       EXPECT_EQ(connects.size(), 1u) << "a connect under way replaced";
     } else {
@@ -566,6 +616,31 @@ TEST(FlakyLink, ASlowConnectIsGivenItsTime) {
     EXPECT_TRUE(s.shell.boxes.empty());
     t.watch = nullptr;
     t.socket.onConnect = nullptr;
+  }
+}
+
+// No connect of the reconnection ever stands (the server or the proxy unreachable, every SYN
+// unanswered): through the proxy as directly, each attempt's connect has its 10 s and the next
+// tick makes the next, and the client gives up once the series has had its time, with no box on
+// the way.
+TEST(FlakyLink, ConnectsThatNeverStandGiveUpOnTheSeriesTime) {
+  for (const std::string* line : {&kLine, &kProxyLine}) {
+    SCOPED_TRACE(line == &kLine ? "direct" : "through the proxy");
+    BoxesWait s(*line);
+    TableClient& t = s.t;
+    ASSERT_TRUE(t.seated);
+    t.socket.connectAtOnce = false;
+    const int links = t.socket.connectCount;
+    const uint32_t givenUpAfter = GiveUpAfterTheLoss(t);
+    ASSERT_NE(givenUpAfter, 0u) << "still reconnecting a minute after the series' time";
+    EXPECT_GE(givenUpAfter, flow::kSeriesMs);
+    EXPECT_LE(givenUpAfter, flow::kSeriesMs + session::kAttemptMs + 500);
+    constexpr uint32_t kEachMs = 4 * session::kAttemptMs;  // its 10 s, then the next tick
+    EXPECT_NEAR(t.socket.connectCount - links, flow::kSeriesMs / kEachMs, 1.0);
+    EXPECT_EQ(t.client.dialogs->otherLabel()->Caption(), flow::kReconnectFailedText);
+    EXPECT_TRUE(s.shell.boxes.empty());
+    t.log.clear();
+    t.wire.clear();
   }
 }
 

@@ -52,8 +52,8 @@ void Flow::Apply(Pending p, const SessionRow& row) {
     case Pending::kUnansweredReady:
       if (ends) {
         st.EndReadyWait();
-      } else if (fate == Fate::kGoesOut && !leaving.UnderWay()) {
-        session::SendReadyAgain(st, s_);  // a table being left owes no ready
+      } else if (fate == Fate::kGoesOut) {
+        session::SendReadyAgain(st, s_);  // once what came with the answer has been taken
       }
       return;
     case Pending::kPluginRound:

@@ -33,6 +33,7 @@ LeaveFacts Leaving::Facts() {
 
 void Leaving::Leave(LeaveCause cause) {
   StopSteps();  // the last request is the one honoured; what the one under way owes stays owed
+  st_.EndReadyWait();  // a table being left owes no ready, whatever a relogin's answer says
   if (OwesHallAnswer(cause)) ++hallAnswersOwed_;
   steps_ = LeaveSteps(cause);
   RunSteps();

@@ -174,6 +174,7 @@ bool Transport::ReceiveStep() {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {
     st_.RecvRing.TakeRecord(st_.message);
+    st_.RecordTaken();
     // The tag goes by arrival: a record let go later from behind a held leave must not put
     // back an older tag than those dispatched meanwhile.
     hooks_.KeepSessionTag(st_.message);
@@ -190,6 +191,7 @@ bool Transport::ReceiveStep() {
         return false;
     }
   }
+  SendReadyOwed(st_, others_);
   // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
   const bool keptDue = !st_.HoldLeaveMsg && !st_.leaveHold.kept.empty();
   st_.recvTicks = (st_.RecvRing.Waiting() >= kRecordSize || keptDue) ? 1 : 0;

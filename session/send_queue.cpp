@@ -111,10 +111,16 @@ void ReleaseHeldPropRecords(State& st, States& others) {
   st.holdPropMsg1 = st.holdPropMsg2 = false;
 }
 
-// Queued, it waits for no answer until it has gone out again: a link lost before then keeps it
-// queued for the next relogin, and no second copy joins it.
 void SendReadyAgain(State& st, States& others) {
   if (!st.readyUnanswered) return;
+  st.readyAgainBehind = st.RecvRing.Waiting() / kRecordSize;
+  SendReadyOwed(st, others);
+}
+
+// Queued, it waits for no answer until it has gone out again: a link lost before then keeps it
+// queued for the next relogin, and no second copy joins it.
+void SendReadyOwed(State& st, States& others) {
+  if (st.readyAgainBehind != 0u) return;  // none owed, or records of the answer still to take
   st.EndReadyWait();
   Record r = ReadyRecord(others.cards.custom[0].seat);
   SendMsg(st, others, r);

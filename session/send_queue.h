@@ -50,10 +50,15 @@ std::vector<Record> TakePluginRecords(State& st);
 // then on.
 void ReleaseHeldPropRecords(State& st, States& others);
 
-// The ready that went out and was never answered is queued once more (readyUnanswered): the
-// link it went out on may have been lost with it. It waits for its answer again once it has
-// gone out.
+// A relogin accepted: the ready that went out and was never answered (readyUnanswered), which
+// the lost link may have taken along, is owed once more. It is queued once the records that came
+// with the answer, waiting in the receive ring now, have been taken (SendReadyOwed), and only
+// where none of them answered it (the own player-ready record) or ended its wait (the deal). It
+// waits for its answer again once it has gone out.
 void SendReadyAgain(State& st, States& others);
+// After a received record's dispatch: the ready owed goes once no record that came with the
+// relogin's answer is left to take.
+void SendReadyOwed(State& st, States& others);
 
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in
 // sendRefused) rather than overwrite what waits. Returns whether it was queued.

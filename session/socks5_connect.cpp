@@ -54,14 +54,14 @@ void Transport::EndProxyConnect() {
   st_.proxy.reset();  // replies of an earlier connection must not be judged as this one's
 }
 
-// Refused, or not through in time: the request failed.
+// Refused: the request failed. The connect's time is a direct one's: a fresh login's watch, or
+// the reconnection's ticks for an attempt.
 void Transport::ProxyConnectTick() {
   const int state = socket_.State();
   if (state == platform::Socket::kConnected) {
     st_.TimerProxy.Stop();
     StartHandshake();
-  } else if (state == platform::Socket::kClosed ||
-             clock_.TickMs() - st_.connectSinceMs >= kConnectTimeoutMs) {
+  } else if (state == platform::Socket::kClosed) {
     st_.TimerProxy.Stop();
     ProxyFailed(kProxyRequestFailed);
   }

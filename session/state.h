@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,9 +54,8 @@ inline uint32_t MsUntilCountdownDue(double stamp, double now) {
 }
 inline bool CountdownDue(double stamp, double now) { return MsUntilCountdownDue(stamp, now) == 0; }
 
-// How long a connect may take: the proxy's TCP connection, and a reconnection attempt's, which
-// the attempts' ticks leave alone meanwhile. A lossy link's kernel sends its SYN again after 1 s
-// and 3 s.
+// How long a reconnection attempt's connect (direct, or to the proxy) may take: the attempts'
+// ticks leave it alone meanwhile. A lossy link's kernel sends its SYN again after 1 s and 3 s.
 constexpr uint32_t kConnectTimeoutMs = 10000;
 
 constexpr uint32_t kAttemptMs = 3000;  // between two reconnection attempts
@@ -142,6 +142,9 @@ struct State {
   // own account has not come back: a link lost meanwhile may have taken it along, so an accepted
   // relogin sends it again (once each). The deal, or the end of the table's session, ends it.
   bool readyUnanswered = false;
+  // An accepted relogin owes that ready once the records that came with its answer are taken,
+  // for they may answer it: how many of them the receive ring still holds (none: nothing owed).
+  std::optional<uint32_t> readyAgainBehind;
 
   CountdownState cd;
   ReconnectState rc;
@@ -163,8 +166,9 @@ struct State {
   bool UseProxy = false;
   bool ProxyDone = true;  // while clear, arriving bytes go to the handshake
   std::unique_ptr<Socks5Handshake> proxy;
-  // The proxy's wait for its TCP connection looks at the socket at each tick of its timer, until
-  // kConnectTimeoutMs after the connect began.
+  // The proxy's wait for its TCP connection looks at the socket at each tick of its timer, for as
+  // long as a direct connect is given: a fresh login's watch (TimerLogin), an attempt's
+  // kConnectTimeoutMs.
   platform::ClockTimer TimerProxy{50, "proxy connect"};
   uint32_t connectSinceMs = 0;  // when the connection under way began
 
@@ -189,7 +193,14 @@ struct State {
   // The ready went out on the link; it waits for its answer no more once the own player-ready
   // record has come, or its table's session is over.
   void ReadySent() { readyUnanswered = true; }
-  void EndReadyWait() { readyUnanswered = false; }
+  void EndReadyWait() {
+    readyUnanswered = false;
+    readyAgainBehind.reset();
+  }
+  // A record left the receive ring: one fewer of those that came with a relogin's answer.
+  void RecordTaken() {
+    if (readyAgainBehind && *readyAgainBehind > 0) --*readyAgainBehind;
+  }
   // The end-of-hand step took the held results, or they were shown or dropped: it waits no more.
   void HeldResultsDone() { handEndShowOn = false; }
   // The own deal, the own coin shortage and a tournament roster stop the keep-alive.

@@ -43,12 +43,12 @@ class Transport {
   // starts the main loop. Start-up, the hall's 22 and each relogin attempt open it here.
   void OpenConnection();
 
-  // Opens the proxy connection; once the proxy accepts it (TimerProxy looks, at most
-  // kConnectTimeoutMs), the handshake starts and sends the login record when the proxy is
+  // Opens the proxy connection; once the proxy accepts it (TimerProxy looks, for as long as a
+  // direct connect has), the handshake starts and sends the login record when the proxy is
   // through (the login step stays idle). A connection already made goes on at once. A proxy that
-  // does not accept or refuses closes the socket, then says so: in a box, or on the first system
-  // line for a relogin attempt. The rings are left as they are: the caller's event says what of
-  // them is kept.
+  // refuses, or does not accept a fresh login's connect in the login's time, closes the socket,
+  // then says so: in a box, or on the first system line for a relogin attempt. The rings are left
+  // as they are: the caller's event says what of them is kept.
   void ConnectToSock5Server();
   // The proxy's connect or handshake under way ends: nothing of it follows.
   void EndProxyConnect();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ using app::testing::Tagged;
 using flow_test::kHallReconnect;
 using flow_test::kHallStatus;
 using flow_test::HallsLoginOut;
+using flow_test::LostAndBack;
 using flow_test::Posted;
 using flow_test::SentOn;
 using flow_test::TableClient;
@@ -78,23 +80,37 @@ struct Starting : app::testing::ClientOnFakes {
   bool started = false;
 };
 
+// The ways a fresh login goes out: at start-up or after the hall's 22, directly or through the
+// proxy.
+struct FreshLogin {
+  const char* name;
+  const std::string& line;
+  bool afterHall22;
+};
+const FreshLogin kFreshLogins[] = {
+    {"at start-up", kLine, false},
+    {"at start-up, through the proxy", kProxyLine, false},
+    {"after the hall's 22", kLine, true},
+    {"after the hall's 22, through the proxy", kProxyLine, true},
+};
+
+// A fresh login's connect under way, not standing: at start-up, or seated and then the hall's 22.
+bool FreshConnect(app::testing::ClientOnFakes& f, const std::string& line, bool afterHall22) {
+  if (line == kProxyLine) f.proxy.emplace();
+  if (afterHall22 && !f.SitDown(line)) return false;
+  f.socket.connectAtOnce = false;
+  if (!afterHall22) return f.Start(line);
+  f.hall.Deliver(kHallReconnect);
+  return true;
+}
+
 // The login (18) goes out; before the server answers, the connection ends. The player is told at
 // once, in the login time-out's box; no reconnection starts (none before an accepted login), the
 // main loop no longer looks the hall window up, and the box's answer tells the hall, resets the
 // client and gives the hall its window. The control: the answer arrived just before the end, and
 // the reconnection takes the accepted login's link up again.
 TEST(FlakyLink, AFreshLoginLostBeforeItsAnswerTellsThePlayerAtOnce) {
-  const struct {
-    const char* name;
-    const std::string& line;
-    bool afterHall22;
-  } cases[] = {
-      {"at start-up", kLine, false},
-      {"at start-up, through the proxy", kProxyLine, false},
-      {"after the hall's 22", kLine, true},
-      {"after the hall's 22, through the proxy", kProxyLine, true},
-  };
-  for (const auto& c : cases) {
+  for (const FreshLogin& c : kFreshLogins) {
     SCOPED_TRACE(c.name);
     flow::RecordingShell shell;
     shell.answerAtOnce = false;
@@ -382,6 +398,38 @@ TEST(FlakyLink, ALoginTimedOutBeforeItsConnectionStoodEndsThere) {
       << "the login went out after its box said the connection failed";
 }
 
+// A fresh login whose connect stands 11 s after it began (a slow route or proxy), at start-up
+// and after the hall's 22, directly and through the proxy: the login goes out once the connect
+// stands, as its watch gives it 30 s, and its answer seats the player; no box on the way.
+TEST(FlakyLink, AFreshLoginWhoseConnectStandsAt11sIsSeated) {
+  for (const FreshLogin& c : kFreshLogins) {
+    SCOPED_TRACE(c.name);
+    flow::RecordingShell shell;
+    shell.answerAtOnce = false;
+    app::testing::ClientOnFakes f(app::testing::TestDataFolder() + "_slow",
+                                  app::testing::kProgramFolder, nullptr, {}, &shell);
+    ASSERT_TRUE(FreshConnect(f, c.line, c.afterHall22));
+    f.Sent();  // what the old connection carried
+    const int link = f.socket.connectCount;
+    f.clock.Advance(11000);
+    ASSERT_EQ(f.socket.connectCount, link);
+    f.socket.state = platform::Socket::kConnected;
+    f.clock.Advance(300);
+    const std::vector<Record> sent = f.Sent();
+    ASSERT_FALSE(sent.empty()) << "no login once the connect stood";
+    EXPECT_TRUE(session::ReadLoginMsg(sent[0]).has_value());
+    f.socket.Deliver(Tagged(dispatch::WriteLoginReply({15, 1, ""})));
+    for (int i = 0; i < 4; ++i) {
+      f.socket.Deliver(app::testing::Player(app::testing::kSeats[i], app::testing::kNames[i],
+                                            app::testing::kAccounts[i]));
+    }
+    f.clock.Advance(1000);
+    EXPECT_TRUE(f.client.session.LoggedIn);
+    for (const cards::SeatRecord& seat : f.client.cards.custom) EXPECT_FALSE(seat.name.empty());
+    EXPECT_TRUE(shell.boxes.empty()) << shell.boxes.front();
+  }
+}
+
 // The hall's 771 between hands in each state of the link.
 TEST(FlakyLink, TheStatusQueryInEachStateOfTheLink) {
   const struct {
@@ -451,27 +499,23 @@ TEST(FlakyLink, ReloginsWhoseConnectionsEndMeetTheGiveUp) {
   t.wire.clear();
 }
 
-
-// The link lost: the relogin on the next connection accepted; the log's length then.
-std::optional<size_t> LostAndBack(TableClient& t) {
-  const int links = t.socket.connectCount;
-  t.socket.PeerClose();
-  const bool out = t.RunUntil(
-      [&] {
-        return t.socket.connectCount > links && SentOn(t, session::kCmdRelogin, t.socket.connectCount);
-      },
-      10000);
-  if (!out) return std::nullopt;
-  const size_t mark = t.log.size();
-  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-  if (!t.RunUntil([&] { return t.client.session.isOnline; }, 1000)) return std::nullopt;
-  return mark;
-}
-
 // The game-over dialog is on the screen.
 bool GivenUp(TableClient& t) {
   platform::Form* dialog = t.client.dialogs->otherExitForm();
   return dialog && dialog->Visible();
+}
+
+// The link lost: how long until the client gives up, at most the series' time and a minute (0:
+// not by then).
+uint32_t GiveUpAfterTheLoss(TableClient& t) {
+  t.socket.PeerClose();
+  const uint32_t lost = t.clock.TickMs();
+  while (t.clock.TickMs() - lost < flow::kSeriesMs + 60000) {
+    t.clock.Advance(500);
+    t.Take();
+    if (GivenUp(t)) return t.clock.TickMs() - lost;
+  }
+  return 0;
 }
 
 // The server takes every connection and never answers a relogin: each attempt's relogin waits its
@@ -482,19 +526,8 @@ TEST(FlakyLink, ReloginsNeverAnsweredGiveUpAbout100MinutesAfterTheLoss) {
   BoxesWait s;
   TableClient& t = s.t;
   ASSERT_TRUE(t.seated);
-  t.socket.PeerClose();
-  const uint32_t lost = t.clock.TickMs();
-  uint32_t givenUpAfter = 0;
-  while (t.clock.TickMs() - lost < flow::kSeriesMs + 60000) {
-    t.clock.Advance(500);
-    t.Take();
-    if (GivenUp(t)) {
-      givenUpAfter = t.clock.TickMs() - lost;
-      break;
-    }
-  }
-  ASSERT_NE(givenUpAfter, 0u) << "still reconnecting "
-                              << (flow::kSeriesMs + 60000) / 60000 << " minutes after the loss";
+  const uint32_t givenUpAfter = GiveUpAfterTheLoss(t);
+  ASSERT_NE(givenUpAfter, 0u) << "still reconnecting a minute after the series' time";
   EXPECT_GE(givenUpAfter, flow::kSeriesMs);
   EXPECT_LE(givenUpAfter, flow::kSeriesMs + 34000);  // an attempt's 30 s and the next tick
   EXPECT_EQ(t.client.dialogs->otherLabel()->Caption(), flow::kReconnectFailedText);
@@ -533,26 +566,43 @@ TEST(FlakyLink, ALossRightAfterAnAcceptedReloginStartsItsOwnSeries) {
   }
 }
 
-// Each connect takes 4 s to stand (a lossy link's SYN sent again): the attempts' ticks leave the
-// connect under way alone, the relogin goes out once it stands and is accepted. A connect that
-// never stands has its 10 s, and then the next attempt replaces it at the next tick.
+// Each connect stands only after a while (a lossy link's SYN sent again: 4 s; a slow route or
+// proxy: 11 s), directly and through the proxy: the attempts' ticks leave the connect under way
+// alone, and the relogin goes out on the first attempt's connection once it stands and is
+// accepted. A connect that never stands has its 10 s, and then the next attempt replaces it at the
+// next tick.
 TEST(FlakyLink, ASlowConnectIsGivenItsTime) {
-  for (const bool stands : {true, false}) {
-    SCOPED_TRACE(stands ? "each connect stands after 4 s" : "no connect stands");
-    BoxesWait s;
+  const struct {
+    const char* name;
+    const std::string& line;
+    std::optional<uint32_t> standsAfterMs;
+  } cases[] = {
+      {"each connect stands after 4 s", kLine, 4000},
+      {"each connect stands after 11 s", kLine, 11000},
+      {"through the proxy, each connect stands after 4 s", kProxyLine, 4000},
+      {"through the proxy, each connect stands after 11 s", kProxyLine, 11000},
+      {"no connect stands", kLine, std::nullopt},
+      {"through the proxy, no connect stands", kProxyLine, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxesWait s(c.line);
     TableClient& t = s.t;
     ASSERT_TRUE(t.seated);
     t.socket.connectAtOnce = false;
     std::vector<uint32_t> connects;
     t.socket.onConnect = [&] { connects.push_back(t.clock.TickMs()); };
     t.watch = [&] {
-      if (stands && t.socket.state == platform::Socket::kConnecting &&
-          t.clock.TickMs() - connects.back() >= 4000)
+      if (c.standsAfterMs && t.socket.state == platform::Socket::kConnecting &&
+          t.clock.TickMs() - connects.back() >= *c.standsAfterMs)
         t.socket.state = platform::Socket::kConnected;
     };
     t.socket.PeerClose();
-    if (stands) {
-      ASSERT_TRUE(t.ReloginAccepted().has_value()) << connects.size() << " connects, no relogin";
+    if (c.standsAfterMs) {
+      ASSERT_TRUE(t.RunUntil([&] { return !t.Find(session::kCmdRelogin).empty(); }, 30000))
+          << connects.size() << " connects, no relogin";
+      t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
+      t.Run(200);
       EXPECT_TRUE(t.client.session.isOnline);
       EXPECT_EQ(connects.size(), 1u) << "a connect under way replaced";
     } else {
@@ -566,6 +616,31 @@ TEST(FlakyLink, ASlowConnectIsGivenItsTime) {
     EXPECT_TRUE(s.shell.boxes.empty());
     t.watch = nullptr;
     t.socket.onConnect = nullptr;
+  }
+}
+
+// No connect of the reconnection ever stands (the server or the proxy unreachable, every SYN
+// unanswered): through the proxy as directly, each attempt's connect has its 10 s and the next
+// tick makes the next, and the client gives up once the series has had its time, with no box on
+// the way.
+TEST(FlakyLink, ConnectsThatNeverStandGiveUpOnTheSeriesTime) {
+  for (const std::string* line : {&kLine, &kProxyLine}) {
+    SCOPED_TRACE(line == &kLine ? "direct" : "through the proxy");
+    BoxesWait s(*line);
+    TableClient& t = s.t;
+    ASSERT_TRUE(t.seated);
+    t.socket.connectAtOnce = false;
+    const int links = t.socket.connectCount;
+    const uint32_t givenUpAfter = GiveUpAfterTheLoss(t);
+    ASSERT_NE(givenUpAfter, 0u) << "still reconnecting a minute after the series' time";
+    EXPECT_GE(givenUpAfter, flow::kSeriesMs);
+    EXPECT_LE(givenUpAfter, flow::kSeriesMs + session::kAttemptMs + 500);
+    constexpr uint32_t kEachMs = 4 * session::kAttemptMs;  // its 10 s, then the next tick
+    EXPECT_NEAR(t.socket.connectCount - links, flow::kSeriesMs / kEachMs, 1.0);
+    EXPECT_EQ(t.client.dialogs->otherLabel()->Caption(), flow::kReconnectFailedText);
+    EXPECT_TRUE(s.shell.boxes.empty());
+    t.log.clear();
+    t.wire.clear();
   }
 }
 
@@ -590,15 +665,7 @@ TEST(FlakyLink, ARefusedConnectionIsToldAtOnce) {
     shell.answerAtOnce = false;
     app::testing::ClientOnFakes f(app::testing::TestDataFolder() + "_refused",
                                   app::testing::kProgramFolder, nullptr, {}, &shell);
-    if (c.line == kProxyLine) f.proxy.emplace();
-    if (c.afterHall22) {
-      ASSERT_TRUE(f.SitDown(c.line));
-      f.socket.connectAtOnce = false;
-      f.hall.Deliver(kHallReconnect);
-    } else {
-      f.socket.connectAtOnce = false;
-      ASSERT_TRUE(f.Start(c.line));
-    }
+    ASSERT_TRUE(FreshConnect(f, c.line, c.afterHall22));
     f.clock.Advance(100);
     ASSERT_EQ(f.socket.state, platform::Socket::kConnecting);
     f.socket.ConnectFails();
@@ -630,107 +697,6 @@ TEST(FlakyLink, ARefusedConnectionIsToldAtOnce) {
   EXPECT_TRUE(s.shell.boxes.empty());
   EXPECT_EQ(Count(t.hall.calls, "find"), finds) << "the hall looked up at each attempt";
   EXPECT_EQ(Count(t.plugin.calls, "rec_state 3 0"), told) << "the plug-in told at each attempt";
-}
-
-// The ready records sent since the log's position `from`, with the connection each went out on.
-std::vector<int> ReadiesSince(const TableClient& t, size_t from) {
-  std::vector<int> links;
-  for (size_t at : t.Find([](const Record& r) { return session::IsReadyRecord(r); }, from))
-    links.push_back(t.log[at].link);
-  return links;
-}
-
-// Between hands the continue button's ready goes out as the link goes silent; the link is found
-// lost and the relogin accepted. The server never answered the ready with the player-ready record
-// for the own account, so it goes out once more on the relogin's connection, and again after each
-// relogin until the server answers it. A ready the server has marked is not sent again.
-TEST(FlakyLink, AReadyLostWithTheLinkIsSentAgainAfterTheRelogin) {
-  for (const bool marked : {false, true}) {
-    SCOPED_TRACE(marked ? "the ready marked before the loss" : "the ready never answered");
-    TableClient t;
-    ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
-    const Record answer = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
-    if (marked) t.Receive(answer);
-    const std::optional<size_t> mark = LostAndBack(t);
-    ASSERT_TRUE(mark.has_value());
-    t.Run(3000);
-    const int relogin = t.socket.connectCount;
-    EXPECT_EQ(ReadiesSince(t, *mark),
-              marked ? std::vector<int>{} : std::vector<int>{relogin});
-    if (marked) continue;
-
-    const std::optional<size_t> again = LostAndBack(t);  // before the server answered
-    ASSERT_TRUE(again.has_value());
-    t.Run(3000);
-    EXPECT_EQ(ReadiesSince(t, *again), std::vector<int>{t.socket.connectCount});
-    t.Receive(answer);
-    const std::optional<size_t> answered = LostAndBack(t);
-    ASSERT_TRUE(answered.has_value());
-    t.Run(3000);
-    EXPECT_EQ(ReadiesSince(t, *answered), std::vector<int>{}) << "a ready sent after its answer";
-  }
-}
-
-// The ready sent again is queued as the relogin is accepted; the link is lost again in the same
-// moment (the answer and the end arrive together), so it waits in the queue. The next relogin is
-// accepted: the ready goes out once on its connection, with no second copy beside it.
-TEST(FlakyLink, AReadyQueuedAgainWaitsThroughASecondDropAndGoesOutOnce) {
-  TableClient t;
-  ASSERT_TRUE(t.seated);
-  t.HandOver();
-  t.PressStart();
-  ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
-  t.socket.PeerClose();
-  ASSERT_TRUE(t.RunUntil([&] { return SentOn(t, session::kCmdRelogin, t.socket.connectCount); },
-                         10000));
-  t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-  const std::optional<size_t> mark = LostAndBack(t);  // the answer waits in the ring
-  ASSERT_TRUE(mark.has_value());
-  t.Run(3000);
-  EXPECT_EQ(ReadiesSince(t, *mark), std::vector<int>{t.socket.connectCount});
-}
-
-// The ready lost with the link, the relogin out; the table is left, and the relogin is accepted
-// right after (inside the exit's props' 0.25 s where the props plug-in runs, which the session
-// spends as at the table). A table being left owes no ready: none goes out after the leave began.
-TEST(FlakyLink, NoReadyGoesAgainToATableBeingLeft) {
-  const struct {
-    const char* name;
-    const flow_test::Leave& leave;
-    const std::string& line;
-  } cases[] = {
-      {"the exit's confirm, the props plug-in running", flow_test::kExitConfirm, kPluginLine},
-      {"the exit's confirm", flow_test::kExitConfirm, kLine},
-      {"the hall's 1024, the props plug-in running", flow_test::kHallsLeave, kPluginLine},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TableClient t(c.line);
-    ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
-    t.plugin.saveRequest = economy_test::PropsSave();
-    const int links = t.socket.connectCount;
-    t.socket.PeerClose();
-    ASSERT_TRUE(t.RunUntil(
-        [&] {
-          return t.socket.connectCount > links &&
-                 SentOn(t, session::kCmdRelogin, t.socket.connectCount);
-        },
-        10000));
-    const int link = t.socket.connectCount;
-    const size_t mark = t.log.size();
-    c.leave.start(t);
-    t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-    t.Run(3000);
-    EXPECT_EQ(ReadiesSince(t, mark), std::vector<int>{})
-        << "on the relogin's connection: " << flow_test::CommandsOn(t, link);
-    EXPECT_TRUE(flow_test::AnyLeaveRecord(t));
-  }
 }
 
 }  // namespace

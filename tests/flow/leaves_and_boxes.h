@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "dispatch/records.h"
 #include "flow/startup_qt.h"
 #include "session/records.h"
 #include "tests/flow/table_client.h"
@@ -50,6 +53,27 @@ inline bool HallsLoginOut(TableClient& t) {
   t.hall.Deliver(kHallReconnect);
   const int link = t.socket.connectCount;
   return t.RunUntil([&] { return SentOn(t, session::kCmdLogin, link); }, 2000);
+}
+
+// The link lost, and the relogin on the next connection accepted; the records `behind` come in the
+// same segment as the answer. The log's length when the answer arrives.
+inline std::optional<size_t> LostAndBack(TableClient& t, const std::vector<Record>& behind = {}) {
+  const int links = t.socket.connectCount;
+  t.socket.PeerClose();
+  const bool out = t.RunUntil(
+      [&] {
+        return t.socket.connectCount > links &&
+               SentOn(t, session::kCmdRelogin, t.socket.connectCount);
+      },
+      10000);
+  if (!out) return std::nullopt;
+  const size_t mark = t.log.size();
+  const Record answer = app::testing::Tagged(dispatch::WriteReloginResult(1));
+  std::vector<uint8_t> segment(answer.begin(), answer.end());
+  for (const Record& r : behind) segment.insert(segment.end(), r.begin(), r.end());
+  t.socket.Deliver(segment);
+  if (!t.RunUntil([&] { return t.client.session.isOnline; }, 1000)) return std::nullopt;
+  return mark;
 }
 
 // The ways the player or the hall makes the client leave the table.

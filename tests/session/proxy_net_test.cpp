@@ -194,9 +194,9 @@ TEST_F(ProxyNetTest, ProxyThatNeverAcceptsTimesOut) {
 
   UseProxy(ntohs(addr.sin_port), "", "", 6000);
   transport.ConnectToSock5Server();
-  EXPECT_TRUE(DriveUntil([&] { return !hooks.messages.empty(); }, 20000));
+  EXPECT_TRUE(DriveUntil([&] { return !hooks.messages.empty(); }, 40000));
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
-  EXPECT_GE(clock.TickMs(), session::kConnectTimeoutMs);
+  EXPECT_GE(clock.TickMs(), st.TimerLogin.Interval());  // a fresh login's time, as direct
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);
   ::close(filler);
   ::close(fd);

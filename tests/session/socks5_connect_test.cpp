@@ -63,9 +63,18 @@ TEST_F(ProxyConnectTest, AProxyConnectionMadeAtOnceGreetsAtOnce) {
   EXPECT_EQ(socket.sent, Hex("05 02 00 02"));
 }
 
+// A fresh login's connect has the login's watch, through the proxy as directly: accepted at 11 s
+// it is greeted; never accepted, it fails as a refusing proxy does once the watch runs out.
+TEST_F(ProxyConnectTest, AProxyAcceptingAfter11sIsGreeted) {
+  transport.ConnectToSock5Server();
+  AcceptAfter(11000);
+  EXPECT_EQ(socket.sent, Hex("05 02 00 02"));
+  EXPECT_TRUE(hooks.messages.empty());
+}
+
 TEST_F(ProxyConnectTest, ProxyThatNeverAcceptsTimesOut) {
   transport.ConnectToSock5Server();
-  clock.Advance(session::kConnectTimeoutMs - kLookMs);
+  clock.Advance(st.TimerLogin.Interval() - kLookMs);
   EXPECT_TRUE(hooks.messages.empty());
   clock.Advance(kLookMs);
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
@@ -83,11 +92,16 @@ TEST_F(ProxyConnectTest, RefusedTcpConnectionFailsAtTheNextLook) {
   EXPECT_EQ(hooks.messages, (std::vector<std::string>{"请求代理失败！"}));
 }
 
-// A relogin attempt's failure is told on the first system line: the next attempt follows.
+// A relogin attempt's connect not yet accepted is the attempts' ticks' to replace, as a direct
+// one is. A refusal is told on the first system line: the next attempt follows.
 TEST_F(ProxyConnectTest, ARelogingAttemptsFailureShowsNoBox) {
   MakeReloginMsg(st.LoginMsg, {1, 2}, 384);
   transport.ConnectToSock5Server();
-  clock.Advance(session::kConnectTimeoutMs);
+  clock.Advance(session::kConnectTimeoutMs + 2000);
+  EXPECT_TRUE(Only("sysmsg").empty());
+  EXPECT_EQ(socket.State(), platform::Socket::kConnecting);
+  socket.state = platform::Socket::kClosed;
+  clock.Advance(kLookMs);
   EXPECT_TRUE(hooks.messages.empty());
   EXPECT_EQ(Only("sysmsg"), (Log{"sysmsg 请求代理失败！"}));
   EXPECT_EQ(socket.State(), platform::Socket::kClosed);

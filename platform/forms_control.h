@@ -196,7 +196,6 @@ class Control {
   QRect PixelRect() const;
   friend class Container;
   friend class Form;
-  friend class FormWindowFilter;
 
  private:
   void HandleMouse(QMouseEvent* event);

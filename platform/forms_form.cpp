@@ -14,9 +14,9 @@
 
 namespace platform {
 
-// Forms notice their closing, window-state changes and moves on their widget, and watch the
-// mouse on their window for a window drag. Every event goes on to Qt, which ends a press on
-// its release.
+// Forms notice their closing, window-state changes, moves and a modal window's block on their
+// widget, and watch the mouse on their window for a window drag. Every event goes on to Qt, which
+// ends a press on its release.
 class FormWindowFilter : public QObject {
  public:
   explicit FormWindowFilter(Form& form) : form_(form) {}
@@ -28,7 +28,12 @@ class FormWindowFilter : public QObject {
         form_.Closed();
         return true;
       case QEvent::WindowStateChange:
-        if (watched == form_.Widget() && form_.Resize) form_.Resize();
+        if (watched != form_.Widget()) return false;
+        if (form_.Minimized()) form_.LetGoOfPress();
+        if (form_.Resize) form_.Resize();
+        return false;
+      case QEvent::WindowBlocked:
+        if (watched == form_.Widget()) form_.LetGoOfPress();
         return false;
       case QEvent::Move:
         if (watched == form_.Widget()) form_.Moved();
@@ -216,7 +221,7 @@ void Form::SetVisible(bool visible) {
     window->installEventFilter(windowFilter_.get());
     watchedWindow_ = window;
   }
-  if (!visible && QWidget::mouseGrabber() == Widget()) Widget()->releaseMouse();
+  if (!visible) LetGoOfPress();
   if (!visible && modalLoop_) modalLoop_->quit();
 }
 
@@ -236,6 +241,15 @@ void Form::HoldMouseForCapture() {
 void Form::EndCapture() {
   capture_ = nullptr;
   if (QWidget::mouseGrabber() == Widget()) Widget()->releaseMouse();
+}
+
+void Form::LetGoOfPress() {
+  EndCapture();
+  heldButtons_ = 0;
+  clickPending_ = false;
+  inDoubleClick_ = false;
+  dragArmed_ = false;
+  dragging_ = false;
 }
 
 void Form::WindowDrag(QMouseEvent* event) {

@@ -102,6 +102,9 @@ class Form : public Control, public Container, public PictureHolder {
   // the release, so that the pressed control still gets the mouse.
   void HoldMouseForCapture();
   void EndCapture();
+  // A press whose release will not come: the window was minimised, hidden or blocked by a modal
+  // window meanwhile. Its control holds the mouse no more.
+  void LetGoOfPress();
 
   std::unique_ptr<QtClock> realClock_;
   Clock* clock_;

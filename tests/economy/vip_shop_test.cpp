@@ -185,12 +185,19 @@ TEST_F(ShopTest, OpensAndClosesCentredOnTheTableAndKeepsItsPage) {
 
 TEST_F(ShopTest, TheExchangeAndRechargeButtons) {
   PressJadeButton();
+  // The press itself, the pointer's hover (which lights the button too) aside: it lights the
+  // button and opens the page only for a user.
+  platform::Image& buy = shop().img_buyvip;
   client.cards.custom[0].name = "";
-  ClickInShop(shop().img_buyvip);
+  buy.MouseDown(platform::kLeftButton, 0, 0, 0);
+  EXPECT_EQ(buy.GetPicture(), Numbered(910)) << "no user: the picture stays";
+  ClickInShop(buy);
   EXPECT_TRUE(opener.opened.empty()) << "no user: no page";
   client.cards.custom[0].name = "player1";
-  ClickInShop(shop().img_buyvip);
-  EXPECT_EQ(shop().img_buyvip.GetPicture(), Numbered(911));
+  buy.SetTag("0");
+  buy.SetPicture(Numbered(910));
+  buy.MouseDown(platform::kLeftButton, 0, 0, 0);
+  EXPECT_EQ(buy.GetPicture(), Numbered(911));
   ClickInShop(shop().exchange);
   ASSERT_EQ(opener.opened.size(), 2u);
   EXPECT_EQ(opener.opened[0].rfind("https://op.example/chongzhi/member.php?l=player1&z=", 0), 0u);

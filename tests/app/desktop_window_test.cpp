@@ -180,6 +180,36 @@ TEST_F(DesktopWindow, ARaisedCardDraggedAlongTheRowIsDroppedWhereItWasLet) {
   EXPECT_TRUE(Eventually([&] { return table().AnNiuHover[1]; })) << "聊天 does not light";
 }
 
+// The boss key in the middle of a card drag minimises the table; the button comes up while it is
+// away, so the release never reaches it. Restored, the table takes clicks where they land: the
+// pressed card holds the mouse no more.
+TEST_F(DesktopWindow, ACardDragCutByTheBossKeyHoldsNoMouseAfterTheRestore) {
+  socket.Deliver(DealRecordOf(dispatch_test::kHand, 2, kOwnSeat));
+  clock.Advance(3000);
+  socket.Deliver(dispatch_test::PlayedOf(8, 1, 1, 0));
+  clock.Advance(500);
+  QWidget* main = form().Widget();
+  const xcb_window_t id = Id(*main);
+  platform::Image& card = ui().cardImage0[client.cards.custom[0].cards[3].ind];
+  Click(OnScreen(card, {3, 8}));
+  ASSERT_TRUE(Eventually([&] { return form().RaisedOwnCards().count() == 1; }));
+  const QPoint grip = OnScreen(card, {3, 40});
+  PointTo(grip);
+  ASSERT_TRUE(x_test::Xdotool({"mousedown", "1"}));
+  for (int step = 1; step <= 4; ++step) PointTo(grip + QPoint(step * 18, 0));
+  ASSERT_TRUE(Eventually([&] { return !card.Visible() && ui().FrmMovePai.Visible(); }));
+
+  ASSERT_TRUE(x_test::Xdotool({"key", "F1"}));  // the boss key
+  ASSERT_TRUE(Eventually([&] {
+    return form().Minimized() && !x_test::Viewable(id) && !main->windowHandle()->isExposed();
+  }));
+  ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"}));
+  ASSERT_TRUE(x_test::Xdotool({"windowactivate", QString::number(id)}));
+  ASSERT_TRUE(Eventually([&] { return x_test::Viewable(id) && !form().Minimized(); }));
+  Click(OnScreen(ui().AnNiu[5]));  // 战绩
+  EXPECT_TRUE(Eventually([&] { return board().Visible(); })) << "the click went elsewhere";
+}
+
 // A table the window system moved keeps that place, on the same native window, through a
 // minimise by its own button and a restore by the window manager, and through the boss key and
 // the hand's end that brings it back.

@@ -79,9 +79,6 @@ class Form : public Control, public Container, public PictureHolder {
   Control& AsControl() override { return *this; }
   double MouseUnitsPerPixel() const override { return ScaleUnitsPerPixel(); }
 
-  // The control that holds the mouse while a button is held (nullptr when none).
-  Control* MouseCapture() const { return capture_; }
-
   // Called from a MouseDown: once the mouse moves with the left button held, the window follows
   // it until the release. A release before any move drags nothing.
   void StartWindowDrag();

@@ -49,8 +49,7 @@ class DesktopWindow : public WholeClient {
     ASSERT_TRUE(QTest::qWaitFor(x_test::WindowManagerRuns, kWaitMs)) << "needs a window manager";
     ASSERT_TRUE(SitDown());
     QWidget* main = form().Widget();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitMs));
+    ASSERT_TRUE(x_test::Activate(*main, kWaitMs));
   }
   // A test that stops with a button held leaves it up for the next.
   void TearDown() override { x_test::Xdotool({"mouseup", "1", "mouseup", "3"}); }
@@ -307,8 +306,7 @@ TEST(DesktopHand, AWholeHandPlaysThroughTheXServer) {
   Client& client = run.client;
   table::TableControls& ui = table::Ui(*client.mainForm);
   QWidget* main = client.mainForm->Widget();
-  main->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitMs));
+  ASSERT_TRUE(x_test::Activate(*main, kWaitMs));
   auto click = [](platform::Control& control) { Click(OnScreen(control)); };
 
   ASSERT_TRUE(run.RunUntil([&] { return client.hand.ownTurn && client.hand.myTurn; }, 60000));

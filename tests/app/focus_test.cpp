@@ -33,8 +33,7 @@ class Focus : public WholeClient {
     }
     ASSERT_TRUE(SitDown());
     QWidget* main = form().Widget();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main, kWaitMs));
+    ASSERT_TRUE(x_test::Activate(*main, kWaitMs));
   }
   table::MainForm& form() { return *client.mainForm; }
   table::TableControls& ui() { return table::Ui(*client.mainForm); }

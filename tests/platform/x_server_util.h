@@ -3,8 +3,12 @@
 // (the xcb platform): the windows the root window's properties name, and whether a window shows.
 #include <xcb/xcb.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPoint>
+#include <QThread>
+#include <QWidget>
 #include <QProcess>
 #include <QStringList>
 #include <cstdlib>
@@ -50,6 +54,22 @@ inline QPoint PlaceOnScreen(xcb_window_t id) {
                                       nullptr),
       free);
   return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+}
+
+// Asks for a window's activation, again each second while the window manager has not given it
+// (one that is still taking over the screen may pass the first request by); true once active.
+inline bool Activate(QWidget& window, int timeoutMs) {
+  QElapsedTimer waited;
+  waited.start();
+  for (qint64 asked = -1000; waited.elapsed() < timeoutMs; QThread::msleep(10)) {
+    if (waited.elapsed() - asked >= 1000) {
+      window.activateWindow();
+      asked = waited.elapsed();
+    }
+    QCoreApplication::processEvents();
+    if (window.isActiveWindow()) return true;
+  }
+  return false;
 }
 
 // Input as a mouse sends it, through the X server (XTest), by xdotool; true when it ran.

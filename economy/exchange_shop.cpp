@@ -158,16 +158,9 @@ void ExchangeShop::WireEvents() {
     LightPageBar(pageDown, kBarDownPicture);
   };
 
-  MouseDown = [this](int, int, double x, double y) {
-    exchangeDragging = true;
-    exchangeDragX = x;
-    exchangeDragY = y;
-  };
-  MouseMove = [this](int, int, double x, double y) {
-    ResetHover();
-    if (exchangeDragging) Move(Left() + x - exchangeDragX, Top() + y - exchangeDragY);
-  };
-  MouseUp = [this](int, int, double, double) { exchangeDragging = false; };
+  // A press of any button on the background drags the window.
+  MouseDown = [this](int, int, double, double) { StartWindowDrag(); };
+  MouseMove = [this](int, int, double, double) { ResetHover(); };
 }
 
 void ExchangeShop::LightPageBar(Image& arrow, int picture) {

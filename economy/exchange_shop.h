@@ -47,8 +47,6 @@ class ExchangeShop : public platform::Form {
 
   const OperatorPages& pages_;
   platform::Form& owner_;
-  bool exchangeDragging = false;
-  double exchangeDragX = 0, exchangeDragY = 0;
 };
 
 }  // namespace economy

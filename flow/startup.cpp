@@ -64,7 +64,7 @@ bool Flow::Load(std::string_view commandLine) {
   FlowServices& o = s_;
   session::ResetNetQueues(st);
   if (!s_.shell.TakeInstanceLock()) return Refuse(kAlreadyRunningText);
-  o.form.UseSnapping(o.snapping);
+  o.snapping.AddWindow(o.form);
 
   o.tableSteps.ClientStarted();
   st.EndLeaveHold();

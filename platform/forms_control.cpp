@@ -29,27 +29,6 @@ bool StandsJustBelow(const QWidget* w, const QWidget* above) {
   return !above && previous == w;
 }
 
-int ButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton:
-      return kLeftButton;
-    case Qt::RightButton:
-      return kRightButton;
-    case Qt::MiddleButton:
-      return kMiddleButton;
-    default:
-      return 0;
-  }
-}
-
-int ButtonMask(Qt::MouseButtons buttons) {
-  int mask = 0;
-  if (buttons & Qt::LeftButton) mask |= kLeftButton;
-  if (buttons & Qt::RightButton) mask |= kRightButton;
-  if (buttons & Qt::MiddleButton) mask |= kMiddleButton;
-  return mask;
-}
-
 }  // namespace
 
 QColor ToQColor(Color color) {
@@ -201,10 +180,7 @@ Control::Control(Container* parent, QWidget* widget, bool windowed)
 }
 
 Control::~Control() {
-  if (Form* form = TopForm(); form && form != this) {
-    if (form->capture_ == this) form->capture_ = nullptr;
-    if (form->lastClickControl_ == this) form->lastClickControl_ = nullptr;
-  }
+  if (Form* form = TopForm(); form && form != this) form->Forget(*this);
   if (parent_) std::erase(parent_->children_, this);
   filter_.reset();
   delete widget_.data();
@@ -295,11 +271,7 @@ void Control::SetVisible(bool visible) {
   visible_ = visible;
   if (!widget_) return;
   if (!visible && parent_) {
-    Form* form = TopForm();
-    Control* pressed = form ? form->capture_ : nullptr;
-    if (pressed && (pressed == this || widget_->isAncestorOf(pressed->widget_))) {
-      form->HoldMouseForCapture();
-    }
+    if (Form* form = TopForm()) form->KeepPressThroughHide(*widget_);
   }
   widget_->setVisible(visible);
 }
@@ -429,21 +401,15 @@ void Control::CopyControl(const Control& other) {
 }
 
 bool Control::HandleEvent(QObject* watched, QEvent* event) {
-  const bool host = dynamic_cast<HostWidget*>(watched) != nullptr;
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove: {
       auto* widget = qobject_cast<QWidget*>(watched);
-      // A disabled control lets the press through to what lies beneath, as the window system
-      // does; a captured mouse still reaches the capturing control.
       Form* form = TopForm();
-      const bool captured = form && form->capture_ && form->capture_ != this;
-      if (!captured && widget && !widget->isEnabled()) return false;
-      HandleMouse(static_cast<QMouseEvent*>(event));
-      event->accept();
-      return host;
+      if (!widget || !form) return false;
+      return form->Mouse(*this, *widget, *static_cast<QMouseEvent*>(event));
     }
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -452,6 +418,10 @@ bool Control::HandleEvent(QObject* watched, QEvent* event) {
       if (watched == widget_ && GotFocus) GotFocus();
       return false;
     case QEvent::FocusOut:
+      // A popup menu opened from a press takes Qt's mouse with the focus.
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) {
+        if (Form* form = TopForm()) form->EndPress(Form::QtsPress::kEnded);
+      }
       if (watched == widget_ && LostFocus) LostFocus();
       return false;
     case QEvent::Show:
@@ -463,75 +433,9 @@ bool Control::HandleEvent(QObject* watched, QEvent* event) {
   }
 }
 
-void Control::HandleMouse(QMouseEvent* event) {
-  Form* form = TopForm();
-  Control* target = this;
-  if (form && form->capture_) target = form->capture_;
-  target->DispatchMouse(event, form);
-}
-
-void Control::DispatchMouse(QMouseEvent* event, Form* form) {
-  QPointer<QWidget> guard = widget_;
-  const QPointF pixel = widget_->mapFromGlobal(event->globalPosition());
-  const double upp = MouseUnitsPerPixel();
-  const double x = pixel.x() * upp;
-  const double y = pixel.y() * upp;
-  const int shift = ShiftState(event->modifiers());
-  const int button = ButtonCode(event->button());
-
-  switch (event->type()) {
-    case QEvent::MouseMove:
-      if (MouseMove) MouseMove(ButtonMask(event->buttons()), shift, x, y);
-      return;
-    case QEvent::MouseButtonDblClick:
-      // The second press of a double click is DblClick only when the first click was on this
-      // control; otherwise it is an ordinary press.
-      if (button == kLeftButton && form && form->lastClickControl_ == this &&
-          form->heldButtons_ == 0) {
-        form->capture_ = this;
-        form->heldButtons_ |= button;
-        form->inDoubleClick_ = true;
-        form->clickPending_ = false;
-        if (DblClick) DblClick();
-        return;
-      }
-      [[fallthrough]];
-    case QEvent::MouseButtonPress:
-      if (form) {
-        form->pressGlobal_ = event->globalPosition();
-        if (form->heldButtons_ == 0) {
-          form->capture_ = this;
-          form->clickPending_ = button == kLeftButton;
-        } else {
-          form->clickPending_ = false;
-        }
-        form->heldButtons_ |= button;
-        form->lastClickControl_ = nullptr;
-      }
-      if (MouseDown) MouseDown(button, shift, x, y);
-      return;
-    case QEvent::MouseButtonRelease: {
-      bool click = false;
-      if (form) {
-        form->heldButtons_ &= ~button;
-        if (form->heldButtons_ == 0) form->EndCapture();
-        if (button == kLeftButton) {
-          const bool inside = guard && QRectF(guard->rect()).contains(pixel);
-          click = form->clickPending_ && !form->inDoubleClick_ && inside;
-          form->lastClickControl_ = click ? this : nullptr;
-          form->inDoubleClick_ = false;
-          form->clickPending_ = false;
-        }
-      } else {
-        click = button == kLeftButton;
-      }
-      if (MouseUp) MouseUp(button, shift, x, y);
-      if (click && guard && Click) Click();
-      return;
-    }
-    default:
-      return;
-  }
+QPointF Control::MousePoint(const QMouseEvent& event) const {
+  const QPointF pixel = widget_->mapFromGlobal(event.globalPosition());
+  return pixel * MouseUnitsPerPixel();
 }
 
 bool Control::HandleKey(QObject* watched, QKeyEvent* event) {

@@ -11,10 +11,14 @@
 //   double click: MouseDown, MouseUp, Click, DblClick, MouseUp   (the second press is DblClick)
 // Button: 1 left, 2 right, 4 middle (MouseMove gets the mask of held buttons); shift: 1 Shift,
 // 2 Ctrl, 4 Alt. x, y are relative to the control's top-left corner: in the control's own
-// ScaleMode for forms and picture boxes, in twips for every other control. While a button is
-// held the pressed control keeps the mouse: moves and the release reach it even outside it,
-// hidden or covered. Click and DblClick are left-button only; Click needs the release inside.
-// A disabled or hidden control raises nothing (the press goes to what lies beneath).
+// ScaleMode for forms and picture boxes, in twips for every other control. The press is Qt's:
+// from a press with no button held to the release of the last one, Qt brings its moves and
+// release to the pressed control, even outside it, covered or hidden meanwhile. Click and
+// DblClick are left-button only; Click needs the release inside. A disabled or hidden control
+// raises nothing (the press goes to what lies beneath). A press that ends without its release
+// (Qt reports the buttons up, a popup menu takes the mouse, the window is minimised, hidden,
+// unmapped or blocked by a modal window) ends at once for every holder of it, acting nothing:
+// the pressed control hears PressLost, and no MouseUp, Click or window drag follows.
 //
 // Own controls (animations, buttons): derive from Control with the protected constructor
 // Control(parent, windowed), draw in Paint (pixels of the control), call Refresh to repaint,
@@ -146,6 +150,8 @@ class Control {
   MouseHandler MouseDown;
   MouseHandler MouseMove;
   MouseHandler MouseUp;
+  // The press on this control ended without its release; nothing more of it comes.
+  std::function<void()> PressLost;
   KeyHandler KeyDown;
   KeyHandler KeyUp;
   // keyAscii may be changed; 0 drops the key.
@@ -198,8 +204,8 @@ class Control {
   friend class Form;
 
  private:
-  void HandleMouse(QMouseEvent* event);
-  void DispatchMouse(QMouseEvent* event, Form* form);
+  // Where the pointer of a mouse event is, in the units the control's events report.
+  QPointF MousePoint(const QMouseEvent& event) const;
   void ApplyCursor();
   bool HandleKey(QObject* watched, QKeyEvent* event);
 

@@ -14,9 +14,9 @@
 
 namespace platform {
 
-// Forms notice their closing, window-state changes, moves and a modal window's block on their
-// widget, and watch the mouse on their window for a window drag. Every event goes on to Qt, which
-// ends a press on its release.
+// Forms notice their closing, moves, and what ends a press without its release: the window
+// minimised, no longer shown on the screen (hidden, or unmapped by a desktop switch), or blocked
+// by a modal window. Every event goes on to Qt.
 class FormWindowFilter : public QObject {
  public:
   explicit FormWindowFilter(Form& form) : form_(form) {}
@@ -29,18 +29,20 @@ class FormWindowFilter : public QObject {
         return true;
       case QEvent::WindowStateChange:
         if (watched != form_.Widget()) return false;
-        if (form_.Minimized()) form_.LetGoOfPress();
+        if (form_.Minimized()) form_.EndPress(Form::QtsPress::kStands);
         if (form_.Resize) form_.Resize();
         return false;
+      case QEvent::Expose:
+        if (watched != form_.Widget() && !static_cast<QWindow*>(watched)->isExposed()) {
+          form_.EndPress(Form::QtsPress::kStands);
+        }
+        return false;
       case QEvent::WindowBlocked:
-        if (watched == form_.Widget()) form_.LetGoOfPress();
+        // Qt lets go of its press itself.
+        if (watched == form_.Widget()) form_.EndPress(Form::QtsPress::kEnded);
         return false;
       case QEvent::Move:
         if (watched == form_.Widget()) form_.Moved();
-        return false;
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseMove:
-        if (watched != form_.Widget()) form_.WindowDrag(static_cast<QMouseEvent*>(event));
         return false;
       default:
         return false;
@@ -215,59 +217,15 @@ void Form::SetFocus() {
 }
 
 void Form::SetVisible(bool visible) {
+  // A hidden window's press gets no release.
+  if (!visible) EndPress(QtsPress::kStands);
   Control::SetVisible(visible);
   QWindow* window = Widget()->windowHandle();
   if (visible && window && window != watchedWindow_) {
     window->installEventFilter(windowFilter_.get());
     watchedWindow_ = window;
   }
-  if (!visible) LetGoOfPress();
   if (!visible && modalLoop_) modalLoop_->quit();
-}
-
-void Form::StartWindowDrag() {
-  // The window follows the held button's moves itself. The window system's move, asked for
-  // with the button down, begins only once its manager takes the pointer: after a quick tap's
-  // release, and the window then follows the pointer with no button held.
-  dragArmed_ = true;
-}
-
-void Form::HoldMouseForCapture() {
-  if (capture_ && Widget()->isVisible() && QWidget::mouseGrabber() != Widget()) {
-    Widget()->grabMouse();
-  }
-}
-
-void Form::EndCapture() {
-  capture_ = nullptr;
-  if (QWidget::mouseGrabber() == Widget()) Widget()->releaseMouse();
-}
-
-void Form::LetGoOfPress() {
-  EndCapture();
-  heldButtons_ = 0;
-  clickPending_ = false;
-  inDoubleClick_ = false;
-  dragArmed_ = false;
-  dragging_ = false;
-}
-
-void Form::WindowDrag(QMouseEvent* event) {
-  const bool held = event->buttons() & Qt::LeftButton;
-  if (dragArmed_ && held && event->type() == QEvent::MouseMove) {
-    dragArmed_ = false;
-    dragging_ = true;
-    dragOrigin_ = pressGlobal_;
-    dragStart_ = QPointF(Left(), Top());
-  }
-  if (dragging_) {
-    const QPointF moved = event->globalPosition() - dragOrigin_;
-    Move(dragStart_.x() + moved.x() * kTwipsPerPixel, dragStart_.y() + moved.y() * kTwipsPerPixel);
-  }
-  if (!held) {
-    dragArmed_ = false;
-    dragging_ = false;
-  }
 }
 
 void Form::Closed() {

@@ -9,7 +9,8 @@
 //   PaintPicture, Point) form its background. WindowState: 0 normal, 1 minimised, 2 maximised.
 //   SetFocus gives the form the keyboard focus and, when it is shown, raises and activates its
 //   window, as the window system gives a top-level window the focus; a hidden form stays hidden.
-//   StartWindowDrag (from a MouseDown) lets the user drag a borderless window.
+//   StartWindowDrag (from a MouseDown) lets the user drag a borderless window; EnterSizeMove,
+//   Moving and ExitSizeMove tell the drag's course.
 //   KeyPreview: keys reach the form's KeyDown before the focused control's.
 //   Events besides the Control ones: Resize (after any size or state change), Unload (the user
 //   closed the window; the form is hidden afterwards).
@@ -17,6 +18,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/forms_control.h"
@@ -79,9 +81,15 @@ class Form : public Control, public Container, public PictureHolder {
   Control& AsControl() override { return *this; }
   double MouseUnitsPerPixel() const override { return ScaleUnitsPerPixel(); }
 
-  // Called from a MouseDown: once the mouse moves with the left button held, the window follows
-  // it until the release. A release before any move drags nothing.
+  // Called from a MouseDown: once the pointer moves with a button of the press held, the window
+  // follows it until the press ends. A press that ends before any move drags nothing.
   void StartWindowDrag();
+  // A window drag's course, with the pointer in screen pixels: its start (the pointer where the
+  // press began), each place it proposes (the window's rectangle in screen pixels, which the
+  // handler may change) and its end, whether the press ended by its release or was cut.
+  std::function<void(QPoint pointer)> EnterSizeMove;
+  std::function<void(QRect& proposed, QPoint pointer)> Moving;
+  std::function<void()> ExitSizeMove;
 
  protected:
   void ApplyGeometry() override;
@@ -94,14 +102,41 @@ class Form : public Control, public Container, public PictureHolder {
   void ApplyWindowFlags();
   void Closed();
   void Moved();
-  void WindowDrag(QMouseEvent* event);
-  // Qt lets go of a press whose widget is hidden: the form's widget takes Qt's mouse grab until
-  // the release, so that the pressed control still gets the mouse.
-  void HoldMouseForCapture();
-  void EndCapture();
-  // A press whose release will not come: the window was minimised, hidden or blocked by a modal
-  // window meanwhile. Its control holds the mouse no more.
-  void LetGoOfPress();
+
+  // The press under way in this window. It is Qt's: it begins with a press while no button is
+  // held, and Qt brings its moves and release to the pressed widget (through a disabled one, to
+  // the control beneath). The form keeps only what Qt does not: the control that took it,
+  // whether its release makes a Click, and a window drag.
+  struct Press {
+    Control* control = nullptr;
+    QPointer<QWidget> pressed;  // Qt's pressed widget: what lay under the pointer
+    Qt::MouseButtons buttons;
+    bool clickPending = false;
+    bool doubleClick = false;
+    QPointF origin;          // where it began, screen pixels
+    QPointer<QWidget> grab;  // the hidden pressed widget's hold on Qt's mouse
+    bool dragArmed = false;
+    bool dragging = false;
+    QPointF dragStart;  // the form's place when the press began, twips
+  };
+  // Whether Qt's own press outlives the form's when it ends without a release: Qt lets go of
+  // its press when a popup menu opens, a modal window blocks this one or a new press begins,
+  // but not when the window stops receiving the mouse.
+  enum class QtsPress { kEnded, kStands };
+
+  // Every mouse event of the form's controls, as Qt delivers it; true when consumed.
+  bool Mouse(Control& control, QWidget& widget, QMouseEvent& event);
+  void BeginPress(Control& control, QWidget& widget, const QMouseEvent& event, bool doubleClick);
+  // The press ended by the release of its last button.
+  void FinishPress();
+  // The press ends without its release, for every holder, acting nothing; a press Qt still
+  // holds is ended there by a release that raises nothing.
+  void EndPress(QtsPress qts);
+  // A control about to hide holds Qt's pressed widget: it takes Qt's mouse grab until the press
+  // ends, so the press goes on.
+  void KeepPressThroughHide(QWidget& hiding);
+  void Forget(Control& control);
+  void WindowDrag(const QMouseEvent& event);
 
   std::unique_ptr<QtClock> realClock_;
   Clock* clock_;
@@ -117,18 +152,8 @@ class Form : public Control, public Container, public PictureHolder {
   Form* owner_ = nullptr;
   Surface surface_;
   FontSpec font_;
-  // Mouse capture: the pressed control, the held buttons, and the double-click bookkeeping.
-  Control* capture_ = nullptr;
-  int heldButtons_ = 0;
-  Control* lastClickControl_ = nullptr;
-  bool inDoubleClick_ = false;
-  bool clickPending_ = false;
-  QPointF pressGlobal_;
-  // A window drag: asked for by the press, started by the first held move, from where.
-  bool dragArmed_ = false;
-  bool dragging_ = false;
-  QPointF dragOrigin_;
-  QPointF dragStart_;
+  std::optional<Press> press_;
+  Control* lastClickControl_ = nullptr;  // a press on it now is a double click's second
   std::unique_ptr<QObject> windowFilter_;
   QPointer<QWindow> watchedWindow_;
   QEventLoop* modalLoop_ = nullptr;

@@ -26,6 +26,7 @@ CardSelection::CardSelection(MainForm& form, CardHandlerServices services, Tribu
     card.MouseMove = [this, i](int button, int, double x, double y) { MouseMove(i, button, x, y); };
     card.MouseUp = [this, i](int button, int, double, double) { MouseUp(i, button); };
     card.DblClick = [this, i] { DblClick(i); };
+    card.PressLost = [this] { PressLost(); };
   });
 }
 
@@ -259,6 +260,19 @@ void CardSelection::MouseUp(int index, int button) {
   s_.hand.RaisedCardsChanged(raised);
   if (Ui(f_).imggong.Visible()) tribute_.isCanGPai(raised);
   t_.cardToRestore = -1;
+}
+
+void CardSelection::PressLost() {
+  t_.pressedButton = -1;
+  clickState_ = 0;
+  FinallyIndex_ = -1;
+  t_.dragging = false;
+  PutBackPressLift();
+  if (t_.cardToRestore >= 0) {
+    PutBackCardsInFull();
+  } else {
+    HideGhostAndMarker();
+  }
 }
 
 void CardSelection::Toggle(int index) {

@@ -35,6 +35,9 @@ class CardSelection {
   void MouseMove(int index, int button, double x, double y);
   void MouseUp(int index, int button);
   void DblClick(int index);
+  // The press ended without its release (the boss key, a box, a desktop switch): nothing of it
+  // acts; a drag under way is put back as the table's move puts it back.
+  void PressLost();
 
   void ArmDrag(platform::Image& pressed, double x, double y);
   void PaintGhost(const platform::Image& pressed);

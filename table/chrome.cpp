@@ -1,28 +1,9 @@
 // The window's size for the screen, its painted frame and the title bar's buttons and drag area.
-#include <QMouseEvent>
-
 #include "table/controls.h"
 #include "table/design_art.h"
 #include "table/main_form.h"
 
 namespace table {
-namespace {
-
-// Swallows the left press on the drag area while a condition holds, ahead of the snapping
-// object's own filter (filters installed later run first).
-class PressGuard : public QObject {
- public:
-  explicit PressGuard(std::function<bool()> blocked) : blocked_(std::move(blocked)) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    return event->type() == QEvent::MouseButtonPress &&
-           static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && blocked_();
-  }
-
- private:
-  std::function<bool()> blocked_;
-};
-
-}  // namespace
 
 void MainForm::ApplyWindowLayout(const WindowLayout& layout, int colorDepth) {
   state_.chromeNormal = true;
@@ -113,21 +94,12 @@ void MainForm::WireChrome() {
     if (state_.autoPlayOn || button != platform::kLeftButton) return;
     if (HideChatWindows) HideChatWindows(false);
     ui_->LbMove.SetMousePointer(platform::kPointerSizeAll);
-    if (snapping_) return;  // the snapping object moves the window
     StartWindowDrag();
   };
 
   MouseMove = [this](int, int, double, double) {
     if (!state_.chromeNormal) ShowChromeNormal();
   };
-}
-
-void MainForm::UseSnapping(uikit::MagneticWnd& snapping) {
-  if (snapping_) return;
-  snapping_ = true;
-  snapping.AddDragHandle(ui_->LbMove, *this);
-  dragGuard_ = std::make_unique<PressGuard>([this] { return state_.autoPlayOn; });
-  ui_->LbMove.Widget()->installEventFilter(dragGuard_.get());
 }
 
 }  // namespace table

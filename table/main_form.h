@@ -22,7 +22,6 @@
 #include "table/state.h"
 #include "table/window_layout.h"
 #include "uikit/pic_ids.h"
-#include "uikit/window_snap_qt.h"
 
 namespace table {
 
@@ -85,8 +84,6 @@ class MainForm : public platform::Form {
   // A button-row entry that another control runs (the title bar's close runs the exit entry).
   void AnNiuClick(int index);
 
-  // The title bar's drag area moves the window through the snapping object from now on.
-  void UseSnapping(uikit::MagneticWnd& snapping);
   // Both title-bar buttons show their normal pictures.
   void ShowChromeNormal();
 
@@ -132,10 +129,6 @@ class MainForm : public platform::Form {
   const uikit::PicIds& picIds_;
   std::unordered_map<int, platform::Picture> pictures_;  // decoded by LoadGifRes, by number
   Scale scale_;
-  // The title bar's drag area moves the window through the snapping object.
-  bool snapping_ = false;
-  // Keeps the snapping object's drag from starting while auto-play is on.
-  std::unique_ptr<QObject> dragGuard_;
 };
 
 }  // namespace table

@@ -92,6 +92,7 @@ void MatchPanels::WireEvents() {
   Pic_matchDetail.MouseUp = [this](int button, int, double x, double y) {
     DragRelease(listDrag_, Pic_matchDetail, button, x, y);
   };
+  Pic_matchDetail.PressLost = [this] { listDrag_ = false; };
   Pic_sortDetail.MouseDown = [this](int button, int, double x, double y) {
     DragPress(sortDrag_, button, x, y);
   };
@@ -101,6 +102,7 @@ void MatchPanels::WireEvents() {
   Pic_sortDetail.MouseUp = [this](int button, int, double x, double y) {
     DragRelease(sortDrag_, Pic_sortDetail, button, x, y);
   };
+  Pic_sortDetail.PressLost = [this] { sortDrag_ = false; };
   for (platform::PictureBox* panel : {&Pic_matchDetail, &Pic_sortDetail}) {
     panel->KeyDown = [panel](int keyCode, int) {
       if (keyCode == kEscape && panel->Visible()) panel->SetVisible(false);

@@ -302,7 +302,9 @@ TEST(DesktopHand, AWholeHandPlaysThroughTheXServer) {
   }
   ASSERT_TRUE(QTest::qWaitFor(x_test::WindowManagerRuns, kWaitMs)) << "needs a window manager";
   TableRun run(TestDataFolder());
-  ASSERT_TRUE(run.Start({.ownLead = true}));
+  TableDeal deal;
+  deal.ownLead = true;
+  ASSERT_TRUE(run.Start(deal));
   Client& client = run.client;
   table::TableControls& ui = table::Ui(*client.mainForm);
   QWidget* main = client.mainForm->Widget();

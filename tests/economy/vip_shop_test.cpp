@@ -162,11 +162,13 @@ TEST_F(ShopTest, OpensAndClosesCentredOnTheTableAndKeepsItsPage) {
   EXPECT_EQ(top, form().Top() + (form().Height() - shop().Height()) / 2);
   EXPECT_TRUE(shop().TopMost());
   shop().pageDown.Click();
-  // Dragged away by its background with any button.
-  shop().MouseDown(2, 0, 1500, 1500);
-  shop().MouseMove(2, 0, 1800, 1650);
-  shop().MouseUp(2, 0, 1800, 1650);
-  shop().MouseMove(0, 0, 3000, 3000);
+  // Dragged away by its background with any button; the move after the release moves nothing.
+  QPoint grip(100, 100);
+  while (shop().Widget()->childAt(grip)) grip += QPoint(0, 5);
+  forms_test::Press(shop(), grip, Qt::RightButton);
+  forms_test::MoveTo(shop(), grip + QPoint(20, 10));
+  forms_test::Release(shop(), grip, Qt::RightButton);  // the same point of the moved window
+  forms_test::MoveTo(shop(), grip + QPoint(60, 60));
   EXPECT_EQ(shop().Left(), left + 300);
   EXPECT_EQ(shop().Top(), top + 150);
 

@@ -274,7 +274,7 @@ TEST_F(TableVerbs, ExitButtonAndEscapeOpenTheExitDialog) {
 TEST_F(TableVerbs, TitleBarDragsThroughSnapping) {
   Show(1280, 1024);
   client.oMagneticWnd.workArea = [] { return QRect(0, 0, 1280, 1024); };
-  form().UseSnapping(client.oMagneticWnd);
+  client.oMagneticWnd.AddWindow(form());
   for (bool autoPlay : {false, true}) {
     SCOPED_TRACE(autoPlay);
     form().Move(100 * 15, 50 * 15);

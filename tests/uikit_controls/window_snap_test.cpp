@@ -72,17 +72,20 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButto
   QCoreApplication::sendEvent(widget, &event);
 }
 
-TEST(MagneticWnd, FormDraggedByItsHandleSnapsToTheWorkArea) {
+TEST(MagneticWnd, AFormsWindowDragSnapsToTheWorkArea) {
   platform::Form form;
   form.SetBorderless(true);
   form.Move(100 * 15, 100 * 15, 200 * 15, 100 * 15);
   platform::Label handle(form);
   handle.Move(0, 0, 200 * 15, 20 * 15);
   int handleDowns = 0;
-  handle.MouseDown = [&](int, int, double, double) { ++handleDowns; };
+  handle.MouseDown = [&](int, int, double, double) {
+    ++handleDowns;
+    form.StartWindowDrag();
+  };
   MagneticWnd magnetic;
   magnetic.workArea = [] { return QRect(0, 0, 1000, 700); };
-  magnetic.AddDragHandle(handle, form);
+  EXPECT_TRUE(magnetic.AddWindow(form));
   EXPECT_FALSE(magnetic.AddWindow(form)) << "registered once";
 
   SendMouse(handle.Widget(), QEvent::MouseButtonPress, {110, 105}, Qt::LeftButton);
@@ -104,9 +107,10 @@ TEST(MagneticWnd, DragThroughTheWindowSystemPath) {
   handle.Move(0, 0, 200 * 15, 20 * 15);
   forms_test::ShowForm(form);
   form.Move(50 * 15, 40 * 15);
+  handle.MouseDown = [&](int, int, double, double) { form.StartWindowDrag(); };
   MagneticWnd magnetic;
   magnetic.workArea = [] { return QRect(0, 0, 1000, 700); };
-  magnetic.AddDragHandle(handle, form);
+  magnetic.AddWindow(form);
   // Window positions: the press, then a move that would put the left edge 6 from the area's.
   const QPoint grip = forms_test::At(handle, 10, 5);
   forms_test::Press(form, grip);

@@ -443,10 +443,19 @@ bool Control::HandleKey(QObject* watched, QKeyEvent* event) {
   const int code = VirtualKeyCode(event->key(), event->modifiers());
   const int shift = ShiftState(event->modifiers());
   QPointer<QWidget> guard = widget_;
+  Form* form = TopForm();
+  // A window with no use for keys (a dialog the table opened) types them into the window that
+  // owns it: whichever of the two the window manager focuses, the keys reach their handlers.
+  const bool handled =
+      KeyDown || KeyUp || KeyPress || (form && form->KeyPreview() && form->KeyDown);
+  if (host && !handled && form && form->Owner()) {
+    form->Owner()->TypeKey(*event);
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::KeyRelease) {
     if (KeyUp && code) KeyUp(code, shift);
   } else {
-    Form* form = TopForm();
     if (form && form != this && form->KeyPreview() && form->KeyDown && code) {
       form->KeyDown(code, shift);
     }

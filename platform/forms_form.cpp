@@ -1,13 +1,14 @@
 #include "platform/forms_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
-
 #include <utility>
 
 #include "platform/forms_host.h"
@@ -226,6 +227,13 @@ void Form::SetVisible(bool visible) {
     watchedWindow_ = window;
   }
   if (!visible && modalLoop_) modalLoop_->quit();
+}
+
+void Form::TypeKey(const QKeyEvent& event) {
+  QWidget* focused = Widget()->focusWidget();
+  QKeyEvent typed(event.type(), event.key(), event.modifiers(), event.text(), event.isAutoRepeat(),
+                  static_cast<quint16>(event.count()));
+  QCoreApplication::sendEvent(focused ? focused : Widget(), &typed);
 }
 
 void Form::Closed() {

@@ -5,18 +5,16 @@
 //   above the owner and goes with it. Hide() hides it.
 //   Borderless, ShowInTaskbar (false = a tool window), TopMost, Opacity 0..255 and SetRegion
 //   (from Control) shape the window. TakesNoFocus: shown without activation and never given the
-//   keyboard focus, so the focus stays where it was. BackColor, Picture and the persistent drawing (Cls,
-//   PaintPicture, Point) form its background. WindowState: 0 normal, 1 minimised, 2 maximised.
-//   SetFocus gives the form the keyboard focus and, when it is shown, raises and activates its
-//   window, as the window system gives a top-level window the focus; a hidden form stays hidden.
-//   StartWindowDrag (from a MouseDown) lets the user drag a borderless window; EnterSizeMove,
-//   Moving and ExitSizeMove tell the drag's course.
-//   KeyPreview: keys reach the form's KeyDown before the focused control's.
-//   Events besides the Control ones: Resize (after any size or state change), Unload (the user
-//   closed the window; the form is hidden afterwards).
+//   keyboard focus, so the focus stays where it was. BackColor, Picture and the persistent drawing
+//   (Cls, PaintPicture, Point) form its background. WindowState: 0 normal, 1 minimised, 2
+//   maximised. SetFocus gives the form the keyboard focus and, when it is shown, raises and
+//   activates its window, as the window system gives a top-level window the focus; a hidden form
+//   stays hidden. StartWindowDrag (from a MouseDown) lets the user drag a borderless window;
+//   EnterSizeMove, Moving and ExitSizeMove tell the drag's course. KeyPreview: keys reach the
+//   form's KeyDown before the focused control's. Events besides the Control ones: Resize (after any
+//   size or state change), Unload (the user closed the window; the form is hidden afterwards).
 #include <QEventLoop>
 #include <QWindow>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -60,6 +58,8 @@ class Form : public Control, public Container, public PictureHolder {
   void SetFont(const FontSpec& font);
 
   void SetFocus() override;
+  // With an owner, the keys the form and its focused control have no handler for are typed into
+  // the owner.
   void Show(int modal = 0, Form* owner = nullptr);
   void Hide() { SetVisible(false); }
   void SetVisible(bool visible) override;
@@ -102,6 +102,8 @@ class Form : public Control, public Container, public PictureHolder {
   void ApplyWindowFlags();
   void Closed();
   void Moved();
+  // A key as if typed into this window: to its focused control.
+  void TypeKey(const QKeyEvent& event);
 
   // The press under way in this window. It is Qt's: it begins with a press while no button is
   // held, and Qt brings its moves and release to the pressed widget (through a disabled one, to

@@ -76,8 +76,8 @@ bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
       if (!before) {
         // The second press of a double click is DblClick only when the first click was on this
         // control; otherwise it is an ordinary press.
-        const bool second = event.type() == QEvent::MouseButtonDblClick &&
-                            button == kLeftButton && lastClickControl_ == &control;
+        const bool second = event.type() == QEvent::MouseButtonDblClick && button == kLeftButton &&
+                            lastClickControl_ == &control;
         BeginPress(control, widget, event, second);
         if (second) {
           if (control.DblClick) control.DblClick();
@@ -96,8 +96,8 @@ bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
       bool click = false;
       press_->buttons &= ~event.button();
       if (button == kLeftButton) {
-        const bool inside = guard && QRectF(guard->rect()).contains(guard->mapFromGlobal(
-                                                                    event.globalPosition()));
+        const bool inside =
+            guard && QRectF(guard->rect()).contains(guard->mapFromGlobal(event.globalPosition()));
         click = press_->clickPending && !press_->doubleClick && inside;
         lastClickControl_ = click ? &control : nullptr;
         press_->clickPending = false;

@@ -58,8 +58,9 @@ void CardSelection::MouseDown(int index, int button, double x, double y) {
   t_.cardToRestore = -1;
   clickState_ = 1;
   platform::Image* pressed = Card(index);
-  if (!pressed || !IsRaised(*pressed, t_.cardTop) || !IsHandImage(Own(), static_cast<int16_t>(index)) ||
-      Own().sum < 4 || s_.states.hand.dragDisabled || t_.dragLock)
+  if (!pressed || !IsRaised(*pressed, t_.cardTop) ||
+      !IsHandImage(Own(), static_cast<int16_t>(index)) || Own().sum < 4 ||
+      s_.states.hand.dragDisabled || t_.dragLock)
     return;  // the release toggles the card
   ArmDrag(*pressed, x, y);
 }
@@ -178,7 +179,8 @@ bool CardSelection::PressLift(int index, platform::Image& card, double x, double
   if (measured && y > (measured->Height() - kLiftBottom) * kTwips) return false;
   if (index == t_.lastClickedCard) return false;
   t_.lastClickedCard = -1;
-  if (card.MousePointer() != platform::kPointerCustom) card.SetMousePointer(platform::kPointerCustom);
+  if (card.MousePointer() != platform::kPointerCustom)
+    card.SetMousePointer(platform::kPointerCustom);
   PutBackPressLift();
   card.SetTop(t_.cardTopDrag - kPressLift);
   t_.pendingCardIdx = static_cast<int16_t>(index);
@@ -298,8 +300,8 @@ void CardSelection::Drop() {
   if (platform::Image* pressed = Card(t_.cardToRestore)) pressed->SetTop(t_.cardTop);
   cards::SeatRecord& own = Own();
   const int sum = std::clamp<int>(own.sum, 0, cards::kSlotCount);
-  const std::vector<cards::CardSlot> order =
-      DropOrder(std::span<const cards::CardSlot>(own.cards.data(), sum), movedFlags_, FinallyIndex_);
+  const std::vector<cards::CardSlot> order = DropOrder(
+      std::span<const cards::CardSlot>(own.cards.data(), sum), movedFlags_, FinallyIndex_);
   std::copy(order.begin(), order.end(), own.cards.begin());
   LayOutRow();
   t_.raisedCount = 0;
@@ -327,11 +329,13 @@ void CardSelection::DblClick(int index) {
   if (own.sum <= 1 || !s_.states.hand.InGame) return;
   const int at = HandPosition(index);
   if (at < 0) return;
-  const int rank = cards::CardRank(own.cards[at].Value), suit = cards::CardSuit(own.cards[at].Value);
+  const int rank = cards::CardRank(own.cards[at].Value),
+            suit = cards::CardSuit(own.cards[at].Value);
   if (rank == 0) return;
   const int sum = std::clamp<int>(own.sum, 0, cards::kSlotCount);
-  const bool oneRank = std::all_of(own.cards.begin(), own.cards.begin() + sum,
-                                   [rank](const cards::CardSlot& c) { return cards::CardRank(c.Value) == rank; });
+  const bool oneRank =
+      std::all_of(own.cards.begin(), own.cards.begin() + sum,
+                  [rank](const cards::CardSlot& c) { return cards::CardRank(c.Value) == rank; });
   // Sorted by suit the double click picks the rank in that suit only.
   const bool bySuit = s_.states.cards.sortMode == cards::kBySuit && !oneRank;
   for (int i = 0; i < sum; ++i) {

@@ -2,98 +2,11 @@
 // X server as a mouse sends it (xdotool): a release ends the press for Qt too, so the pointer
 // lights what it is over after a click; a restore keeps the window and the place the player
 // gave it; a quick tap on the score board drags nothing, a held press does.
-#include <gtest/gtest.h>
-#include <xcb/xcb.h>
-
-#include <QGuiApplication>
-#include <QTest>
-
-#include "hand/score_windows.h"
-#include "table/controls.h"
-#include "tests/app/client_fixture.h"
+#include "tests/app/desktop_window.h"
 #include "tests/app/table_run.h"
-#include "tests/dispatch/seated_client.h"
-#include "tests/platform/x_server_util.h"
 
 namespace app::testing {
 namespace {
-
-constexpr int kWaitMs = 10000;
-
-xcb_window_t Id(const QWidget& window) {
-  return static_cast<xcb_window_t>(window.windowHandle()->winId());
-}
-// A point of a control on the screen: where the X server has its window, plus the control's
-// place in it. at: pixels from the control's top-left corner; its centre by default.
-QPoint OnScreen(platform::Control& control, QPoint at = {-1, -1}) {
-  QWidget* w = control.Widget();
-  if (at == QPoint(-1, -1)) at = w->rect().center();
-  return x_test::PlaceOnScreen(Id(*w->window())) + w->mapTo(w->window(), at);
-}
-void PointTo(QPoint at) {
-  ASSERT_TRUE(x_test::Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y())}));
-}
-void Click(QPoint at) {
-  PointTo(at);
-  ASSERT_TRUE(x_test::Xdotool({"click", "1"}));
-}
-// Waits until cond holds, the X server's events handled meanwhile.
-bool Eventually(const std::function<bool()>& cond) { return QTest::qWaitFor(cond, kWaitMs); }
-
-class DesktopWindow : public WholeClient {
- protected:
-  void SetUp() override {
-    if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-      GTEST_SKIP() << "needs an X server";
-    }
-    ASSERT_TRUE(QTest::qWaitFor(x_test::WindowManagerRuns, kWaitMs)) << "needs a window manager";
-    ASSERT_TRUE(SitDown());
-    QWidget* main = form().Widget();
-    ASSERT_TRUE(x_test::Activate(*main, kWaitMs));
-  }
-  // A test that stops with a button held leaves it up for the next.
-  void TearDown() override { x_test::Xdotool({"mouseup", "1", "mouseup", "3"}); }
-  table::MainForm& form() { return *client.mainForm; }
-  table::TableControls& ui() { return table::Ui(*client.mainForm); }
-  const table::State& table() { return client.table; }
-  hand::ScoreForm& board() { return client.scoreWindows->Score(); }
-
-  // A point of the bare table: on the surface itself, under no control and no other window.
-  QPoint BareTable() {
-    QWidget* surface = ui().Pic1.Widget();
-    for (int y = 150; y < surface->height(); y += 20) {
-      for (int x = 20; x < surface->width(); x += 20) {
-        const QPoint global = OnScreen(ui().Pic1, {x, y});
-        if (surface->childAt(x, y) || QGuiApplication::topLevelAt(global) !=
-                                          form().Widget()->windowHandle()) {
-          continue;
-        }
-        return global;
-      }
-    }
-    ADD_FAILURE() << "no bare table";
-    return {};
-  }
-  // Where the table is and how it shows, for a failure's message.
-  std::string Where() {
-    const xcb_window_t id = Id(*form().Widget());
-    const QPoint at = x_test::PlaceOnScreen(id);
-    return "window " + std::to_string(id) + " at " + std::to_string(at.x()) + "," +
-           std::to_string(at.y()) + (x_test::Viewable(id) ? ", viewable" : ", not viewable") +
-           (form().Minimized() ? ", minimised" : "");
-  }
-  // A point of a window's own background, under none of its controls.
-  static QPoint Background(platform::Form& window) {
-    QWidget* w = window.Widget();
-    for (int y = 10; y < w->height(); y += 10) {
-      for (int x = 10; x < w->width(); x += 10) {
-        if (!w->childAt(x, y)) return {x, y};
-      }
-    }
-    ADD_FAILURE() << "no background";
-    return {};
-  }
-};
 
 // After any click, the pointer's moves go to what it is over: a lit button goes dark over the
 // bare table and another lights, and a pending press lift is put back there.
@@ -294,8 +207,9 @@ TEST_F(DesktopWindow, AQuickTapOnTheBoardDragsNothingAHeldPressDoes) {
 
 
 // A whole hand played through the X server at the test server's game: a card raised by a click
-// and played with 出牌 on a lead, 提示 and then 过 on a follow, and a chat line typed and sent
-// with 发送. The hand ends with every move of the player's taken by the game.
+// and played with 出牌 on a lead; on a follow a raised card dragged along the row, then 提示 and
+// 过, or a right click on the bare table that passes; and a chat line typed and sent with 发送.
+// The hand ends with every move of the player's taken by the game.
 TEST(DesktopHand, AWholeHandPlaysThroughTheXServer) {
   if (!qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
     GTEST_SKIP() << "needs an X server";
@@ -320,7 +234,27 @@ TEST(DesktopHand, AWholeHandPlaysThroughTheXServer) {
   ASSERT_TRUE(Eventually([&] { return ui.Chat.Text().empty(); }));
 
   const int hand = client.hand.handNo;
-  int leads = 0, follows = 0;
+  int leads = 0, follows = 0, rightPasses = 0;
+  bool dragged = false;
+  // A raised card pressed away from the click (which would make the press a double click's
+  // second) and dragged four cards to the right drops there, lowered.
+  auto dragAlongTheRow = [&] {
+    const cards::SeatRecord& own = client.cards.custom[0];
+    const int index = own.cards[1].ind;
+    platform::Image& card = ui.cardImage0[index];
+    Click(OnScreen(card, {3, 8}));
+    ASSERT_TRUE(Eventually([&] { return client.mainForm->RaisedOwnCards().count() == 1; }));
+    const QPoint grip = OnScreen(card, {3, 40});
+    PointTo(grip);
+    ASSERT_TRUE(x_test::Xdotool({"mousedown", "1"}));
+    const int overlap = static_cast<int>(client.table.cardOverlap);
+    for (int step = 1; step <= 4; ++step) PointTo(grip + QPoint(step * overlap, 0));
+    ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"}));
+    EXPECT_TRUE(Eventually([&] {
+      return own.cards[1].ind != index && client.mainForm->RaisedOwnCards().none();
+    })) << "the card was not dropped further right";
+    dragged = true;
+  };
   const bool ended = run.RunUntil(
       [&] {
         const hand::State& h = client.hand;
@@ -332,7 +266,12 @@ TEST(DesktopHand, AWholeHandPlaysThroughTheXServer) {
                 << "the click raised no card";
             click(ui.Operation[0]);  // 出牌
             ++leads;
+          } else if (follows % 2 == 1) {
+            Click(BareTable(*client.mainForm), "3");  // nothing raised: a pass
+            ++follows;
+            ++rightPasses;
           } else {
+            if (!dragged && own.sum >= 4 && !h.dragDisabled) dragAlongTheRow();
             click(ui.Operation[1]);  // 提示
             click(ui.Operation[2]);  // 过
             ++follows;
@@ -346,6 +285,8 @@ TEST(DesktopHand, AWholeHandPlaysThroughTheXServer) {
   EXPECT_FALSE(run.Ended());
   EXPECT_GT(leads, 0);
   EXPECT_GT(follows, 0);
+  EXPECT_GT(rightPasses, 0);
+  EXPECT_TRUE(dragged);
   run.CheckSession(TableRun::Expect::kSeated);
   EXPECT_TRUE(run.faults.empty()) << ::testing::PrintToString(run.faults);
 }

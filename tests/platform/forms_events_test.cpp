@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <functional>
+
 #include "tests/platform/forms_test_util.h"
 
 namespace {
@@ -85,6 +89,58 @@ TEST(FormsEvents, PressedControlKeepsTheMouseUntilRelease) {
   forms_test::MoveTo(t.form, At(t.right, 6, 6));
   EXPECT_TRUE(moves.empty());
   EXPECT_TRUE(rightMoved);
+}
+
+// A press whose release does not come ends at once, acting nothing: the pressed control hears
+// PressLost and no MouseUp or Click. Qt's press ends with it, so the pointer's moves and the next
+// click go where the pointer is.
+TEST(FormsEvents, APressEndedWithoutItsReleaseActsNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(Table&)> cut;
+  } cases[] = {
+      {"Qt reports the buttons up",
+       [](Table& t) {
+         const QPoint at = At(t.right, 6, 6);
+         QMouseEvent move(QEvent::MouseMove, at, t.form.Widget()->mapToGlobal(at), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(forms_test::WindowOf(t.form), &move);
+       }},
+      {"minimised",
+       [](Table& t) {
+         t.form.SetWindowState(1);
+         t.form.SetWindowState(0);
+       }},
+      {"hidden",
+       [](Table& t) {
+         t.form.Hide();
+         forms_test::ShowForm(t.form);
+       }},
+      {"blocked by a modal window",
+       [](Table& t) {
+         QMessageBox box(QMessageBox::Warning, "警告", "", QMessageBox::Ok, t.form.Widget());
+         box.open();
+         QCoreApplication::processEvents();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t;
+    std::vector<std::string> rightMoves;
+    t.right.MouseMove = [&](int button, int, double, double) {
+      rightMoves.push_back("right:Move" + std::to_string(button));
+    };
+    forms_test::Press(t.form, At(t.left, 5, 5));
+    c.cut(t);
+    forms_test::Release(t.form, At(t.left, 5, 5));
+    EXPECT_EQ(t.log.lines, (std::vector<std::string>{"left:Down1", "left:PressLost"}));
+    forms_test::MoveTo(t.form, At(t.right, 7, 7));
+    EXPECT_FALSE(rightMoves.empty()) << "the moves still go to the pressed control";
+    t.log.lines.clear();
+    forms_test::Press(t.form, At(t.right, 5, 5));
+    forms_test::Release(t.form, At(t.right, 5, 5));
+    EXPECT_EQ(t.log.lines, (std::vector<std::string>{"right:Down1", "right:Up1", "right:Click"}));
+  }
 }
 
 TEST(FormsEvents, SecondButtonWhileOneIsHeldGoesToThePressedControl) {

@@ -24,6 +24,7 @@ struct EventLog {
     control.MouseUp = mouse("Up");
     control.Click = [this, name] { lines.push_back(name + ":Click"); };
     control.DblClick = [this, name] { lines.push_back(name + ":DblClick"); };
+    control.PressLost = [this, name] { lines.push_back(name + ":PressLost"); };
   }
 };
 

@@ -144,6 +144,7 @@ bool Transport::SendRecord(const Record& r) {
   }
   socket_.SendData(r);
   if (IsReadyRecord(r)) st_.ReadySent();
+  if (IsBetRecord(r)) st_.BetSent(r);
   if (!IsLeaveRecord(r)) return true;
   st_.leaveOut = true;
   if (!hall_.HallWindowPresent()) {

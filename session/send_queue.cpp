@@ -128,7 +128,12 @@ std::optional<uint32_t> MsUntilReadyOwed(const State& st, uint32_t nowMs) {
 // queued, and the next relogin owes it once more.
 void SendReadyOwed(State& st, States& others, uint32_t nowMs) {
   if (MsUntilReadyOwed(st, nowMs) != 0u) return;
+  const std::optional<Record> bet = st.betSent;
   st.EndReadyWait();
+  if (bet) {
+    Record r = *bet;
+    SendMatchMsg(st, others.dispatch.SessionTag, r);
+  }
   Record r = ReadyRecord(others.cards.custom[0].seat);
   SendMsg(st, others, r);
 }

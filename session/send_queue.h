@@ -65,8 +65,8 @@ void SendReadyAgain(State& st, uint32_t nowMs);
 // record) and nothing queued waits ahead of it. None while nothing is owed, or while something
 // waits: its own step wakes the main loop.
 std::optional<uint32_t> MsUntilReadyOwed(const State& st, uint32_t nowMs);
-// The main loop's step after the receive step: the owed ready goes once it may. It waits for its
-// answer again once it has gone out.
+// The main loop's step after the receive step: the owed ready goes once it may, the bet that went
+// before it just ahead of it. It waits for its answer again once it has gone out.
 void SendReadyOwed(State& st, States& others, uint32_t nowMs);
 
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in

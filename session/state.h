@@ -145,6 +145,9 @@ struct State {
   // An accepted relogin owes that ready, or one it found queued, from this time on the main loop's
   // clock: the records that answer it may still be on their way (SendReadyOwed).
   std::optional<uint32_t> readyOwedFromMs;
+  // The last bet for the coming hand that went out since a ready's wait last ended: it goes again
+  // with an owed ready, for a link lost after it may have taken it along with the ready.
+  std::optional<Record> betSent;
 
   CountdownState cd;
   ReconnectState rc;
@@ -190,15 +193,18 @@ struct State {
     }
     if (heldForPlugin) handEndShowOn = true;
   }
-  // The ready went out on the link; it waits for its answer no more once the own player-ready
-  // record has come, or its table's session is over. A ready that went out owes none.
+  // The ready went out on the link (a bet goes before it); it waits for its answer no more once
+  // the own player-ready record has come, or its table's session is over. A ready that went out
+  // owes none.
   void ReadySent() {
     readyUnanswered = true;
     readyOwedFromMs.reset();
   }
+  void BetSent(const Record& bet) { betSent = bet; }
   void EndReadyWait() {
     readyUnanswered = false;
     readyOwedFromMs.reset();
+    betSent.reset();
   }
   // The end-of-hand step took the held results, or they were shown or dropped: it waits no more.
   void HeldResultsDone() { handEndShowOn = false; }

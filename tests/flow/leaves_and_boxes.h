@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dispatch/records.h"
+#include "economy/goods.h"
 #include "flow/startup_qt.h"
 #include "session/records.h"
 #include "tests/flow/table_client.h"
@@ -21,6 +22,16 @@ namespace flow_test {
 
 inline bool AnyLeaveRecord(const TableClient& t) {
   return !t.Find([](const Record& r) { return session::IsLeaveRecord(r); }).empty();
+}
+
+// The props the server says the player holds: cigarettes, the bet's stake.
+inline Record CigarettesOwned(uint32_t count) {
+  Record r{};
+  r[session::kCmdOffset] = 85;
+  r[16] = 1;
+  r[17] = static_cast<uint8_t>(economy::kCigaretteId);
+  session::WriteLe32(r, 19, count);
+  return app::testing::Tagged(r);
 }
 
 // The records sent on a connection, in order, as their commands: "18 24 19".

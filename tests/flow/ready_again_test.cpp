@@ -189,6 +189,33 @@ TEST(ReadyAgain, TheCountdownsReadyAndTheOwedOneGoOnce) {
   }
 }
 
+// The bet for the coming hand goes just before the ready: where the ready is owed again after a
+// relogin, its bet goes again with it, just before it; where the ready was answered, neither.
+TEST(ReadyAgain, TheBetGoesAgainWithTheOwedReady) {
+  const Record own = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
+  for (const bool answered : {false, true}) {
+    SCOPED_TRACE(answered ? "the 23 behind the 29" : "the 29 alone");
+    TableClient t;
+    ASSERT_TRUE(t.seated);
+    t.Receive(flow_test::CigarettesOwned(50));
+    t.HandOver();
+    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 20000));
+    ASSERT_FALSE(t.Find(session::IsBetRecord).empty()) << "no bet with the ready";
+    const std::optional<size_t> mark =
+        LostAndBack(t, answered ? std::vector<Record>{own} : std::vector<Record>{});
+    ASSERT_TRUE(mark.has_value());
+    t.Run(3000);
+    std::vector<int> sent;  // the bets and readies on the relogin's connection, by command
+    for (size_t at : t.Find(
+             [](const Record& r) { return session::IsBetRecord(r) || session::IsReadyRecord(r); },
+             *mark)) {
+      if (t.log[at].link == t.socket.connectCount) sent.push_back(t.log[at].cmd());
+    }
+    const std::vector<int> owed = {session::kCmdChip, session::kCmdReadyOrLeave};
+    EXPECT_EQ(sent, answered ? std::vector<int>{} : owed);
+  }
+}
+
 // The ready lost with the link, the relogin out; the table is left, and the relogin is accepted
 // right after (inside the exit's props' 0.25 s where the props plug-in runs, which the session
 // spends as at the table), or the table is left half a second after the relogin was accepted,

@@ -31,12 +31,22 @@ std::vector<int> ReadiesSince(const TableClient& t, size_t from) {
   return links;
 }
 
+// A hand over and the continue button pressed: true once its ready has gone out.
+bool ReadyOut(TableClient& t) {
+  t.HandOver();
+  t.PressStart();
+  return t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000);
+}
+
 // The ready goes out between hands and the link is lost before its answer arrives. The server
 // accepts the relogin and sends, behind its answer (29), what the lost link missed: in the same
 // segment, or in segments that come a while later (a segment lost and sent again, a relay that
 // writes records apart). The ready goes again only where nothing answered it (the own player-ready
 // record, 23) or ended its wait (the deal) within about a second of the 29, and no part of a record
 // was still to come: the 23 lost for good, another seat's 23 alone, or the own 23 later than that.
+// Where the link is lost again with the first answer (the 29 and the end arrive together), the
+// ready owed waits in the queue, and is owed once more at the next relogin, never sent on its
+// answer itself.
 TEST(ReadyAgain, TheReadyGoesAgainOnlyWhereNothingAnsweredItForASecondAfterTheRelogin) {
   const Record own = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
   const Record other = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[1]}));
@@ -46,6 +56,7 @@ TEST(ReadyAgain, TheReadyGoesAgainOnlyWhereNothingAnsweredItForASecondAfterTheRe
     const char* name;
     std::vector<Segment> behind;  // the first with the 29
     size_t readies;
+    bool secondDrop = false;  // a first 29 came as the link was lost again
   } cases[] = {
       {"the 29 alone (the 23 lost for good)", {{0, {}}}, 1},
       {"the 29 and another seat's 23", {{0, BytesOf({other})}}, 1},
@@ -63,14 +74,23 @@ TEST(ReadyAgain, TheReadyGoesAgainOnlyWhereNothingAnsweredItForASecondAfterTheRe
       {"the 23 whole, 200 ms after the 29", {{0, {}}, {200, BytesOf({own})}}, 0},
       {"the 23 whole, 400 ms after the 29", {{0, {}}, {400, BytesOf({own})}}, 0},
       {"the 23 3 s after the 29", {{0, {}}, {3000, BytesOf({own})}}, 1},
+      {"a second drop, nothing behind the next 29", {{0, {}}}, 1, true},
+      {"a second drop, the 23 and the deal behind the next 29",
+       {{0, BytesOf({own, deal})}},
+       0,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TableClient t;
     ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
+    ASSERT_TRUE(ReadyOut(t));
+    if (c.secondDrop) {
+      t.socket.PeerClose();
+      ASSERT_TRUE(t.RunUntil([&] { return SentOn(t, session::kCmdRelogin, t.socket.connectCount); },
+                             10000));
+      t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));  // taken after the next loss
+    }
     const std::optional<size_t> mark = LostAndBack(t, c.behind);
     ASSERT_TRUE(mark.has_value());
     t.Run(3000);
@@ -88,9 +108,7 @@ TEST(ReadyAgain, AReadyLostWithTheLinkIsSentAgainAfterTheRelogin) {
     SCOPED_TRACE(marked ? "the ready marked before the loss" : "the ready never answered");
     TableClient t;
     ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
+    ASSERT_TRUE(ReadyOut(t));
     const Record answer = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
     if (marked) t.Receive(answer);
     const std::optional<size_t> mark = LostAndBack(t);
@@ -110,39 +128,6 @@ TEST(ReadyAgain, AReadyLostWithTheLinkIsSentAgainAfterTheRelogin) {
     ASSERT_TRUE(answered.has_value());
     t.Run(3000);
     EXPECT_EQ(ReadiesSince(t, *answered), std::vector<int>{}) << "a ready sent after its answer";
-  }
-}
-
-// The ready owed after a relogin; the link is lost again in the same moment (the answer and the
-// end arrive together), so it waits in the queue. It is owed once more at the next relogin, never
-// sent on its answer itself: where the own 23 and the deal come behind that answer, none goes;
-// where nothing does, one, with no second copy beside it.
-TEST(ReadyAgain, AReadyQueuedThroughASecondDropIsOwedAgainAtTheNextRelogin) {
-  const Record own = Tagged(dispatch::WritePlayerReady({true, app::testing::kAccounts[0]}));
-  const Record deal = app::testing::DealRecordOf(dispatch_test::kHand, 2, app::testing::kOwnSeat);
-  const struct {
-    const char* name;
-    std::vector<Record> behind;
-    size_t readies;
-  } cases[] = {
-      {"nothing behind the next 29", {}, 1},
-      {"the 23 and the deal behind the next 29", {own, deal}, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    TableClient t;
-    ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
-    t.socket.PeerClose();
-    ASSERT_TRUE(
-        t.RunUntil([&] { return SentOn(t, session::kCmdRelogin, t.socket.connectCount); }, 10000));
-    t.socket.Deliver(Tagged(dispatch::WriteReloginResult(1)));
-    const std::optional<size_t> mark = LostAndBack(t, c.behind);  // the answer waits in the ring
-    ASSERT_TRUE(mark.has_value());
-    t.Run(3000);
-    EXPECT_EQ(ReadiesSince(t, *mark), std::vector<int>(c.readies, t.socket.connectCount));
   }
 }
 
@@ -238,9 +223,7 @@ TEST(ReadyAgain, NoReadyGoesAgainToATableBeingLeft) {
     SCOPED_TRACE(c.name);
     TableClient t(c.line);
     ASSERT_TRUE(t.seated);
-    t.HandOver();
-    t.PressStart();
-    ASSERT_TRUE(t.RunUntil([&] { return !ReadiesSince(t, 0).empty(); }, 5000));
+    ASSERT_TRUE(ReadyOut(t));
     t.plugin.saveRequest = economy_test::PropsSave();
     const int links = t.socket.connectCount;
     t.socket.PeerClose();

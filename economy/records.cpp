@@ -109,7 +109,7 @@ std::optional<PrizeNotice> ReadPrizeNotice(const Record& r) {
 Record WriteChipCmd(uint8_t sub, int32_t item, int32_t value) {
   Record r{};
   r[session::kCmdOffset] = kCmdChip;
-  r[16] = sub;
+  r[session::kChipSubOffset] = sub;
   session::WriteLe32(r, 17, static_cast<uint32_t>(item));
   session::WriteLe32(r, 21, static_cast<uint32_t>(value));
   return r;

@@ -61,7 +61,7 @@ std::optional<PrizeNotice> ReadPrizeNotice(const session::Record& r);
 // 17..20 the item, 21..24 the value, both low byte first.
 using session::kCmdChip;
 constexpr uint8_t kChipBuy = 2;
-constexpr uint8_t kChipBet = 3;
+using session::kChipBet;
 session::Record WriteChipCmd(uint8_t sub, int32_t item, int32_t value);
 
 // Sent 94: the big-prize list asked for, after the newest id held (bytes 16..19, low byte

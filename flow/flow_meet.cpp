@@ -53,7 +53,7 @@ void Flow::Apply(Pending p, const SessionRow& row) {
       if (ends) {
         st.EndReadyWait();
       } else if (fate == Fate::kGoesOut) {
-        session::SendReadyAgain(st, s_);  // once what came with the answer has been taken
+        session::SendReadyAgain(st, transport.clock().TickMs());  // once nothing answered it
       }
       return;
     case Pending::kPluginRound:

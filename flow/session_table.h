@@ -40,7 +40,8 @@ enum class Pending : uint8_t {
   kAttemptSeries,
   kTimedReady,     // the continue button's ready, 2 to 4 s after the press
   // The ready sent on a link and not yet answered by the own player-ready record: a link lost may
-  // have taken it along, and an accepted relogin sends it again.
+  // have taken it along, and an accepted relogin owes it again (and a ready still queued), sent
+  // once nothing has answered it for a second.
   kUnansweredReady,
   kPluginRound,    // the props plug-in's chest round, and the result records held for it
   // What a result holds back until the next deal: a player-left record with what came behind it,

@@ -1,5 +1,6 @@
 // The main loop's tick and its transport steps.
 #include <algorithm>
+#include <optional>
 
 #include "session/records.h"
 #include "session/send_queue.h"
@@ -61,6 +62,7 @@ void Transport::Tick() {
   hooks_.PerTickWork();
   if (!SendStep()) return;  // the program has ended
   if (!ReceiveStep()) return;
+  SendReadyOwed(st_, others_, clock_.TickMs());
   LoginStep();
   if (platform::MsUntil(st_.blinkDueMs, clock_.TickMs()) == 0) {
     hooks_.ChatBlink();
@@ -90,7 +92,11 @@ platform::Work Transport::NextTickWork() {
   if (st_.DisconnectMonitor && socket_.State() != platform::Socket::kConnected) {
     return {0, "lost link"};
   }
-  return hooks_.NextTickWork();
+  const platform::Work later = hooks_.NextTickWork();
+  if (const std::optional<uint32_t> ms = MsUntilReadyOwed(st_, clock_.TickMs())) {
+    return platform::Sooner({*ms, "owed ready"}, later);
+  }
+  return later;
 }
 
 bool Transport::SendStep() {
@@ -138,6 +144,7 @@ bool Transport::SendRecord(const Record& r) {
   }
   socket_.SendData(r);
   if (IsReadyRecord(r)) st_.ReadySent();
+  if (IsBetRecord(r)) st_.BetSent(r);
   if (!IsLeaveRecord(r)) return true;
   st_.leaveOut = true;
   if (!hall_.HallWindowPresent()) {
@@ -174,7 +181,6 @@ bool Transport::ReceiveStep() {
     hooks_.JieMa_Ctrl(st_.message);
   } else if (st_.RecvRing.Waiting() >= kRecordSize) {
     st_.RecvRing.TakeRecord(st_.message);
-    st_.RecordTaken();
     // The tag goes by arrival: a record let go later from behind a held leave must not put
     // back an older tag than those dispatched meanwhile.
     hooks_.KeepSessionTag(st_.message);
@@ -191,7 +197,6 @@ bool Transport::ReceiveStep() {
         return false;
     }
   }
-  SendReadyOwed(st_, others_);
   // The dispatcher may have moved the positions, or more bytes may have arrived meanwhile.
   const bool keptDue = !st_.HoldLeaveMsg && !st_.leaveHold.kept.empty();
   st_.recvTicks = (st_.RecvRing.Waiting() >= kRecordSize || keptDue) ? 1 : 0;

@@ -49,6 +49,8 @@ constexpr uint8_t kCmdPlugin = 45;
 constexpr uint8_t kCmdChest = 46;
 constexpr uint8_t kCmdNotice = 88;  // received
 constexpr uint8_t kCmdChip = 93;    // cigarette purchases and bets
+constexpr size_t kChipSubOffset = 16;  // 93's sub-command
+constexpr uint8_t kChipBet = 3;        // 93's bet for the coming hand
 
 // Chat markers of plug-in records, whose payload is never rewritten.
 constexpr uint32_t kPluginChatMarkerA = 272;

@@ -69,6 +69,10 @@ bool IsReadyRecord(const Record& r) {
   return r[kCmdOffset] == kCmdReadyOrLeave && r[kReadyByte] == 1;
 }
 
+bool IsBetRecord(const Record& r) {
+  return r[kCmdOffset] == kCmdChip && r[kChipSubOffset] == kChipBet;
+}
+
 bool IsPluginChat(const Record& r) {
   const uint32_t marker = ReadBe32(r, kChatMarkerOffset);
   return r[kCmdOffset] == kCmdChat && (marker == kPluginChatMarkerA || marker == kPluginChatMarkerB);

@@ -36,6 +36,7 @@ Record ReadyRecord(uint8_t ownSeat);  // command 16 with byte 15 = 1
 
 bool IsLeaveRecord(const Record& r);
 bool IsReadyRecord(const Record& r);
+bool IsBetRecord(const Record& r);  // command 93 with the bet's sub-command
 // A chat record of the plug-in's, whose payload is never rewritten.
 bool IsPluginChat(const Record& r);
 

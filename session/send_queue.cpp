@@ -27,6 +27,20 @@ void MarkQueued(State& st) {
   st.sendTicks = 0;
 }
 
+// Takes the records that match out of the queue, in order; the rest stays queued as it was.
+template <typename Match>
+std::vector<Record> TakeQueued(State& st, Match match) {
+  std::vector<Record> taken, rest;
+  while (st.SendRing.Waiting() >= kRecordSize) {
+    Record r;
+    st.SendRing.TakeRecord(r);
+    (match(r) ? taken : rest).push_back(r);
+  }
+  st.SendRing.Empty();  // and any part of a record
+  for (const Record& r : rest) QueueRecord(st, r);
+  return taken;
+}
+
 }  // namespace
 
 bool QueueRecord(State& st, const Record& r) {
@@ -44,31 +58,17 @@ QueueKind KindOf(const Record& r) {
 }
 
 std::vector<Record> TakePluginRecords(State& st) {
-  std::vector<Record> plugin, rest;
-  while (st.SendRing.Waiting() >= kRecordSize) {
-    Record r;
-    st.SendRing.TakeRecord(r);
-    (PluginItemNumber(r) >= 0 || IsPluginChat(r) ? plugin : rest).push_back(r);
-  }
-  st.SendRing.Empty();
-  for (const Record& r : rest) QueueRecord(st, r);
-  return plugin;
+  return TakeQueued(st,
+                    [](const Record& r) { return PluginItemNumber(r) >= 0 || IsPluginChat(r); });
 }
 
 void ApplyToQueue(State& st, const QueueFates& fates, bool inGame) {
   const auto any = [&](Fate f) { return std::find(fates.begin(), fates.end(), f) != fates.end(); };
-  std::vector<Record> kept;
-  while (st.SendRing.Waiting() >= kRecordSize) {
-    Record r;
-    st.SendRing.TakeRecord(r);
+  TakeQueued(st, [&](const Record& r) {  // dropped, and any part of a record with them
     const QueueKind kind = KindOf(r);
     const Fate fate = fates[static_cast<size_t>(kind)];
-    if (fate == Fate::kEnds) continue;
-    if (fate == Fate::kGoesOut && kind == QueueKind::kMoves && !inGame) continue;
-    kept.push_back(r);
-  }
-  st.SendRing.Empty();  // and any part of a record
-  for (const Record& r : kept) QueueRecord(st, r);
+    return fate == Fate::kEnds || (fate == Fate::kGoesOut && kind == QueueKind::kMoves && !inGame);
+  });
   // Only the link's return lets out what waits for it: an event that drops some records while
   // the link is down leaves the rest, and what comes later, waiting. One that ends every kind
   // leaves nothing to hold: what comes later is for the next connection.
@@ -78,7 +78,7 @@ void ApplyToQueue(State& st, const QueueFates& fates, bool inGame) {
   } else if (any(Fate::kGoesOut) || allEnd) {
     st.sendHeld = false;
   }
-  if (!st.sendHeld && !kept.empty()) MarkQueued(st);
+  if (!st.sendHeld && st.SendRing.Waiting() != 0) MarkQueued(st);
 }
 
 bool SendMsg(State& st, States& others, Record& message) {
@@ -111,17 +111,29 @@ void ReleaseHeldPropRecords(State& st, States& others) {
   st.holdPropMsg1 = st.holdPropMsg2 = false;
 }
 
-void SendReadyAgain(State& st, States& others) {
-  if (!st.readyUnanswered) return;
-  st.readyAgainBehind = st.RecvRing.Waiting() / kRecordSize;
-  SendReadyOwed(st, others);
+void SendReadyAgain(State& st, uint32_t nowMs) {
+  const bool queued = !TakeQueued(st, IsReadyRecord).empty();
+  if (st.readyUnanswered || queued) st.readyOwedFromMs = nowMs + kReadyAnswerMs;
+}
+
+std::optional<uint32_t> MsUntilReadyOwed(const State& st, uint32_t nowMs) {
+  if (!st.readyOwedFromMs) return std::nullopt;
+  if (st.RecvRing.Waiting() != 0 || !st.leaveHold.kept.empty() || st.SendRing.Waiting() != 0) {
+    return std::nullopt;
+  }
+  return platform::MsUntil(*st.readyOwedFromMs, nowMs);
 }
 
 // Queued, it waits for no answer until it has gone out again: a link lost before then keeps it
-// queued for the next relogin, and no second copy joins it.
-void SendReadyOwed(State& st, States& others) {
-  if (st.readyAgainBehind != 0u) return;  // none owed, or records of the answer still to take
+// queued, and the next relogin owes it once more.
+void SendReadyOwed(State& st, States& others, uint32_t nowMs) {
+  if (MsUntilReadyOwed(st, nowMs) != 0u) return;
+  const std::optional<Record> bet = st.betSent;
   st.EndReadyWait();
+  if (bet) {
+    Record r = *bet;
+    SendMatchMsg(st, others.dispatch.SessionTag, r);
+  }
   Record r = ReadyRecord(others.cards.custom[0].seat);
   SendMsg(st, others, r);
 }

@@ -2,6 +2,7 @@
 // The send queue: the routines through which the client queues records for the server, and
 // what a session event does to the records that wait in it.
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "session/fate.h"
@@ -50,15 +51,23 @@ std::vector<Record> TakePluginRecords(State& st);
 // then on.
 void ReleaseHeldPropRecords(State& st, States& others);
 
-// A relogin accepted: the ready that went out and was never answered (readyUnanswered), which
-// the lost link may have taken along, is owed once more. It is queued once the records that came
-// with the answer, waiting in the receive ring now, have been taken (SendReadyOwed), and only
-// where none of them answered it (the own player-ready record) or ended its wait (the deal). It
-// waits for its answer again once it has gone out.
-void SendReadyAgain(State& st, States& others);
-// After a received record's dispatch: the ready owed goes once no record that came with the
-// relogin's answer is left to take.
-void SendReadyOwed(State& st, States& others);
+// How long an accepted relogin waits for the records that answer the ready it owes: a segment of
+// them lost on the way comes again within it (the kernel's first retries wait 200 and 400 ms).
+constexpr uint32_t kReadyAnswerMs = 1000;
+
+// A relogin accepted: the ready that went out and was never answered (readyUnanswered), which the
+// lost link may have taken along, is owed once more, and so is a ready still queued, taken out of
+// the queue: the records that answer it may come behind the relogin's answer, cut, or a moment
+// later. One ready is owed, however many were.
+void SendReadyAgain(State& st, uint32_t nowMs);
+// Milliseconds until the owed ready may go: kReadyAnswerMs after the relogin's answer, and once
+// nothing received waits to be taken (a record, part of one, one kept behind a held player-left
+// record) and nothing queued waits ahead of it. None while nothing is owed, or while something
+// waits: its own step wakes the main loop.
+std::optional<uint32_t> MsUntilReadyOwed(const State& st, uint32_t nowMs);
+// The main loop's step after the receive step: the owed ready goes once it may, the bet that went
+// before it just ahead of it. It waits for its answer again once it has gone out.
+void SendReadyOwed(State& st, States& others, uint32_t nowMs);
 
 // Copies a whole record into the send ring. A ring holding 511 records refuses it (counted in
 // sendRefused) rather than overwrite what waits. Returns whether it was queued.

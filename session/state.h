@@ -142,9 +142,12 @@ struct State {
   // own account has not come back: a link lost meanwhile may have taken it along, so an accepted
   // relogin sends it again (once each). The deal, or the end of the table's session, ends it.
   bool readyUnanswered = false;
-  // An accepted relogin owes that ready once the records that came with its answer are taken,
-  // for they may answer it: how many of them the receive ring still holds (none: nothing owed).
-  std::optional<uint32_t> readyAgainBehind;
+  // An accepted relogin owes that ready, or one it found queued, from this time on the main loop's
+  // clock: the records that answer it may still be on their way (SendReadyOwed).
+  std::optional<uint32_t> readyOwedFromMs;
+  // The last bet for the coming hand that went out since a ready's wait last ended: it goes again
+  // with an owed ready, for a link lost after it may have taken it along with the ready.
+  std::optional<Record> betSent;
 
   CountdownState cd;
   ReconnectState rc;
@@ -190,16 +193,18 @@ struct State {
     }
     if (heldForPlugin) handEndShowOn = true;
   }
-  // The ready went out on the link; it waits for its answer no more once the own player-ready
-  // record has come, or its table's session is over.
-  void ReadySent() { readyUnanswered = true; }
+  // The ready went out on the link (a bet goes before it); it waits for its answer no more once
+  // the own player-ready record has come, or its table's session is over. A ready that went out
+  // owes none.
+  void ReadySent() {
+    readyUnanswered = true;
+    readyOwedFromMs.reset();
+  }
+  void BetSent(const Record& bet) { betSent = bet; }
   void EndReadyWait() {
     readyUnanswered = false;
-    readyAgainBehind.reset();
-  }
-  // A record left the receive ring: one fewer of those that came with a relogin's answer.
-  void RecordTaken() {
-    if (readyAgainBehind && *readyAgainBehind > 0) --*readyAgainBehind;
+    readyOwedFromMs.reset();
+    betSent.reset();
   }
   // The end-of-hand step took the held results, or they were shown or dropped: it waits no more.
   void HeldResultsDone() { handEndShowOn = false; }

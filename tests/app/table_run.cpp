@@ -339,7 +339,7 @@ bool TableRun::Settle(uint32_t maxMs) {
         // A stopped loop takes nothing more.
         return Ended() || !st.TimerBong.Enabled() ||
                (!t.Carrying() && t.socket.pending.empty() && st.RecvRing.Waiting() == 0 &&
-                st.SendRing.Waiting() == 0 && st.leaveHold.kept.empty());
+                st.SendRing.Waiting() == 0 && st.leaveHold.kept.empty() && !st.readyOwedFromMs);
       },
       maxMs);
 }

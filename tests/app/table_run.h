@@ -45,7 +45,7 @@ class TableRun {
   // Steps until done holds; false after maxMs of fake time.
   bool RunUntil(const std::function<bool()>& done, uint32_t maxMs, uint32_t stepMs = 10);
   void RunFor(uint32_t ms);
-  // Until every record delivered has been taken and everything queued has gone out.
+  // Until every record delivered has been taken and everything queued, or owed, has gone out.
   bool Settle(uint32_t maxMs = 5000);
 
   // What the client shows and keeps after an interruption, as the records had it; each broken

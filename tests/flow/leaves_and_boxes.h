@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dispatch/records.h"
+#include "economy/goods.h"
 #include "flow/startup_qt.h"
 #include "session/records.h"
 #include "tests/flow/table_client.h"
@@ -21,6 +22,16 @@ namespace flow_test {
 
 inline bool AnyLeaveRecord(const TableClient& t) {
   return !t.Find([](const Record& r) { return session::IsLeaveRecord(r); }).empty();
+}
+
+// The props the server says the player holds: cigarettes, the bet's stake.
+inline Record CigarettesOwned(uint32_t count) {
+  Record r{};
+  r[session::kCmdOffset] = 85;
+  r[16] = 1;
+  r[17] = static_cast<uint8_t>(economy::kCigaretteId);
+  session::WriteLe32(r, 19, count);
+  return app::testing::Tagged(r);
 }
 
 // The records sent on a connection, in order, as their commands: "18 24 19".
@@ -55,9 +66,27 @@ inline bool HallsLoginOut(TableClient& t) {
   return t.RunUntil([&] { return SentOn(t, session::kCmdLogin, link); }, 2000);
 }
 
-// The link lost, and the relogin on the next connection accepted; the records `behind` come in the
-// same segment as the answer. The log's length when the answer arrives.
-inline std::optional<size_t> LostAndBack(TableClient& t, const std::vector<Record>& behind = {}) {
+// Bytes that arrive `afterMs` after the segment before them.
+struct Segment {
+  uint32_t afterMs;
+  std::vector<uint8_t> bytes;
+};
+
+// The records' bytes, in order, from byte `from` of the first up to byte `to` of the last (the
+// whole of each by default).
+inline std::vector<uint8_t> BytesOf(const std::vector<Record>& records, size_t from = 0,
+                                    size_t to = 0) {
+  std::vector<uint8_t> bytes;
+  for (const Record& r : records) bytes.insert(bytes.end(), r.begin(), r.end());
+  if (to == 0) to = bytes.size();
+  return {bytes.begin() + static_cast<long>(from),
+          bytes.end() - static_cast<long>(bytes.size() - to)};
+}
+
+// The link lost, and the relogin on the next connection accepted: its answer heads the first
+// segment, and the records behind it come in the segments given. The log's length when the answer
+// arrives.
+inline std::optional<size_t> LostAndBack(TableClient& t, const std::vector<Segment>& segments) {
   const int links = t.socket.connectCount;
   t.socket.PeerClose();
   const bool out = t.RunUntil(
@@ -69,11 +98,19 @@ inline std::optional<size_t> LostAndBack(TableClient& t, const std::vector<Recor
   if (!out) return std::nullopt;
   const size_t mark = t.log.size();
   const Record answer = app::testing::Tagged(dispatch::WriteReloginResult(1));
-  std::vector<uint8_t> segment(answer.begin(), answer.end());
-  for (const Record& r : behind) segment.insert(segment.end(), r.begin(), r.end());
-  t.socket.Deliver(segment);
+  for (size_t i = 0; i < segments.size(); ++i) {
+    std::vector<uint8_t> bytes = segments[i].bytes;
+    if (i == 0) bytes.insert(bytes.begin(), answer.begin(), answer.end());
+    t.Run(segments[i].afterMs);
+    t.socket.Deliver(bytes);
+  }
   if (!t.RunUntil([&] { return t.client.session.isOnline; }, 1000)) return std::nullopt;
   return mark;
+}
+
+// The records `behind` come in the same segment as the answer.
+inline std::optional<size_t> LostAndBack(TableClient& t, const std::vector<Record>& behind = {}) {
+  return LostAndBack(t, {{0, BytesOf(behind)}});
 }
 
 // The ways the player or the hall makes the client leave the table.

@@ -8,11 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "economy/goods.h"
-#include "economy/records.h"
 #include "session/records.h"
 #include "social/chat_record.h"
 #include "table/controls.h"
+#include "tests/flow/leaves_and_boxes.h"
 #include "tests/flow/table_client.h"
 
 namespace session_events_test {
@@ -34,18 +33,7 @@ bool IsReady(const Record& r) {
 }
 
 bool IsBet(const Record& r, int32_t value) {
-  return r[session::kCmdOffset] == economy::kCmdChip && r[16] == economy::kChipBet &&
-         session::ReadLe32(r, 21) == static_cast<uint32_t>(value);
-}
-
-// The props the server says the player holds: cigarettes, the bet's stake.
-Record CigarettesOwned(uint32_t count) {
-  Record r{};
-  r[session::kCmdOffset] = 85;
-  r[16] = 1;
-  r[17] = static_cast<uint8_t>(economy::kCigaretteId);
-  session::WriteLe32(r, 19, count);
-  return Tagged(r);
+  return session::IsBetRecord(r) && session::ReadLe32(r, 21) == static_cast<uint32_t>(value);
 }
 
 // What the player sends while the link is down waits for the relogin: once it is accepted, it
@@ -79,7 +67,7 @@ TEST(SessionEvents, WhatIsQueuedWhileTheLinkIsDownGoesOutOnceAfterTheRelogin) {
        },
        [](const Record& r) { return r[session::kCmdOffset] == session::kCmdChat; }},
       {"a bet confirmed while the link is down",
-       [](TableClient& t) { t.Receive(CigarettesOwned(50)); },
+       [](TableClient& t) { t.Receive(flow_test::CigarettesOwned(50)); },
        [](TableClient& t) {
          t.Run(1000);
          economy::BetBarControls& bar = t.client.economyModule->bar;

@@ -118,8 +118,28 @@ class ScriptedProxyTest : public ProxyNetTest {
       EXPECT_TRUE(PumpUntil([&] { return socket.bytesRead >= before + p.size(); }));
     }
   }
+  // A handshake on a connection of its own (SetUp's at the first call): each reply answers the
+  // client's next request. Returns what the proxy has received then.
+  size_t Handshake(const std::vector<std::vector<uint8_t>>& replies) {
+    if (handshakes_++ > 0) {
+      proxy.received.clear();
+      began = clock.TickMs();
+      transport.ConnectToSock5Server();
+    }
+    hooks.messages.clear();
+    size_t seen = 0;
+    for (const auto& reply : replies) {
+      EXPECT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
+      seen = proxy.received.size();
+      proxy.Send(reply);
+    }
+    return seen;
+  }
   ScriptedProxy proxy;
   uint32_t began = 0;  // when the connection under way began
+
+ private:
+  int handshakes_ = 0;
 };
 
 TEST_F(ScriptedProxyTest, RepliesSplitAcrossReads) {
@@ -150,20 +170,8 @@ TEST_F(ScriptedProxyTest, Refusals) {
       {{Hex("05 02"), Hex("01 01")}, "代理服务器用户验证失败！"},
       {{Hex("05 00"), Hex("05 05")}, "通过代理连接主站失败！"},
   };
-  bool first = true;
   for (const auto& c : cases) {
-    if (!first) {
-      proxy.received.clear();
-      transport.ConnectToSock5Server();
-    }
-    first = false;
-    hooks.messages.clear();
-    size_t seen = 0;
-    for (const auto& reply : c.replies) {
-      ASSERT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
-      seen = proxy.received.size();
-      proxy.Send(reply);
-    }
+    Handshake(c.replies);
     ASSERT_TRUE(PumpUntil([&] { return !hooks.messages.empty(); }));
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{c.text}));
     EXPECT_EQ(socket.State(), platform::Socket::kClosed);
@@ -184,22 +192,9 @@ TEST_F(ScriptedProxyTest, AStalledHandshakeFailsAtTheLoginsTime) {
       {{Hex("05 02")}, Socks5Handshake::kWaitAuth, "代理服务器用户验证失败！"},
       {{Hex("05 00")}, Socks5Handshake::kWaitConnect, "通过代理连接主站失败！"},
   };
-  bool first = true;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    if (!first) {
-      proxy.received.clear();
-      began = clock.TickMs();
-      transport.ConnectToSock5Server();
-    }
-    first = false;
-    hooks.messages.clear();
-    size_t seen = 0;
-    for (const auto& reply : c.replies) {
-      ASSERT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
-      seen = proxy.received.size();
-      proxy.Send(reply);
-    }
+    size_t seen = Handshake(c.replies);
     ASSERT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
     seen = proxy.received.size();
     Advance(began + st.TimerLogin.Interval() - 20 - clock.TickMs());

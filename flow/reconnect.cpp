@@ -37,8 +37,7 @@ void Reconnection::EndSeries() { schedule_.Stop(); }
 void Reconnection::TimerReconnectTick() { schedule_.WaitTick(); }
 
 void Reconnection::TimerCountTick() {
-  const bool connected = transport_.socket().State() == platform::Socket::kConnected;
-  switch (schedule_.AttemptTick(connected, transport_.ConnectUnderWay(),
+  switch (schedule_.AttemptTick(transport_.ConnectionStands(), transport_.ConnectUnderWay(),
                                 transport_.clock().TickMs())) {
     case ReconnectStep::kReconnected:
     case ReconnectStep::kWait:

@@ -1,8 +1,8 @@
 #pragma once
 // When a lost connection is tried again: the first attempt once the wait timer has run out
 // (TimerReconnect), then one each tick of the attempts' timer (TimerCount, every 3 s) until the
-// socket stands again, 2,001 attempts in all, or as long as those take when each fails at once;
-// then the client gives up.
+// connection stands again, 2,001 attempts in all, or as long as those take when each fails at
+// once; then the client gives up.
 #include <cstdint>
 
 #include "session/state.h"
@@ -16,7 +16,7 @@ using session::kAttemptMs;  // the attempts' timer
 constexpr uint32_t kSeriesMs = (kLastAttempt + 2) * kAttemptMs;
 
 enum class ReconnectStep {
-  kReconnected,  // the socket stands: the attempts end
+  kReconnected,  // the connection stands: the attempts end
   kWait,         // the attempt's connect is under way and within its time: left alone
   kAttempt,      // one more relogin attempt
   kGiveUp,       // the last attempt failed, or the series' time is over: the player is told
@@ -24,8 +24,8 @@ enum class ReconnectStep {
 
 // What a tick of the attempts' timer finds.
 struct AttemptTickView {
-  bool connected = false;        // the socket stands
-  bool connectUnderWay = false;  // the socket is connecting, within its connect's time
+  bool connected = false;        // the connection stands (through the proxy, its handshake done)
+  bool connectUnderWay = false;  // it is being made, within its connect's time
   int16_t made = 0;              // attempts made in the series
   uint32_t seriesMs = 0;         // since the series began
 };
@@ -44,7 +44,7 @@ class ReconnectSchedule {
   void Stop();
   // The wait timer's tick: once the wait is over, the attempts' timer takes over.
   void WaitTick();
-  // The attempts' timer's tick: an attempt is counted; the socket connected stops the attempts
+  // The attempts' timer's tick: an attempt is counted; the connection standing stops the attempts
   // while the series waits for its relogin's answer; the end of the attempts ends the series.
   ReconnectStep AttemptTick(bool connected, bool connectUnderWay, uint32_t now);
 

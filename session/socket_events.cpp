@@ -54,19 +54,19 @@ bool Transport::AnswerReceived() const {
 }
 
 // An answer received in time is taken in its turn. A connection that never carried its login is
-// given up (the proxy's not accepted in that time: as a proxy refusing); on one that did, the
-// answer may still come: the player decides.
+// given up (a proxy not through in that time, not accepting or its handshake stalled: as a proxy
+// refusing at the step it waits at); on one that did, the answer may still come: the player
+// decides.
 void Transport::LoginWatchRanOut() {
   st_.TimerLogin.Stop();
   if (AnswerReceived()) return;
   if (IsRelogin()) return ReloginFailed();
-  if (st_.TimerProxy.Enabled()) {
+  if (!st_.ProxyDone) {
     st_.TimerProxy.Stop();
-    return ProxyFailed(kProxyRequestFailed);
+    return ProxyFailed(st_.proxy ? st_.proxy->FailureText() : kProxyRequestFailed);
   }
   if (!st_.loginOut || socket_.State() != platform::Socket::kConnected) {
     if (socket_.State() != platform::Socket::kClosed) socket_.Close();
-    EndProxyConnect();
     return ConnectionEnded();
   }
   hooks_.LoginTimedOut();

@@ -139,12 +139,16 @@ Socks5Handshake::Result Socks5Handshake::Feed(std::span<const uint8_t> bytes) {
   return res;
 }
 
+const char* Socks5Handshake::FailureText() const {
+  return step_ == kWaitMethod ? kProxyRequestFailed
+         : step_ == kWaitAuth ? kProxyAuthFailed
+                              : kProxyConnectFailed;
+}
+
 Socks5Handshake::Result Socks5Handshake::Fail() {
   Result res;
   res.outcome = Outcome::kFailed;
-  res.failure = step_ == kWaitMethod ? kProxyRequestFailed
-                : step_ == kWaitAuth ? kProxyAuthFailed
-                                     : kProxyConnectFailed;
+  res.failure = FailureText();
   reply_.clear();
   step_ = kFailed;
   return res;

@@ -49,6 +49,8 @@ class Socks5Handshake {
   Result Feed(std::span<const uint8_t> bytes);
 
   uint8_t ProxyState() const { return step_; }
+  // What a failure at the current step tells the player: a refusal, or no reply in its time.
+  const char* FailureText() const;
 
  private:
   std::vector<uint8_t> AuthRequest() const;

@@ -24,9 +24,19 @@ void Transport::OpenConnection() {
   if (!st_.TimerBong.Enabled()) st_.TimerBong.Start();
 }
 
+// Through the proxy the handshake is part of the connect: the login goes out at its end.
+bool Transport::Connecting() {
+  const int state = socket_.State();
+  return state == platform::Socket::kConnecting ||
+         (state == platform::Socket::kConnected && !st_.ProxyDone);
+}
+
 bool Transport::ConnectUnderWay() {
-  return socket_.State() == platform::Socket::kConnecting &&
-         clock_.TickMs() - st_.connectSinceMs < kConnectTimeoutMs;
+  return Connecting() && clock_.TickMs() - st_.connectSinceMs < kConnectTimeoutMs;
+}
+
+bool Transport::ConnectionStands() {
+  return socket_.State() == platform::Socket::kConnected && st_.ProxyDone;
 }
 
 // A connect under way ended where its connection's end was met (the session's table).

@@ -54,8 +54,9 @@ inline uint32_t MsUntilCountdownDue(double stamp, double now) {
 }
 inline bool CountdownDue(double stamp, double now) { return MsUntilCountdownDue(stamp, now) == 0; }
 
-// How long a reconnection attempt's connect (direct, or to the proxy) may take: the attempts'
-// ticks leave it alone meanwhile. A lossy link's kernel sends its SYN again after 1 s and 3 s.
+// How long a reconnection attempt's connect (direct, or to the proxy and through its handshake)
+// may take: the attempts' ticks leave it alone meanwhile. A lossy link's kernel sends its SYN
+// again after 1 s and 3 s.
 constexpr uint32_t kConnectTimeoutMs = 10000;
 
 constexpr uint32_t kAttemptMs = 3000;  // between two reconnection attempts
@@ -64,8 +65,8 @@ constexpr uint32_t kAttemptMs = 3000;  // between two reconnection attempts
 struct ReconnectState {
   bool loaded = false;  // the controller exists: its timers make the attempts
   // A series of attempts under way, from the loss until a relogin is accepted. The attempts stop
-  // when a tick finds the socket connected; a relogin that then fails resumes them with the count
-  // and time kept, so that a server that never answers still meets the give-up.
+  // when a tick finds the connection standing; a relogin that then fails resumes them with the
+  // count and time kept, so that a server that never answers still meets the give-up.
   bool underWay = false;
   int16_t ReconnectCount = 0;
   uint32_t seriesSinceMs = 0;  // when the loss that began the series was found

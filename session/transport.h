@@ -43,12 +43,13 @@ class Transport {
   // starts the main loop. Start-up, the hall's 22 and each relogin attempt open it here.
   void OpenConnection();
 
-  // Opens the proxy connection; once the proxy accepts it (TimerProxy looks, for as long as a
-  // direct connect has), the handshake starts and sends the login record when the proxy is
-  // through (the login step stays idle). A connection already made goes on at once. A proxy that
-  // refuses, or does not accept a fresh login's connect in the login's time, closes the socket,
-  // then says so: in a box, or on the first system line for a relogin attempt. The rings are left
-  // as they are: the caller's event says what of them is kept.
+  // Opens the proxy connection; once the proxy accepts it (TimerProxy looks), the handshake starts
+  // and sends the login record when the proxy is through (the login step stays idle). A
+  // connection already made goes on at once. The TCP leg and the handshake together have as long
+  // as a direct connect. A proxy that refuses, or is not through with a fresh login's connection
+  // in the login's time, closes the socket, then says so (a stalled handshake as a refusal of the
+  // step it waits at): in a box, or on the first system line for a relogin attempt's refusal. The
+  // rings are left as they are: the caller's event says what of them is kept.
   void ConnectToSock5Server();
   // The proxy's connect or handshake under way ends: nothing of it follows.
   void EndProxyConnect();
@@ -57,8 +58,12 @@ class Transport {
   // once the socket stands.
   void ConnectDirect();
 
-  // The socket is still connecting, and its connect has not had its time (kConnectTimeoutMs).
+  // The connection is still being made (the socket connecting, or the proxy's handshake not
+  // through), and its connect has not had its time (kConnectTimeoutMs).
   bool ConnectUnderWay();
+  // The connection stands and can carry its login: through the proxy, once the handshake is
+  // through.
+  bool ConnectionStands();
 
   // The connection stands, has carried its login and no leave record: records may go on it.
   bool LinkCarries();
@@ -82,6 +87,8 @@ class Transport {
   void LoginStep();
   bool ConnectionCheck();
 
+  // The socket connecting, or through the proxy, the handshake not through.
+  bool Connecting();
   void StoreReceived(std::span<const uint8_t> bytes);
   void OnSocks5Reply(std::span<const uint8_t> bytes);
   // A new connection: nothing has gone on it yet; its login is watched from now.

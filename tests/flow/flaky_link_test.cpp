@@ -620,23 +620,42 @@ TEST(FlakyLink, ASlowConnectIsGivenItsTime) {
 }
 
 // No connect of the reconnection ever stands (the server or the proxy unreachable, every SYN
-// unanswered): through the proxy as directly, each attempt's connect has its 10 s and the next
-// tick makes the next, and the client gives up once the series has had its time, with no box on
-// the way.
+// unanswered; or the proxy accepting each connection and never answering its greeting): through
+// the proxy as directly, each attempt's connect has its 10 s and the next tick makes the next,
+// and the client gives up once the series has had its time, with no box on the way.
 TEST(FlakyLink, ConnectsThatNeverStandGiveUpOnTheSeriesTime) {
-  for (const std::string* line : {&kLine, &kProxyLine}) {
-    SCOPED_TRACE(line == &kLine ? "direct" : "through the proxy");
-    BoxesWait s(*line);
+  const struct {
+    const char* name;
+    const std::string& line;
+    bool handshakeStalls;
+  } cases[] = {
+      {"direct", kLine, false},
+      {"through the proxy", kProxyLine, false},
+      {"through the proxy, its handshake never answered", kProxyLine, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxesWait s(c.line);
     TableClient& t = s.t;
     ASSERT_TRUE(t.seated);
-    t.socket.connectAtOnce = false;
+    if (c.handshakeStalls) {
+      t.proxy->silent = true;
+    } else {
+      t.socket.connectAtOnce = false;
+    }
     const int links = t.socket.connectCount;
+    const size_t greetings = c.handshakeStalls ? t.proxy->greetings.size() : 0;
     const uint32_t givenUpAfter = GiveUpAfterTheLoss(t);
     ASSERT_NE(givenUpAfter, 0u) << "still reconnecting a minute after the series' time";
     EXPECT_GE(givenUpAfter, flow::kSeriesMs);
     EXPECT_LE(givenUpAfter, flow::kSeriesMs + session::kAttemptMs + 500);
     constexpr uint32_t kEachMs = 4 * session::kAttemptMs;  // its 10 s, then the next tick
     EXPECT_NEAR(t.socket.connectCount - links, flow::kSeriesMs / kEachMs, 1.0);
+    if (c.handshakeStalls) {
+      EXPECT_EQ(t.proxy->greetings.size() - greetings,
+                static_cast<size_t>(t.socket.connectCount - links))
+          << "an attempt's connection not greeted";
+    }
     EXPECT_EQ(t.client.dialogs->otherLabel()->Caption(), flow::kReconnectFailedText);
     EXPECT_TRUE(s.shell.boxes.empty());
     t.log.clear();

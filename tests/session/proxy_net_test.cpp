@@ -101,6 +101,7 @@ class ScriptedProxyTest : public ProxyNetTest {
     ProxyNetTest::SetUp();
     UseProxy(proxy.port(), "us", "pwd", 6000);
     st.cmdLine.ServerIP = "10.0.0.7";
+    began = clock.TickMs();
     transport.ConnectToSock5Server();
   }
   // Waits until the proxy holds `total` bytes from the client; returns those past `from`.
@@ -117,7 +118,28 @@ class ScriptedProxyTest : public ProxyNetTest {
       EXPECT_TRUE(PumpUntil([&] { return socket.bytesRead >= before + p.size(); }));
     }
   }
+  // A handshake on a connection of its own (SetUp's at the first call): each reply answers the
+  // client's next request. Returns what the proxy has received then.
+  size_t Handshake(const std::vector<std::vector<uint8_t>>& replies) {
+    if (handshakes_++ > 0) {
+      proxy.received.clear();
+      began = clock.TickMs();
+      transport.ConnectToSock5Server();
+    }
+    hooks.messages.clear();
+    size_t seen = 0;
+    for (const auto& reply : replies) {
+      EXPECT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
+      seen = proxy.received.size();
+      proxy.Send(reply);
+    }
+    return seen;
+  }
   ScriptedProxy proxy;
+  uint32_t began = 0;  // when the connection under way began
+
+ private:
+  int handshakes_ = 0;
 };
 
 TEST_F(ScriptedProxyTest, RepliesSplitAcrossReads) {
@@ -148,20 +170,8 @@ TEST_F(ScriptedProxyTest, Refusals) {
       {{Hex("05 02"), Hex("01 01")}, "代理服务器用户验证失败！"},
       {{Hex("05 00"), Hex("05 05")}, "通过代理连接主站失败！"},
   };
-  bool first = true;
   for (const auto& c : cases) {
-    if (!first) {
-      proxy.received.clear();
-      transport.ConnectToSock5Server();
-    }
-    first = false;
-    hooks.messages.clear();
-    size_t seen = 0;
-    for (const auto& reply : c.replies) {
-      ASSERT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
-      seen = proxy.received.size();
-      proxy.Send(reply);
-    }
+    Handshake(c.replies);
     ASSERT_TRUE(PumpUntil([&] { return !hooks.messages.empty(); }));
     EXPECT_EQ(hooks.messages, (std::vector<std::string>{c.text}));
     EXPECT_EQ(socket.State(), platform::Socket::kClosed);
@@ -169,14 +179,35 @@ TEST_F(ScriptedProxyTest, Refusals) {
   }
 }
 
-TEST_F(ScriptedProxyTest, ProxyThatNeverAnswersLeavesTheClientWaiting) {
-  EXPECT_EQ(Request(0, 4), Hex("05 02 00 02"));
-  for (int i = 0; i < 1000; ++i) Step();  // ten seconds on the clock
-  EXPECT_EQ(proxy.received.size(), 4u);
-  EXPECT_TRUE(hooks.messages.empty());
-  EXPECT_EQ(st.proxy->ProxyState(), Socks5Handshake::kWaitMethod);
-  EXPECT_FALSE(st.TimerBong.Enabled());
-  EXPECT_TRUE(hall.posts.empty());
+// The proxy stops answering at each step of its handshake: a fresh login's connection waits its
+// login's 30 s with the main loop stopped and the hall told nothing, then is closed and told as a
+// refusal at the step it waits at.
+TEST_F(ScriptedProxyTest, AStalledHandshakeFailsAtTheLoginsTime) {
+  const struct {
+    std::vector<std::vector<uint8_t>> replies;  // one per request, before the proxy falls silent
+    uint8_t waitsAt;
+    const char* text;
+  } cases[] = {
+      {{}, Socks5Handshake::kWaitMethod, "请求代理失败！"},
+      {{Hex("05 02")}, Socks5Handshake::kWaitAuth, "代理服务器用户验证失败！"},
+      {{Hex("05 00")}, Socks5Handshake::kWaitConnect, "通过代理连接主站失败！"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    size_t seen = Handshake(c.replies);
+    ASSERT_TRUE(DriveUntil([&] { return proxy.received.size() > seen; }, 10000));
+    seen = proxy.received.size();
+    Advance(began + st.TimerLogin.Interval() - 20 - clock.TickMs());
+    EXPECT_EQ(proxy.received.size(), seen);
+    EXPECT_TRUE(hooks.messages.empty());
+    EXPECT_EQ(st.proxy->ProxyState(), c.waitsAt);
+    EXPECT_FALSE(st.TimerBong.Enabled());
+    Advance(40);
+    EXPECT_EQ(hooks.messages, (std::vector<std::string>{c.text}));
+    EXPECT_EQ(socket.State(), platform::Socket::kClosed);
+    EXPECT_FALSE(st.TimerBong.Enabled());
+    EXPECT_TRUE(hall.posts.empty());
+  }
 }
 
 TEST_F(ProxyNetTest, ProxyThatNeverAcceptsTimesOut) {

@@ -52,7 +52,7 @@ bool FakeProxy::AnswerOne(FakeSocket& socket) {
     if (i < socket.sendConnections.size())
       socket.sendConnections.erase(socket.sendConnections.begin() + static_cast<long>(i));
     if (request == Request::kGreeting) greetings.push_back(on);
-    if (!open) return true;  // a handshake of a connection closed since: nobody answers it
+    if (!open || silent) return true;  // a closed connection's handshake, or a silent proxy
 
     std::vector<uint8_t> reply;
     if (stage_ == Stage::kGreeting && request == Request::kGreeting) {

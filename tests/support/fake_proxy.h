@@ -16,6 +16,7 @@ class FakeProxy {
   void Answer(FakeSocket& socket);
 
   int methodRefusals = 0;   // the next greetings are refused: no acceptable method
+  bool silent = false;      // greetings are taken and never answered: the handshake stalls
   int connectRefusals = 0;  // the next CONNECTs are refused: the server refused the connection
   // The connection each greeting went out on, a closed one's too, in order.
   std::vector<int> greetings;

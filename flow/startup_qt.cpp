@@ -54,9 +54,9 @@ void QtShell::CloseBox(BoxId id) {
   box->close();
 }
 
-void QtShell::EndProgram() {
+void QtShell::EndProgram(int exitCode) {
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(exitCode);
 }
 
 bool QtShell::TakeInstanceLock() { return lock_.isLocked() || lock_.tryLock(0); }

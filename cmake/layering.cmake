@@ -33,7 +33,8 @@ set(edges
   # table/session_life.h
   "flow: platform uikit cards session table hand social economy tournament dispatch"
   "app: platform uikit session table hand social economy tournament dispatch flow"
-  "plugin:"
+  # plugin: the tools' log of repeated lines
+  "plugin: tools"
   # The test server's game and the sound generator: record readers and writers, the tribute
   # rule, the chat record, the phrases and voices.
   "tools: platform uikit cards session hand social dispatch")

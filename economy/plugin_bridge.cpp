@@ -45,20 +45,9 @@ PluginBridge::PluginBridge(PluginContext ctx)
 
 PluginBridge::~PluginBridge() { Destroy(); }
 
-// The library is opened once and checked; each start without an object asks it for one.
+// Each start without an object asks the library for one.
 bool PluginBridge::Create() {
-  if (!library_) {
-    const std::string path = (std::filesystem::path(ctx_.programFolder) / kPropPluginFile).string();
-    std::unique_ptr<platform::Library> library = ctx_.loader.Open(path);
-    if (!library) return false;
-    auto abi = reinterpret_cast<PropAbiVersionFn>(library->Symbol(kPropAbiSymbol));
-    auto create = reinterpret_cast<PropCreateFn>(library->Symbol(kPropCreateSymbol));
-    auto destroy = reinterpret_cast<PropDestroyFn>(library->Symbol(kPropDestroySymbol));
-    if (!abi || !create || !destroy || abi() != kPropPluginAbi) return false;
-    library_ = std::move(library);
-    create_ = create;
-    destroy_ = destroy;
-  }
+  if (!library_ && !OpenLibrary()) return false;
   try {
     plugin_ = create_();
   } catch (...) {
@@ -66,6 +55,34 @@ bool PluginBridge::Create() {
     Threw(Throw::kCreate);
   }
   return plugin_ != nullptr;
+}
+
+// The library is opened once and checked. One that is missing or of another interface is said
+// in the log: a failed start keeps the plug-in off for the run, so this comes once.
+bool PluginBridge::OpenLibrary() {
+  const std::string path = (std::filesystem::path(ctx_.programFolder) / kPropPluginFile).string();
+  auto unusable = [&path](const std::string& why) {
+    qWarning("props plug-in: %s %s; no plug-in for the run", path.c_str(), why.c_str());
+    return false;
+  };
+  std::unique_ptr<platform::Library> library = ctx_.loader.Open(path);
+  if (!library) return unusable("is missing or does not load");
+  auto abi = reinterpret_cast<PropAbiVersionFn>(library->Symbol(kPropAbiSymbol));
+  auto create = reinterpret_cast<PropCreateFn>(library->Symbol(kPropCreateSymbol));
+  auto destroy = reinterpret_cast<PropDestroyFn>(library->Symbol(kPropDestroySymbol));
+  const char* missing = !abi       ? kPropAbiSymbol
+                        : !create  ? kPropCreateSymbol
+                        : !destroy ? kPropDestroySymbol
+                                   : nullptr;
+  if (missing) return unusable(std::string("does not export ") + missing);
+  if (const int32_t version = abi(); version != kPropPluginAbi) {
+    return unusable("is of interface version " + std::to_string(version) + ", the client's " +
+                    std::to_string(kPropPluginAbi));
+  }
+  library_ = std::move(library);
+  create_ = create;
+  destroy_ = destroy;
+  return true;
 }
 
 void PluginBridge::Destroy() {

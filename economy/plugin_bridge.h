@@ -5,8 +5,8 @@
 //
 // Every call into the plug-in is guarded: a member that throws counts as failed (false, 0, no
 // request); at the start, a throw inside Initdll or GetBaoInfo keeps the plug-in off for the
-// run. The log says the first throw of each kind. Members are called only while PropState is
-// above 0, the start's two excepted.
+// run. The log says a library that is missing or of another interface, and the first throw of
+// each kind. Members are called only while PropState is above 0, the start's two excepted.
 #include <bitset>
 #include <cstdint>
 #include <memory>
@@ -112,6 +112,7 @@ class PluginBridge : public social::PropCalls, public table::PropsOnTable {
   template <typename F>
   void Call(F&& member);
   bool Create();
+  bool OpenLibrary();
   void Destroy();
   // What the plug-in threw, said in the log the first time of each kind; called inside the catch.
   enum class Throw { kCreate, kDestroy, kStart, kMember, kCount };

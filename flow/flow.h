@@ -153,11 +153,13 @@ class Flow : public session::Hooks, public table::SessionLife {
   // Restores the hall window and ends; the start-up failure path.
   bool Fail();
   // Message box titled "警告", then the failure path once it is answered: the hall window is
-  // restored where the caption is known by then (a command line read far enough).
+  // restored where the caption is known by then (a command line read far enough), and the
+  // program ends with kExitRefused.
   bool Refuse(const std::string& text);
 
   OwnedBox failureBox_;  // the login time-out's
   OwnedBox proxyBox_;    // the proxy's failure of a connection
+  int exitCode_ = kExitEnded;
 };
 
 }  // namespace flow

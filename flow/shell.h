@@ -5,6 +5,9 @@
 
 namespace flow {
 
+// The program's exit codes: the client's own end, and a start-up it refused.
+constexpr int kExitEnded = 0, kExitRefused = 1;
+
 // The process around the client: message boxes, the end of the program, the one-instance lock.
 class Shell {
  public:
@@ -17,8 +20,8 @@ class Shell {
                            std::function<void()> answered = {}) = 0;
   // Takes a box down where it is still open; its answer does not run.
   virtual void CloseBox(BoxId box) = 0;
-  // Ends the program; callers return at once and do nothing more.
-  virtual void EndProgram() = 0;
+  // Ends the program with an exit code; callers return at once and do nothing more.
+  virtual void EndProgram(int exitCode) = 0;
   // Takes the lock that only one running client may hold; false when another holds it.
   virtual bool TakeInstanceLock() = 0;
 };

@@ -1,5 +1,7 @@
 #include "flow/startup.h"
 
+#include <QtGlobal>
+
 #include "flow/flow.h"
 #include "session/records.h"
 #include "table/big_plays.h"
@@ -41,6 +43,9 @@ void Flow::RestoreHallAndEnd() {
 }
 
 bool Flow::Refuse(const std::string& text) {
+  // Said on standard error too, for whoever started the program from a terminal.
+  qWarning("%s：%s", kWarningTitle, text.c_str());
+  exitCode_ = kExitRefused;
   s_.shell.MessageBox(text, kWarningTitle, [this] { Fail(); });
   return false;
 }
@@ -233,7 +238,7 @@ void Flow::EndProgram() {
   ended = true;
   st.TimerBong.Stop();
   st.TimerKeepAlive.Stop();
-  s_.shell.EndProgram();
+  s_.shell.EndProgram(exitCode_);
 }
 
 void Flow::ShowProxyFailure(const std::string& text) { ShowBox(proxyBox_, text, ""); }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -9,6 +10,24 @@
 #include <cstdlib>
 
 namespace flow {
+namespace {
+
+// Room for a title bar's icon and buttons beside the title, in lines of the box's font.
+constexpr int kTitleBarRoomInLines = 12;
+
+// A window manager's title bar holds the box's title beside its icon and buttons; a box only as
+// wide as a short text would show its title cut to "…".
+void WidenForTitle(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (!grid) return;
+  const QFontMetrics metrics = box.fontMetrics();
+  const int width =
+      metrics.horizontalAdvance(box.windowTitle()) + kTitleBarRoomInLines * metrics.height();
+  grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 QtShell::QtShell(std::string lockPath) : lock_(QString::fromStdString(lockPath)) {
   lock_.setStaleLockTime(0);  // only a live process holds the lock
@@ -38,6 +57,7 @@ Shell::BoxId QtShell::MessageBox(const std::string& text, const std::string& tit
                       QString::fromStdString(text), QMessageBox::Ok);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
+  WidenForTitle(*box);
   QObject::connect(box, &QDialog::finished, box, [answered = std::move(answered)] {
     if (answered) answered();
   });
@@ -54,9 +74,9 @@ void QtShell::CloseBox(BoxId id) {
   box->close();
 }
 
-void QtShell::EndProgram() {
+void QtShell::EndProgram(int exitCode) {
   std::fflush(nullptr);
-  std::_Exit(0);
+  std::_Exit(exitCode);
 }
 
 bool QtShell::TakeInstanceLock() { return lock_.isLocked() || lock_.tryLock(0); }

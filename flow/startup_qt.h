@@ -25,7 +25,7 @@ class QtShell : public Shell {
   void CloseBox(BoxId box) override;
   // Ends at once, as the program does when the hall is gone; the lock of a dead process is
   // taken over by the next start.
-  void EndProgram() override;
+  void EndProgram(int exitCode) override;
   bool TakeInstanceLock() override;
 
   static std::string DefaultLockPath();

@@ -4,8 +4,8 @@
 // seat voices sound together with each other and with the main voice.
 //
 // The caller picks the file and tests the sound switches; the operations test only whether the
-// main window is minimised. Nothing is reported: every failure (no device, a missing or
-// unreadable file) ends in silence. Volumes are hundredths of a decibel, 0 full, below quieter.
+// main window is minimised. The operations report nothing: every failure (no device, a missing
+// or unreadable file) ends in silence. Volumes are hundredths of a decibel, 0 full, below quieter.
 #include <array>
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "platform/sound_module.h"
 
+#include <QtGlobal>
+
 namespace platform {
 
 ModuleVoiceOutput::ModuleVoiceOutput(LibraryLoader& loader, std::string modulePath)
@@ -50,13 +52,20 @@ void ModuleVoiceOutput::Load() {
   kept_ = {};
 }
 
+// Runs once: what leaves the game silent is said once in the log.
 void ModuleVoiceOutput::OpenVoices() {
+  auto silent = [](const std::string& why) {
+    qWarning("sound: %s; the game plays without sound", why.c_str());
+  };
   library_ = loader_.Open(modulePath_);
-  auto entry = library_ ? reinterpret_cast<SoundModuleEntry>(library_->Symbol(kSoundModuleEntry))
-                        : nullptr;
-  if (entry) voices_.reset(entry());
-  if (voices_ && !voices_->Open()) voices_.reset();
-  if (!voices_) return;
+  if (!library_) return silent(modulePath_ + " is missing or does not load");
+  auto entry = reinterpret_cast<SoundModuleEntry>(library_->Symbol(kSoundModuleEntry));
+  if (!entry) return silent(modulePath_ + " does not export " + kSoundModuleEntry);
+  voices_.reset(entry());
+  if (!voices_ || !voices_->Open()) {
+    voices_.reset();
+    return silent("no audio output device");
+  }
   for (int voice = 0; voice < kVoices; ++voice) {
     if (!kept_[voice]) continue;
     voices_->Start(voice, kept_[voice]->path, kept_[voice]->loop);

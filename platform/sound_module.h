@@ -21,7 +21,8 @@ using SoundModuleEntry = VoiceOutput* (*)();
 
 // Voices that wait for the module. Until Load the device counts as open and each voice keeps
 // what it was last asked to play, with its volume; Load opens the module's voices and starts
-// what was kept. Without the module, its export or a device, every voice stays silent.
+// what was kept. Without the module, its export or a device, every voice stays silent, and the
+// log says which once.
 class ModuleVoiceOutput : public VoiceOutput {
  public:
   ModuleVoiceOutput(LibraryLoader& loader, std::string modulePath);

@@ -1,7 +1,8 @@
 // The repository's own props plug-in, built as plugin/tools/libpropdll.so beside the program. It
-// logs every call in order (to standard error, and for tests through PropDllCallLog), greets the
-// server with a record once started, arms a chest round when the server announces one (command 46)
-// and answers it after the hand's result, and gives a chest layout with small generated pictures.
+// logs every call in order (for tests through PropDllCallLog, and to standard error, where a call
+// repeated in a row is said once with its count: tools/repeated_lines.h), greets the server with
+// a record once started, arms a chest round when the server announces one (command 46) and
+// answers it after the hand's result, and gives a chest layout with small generated pictures.
 // Built twice more, broken: without its factory, and with a wrong interface version.
 #include <cstdio>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "economy/prop_plugin.h"
+#include "tools/repeated_lines.h"
 
 namespace {
 
@@ -28,7 +30,10 @@ std::string& CallLog() {
 
 void Log(const std::string& line) {
   CallLog() += line + "\n";
-  std::fprintf(stderr, "propdll: %s\n", line.c_str());
+  static tools::RepeatedLines repeats;
+  for (const std::string& said : repeats.Take(line)) {
+    std::fprintf(stderr, "propdll: %s\n", said.c_str());
+  }
 }
 
 // A 24-bit bottom-up BMP of w x h pixels, pixel(x, y) giving 0xRRGGBB.

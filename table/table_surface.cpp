@@ -1,19 +1,15 @@
 #include "table/table_surface.h"
 
 #include "table/controls.h"
+#include "uikit/text_utils.h"
 
 namespace table {
 namespace {
 
 constexpr int kEmoticonButtonPicture = 992, kPhraseButtonPicture = 996;
 
-bool TagIsNumberOne(const std::string& tag) {
-  try {
-    return std::stod(tag) == 1;
-  } catch (...) {
-    return false;
-  }
-}
+// A tag that holds no number reads 0, as an empty one does.
+bool TagIsNumberOne(const std::string& tag) { return uikit::LeadingNumber(tag) == 1.0; }
 
 }  // namespace
 

@@ -125,23 +125,37 @@ TEST(PluginStart, EachKindOfThrowIsSaidOnce) {
   }
 }
 
+// Through the system's loader. A library the client cannot use is said in the log once, though
+// each of the four players' records starts the plug-in.
 TEST(PluginStart, TheLibrariesTheProjectBuilds) {
   struct Case {
     const char* name;
     std::string programFolder;
     int16_t PropState;
+    std::string said;  // after the library's path
   } cases[] = {
-      {"the stand-in", LUODUI_PROGRAM_DIR, 2},
-      {"without its factory", LUODUI_BROKEN_PLUGIN_DIR "/no_factory", -1},
-      {"of another version", LUODUI_BROKEN_PLUGIN_DIR "/wrong_abi", -1},
+      {"the stand-in", LUODUI_PROGRAM_DIR, 2, ""},
+      {"none in the folder", LUODUI_BROKEN_PLUGIN_DIR, -1, "is missing or does not load"},
+      {"without its factory", LUODUI_BROKEN_PLUGIN_DIR "/no_factory", -1,
+       "does not export PropDllCreate"},
+      {"of another version", LUODUI_BROKEN_PLUGIN_DIR "/wrong_abi", -1,
+       "is of interface version " + std::to_string(economy::kPropPluginAbi + 1) +
+           ", the client's " + std::to_string(economy::kPropPluginAbi)},
   };
   platform::QtLibraryLoader loader;
   int k = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    platform::KeptLog log;
     ClientOnFakes f(TestDataFolder() + "_" + std::to_string(k++), c.programFolder, &loader);
     ASSERT_TRUE(f.SitDown(kPluginLine));
     EXPECT_EQ(f.client.economy.PropState, c.PropState);
+    std::vector<std::string> said;
+    if (!c.said.empty()) {
+      said.push_back("props plug-in: " + c.programFolder + "/plugin/tools/libpropdll.so " + c.said +
+                     "; no plug-in for the run");
+    }
+    EXPECT_EQ(log.Starting("props plug-in:"), said);
   }
 }
 

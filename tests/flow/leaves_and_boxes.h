@@ -128,7 +128,7 @@ inline const Leave kHallsLeave{"the hall's 1024",
 class BoxShell : public flow::QtShell {
  public:
   explicit BoxShell(const std::string& folder) : QtShell(folder + "/client.lock") {}
-  void EndProgram() override { ++ends; }
+  void EndProgram(int) override { ++ends; }
   int ends = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "table/seat_layout.h"
 #include "table/window_layout.h"
 #include "tests/flow/client_e2e_fixture.h"
+#include "tests/support/kept_log.h"
 #include "tests/support/recording_shell.h"
 
 namespace session_test {
@@ -111,6 +112,7 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    platform::KeptLog log;
     // A client of its own on a fake socket, with the real hall link.
     app::testing::ClientFakes f;
     flow::RecordingShell sh;
@@ -131,8 +133,12 @@ TEST_F(StartupTest, FatalConditionsEndWithTheirMessage) {
     }
     EXPECT_FALSE(row.flow->Load(line));
     EXPECT_EQ(sh.ends, 1);
-    EXPECT_EQ(sh.boxes,
-              c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+    EXPECT_EQ(sh.exitCode, flow::kExitRefused);
+    EXPECT_EQ(sh.boxes, std::vector<std::string>{c.box});
+    // The box's words on standard error too.
+    const std::string text = c.box.substr(c.box.find(": ") + 2);
+    EXPECT_EQ(log.Starting(flow::kWarningTitle),
+              std::vector<std::string>{std::string(flow::kWarningTitle) + "：" + text});
     hall->Settle();
     EXPECT_EQ(hall->TakeLines().contains("restore"), c.hallRestored);
     EXPECT_EQ(f.socket.connectCount, 0);
@@ -145,6 +151,7 @@ TEST_F(StartupTest, UnloadStopsListeningAndEnds) {
   ASSERT_TRUE(hall->WaitFor("client registered"));
   client.flow->Unload();
   EXPECT_EQ(shell.ends, 1);
+  EXPECT_EQ(shell.exitCode, flow::kExitEnded);
   EXPECT_TRUE(client.flow->ended);
   EXPECT_FALSE(form().Visible());
   hall->Command("send 1125");

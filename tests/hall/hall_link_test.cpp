@@ -235,6 +235,20 @@ TEST(QtHallLink, TalksToTheStandInHall) {
   EXPECT_EQ(got.back(), 771);
 }
 
+// A message heard many times in a row is said once, and then with its count: when another line
+// comes, or a second after the last repeat.
+TEST(StandInHall, SaysARepeatedMessageOnceWithItsCount) {
+  const QString dir = TestHallDir("repeats");
+  HallProcess hall(dir, "大厅");
+  ASSERT_TRUE(hall.started());
+  QtHallLink link(dir.toStdString());
+  for (int msg : {22, 22, 22, 22, 22, 771, 771}) ASSERT_TRUE(link.Post("大厅", msg));
+  ASSERT_TRUE(hall.WaitUntil([](const QStringList& l) { return l.count("recv 771") == 2; }));
+  EXPECT_EQ(hall.TakeLines().count("recv 22"), 5);
+  EXPECT_EQ(hall.TakePrinted(),
+            (QStringList{"listening", "recv 22", "recv 22 ×5", "recv 771", "recv 771 ×2"}));
+}
+
 // Every option of the hall reaches the client's command line, --plugin too, which the window
 // system's own option parsing would take for itself.
 TEST(StandInHall, StartsTheClientWithItsOptions) {

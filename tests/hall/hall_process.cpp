@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace hall_test {
 
@@ -29,8 +30,25 @@ void HallProcess::Read() {
   while ((eol = partial_.indexOf('\n')) >= 0) {
     QString line = QString::fromUtf8(partial_.left(eol));
     partial_.remove(0, eol + 1);
-    if (line.startsWith("hall: ")) lines_ << line.mid(6);
+    if (!line.startsWith("hall: ")) continue;
+    line = line.mid(6);
+    printed_ << line;
+    // "<line> ×N": the line said once came N - 1 times more.
+    static const QRegularExpression repeated("^(.*) ×(\\d+)$");
+    const QRegularExpressionMatch m = repeated.match(line);
+    if (!m.hasMatch()) {
+      lines_ << line;
+      continue;
+    }
+    for (int i = 1; i < m.captured(2).toInt(); ++i) lines_ << m.captured(1);
   }
+}
+
+QStringList HallProcess::TakePrinted() {
+  Read();
+  QStringList out;
+  out.swap(printed_);
+  return out;
 }
 
 bool HallProcess::WaitFor(const QString& line, int timeoutMs) {

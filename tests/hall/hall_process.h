@@ -1,6 +1,7 @@
 #pragma once
 // Runs the stand-in hall as a child process for a test: sends it commands on its standard input
-// and waits for its log lines while the test's own events keep running.
+// and waits for its log lines while the test's own events keep running. A line the hall says
+// once with its count ("recv 22 ×5") reads as that many lines.
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,8 @@ class HallProcess {
   bool WaitUntil(const std::function<bool(const QStringList&)>& done, int timeoutMs = 5000);
   // Every log line received so far and not yet consumed.
   QStringList TakeLines();
+  // The lines as the hall printed them, since the last call.
+  QStringList TakePrinted();
   // Lets events run until the hall has answered a marker command, so everything it logged
   // before is in.
   void Settle();
@@ -32,6 +35,7 @@ class HallProcess {
   void Read();
   QProcess process_;
   QStringList lines_;
+  QStringList printed_;
   QByteArray partial_;
   bool started_ = false;
   int marker_ = 0;

@@ -1,4 +1,4 @@
-// The voices over the real audio backend.
+// The voices over the real audio backend, and the module the program loads them from.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,7 +6,10 @@
 #include <QTest>
 #include <cmath>
 
+#include "platform/library.h"
+#include "platform/sound_module.h"
 #include "platform/sound_qt.h"
+#include "tests/support/kept_log.h"
 
 namespace platform {
 namespace {
@@ -86,6 +89,41 @@ TEST(QtSound, WithoutADeviceEveryCallIsSilent) {
   sound.PlaySeatSound(ToneFile().toStdString(), 0);
   sound.StopSound();
   for (int v = 0; v < VoiceOutput::kVoices; ++v) EXPECT_EQ(output.Effect(v), nullptr);
+}
+
+// The program's sound as it is made: through the system's loader, from the module's file. What
+// leaves the game silent is said in the log once, however often the table asks for sound.
+std::vector<std::string> SaidWhilePlaying(const std::string& modulePath) {
+  KeptLog log;
+  QtLibraryLoader loader;
+  ModuleSound sound(loader, modulePath);
+  for (int start = 0; start < 2; ++start) {
+    sound.InitSound(nullptr);
+    sound.Load();
+    sound.PlaySoundFile(ToneFile().toStdString(), true);
+    sound.PlaySeatSound(ToneFile().toStdString(), 0);
+  }
+  return log.Starting("sound:");
+}
+
+TEST(ModuleSound, AMissingModuleIsSaidOnce) {
+  const std::string path = ToneFile().toStdString() + ".d/" + kSoundModuleFile;
+  EXPECT_EQ(SaidWhilePlaying(path),
+            std::vector<std::string>{"sound: " + path +
+                                     " is missing or does not load; the game plays without sound"});
+}
+
+TEST(ModuleSound, NoDeviceIsSaidOnce) {
+  if (HasAudioOutput()) GTEST_SKIP() << "the machine has an audio output device";
+  EXPECT_EQ(
+      SaidWhilePlaying(std::string(LUODUI_PROGRAM_DIR "/") + kSoundModuleFile),
+      std::vector<std::string>{"sound: no audio output device; the game plays without sound"});
+}
+
+TEST(ModuleSound, ADeviceIsNotMentioned) {
+  if (!HasAudioOutput()) GTEST_SKIP() << "no audio output device";
+  EXPECT_EQ(SaidWhilePlaying(std::string(LUODUI_PROGRAM_DIR "/") + kSoundModuleFile),
+            std::vector<std::string>{});
 }
 
 }  // namespace

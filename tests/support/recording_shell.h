@@ -43,8 +43,9 @@ class RecordingShell : public Shell {
   }
   // The boxes on screen.
   size_t OpenBoxes() const { return static_cast<size_t>(std::count(open.begin(), open.end(), true)); }
-  void EndProgram() override {
+  void EndProgram(int code) override {
     ++ends;
+    exitCode = code;
     if (onEnd) onEnd();
   }
   bool TakeInstanceLock() override { return !otherInstance; }
@@ -55,6 +56,7 @@ class RecordingShell : public Shell {
   std::vector<bool> open;                      // by box: still on screen
   std::vector<bool> closedByClient;            // by box: the client took it down
   int ends = 0;
+  int exitCode = -1;  // the last end's
   std::function<void()> onEnd;  // a look at the client as the program ends
   bool otherInstance = false;
 };

@@ -1,7 +1,9 @@
 // The stand-in hall: a window under the hall's caption that starts the client with the hall's
 // command line, logs the messages it receives and sends its own (22, 771, 1024, 1125) from its
 // buttons or from standard input ("send 771", "hide", "show", "mark <text>", "quit"). Log lines go
-// to standard output. The session key and the proxy password are never printed.
+// to standard output and to its window, a line repeated in a row once with its count
+// (tools/repeated_lines.h), said when another line comes or a second after the last repeat. The
+// session key and the proxy password are never printed.
 #include <unistd.h>
 
 #include <QApplication>
@@ -13,12 +15,14 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
 
 #include "tools/hall/client_command_line.h"
 #include "tools/hall/hall_server.h"
+#include "tools/repeated_lines.h"
 
 namespace {
 
@@ -28,11 +32,20 @@ struct Hall {
   std::unique_ptr<hall::HallServer> server;
   QProcess client;
   std::string stdinLine;
+  tools::RepeatedLines repeats;
+  QTimer repeatsEnd;  // says the count once the repeats have stopped for a second
 
   void Log(const QString& line) {
-    std::printf("hall: %s\n", line.toUtf8().constData());
+    Say(repeats.Take(line.toStdString()));
+    if (repeats.Holding()) repeatsEnd.start();
+  }
+
+  void Say(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      std::printf("hall: %s\n", line.c_str());
+      log->addItem(QString::fromStdString(line));
+    }
     std::fflush(stdout);
-    log->addItem(line);
     log->scrollToBottom();
   }
 
@@ -151,6 +164,10 @@ int main(int argc, char** argv) {
   }
   layout->addLayout(buttons);
   h.window.resize(360, 260);
+  h.repeatsEnd.setSingleShot(true);
+  h.repeatsEnd.setInterval(1000);
+  QObject::connect(&h.repeatsEnd, &QTimer::timeout, [&h] { h.Say(h.repeats.Flush()); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&h] { h.Say(h.repeats.Flush()); });
 
   hall::HallServer::Events ev;
   ev.onMessage = [&h](int32_t msg) { h.Log(QString("recv %1").arg(msg)); };

@@ -33,7 +33,8 @@ port="$(server_port "$work/server.out")"
 hall=$!
 pids+=("$hall")
 for _ in $(seq 100); do
-  [ "$(grep -c 'recv 771' "$work/hall.out" || true)" -ge 2 ] && break  # logged in
+  # Logged in: two 771s, as two lines or as one and its repeat's count ("recv 771 ×2").
+  [ "$(grep -c 'recv 771' "$work/hall.out" || true)" -ge 2 ] && break
   sleep 0.1
 done
 sleep 2  # seated

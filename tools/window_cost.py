@@ -323,6 +323,7 @@ class Run:
         born = started_at(self.client)
         self.wait(lambda: mapped_window(self.client), "the client's window", poll=0.005)
         self.startup = startup(self.client, born)
+        # Two 771s: two lines, or one and its repeat's count ("recv 771 ×2").
         self.wait(lambda: read(self.hall_out).count("recv 771") >= 2 or None, "the login")
 
     def start(self, command, stdout, stderr, env=None):

@@ -52,6 +52,7 @@ export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config"
 hall=$!
 pids+=("$hall")
 client=""
+# Logged in: two 771s, as two lines or as one and its repeat's count ("recv 771 ×2").
 for _ in $(seq 300); do
   client="$(pgrep -P "$hall" -x luodui | head -1 || true)"
   if [ -n "$client" ] && grep -q "$program/plugin/tools/libpropdll.so" "/proc/$client/maps" 2>/dev/null &&

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QLoggingCategory>
 #include <QOpenGLContext>
 #include <QPointer>
 #include <QQuickWindow>
@@ -53,6 +54,9 @@ void SetEngineFlags() {
   if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX")) {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   }
+  // The engine's settings, twenty lines at its start, stay out of the player's terminal;
+  // QT_LOGGING_RULES brings them back.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   const QByteArray limit = "--renderer-process-limit=1";
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   if (!flags.contains("--renderer-process-limit")) {

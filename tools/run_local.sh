@@ -17,6 +17,11 @@ MESSAGE
 fi
 
 work="$(mktemp -d)"
+# A login as root by su has no runtime folder; the hall's and the client's Qt would each say so.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR="$work/runtime"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
 server_pid=""
 cleanup() {
   if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; fi

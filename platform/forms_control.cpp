@@ -444,11 +444,7 @@ bool Control::HandleKey(QObject* watched, QKeyEvent* event) {
   const int shift = ShiftState(event->modifiers());
   QPointer<QWidget> guard = widget_;
   Form* form = TopForm();
-  // A window with no use for keys (a dialog the table opened) types them into the window that
-  // owns it: whichever of the two the window manager focuses, the keys reach their handlers.
-  const bool handled =
-      KeyDown || KeyUp || KeyPress || (form && form->KeyPreview() && form->KeyDown);
-  if (host && !handled && form && form->Owner()) {
+  if (form && form->KeysToOwner() && form->Owner()) {
     form->Owner()->TypeKey(*event);
     event->accept();
     return true;

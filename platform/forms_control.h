@@ -15,7 +15,8 @@
 // from a press with no button held to the release of the last one, Qt brings its moves and
 // release to the pressed control, even outside it, covered or hidden meanwhile. Click and
 // DblClick are left-button only; Click needs the release inside. A disabled or hidden control
-// raises nothing (the press goes to what lies beneath). A press that ends without its release
+// takes no press (it goes to what lies beneath); one disabled or hidden during its press keeps
+// it. An event Qt hands on to a parent after a control's own Qt widget left it is raised once. A press that ends without its release
 // (Qt reports the buttons up, a popup menu takes the mouse, the window is minimised, hidden,
 // unmapped or blocked by a modal window) ends at once for every holder of it, acting nothing:
 // the pressed control hears PressLost, and no MouseUp, Click or window drag follows.

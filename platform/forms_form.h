@@ -47,6 +47,10 @@ class Form : public Control, public Container, public PictureHolder {
   bool SetOpacity(int opacity);
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+  // A window with no keys of its own types them into its owner, as if typed there: whichever of
+  // the two the window manager focuses, the owner's keys reach their handlers.
+  bool KeysToOwner() const { return keysToOwner_; }
+  void SetKeysToOwner(bool toOwner) { keysToOwner_ = toOwner; }
   int WindowState() const;
   void SetWindowState(int state);
   bool Minimized() const { return WindowState() == 1; }
@@ -58,8 +62,6 @@ class Form : public Control, public Container, public PictureHolder {
   void SetFont(const FontSpec& font);
 
   void SetFocus() override;
-  // With an owner, the keys the form and its focused control have no handler for are typed into
-  // the owner.
   void Show(int modal = 0, Form* owner = nullptr);
   void Hide() { SetVisible(false); }
   void SetVisible(bool visible) override;
@@ -117,9 +119,20 @@ class Form : public Control, public Container, public PictureHolder {
     bool doubleClick = false;
     QPointF origin;          // where it began, screen pixels
     QPointer<QWidget> grab;  // the hidden pressed widget's hold on Qt's mouse
-    bool dragArmed = false;
+    // A window drag: asked for with these buttons held, it runs from their first move until one
+    // of them is up.
+    Qt::MouseButtons dragButtons;
     bool dragging = false;
-    QPointF dragStart;  // the form's place when the press began, twips
+    QPointF dragStart;  // the form's place when the drag began, twips
+  };
+  // A mouse event as Qt delivers it, to know it again when Qt hands it on to a parent.
+  struct Delivered {
+    QEvent::Type type = QEvent::None;
+    Qt::MouseButton button = Qt::NoButton;
+    Qt::MouseButtons buttons;
+    quint64 timestamp = 0;
+    QPointF global;
+    bool operator==(const Delivered&) const = default;
   };
   // Whether Qt's own press outlives the form's when it ends without a release: Qt lets go of
   // its press when a popup menu opens, a modal window blocks this one or a new press begins,
@@ -139,6 +152,7 @@ class Form : public Control, public Container, public PictureHolder {
   void KeepPressThroughHide(QWidget& hiding);
   void Forget(Control& control);
   void WindowDrag(const QMouseEvent& event);
+  void EndWindowDrag();
 
   std::unique_ptr<QtClock> realClock_;
   Clock* clock_;
@@ -149,6 +163,7 @@ class Form : public Control, public Container, public PictureHolder {
   bool takesNoFocus_ = false;
   int opacity_ = 255;
   bool keyPreview_ = false;
+  bool keysToOwner_ = false;
   bool painted_ = false;
   std::vector<std::function<void()>> afterFirstPaint_;
   Form* owner_ = nullptr;
@@ -156,6 +171,7 @@ class Form : public Control, public Container, public PictureHolder {
   FontSpec font_;
   std::optional<Press> press_;
   Control* lastClickControl_ = nullptr;  // a press on it now is a double click's second
+  Delivered lastRaised_;                 // the last event a control raised
   std::unique_ptr<QObject> windowFilter_;
   QPointer<QWindow> watchedWindow_;
   QEventLoop* modalLoop_ = nullptr;

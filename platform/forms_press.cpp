@@ -47,13 +47,21 @@ Qt::MouseButtons HeldBefore(const QMouseEvent& event) {
 }  // namespace
 
 bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
+  // A handler may end the control: what the answer needs is taken first.
+  const bool host = dynamic_cast<HostWidget*>(&widget) != nullptr;
+  // Qt hands an event that a control's own Qt widget left on to its parents: raised already.
+  const Delivered delivered{event.type(), event.button(), event.buttons(), event.timestamp(),
+                            event.globalPosition()};
+  if (delivered == lastRaised_) return false;
   const Qt::MouseButtons before = HeldBefore(event);
   // Qt's press ended where the form did not see it: a button of it is up, or a new press began.
   if (press_ && (press_->buttons & ~before)) {
     // A new press or the release of the last button ends Qt's press too.
-    const bool qtEnds = event.type() != QEvent::MouseMove &&
-                        !(event.type() == QEvent::MouseButtonRelease && event.buttons());
+    const bool move = event.type() == QEvent::MouseMove;
+    const bool qtEnds = !move && !(event.type() == QEvent::MouseButtonRelease && event.buttons());
     EndPress(qtEnds ? QtsPress::kEnded : QtsPress::kStands);
+    // Qt brought this move to the pressed widget; the next goes where the pointer is.
+    if (move) return false;
   }
   const bool holder = press_ && press_->control == &control;
   // A disabled control lets the mouse through to what lies beneath, as the window system does;
@@ -95,6 +103,7 @@ bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
       if (!press_) return false;  // the release of a press that ended early: nothing
       bool click = false;
       press_->buttons &= ~event.button();
+      if (press_->dragButtons & event.button()) EndWindowDrag();
       if (button == kLeftButton) {
         const bool inside =
             guard && QRectF(guard->rect()).contains(guard->mapFromGlobal(event.globalPosition()));
@@ -111,8 +120,9 @@ bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
     default:
       return false;
   }
+  lastRaised_ = delivered;
   event.accept();
-  return dynamic_cast<HostWidget*>(&widget) != nullptr;
+  return host;
 }
 
 void Form::BeginPress(Control& control, QWidget& widget, const QMouseEvent& event,
@@ -132,10 +142,10 @@ void Form::BeginPress(Control& control, QWidget& widget, const QMouseEvent& even
 }
 
 void Form::FinishPress() {
-  Press press = std::move(*press_);
+  EndWindowDrag();
+  const QPointer<QWidget> grab = press_->grab;
   press_.reset();
-  if (press.grab && QWidget::mouseGrabber() == press.grab) press.grab->releaseMouse();
-  if (press.dragging && ExitSizeMove) ExitSizeMove();
+  if (grab && QWidget::mouseGrabber() == grab) grab->releaseMouse();
 }
 
 void Form::EndPress(QtsPress qts) {
@@ -144,6 +154,7 @@ void Form::EndPress(QtsPress qts) {
   Control* control = press_->control;
   FinishPress();
   lastClickControl_ = nullptr;
+  if (control->PressLost) control->PressLost();
   if (qts == QtsPress::kStands) {
     // A release through Qt's own delivery ends its press; the form raises nothing of it.
     if (QWindow* window = Widget()->windowHandle()) {
@@ -158,7 +169,6 @@ void Form::EndPress(QtsPress qts) {
       }
     }
   }
-  if (control->PressLost) control->PressLost();
 }
 
 void Form::KeepPressThroughHide(QWidget& hiding) {
@@ -170,10 +180,7 @@ void Form::KeepPressThroughHide(QWidget& hiding) {
 }
 
 void Form::Forget(Control& control) {
-  if (press_ && press_->control == &control) {
-    if (press_->grab && QWidget::mouseGrabber() == press_->grab) press_->grab->releaseMouse();
-    press_.reset();
-  }
+  if (press_ && press_->control == &control) FinishPress();
   if (lastClickControl_ == &control) lastClickControl_ = nullptr;
 }
 
@@ -181,13 +188,20 @@ void Form::StartWindowDrag() {
   // The window follows the held button's moves itself. The window system's move, asked for
   // with the button down, begins only once its manager takes the pointer: after a quick tap's
   // release, and the window then follows the pointer with no button held.
-  if (press_) press_->dragArmed = true;
+  if (press_) press_->dragButtons = press_->buttons;
+}
+
+void Form::EndWindowDrag() {
+  const bool dragging = press_->dragging;
+  press_->dragButtons = {};
+  press_->dragging = false;
+  if (dragging && ExitSizeMove) ExitSizeMove();
 }
 
 void Form::WindowDrag(const QMouseEvent& event) {
   Press& press = *press_;
-  if (press.dragArmed && (event.buttons() & press.buttons)) {
-    press.dragArmed = false;
+  if (!(event.buttons() & press.dragButtons)) return;
+  if (!press.dragging) {
     press.dragging = true;
     press.dragStart = QPointF(Left(), Top());
     if (EnterSizeMove) EnterSizeMove(press.origin.toPoint());

@@ -53,6 +53,7 @@ bool MagneticWnd::AddWindow(platform::Form& form) {
 void MagneticWnd::EnterSizeMove(platform::Form& form, SnapPoint cursor) {
   rects_[0] = WorkArea(form);
   for (size_t i = 0; i < windows_.size(); ++i) {
+    if (!windows_[i].widget) continue;
     // A maximised window fills the work area, whatever its stored rectangle.
     platform::Form& w = *windows_[i].form;
     rects_[i + 1] = w.WindowState() == 2 ? rects_[0] : FormRect(w);
@@ -64,7 +65,10 @@ void MagneticWnd::Moving(platform::Form& form, QRect& proposed, SnapPoint cursor
   const int self = IndexOf(form) + 1;
   std::vector<SnapRect> targets;
   for (size_t i = 0; i < rects_.size(); ++i) {
-    if (static_cast<int>(i) != self) targets.push_back(rects_[i]);
+    // The work area, then every other window still there.
+    if (static_cast<int>(i) != self && (i == 0 || windows_[i - 1].widget)) {
+      targets.push_back(rects_[i]);
+    }
   }
   const SnapRect at{proposed.left(), proposed.top(), proposed.left() + proposed.width(),
                     proposed.top() + proposed.height()};
@@ -73,7 +77,9 @@ void MagneticWnd::Moving(platform::Form& form, QRect& proposed, SnapPoint cursor
 }
 
 void MagneticWnd::ReadRects() {
-  for (size_t i = 0; i < windows_.size(); ++i) rects_[i + 1] = FormRect(*windows_[i].form);
+  for (size_t i = 0; i < windows_.size(); ++i) {
+    if (windows_[i].widget) rects_[i + 1] = FormRect(*windows_[i].form);
+  }
 }
 
 SnapRect MagneticWnd::WorkArea(platform::Form& form) const {

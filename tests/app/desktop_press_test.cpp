@@ -71,11 +71,18 @@ class DesktopPress : public DesktopWindow {
     ASSERT_TRUE(Eventually([&] { return !x_test::Viewable(id); }));
     ASSERT_TRUE(x_test::Activate(*form().Widget(), kWaitMs));
   }
-  // A button pressed, once Qt has taken the press.
+  // A button pressed, once Qt has taken the press; let go, once Qt has taken the release (which
+  // it does even for a window a box blocks), and so every move before it.
+  static Qt::MouseButton Button(const char* button) {
+    return std::string(button) == "1" ? Qt::LeftButton : Qt::RightButton;
+  }
   static void HoldDown(const char* button = "1") {
-    const Qt::MouseButton held = std::string(button) == "1" ? Qt::LeftButton : Qt::RightButton;
     ASSERT_TRUE(x_test::Xdotool({"mousedown", button}));
-    ASSERT_TRUE(Eventually([&] { return QGuiApplication::mouseButtons() & held; }));
+    ASSERT_TRUE(Eventually([&] { return QGuiApplication::mouseButtons() & Button(button); }));
+  }
+  static void LetGo(const char* button = "1") {
+    ASSERT_TRUE(x_test::Xdotool({"mouseup", button}));
+    ASSERT_TRUE(Eventually([&] { return !(QGuiApplication::mouseButtons() & Button(button)); }));
   }
 
   // The table taken away while the buttons are held, and given back after `release`: minimised
@@ -99,7 +106,6 @@ class DesktopPress : public DesktopWindow {
         box.open();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&box, kWaitMs));
         release();
-        QTest::qWait(100);
         box.accept();
         ASSERT_TRUE(x_test::Activate(*form().Widget(), kWaitMs));
         return;
@@ -181,7 +187,7 @@ TEST_F(DesktopPress, AfterAPressTheBossKeyCutThePointerLightsWhatItIsOver) {
       SCOPED_TRACE(std::string(c.name) + ", " + Name(cut));
       PointTo(c.at());
       HoldDown();
-      CutAndBack(cut, [] { ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"})); });
+      CutAndBack(cut, [] { LetGo(); });
       PointTo(OnScreen(ui().AnNiu[1]));  // 聊天
       EXPECT_TRUE(Eventually([&] { return chatLit; })) << "聊天 does not light";
       PointTo(BareTable());
@@ -199,7 +205,7 @@ TEST_F(DesktopPress, AfterACardPressWasCutARightClickPasses) {
     OwnTurn();
     PointTo(CardPoint(5));
     HoldDown();
-    CutAndBack(cut, [] { ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"})); });
+    CutAndBack(cut, [] { LetGo(); });
     // Released on the table it was a click; cut, the press raised nothing.
     if (cut == Cut::kNone) {
       ASSERT_TRUE(Eventually([&] { return form().RaisedOwnCards().count() == 1; }));
@@ -255,9 +261,8 @@ TEST_F(DesktopPress, ATitleBarDragThatWasCutMovesTheTableNoMore) {
       const QPoint before = x_test::PlaceOnScreen(id);
       for (int step = 1; step <= 3; ++step) PointTo(bar + QPoint(-10 * step, 6 * step));
       ASSERT_TRUE(Eventually([&] { return x_test::PlaceOnScreen(id) != before; })) << "no drag";
-      CutAndBack(cut, [] { ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"})); });
-      QTest::qWait(200);
-      const QPoint stood = x_test::PlaceOnScreen(id);
+      CutAndBack(cut, [] { LetGo(); });
+      const QPointF stood(form().Left(), form().Top());
 
       if (drag.onBoard) {
         // Hidden by the boss key: shown again without a click, in front as a click puts it.
@@ -270,10 +275,9 @@ TEST_F(DesktopPress, ATitleBarDragThatWasCutMovesTheTableNoMore) {
       PointTo(grip);
       HoldDown();
       for (int step = 1; step <= 4; ++step) PointTo(grip + QPoint(18 * step, 6 * step));
-      ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"}));
+      LetGo();
       EXPECT_TRUE(Eventually(drag.dragged)) << "it did not drag";
-      QTest::qWait(200);
-      EXPECT_EQ(x_test::PlaceOnScreen(id), stood) << "the table moved";
+      EXPECT_EQ(QPointF(form().Left(), form().Top()), stood) << "the table moved";
       ASSERT_TRUE(x_test::Activate(*form().Widget(), kWaitMs));
     }
   }
@@ -316,7 +320,7 @@ TEST_F(DesktopPress, ADisabledCardPlayedAwayUnderThePressLetsTheNextClickLand) {
   Receive(Tagged(hand::WritePlayed(played)), 1000);  // hidden, then shown on the table
   ASSERT_EQ(own.sum, 26) << "the card was not played away";
   ASSERT_NE(card.Left(), rowLeft);
-  ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"}));
+  LetGo();
   Click(OnScreen(ui().AnNiu[5]));  // 战绩
   EXPECT_TRUE(Eventually([&] { return board().Visible(); })) << "the click did not land";
 }
@@ -333,8 +337,8 @@ TEST_F(DesktopPress, TwoButtonsHeldAcrossACutLetTheNextClickLand) {
     CutAndBack(cut, [] {});
     PointTo(CardPoint(7));
     HoldDown("3");
-    ASSERT_TRUE(x_test::Xdotool({"mouseup", "3"}));
-    ASSERT_TRUE(x_test::Xdotool({"mouseup", "1"}));
+    LetGo("3");
+    LetGo();
     Click(CardPoint(3));
     EXPECT_TRUE(Eventually([&] { return form().RaisedOwnCards().count() == 1; }))
         << "the click did not land";

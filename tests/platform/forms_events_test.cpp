@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <functional>
+#include <memory>
 
 #include "tests/platform/forms_test_util.h"
 
@@ -141,6 +142,40 @@ TEST(FormsEvents, APressEndedWithoutItsReleaseActsNothing) {
     forms_test::Release(t.form, At(t.right, 5, 5));
     EXPECT_EQ(t.log.lines, (std::vector<std::string>{"right:Down1", "right:Up1", "right:Click"}));
   }
+}
+
+// A handler may end its control, or its window: the kit takes nothing of it afterwards.
+TEST(FormsEvents, AHandlerThatEndsItsControlEndsNothingElse) {
+  for (const char* event : {"MouseDown", "MouseUp", "Click"}) {
+    SCOPED_TRACE(event);
+    Table t;
+    auto card = std::make_unique<Image>(t.surface);
+    card->Move(200, 10, 50, 60);
+    const QPoint at = At(*card, 5, 5);
+    auto end = [&card](int, int, double, double) { card.reset(); };
+    if (std::string(event) == "MouseDown") card->MouseDown = end;
+    if (std::string(event) == "MouseUp") card->MouseUp = end;
+    if (std::string(event) == "Click") card->Click = [&card] { card.reset(); };
+    forms_test::Press(t.form, at);
+    forms_test::Release(t.form, at);
+    EXPECT_EQ(card, nullptr);
+    forms_test::Press(t.form, At(t.left, 5, 5));
+    forms_test::Release(t.form, At(t.left, 5, 5));
+    EXPECT_EQ(t.log.lines.back(), "left:Click");
+  }
+}
+
+// A press that a control's own Qt widget leaves (a text box takes no middle press) goes on to the
+// container through Qt: the control raises it once, and the container nothing.
+TEST(FormsEvents, APressAControlsWidgetLeavesIsRaisedOnce) {
+  Table t;
+  platform::TextBox notes{t.surface, true};
+  notes.Move(200, 100, 100, 60);
+  t.log.Watch(notes, "notes");
+  const QPoint at = At(notes, 20, 20);
+  forms_test::Press(t.form, at, Qt::MiddleButton);
+  forms_test::Release(t.form, at, Qt::MiddleButton);
+  EXPECT_EQ(t.log.lines, (std::vector<std::string>{"notes:Down4", "notes:Up4"}));
 }
 
 TEST(FormsEvents, SecondButtonWhileOneIsHeldGoesToThePressedControl) {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
 #include <string>
@@ -114,6 +115,36 @@ TEST(FormsForm, WindowFollowsTheMouseAfterStartWindowDrag) {
   forms_test::MoveTo(main, grip + QPoint(5, 5));
   EXPECT_DOUBLE_EQ(main.Left(), 1500 + 30 * 15);
   EXPECT_EQ(moves, 1);
+}
+
+// A window dragged with the left button stops following the pointer once that button is up,
+// whatever else is still held.
+TEST(FormsForm, AWindowDragEndsWithItsButton) {
+  Form main;
+  platform::Label titleBar{main};
+  titleBar.Move(0, 0, 3000, 300);
+  forms_test::ShowForm(main);
+  main.Move(1500, 1500);
+  titleBar.MouseDown = [&](int button, int, double, double) {
+    if (button == platform::kLeftButton) main.StartWindowDrag();
+  };
+  std::vector<std::string> course;
+  main.EnterSizeMove = [&](QPoint) { course.push_back("enter"); };
+  main.ExitSizeMove = [&] { course.push_back("exit"); };
+
+  const QPoint grip = forms_test::At(titleBar, 10, 10);
+  forms_test::Press(main, grip);
+  forms_test::MoveTo(main, grip + QPoint(30, 20));
+  forms_test::Press(main, grip, Qt::RightButton);
+  forms_test::Release(main, grip);  // the left button up, the right still held
+  QMouseEvent move(QEvent::MouseMove, grip + QPoint(40, 40),
+                   main.Widget()->mapToGlobal(grip + QPoint(40, 40)), Qt::NoButton, Qt::RightButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(forms_test::WindowOf(main), &move);
+  forms_test::Release(main, grip, Qt::RightButton);
+  EXPECT_DOUBLE_EQ(main.Left(), 1500 + 30 * 15);
+  EXPECT_DOUBLE_EQ(main.Top(), 1500 + 20 * 15);
+  EXPECT_EQ(course, (std::vector<std::string>{"enter", "exit"}));
 }
 
 TEST(FormsForm, ChineseFontsFallOnTheInstalledFaceAtNinetySixDpi) {

@@ -160,6 +160,33 @@ TEST(FormsKeys, KeyDownGoesToTheFocusedControlAndThroughKeyPreview) {
   EXPECT_EQ(seen, (std::vector<std::string>{"form113", "chat113"}));
 }
 
+// A dialog that passes its keys to its owner: they reach the owner's focused control as if typed
+// there. Another owned window keeps its keys.
+TEST(FormsKeys, ADialogPassesItsKeysToItsOwner) {
+  Form table;
+  platform::PictureBox surface{table};
+  forms_test::ShowForm(table);
+  std::vector<int> tableKeys;
+  surface.KeyDown = [&](int code, int) { tableKeys.push_back(code); };
+  surface.SetFocus();
+  for (bool passes : {true, false}) {
+    SCOPED_TRACE(passes ? "passes its keys" : "keeps its keys");
+    tableKeys.clear();
+    Form dialog;
+    TextBox note{dialog};
+    dialog.SetKeysToOwner(passes);
+    dialog.Show(0, &table);
+    QTest::keyClick(forms_test::WindowOf(dialog), Qt::Key_Escape);
+    EXPECT_EQ(tableKeys, passes ? std::vector<int>{27} : std::vector<int>{});
+    if (!passes) {
+      note.SetFocus();
+      QTest::keyClicks(note.Widget(), "ab");
+      EXPECT_EQ(note.Text(), "ab");
+      EXPECT_TRUE(tableKeys.empty());
+    }
+  }
+}
+
 TEST(FormsKeys, KeyPressCanDropOrReplaceTypedCharacters) {
   Form form;
   TextBox amount{form};

@@ -35,13 +35,10 @@ class DesktopPress : public DesktopWindow {
     Receive(DealOf(kHand), 3000);
     ASSERT_TRUE(client.hand.InGame);
   }
-  // Seat 3 leads a nine of clubs: the own turn, with a play to beat. A play record lets the
-  // cards be dragged too.
+  // The own turn, with a play to beat; the play records let the cards be dragged too.
   void OwnTurn() {
     Deal();
-    Receive(PlayedOf(kSeat1, kSeat3, kTrickOver, 0));
-    Receive(PlayedOf(kSeat3, kOwnSeat, kOrdinary, kCheck, "9c", cards::kSingle));
-    ASSERT_TRUE(client.hand.myTurn);
+    Seat3LeadsToTheOwnTurn();
     SentRecords();
   }
   // The passes the client has sent since the last look, once the main loop has sent what waits.

@@ -35,12 +35,9 @@ class HandInterruptions : public SeatedClient {
     ASSERT_TRUE(client.hand.InGame);
     SentRecords();
   }
-  // Seat 3 leads a nine of clubs: the own turn, with a play to beat.
   void OwnTurn() {
     Deal();
-    Receive(PlayedOf(kSeat1, kSeat3, kTrickOver, 0));
-    Receive(PlayedOf(kSeat3, kOwnSeat, kOrdinary, kCheck, "9c", cards::kSingle));
-    ASSERT_TRUE(client.hand.myTurn);
+    Seat3LeadsToTheOwnTurn();
     SentRecords();
   }
   // The own seat pays tribute.
@@ -93,9 +90,8 @@ class HandInterruptions : public SeatedClient {
     forms_test::Release(form(), at, Qt::RightButton);
   }
   static size_t Count(const std::vector<session::Record>& sent, uint8_t cmd) {
-    return static_cast<size_t>(std::count_if(sent.begin(), sent.end(), [cmd](const auto& r) {
-      return r[session::kCmdOffset] == cmd;
-    }));
+    return static_cast<size_t>(std::count_if(
+        sent.begin(), sent.end(), [cmd](const auto& r) { return r[session::kCmdOffset] == cmd; }));
   }
   static size_t Readies(const std::vector<session::Record>& sent) {
     return static_cast<size_t>(std::count_if(sent.begin(), sent.end(), [](const auto& r) {
@@ -362,8 +358,7 @@ TEST(HandInterruptionCases, EachCountdownCountsItsOwnSeconds) {
          t.Deal();
          t.Run(1000);
        },
-       [](Fresh& t) { t.Receive(Left("bot2", true)); },
-       10},
+       [](Fresh& t) { t.Receive(Left("bot2", true)); }, 10},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

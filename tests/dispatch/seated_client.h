@@ -58,6 +58,13 @@ class SeatedClient : public app::testing::WholeClient {
     socket.Deliver(r);
     clock.Advance(ms);
   }
+  // Seat 1 closes a trick and seat 3 leads a nine of clubs: the own turn, with a play to beat.
+  void Seat3LeadsToTheOwnTurn() {
+    constexpr uint8_t kTrickOpen = 0;
+    Receive(PlayedOf(kSeat1, kSeat3, hand::kStatusTrickOver, 0));
+    Receive(PlayedOf(kSeat3, app::testing::kOwnSeat, kTrickOpen, kCheck, "9c", cards::kSingle));
+    ASSERT_TRUE(client.hand.myTurn);
+  }
   // What the client has sent since the last call, keep-alives left out.
   std::vector<session::Record> SentRecords() {
     std::vector<session::Record> out;

@@ -90,15 +90,24 @@ TEST(FormsForm, ClosingByTheUserUnloadsAndHides) {
   EXPECT_FALSE(dialog.Widget()->isVisible());
 }
 
-TEST(FormsForm, WindowFollowsTheMouseAfterStartWindowDrag) {
+// A window at 100, 100 pixels dragged by its title bar with the left button.
+struct DraggedWindow {
   Form main;
   platform::Label titleBar{main};
-  titleBar.Move(0, 0, 3000, 300);
-  forms_test::ShowForm(main);
-  main.Move(1500, 1500);
-  titleBar.MouseDown = [&](int button, int, double, double) {
-    if (button == platform::kLeftButton) main.StartWindowDrag();
-  };
+  DraggedWindow() {
+    titleBar.Move(0, 0, 3000, 300);
+    forms_test::ShowForm(main);
+    main.Move(1500, 1500);
+    titleBar.MouseDown = [this](int button, int, double, double) {
+      if (button == platform::kLeftButton) main.StartWindowDrag();
+    };
+  }
+};
+
+TEST(FormsForm, WindowFollowsTheMouseAfterStartWindowDrag) {
+  DraggedWindow w;
+  Form& main = w.main;
+  platform::Label& titleBar = w.titleBar;
   int moves = 0;
   titleBar.MouseMove = [&](int, int, double, double) { ++moves; };
 
@@ -120,19 +129,13 @@ TEST(FormsForm, WindowFollowsTheMouseAfterStartWindowDrag) {
 // A window dragged with the left button stops following the pointer once that button is up,
 // whatever else is still held.
 TEST(FormsForm, AWindowDragEndsWithItsButton) {
-  Form main;
-  platform::Label titleBar{main};
-  titleBar.Move(0, 0, 3000, 300);
-  forms_test::ShowForm(main);
-  main.Move(1500, 1500);
-  titleBar.MouseDown = [&](int button, int, double, double) {
-    if (button == platform::kLeftButton) main.StartWindowDrag();
-  };
+  DraggedWindow w;
+  Form& main = w.main;
   std::vector<std::string> course;
   main.EnterSizeMove = [&](QPoint) { course.push_back("enter"); };
   main.ExitSizeMove = [&] { course.push_back("exit"); };
 
-  const QPoint grip = forms_test::At(titleBar, 10, 10);
+  const QPoint grip = forms_test::At(w.titleBar, 10, 10);
   forms_test::Press(main, grip);
   forms_test::MoveTo(main, grip + QPoint(30, 20));
   forms_test::Press(main, grip, Qt::RightButton);

@@ -47,7 +47,8 @@ Qt::MouseButtons HeldBefore(const QMouseEvent& event) {
 }  // namespace
 
 bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
-  // A handler may end the control: what the answer needs is taken first.
+  // A handler may end the control or its window: what the answer needs is taken first, and
+  // nothing of either is touched after a handler.
   const bool host = dynamic_cast<HostWidget*>(&widget) != nullptr;
   // Qt hands an event that a control's own Qt widget left on to its parents: raised already.
   const Delivered delivered{event.type(), event.button(), event.buttons(), event.timestamp(),
@@ -70,6 +71,7 @@ bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
   // During a press only its control raises events.
   if (press_ && !holder) return false;
 
+  lastRaised_ = delivered;
   QPointer<QWidget> guard = control.Widget();
   const QPointF at = control.MousePoint(event);
   const int shift = ShiftState(event.modifiers());
@@ -120,7 +122,6 @@ bool Form::Mouse(Control& control, QWidget& widget, QMouseEvent& event) {
     default:
       return false;
   }
-  lastRaised_ = delivered;
   event.accept();
   return host;
 }

@@ -163,6 +163,17 @@ TEST(FormsEvents, AHandlerThatEndsItsControlEndsNothingElse) {
     forms_test::Release(t.form, At(t.left, 5, 5));
     EXPECT_EQ(t.log.lines.back(), "left:Click");
   }
+  // A dialog's button that unloads the dialog.
+  auto dialog = std::make_unique<Form>();
+  Image close{*dialog};
+  close.Move(300, 300, 600, 600);
+  forms_test::ShowForm(*dialog);
+  close.Click = [&dialog] { dialog.reset(); };
+  const QPoint at = At(close, 5, 5);
+  QWindow* window = forms_test::WindowOf(*dialog);
+  QTest::mousePress(window, Qt::LeftButton, {}, at);
+  QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+  EXPECT_EQ(dialog, nullptr);
 }
 
 // A press that a control's own Qt widget leaves (a text box takes no middle press) goes on to the

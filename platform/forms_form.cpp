@@ -16,7 +16,7 @@
 namespace platform {
 
 // Forms notice their closing, moves, and what ends a press without its release: the window
-// minimised, no longer shown on the screen (hidden, or unmapped by a desktop switch), or blocked
+// minimised, taken off the screen (hidden, or unmapped by a desktop switch), or blocked
 // by a modal window. Every event but the closing, which the form takes, goes on to Qt.
 class FormWindowFilter : public QObject {
  public:

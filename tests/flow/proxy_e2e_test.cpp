@@ -51,7 +51,7 @@ class FreshLoginE2e : public ProxyE2e, public ::testing::WithParamInterface<Fres
 // A fresh login whose connection stands and then hears nothing has its login's 30 s, then a box
 // tells what failed: through a proxy that accepts and never answers its handshake, the proxy's
 // box, the connection to it closed; directly, to a server that never answers the login, the
-// connection's box as before. The client carries on behind the proxy's box: the hall's 22 logs
+// connection's box. The client carries on behind the proxy's box: the hall's 22 logs
 // in anew. A proxy answering late but within the login's time seats the player, with no box.
 TEST_P(FreshLoginE2e, AStalledConnectionIsToldAtTheLoginsTime) {
   const FreshCase& c = GetParam();
@@ -96,8 +96,8 @@ const FreshCase kFreshCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, FreshLoginE2e, ::testing::ValuesIn(kFreshCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Seated through the proxy, the server drops the link, and the proxy, still accepting, no longer
-// answers its handshake. Each attempt's connect, its handshake with it, has its 10 s: the client
+// Seated through the proxy, the server drops the link, and the proxy, still accepting, answers
+// no handshake from then on. Each attempt's connect, its handshake with it, has its 10 s: the client
 // closes it at the attempts' next tick and opens the next, with no box, the table still shown and
 // the series counting each attempt. A proxy answering again 9 s into an attempt's connect seats
 // that attempt's relogin, and the keep-alive that waited goes out behind it; after the next loss

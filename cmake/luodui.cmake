@@ -101,8 +101,8 @@ endfunction()
 # luodui_x_server_test(binary [NAME test] [WINDOW_MANAGER] [ARGS arguments...])
 # A test binary that needs an X server, named as the binary by default: it runs in the display's
 # X server, or in a virtual one when there is no display. With WINDOW_MANAGER it always runs in a
-# virtual one beside openbox (LUODUI_TEST_WINDOW_MANAGER tells it so), and is left out where
-# openbox is not installed.
+# virtual one beside openbox (LUODUI_TEST_WINDOW_MANAGER tells it so), started once openbox
+# handles events, and is left out where openbox or xdotool is not installed.
 function(luodui_x_server_test binary)
   cmake_parse_arguments(T "WINDOW_MANAGER" "NAME" "ARGS" ${ARGN})
   if(NOT T_NAME)
@@ -111,12 +111,14 @@ function(luodui_x_server_test binary)
   set(env "QT_QPA_PLATFORM=xcb;LUODUI_TEST_TMP=${CMAKE_CURRENT_BINARY_DIR}/tmp_${T_NAME}")
   if(T_WINDOW_MANAGER)
     find_program(OPENBOX openbox)
-    if(NOT OPENBOX)
+    find_program(XDOTOOL xdotool)
+    if(NOT OPENBOX OR NOT XDOTOOL)
       return()
     endif()
     add_test(NAME ${T_NAME}
       COMMAND xvfb-run -a -s "-screen 0 1280x1024x24"
-        sh -c "${OPENBOX} >/dev/null 2>&1 & exec \"$@\"" sh $<TARGET_FILE:${binary}> ${T_ARGS})
+        ${CMAKE_SOURCE_DIR}/tests/support/beside_window_manager.sh
+        $<TARGET_FILE:${binary}> ${T_ARGS})
     list(APPEND env LUODUI_TEST_WINDOW_MANAGER=1)
   else()
     add_test(NAME ${T_NAME}

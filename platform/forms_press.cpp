@@ -207,7 +207,6 @@ void Form::WindowDrag(const QMouseEvent& event) {
     press.dragStart = QPointF(Left(), Top());
     if (EnterSizeMove) EnterSizeMove(press.origin.toPoint());
   }
-  if (!press.dragging) return;
   const QPointF moved = event.globalPosition() - press.origin;
   double left = press.dragStart.x() + moved.x() * kTwipsPerPixel;
   double top = press.dragStart.y() + moved.y() * kTwipsPerPixel;

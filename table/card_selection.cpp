@@ -265,16 +265,9 @@ void CardSelection::MouseUp(int index, int button) {
 }
 
 void CardSelection::PressLost() {
-  t_.pressedButton = -1;
-  clickState_ = 0;
-  FinallyIndex_ = -1;
-  t_.dragging = false;
   PutBackPressLift();
-  if (t_.cardToRestore >= 0) {
-    PutBackCardsInFull();
-  } else {
-    HideGhostAndMarker();
-  }
+  if (t_.cardToRestore >= 0) PutBackCardsInFull();
+  ClearDrag();
 }
 
 void CardSelection::Toggle(int index) {

@@ -14,15 +14,20 @@ bool LinkOpen(const World& w) {
   return w.link == Link::kUp || w.link == Link::kReloginOut || w.link == Link::kLoginOut;
 }
 
-bool Retrying(const World& w) { return w.link == Link::kDown || w.link == Link::kProxyRelogin; }
+// The props wait's leave comes at its end, long before the attempts' first tick.
+bool Retrying(const World& w) {
+  return (w.link == Link::kDown || w.link == Link::kProxyRelogin) && !w.leaving;
+}
 
 // The login time-out's box, shown for a fresh login that failed: its answer resets the client.
 bool LoginBox(const World& w) { return w.box == Box::kLoginTimeOut || w.box == Box::kLoginLost; }
 
 // The hall's status query (771) is answered 1126 once a login or relogin has gone out on the
-// link and 1125 in a hand; otherwise the client leaves and resets.
+// link, until the login's reply (a relogin's answer leaves it so), and 1125 in a hand; otherwise
+// the client leaves and resets.
 bool StatusLeaves(const World& w) {
-  return !w.inHand && w.link != Link::kLoginOut && w.link != Link::kReloginOut;
+  return !w.inHand && !w.reloginAnswered && w.link != Link::kLoginOut &&
+         w.link != Link::kReloginOut;
 }
 
 // The client reset behind the hall, as every leave ends: the reset hides the dialogs and ends the
@@ -41,6 +46,7 @@ void Leaves(World& w) {
   w.restartArmed = false;
   w.box = Box::kNone;
   w.props = false;
+  w.reloginAnswered = false;
 }
 
 // A leave. With the props plug-in running the exit dialog's confirm (`savesProps`) first waits
@@ -153,7 +159,11 @@ const Event kEvents[] = {
      4000},
     {"ReloginAccepted", "the relogin accepted", Pace::kComesAbout,
      [](const World& w) { return ReplyRule(w, Link::kReloginOut); },
-     [](World& w) { w.link = Link::kUp; }, [](TableRun& r, const World&) { r.AnswerRelogin(true); },
+     [](World& w) {
+       w.link = Link::kUp;
+       w.reloginAnswered = true;
+     },
+     [](TableRun& r, const World&) { r.AnswerRelogin(true); },
      [](const TableRun& r, const World&, const Marks&) { return r.client.session.isOnline; }, 1000},
     {"ReloginRefused", "the relogin refused", Pace::kComesAbout,
      [](const World& w) { return ReplyRule(w, Link::kReloginOut); },
@@ -178,7 +188,9 @@ const Event kEvents[] = {
     // Each connect takes 4 s to stand (a lossy link's SYN sent again): the attempt's connect is
     // left alone until it stands, and its relogin goes out on it.
     {"SlowAttempt", "a reconnection attempt whose connect takes 4 s", Pace::kComesAbout,
-     [](const World& w) { return w.link == Link::kDown ? Rule::kNone : Rule::kRetryNeedsLoss; },
+     [](const World& w) {
+       return w.link == Link::kDown && Retrying(w) ? Rule::kNone : Rule::kRetryNeedsLoss;
+     },
      [](World& w) { w.link = Link::kReloginOut; },
      [](TableRun& r, const World&) {
        r.connectMs = 4000;
@@ -190,7 +202,8 @@ const Event kEvents[] = {
     // 30 s, and the client gives up about 100 minutes after the loss.
     {"GiveUpUnanswered", "the reconnection given up, its relogins unanswered", Pace::kComesAbout,
      [](const World& w) {
-       return Retrying(w) || w.link == Link::kReloginOut ? Rule::kNone : Rule::kRetryNeedsLoss;
+       const bool reloginOut = w.link == Link::kReloginOut && !w.leaving;
+       return Retrying(w) || reloginOut ? Rule::kNone : Rule::kRetryNeedsLoss;
      },
      [](World& w) { EventNamed("GiveUp").effect(w); },
      [](TableRun& r, const World&) {
@@ -209,6 +222,7 @@ const Event kEvents[] = {
        w.inHand = false;
        w.proxyHolds = false;
        w.props = false;  // the plug-in told to exit
+       w.reloginAnswered = false;
      },
      [](TableRun& r, const World& w) {
        r.t.socket.connectAtOnce = false;
@@ -233,6 +247,7 @@ const Event kEvents[] = {
        w.exitActs = false;
        w.inHand = false;
        w.moveOnWay = false;
+       w.reloginAnswered = false;
      },
      [](TableRun& r, const World&) { r.HallSends(session::kHallConnect); },
      [](const TableRun& r, const World& w, const Marks& m) {
@@ -269,6 +284,7 @@ const Event kEvents[] = {
        w.leaving = false;    // a kick ends a leave under way
        w.box = Box::kNone;  // and the boxes of its login
        w.props = false;     // the plug-in told to exit
+       w.reloginAnswered = false;
      },
      [](TableRun& r, const World&) { r.DeliverKick(); },
      [](const TableRun& r, const World&, const Marks&) { return OtherExitShown(r); }, 10000},
@@ -338,6 +354,7 @@ const Event kEvents[] = {
        w.exitActs = false;
        w.restartArmed = false;
        w.box = Box::kNone;
+       w.reloginAnswered = false;
      },
      [](TableRun& r, const World&) { r.AnswerLogin(); },
      [](const TableRun& r, const World&, const Marks&) { return r.client.session.LoggedIn; }, 2000},
@@ -611,6 +628,27 @@ const Moment kMoments[] = {
      },
      {.link = Link::kDown},
      true},
+    // The owed ready's second: the continue's ready queued with the link down, the relogin
+    // accepted; the ready goes once nothing has answered it for a second.
+    {"ReadyOwed",
+     "the ready owed after the relogin accepted (the continue's ready queued with the link down)",
+     kPlain,
+     Line::kDirect,
+     false,
+     ReadyCountdown,
+     1000,
+     [](TableRun& r) {
+       r.PressStart();
+       r.RunFor(300);
+       r.Await(TableRun::Awaited::kReady);
+       r.LoseLink(true);
+       r.RunFor(4500);  // the ready falls due with the link down; the first attempt fails
+       r.ConnectsAgain();
+       if (r.RunUntil([&r] { return r.ReloginOut(); }, 4000)) r.AnswerRelogin(true);
+     },
+     {.reloginAnswered = true},
+     true,
+     [](const TableRun& r, const Marks&) { return r.client.session.readyOwedFromMs.has_value(); }},
     // The relogin's wait: the link lost in a hand, the first attempt's relogin out and unanswered.
     // The props plug-in runs: the exit's confirm has the props saved first.
     {"ReloginWait",
@@ -705,7 +743,8 @@ const char* RuleText(Rule r) {
       return "the link is lost only while one is open";
     case Rule::kRetryNeedsLoss:
       return "the reconnection attempts or gives up only while it retries: the link lost after "
-             "the login was accepted, before a 22, a leave, a relogin or the give-up";
+             "the login was accepted, before a 22, a leave (a leave under way comes first), a relogin or "
+             "the give-up";
     case Rule::kDialogNeedsOpen:
       return "the dialog that ends the game here is answered only while it is open";
     case Rule::kStartResetsOnly:

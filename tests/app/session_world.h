@@ -53,6 +53,9 @@ struct World {
   bool leaving = false;        // a leave under way: the client leaves at its wait's end
   bool inHand = false;        // a hand runs
   bool moveOnWay = false;     // a move of the client's is queued, not yet heard by the server
+  // A relogin accepted since the last login reply: the hall's 771 is still answered 1126, also
+  // with the link lost again, until a login reply, a 22, a leave, a kick or the give-up.
+  bool reloginAnswered = false;
   bool ended = false;
 };
 

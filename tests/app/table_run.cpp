@@ -1055,11 +1055,13 @@ void TableRun::CheckSession(Expect expect) {
               " answers (1024, 1125, 1126)");
   }
   for (const AwaitedRecord& a : awaited_) {
-    // Left since: the server waits for it no longer. A ready whose answer the link lost comes
-    // again after the relogin.
+    // Left, put off or given up since, or a ready the deal overtook: the server waits for it no
+    // longer. A ready whose answer the link lost comes again after the relogin.
     const int again = a.kind == Awaited::kReady ? readyAnswersLost_ - a.answersLost : 0;
-    if (a.login != logins || a.departures != departures_ || reloginsAccepted_ <= a.accepted ||
-        (a.delivered >= 1 && a.delivered <= 1 + again))
+    const bool moot = a.departures != departures_ || !atTable_ ||
+                      (a.kind == Awaited::kReady && dealsDelivered_ > a.deals);
+    if (a.login != logins || reloginsAccepted_ <= a.accepted ||
+        (a.delivered >= (moot ? 0 : 1) && a.delivered <= 1 + again))
       continue;
     Fault("sent once after an accepted relogin", std::string(AwaitedName(a.kind)) +
                                                      " reached the server " +

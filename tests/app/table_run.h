@@ -142,8 +142,9 @@ class TableRun {
     ++departures_;
   }
   // A record the client queued that the server waits for: the ready, the own move of the turn
-  // open, a chat line (by its text). It must reach the server once after an accepted relogin,
-  // and never a table of a later login.
+  // open, a chat line (by its text). It must reach the server once after an accepted relogin
+  // (no more once the table's session has ended, or a deal has overtaken the ready), and never a
+  // table of a later login.
   enum class Awaited { kReady, kMove, kChat };
   void Await(Awaited kind, const std::string& chatText = "");
   // Types a chat line and sends it with Enter.
